@@ -1,0 +1,54 @@
+// lumivex-cli: the suite without a display, for batch work and for printing results as text.
+#include "common/Erreurs.hpp"
+#include "common/OptionsProgramme.hpp"
+#include "common/ParametresApplication.hpp"
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+int commandeVersion(const Arguments&) {
+    const lvx::IndiceLangue langue = lvx::langueCourante();
+    std::cout << "Lumivex " << lvx::versionLogiciel() << '\n'
+              << "language: " << lvx::codeLangue(langue) << '\n'
+              << "data root: " << lvx::repertoireRacine() << '\n';
+    return 0;
+}
+
+void afficherAide(std::ostream& sortie) {
+    sortie << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
+              "commands:\n"
+              "  --version    print the installed version, the language and the data root\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Arguments args = lvx::demarrerProgramme(argc, argv);
+        const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
+            {"--version", commandeVersion},
+            {"version", commandeVersion},
+        };
+        if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+            afficherAide(args.empty() ? std::cerr : std::cout);
+            return args.empty() ? 2 : 0;
+        }
+        const auto it = commandes.find(args[0]);
+        if (it == commandes.end()) {
+            std::cerr << "lumivex-cli: unknown command '" << args[0] << "'\n";
+            afficherAide(std::cerr);
+            return 2;
+        }
+        return it->second(Arguments(args.begin() + 1, args.end()));
+    } catch (const std::exception& e) {
+        std::cerr << "lumivex-cli: " << e.what() << '\n';
+        return 1;
+    }
+}

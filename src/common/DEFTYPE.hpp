@@ -1,0 +1,15 @@
+// Shared enumerations of the whole suite. The layers add their own here as they need them, so
+// that every subsystem and both programs agree on the values.
+#pragma once
+
+#include <cstdint>
+
+namespace lvx {
+
+// The three message catalogues.
+enum class TypeMessage : std::uint8_t { Erreur = 0, Info = 1, Intitule = 2 };
+
+// Index of the user's language: 0 fr, 1 en, 2 sp, 3 de (any other value counts as 0).
+using IndiceLangue = std::uint8_t;
+
+} // namespace lvx

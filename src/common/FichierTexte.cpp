@@ -1,0 +1,218 @@
+// Text files of the system.
+#include "common/FichierTexte.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Cp1252.hpp"
+#include "common/Erreurs.hpp"
+#include "common/FormatTexte.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+namespace lvx {
+
+// ---- Writer ----------------------------------------------------------------------------
+
+EcrivainTexte& EcrivainTexte::texte(std::string_view utf8) {
+    FContenu.append(utf8);
+    return *this;
+}
+EcrivainTexte& EcrivainTexte::fixe(double x, int largeur, int decimales) {
+    return texte(formatFixe(x, largeur, decimales));
+}
+EcrivainTexte& EcrivainTexte::entier(long long n, int largeur) {
+    return texte(formatEntier(n, largeur));
+}
+EcrivainTexte& EcrivainTexte::e13(double x) { return texte(formatE13(x)); }
+EcrivainTexte& EcrivainTexte::e23(double x) { return texte(formatE23(x)); }
+EcrivainTexte& EcrivainTexte::finLigne() { return texte("\r\n"); }
+EcrivainTexte& EcrivainTexte::ligne(std::string_view utf8) { return texte(utf8).finLigne(); }
+
+void EcrivainTexte::enregistrer(const std::string& chemin, Encodage encodage) const {
+    const std::filesystem::path vrai = resoudreChemin(chemin);
+    std::ofstream sortie(vrai, std::ios::binary | std::ios::trunc);
+    if (!sortie)
+        throw ErreurFichier(chemin, "cannot be opened for writing");
+    const std::string octets = encodage == Encodage::Cp1252 ? utf8VersCp1252(FContenu) : FContenu;
+    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    sortie.close();
+    if (!sortie)
+        throw ErreurFichier(chemin, "could not be written completely");
+}
+
+// ---- Number parsing --------------------------------------------------------------------
+
+bool analyserReel(std::string_view texte, double& valeur) {
+    if (texte.empty())
+        return false;
+    bool negatif = false;
+    if (texte.front() == '+' || texte.front() == '-') {
+        negatif = texte.front() == '-';
+        texte.remove_prefix(1);
+    }
+    if (texte == "Nan" || texte == "NAN" || texte == "nan") {
+        valeur = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (texte == "Inf" || texte == "INF" || texte == "inf") {
+        valeur = negatif ? -std::numeric_limits<double>::infinity()
+                         : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (texte.empty() || texte.front() == '+' || texte.front() == '-')
+        return false;
+    double v = 0;
+    const auto res = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero, overflow as infinity, as a text reader of reals would.
+        std::istringstream flux{std::string(texte)};
+        flux.imbue(std::locale::classic());
+        long double lv = 0;
+        flux >> lv;
+        v = static_cast<double>(lv);
+    } else if (res.ec != std::errc() || res.ptr != texte.data() + texte.size()) {
+        return false;
+    }
+    valeur = negatif ? -v : v;
+    return true;
+}
+
+bool analyserEntier(std::string_view texte, std::int32_t& valeur) {
+    if (!texte.empty() && texte.front() == '+')
+        texte.remove_prefix(1);
+    if (texte.empty())
+        return false;
+    const auto res = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    return res.ec == std::errc() && res.ptr == texte.data() + texte.size();
+}
+
+// ---- Reader ----------------------------------------------------------------------------
+
+namespace {
+
+std::string lireFichierEntier(const std::string& chemin) {
+    const std::filesystem::path vrai = resoudreChemin(chemin);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(vrai, ec))
+        throw ErreurFichier(chemin, "file not found");
+    std::ifstream entree(vrai, std::ios::binary);
+    if (!entree)
+        throw ErreurFichier(chemin, "cannot be opened for reading");
+    std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    if (entree.bad())
+        throw ErreurFichier(chemin, "read error");
+    return octets;
+}
+
+bool estBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+} // namespace
+
+LecteurTexte::LecteurTexte(const std::string& chemin, Encodage encodage)
+    : LecteurTexte(chemin, lireFichierEntier(chemin), encodage) {}
+
+LecteurTexte::LecteurTexte(std::string nom, std::string octets, Encodage encodage)
+    : FNom(std::move(nom)), FOctets(std::move(octets)), FEncodage(encodage) {
+    if (FOctets.size() >= 3 && FOctets.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        FPos = 3;
+}
+
+void LecteurTexte::echec(const std::string& detail) const {
+    throw ErreurFichier(FNom, FLigne, detail);
+}
+
+std::string LecteurTexte::versUtf8(std::string_view octets) const {
+    return FEncodage == Encodage::Cp1252 ? cp1252VersUtf8(octets) : std::string(octets);
+}
+
+void LecteurTexte::sauterBlancs() {
+    while (FPos < FOctets.size() && estBlanc(FOctets[FPos])) {
+        const char c = FOctets[FPos++];
+        // CR LF, CR alone and LF alone each end one line.
+        if (c == '\n' || (c == '\r' && (FPos >= FOctets.size() || FOctets[FPos] != '\n')))
+            ++FLigne;
+    }
+}
+
+bool LecteurTexte::finFichierApresBlancs() const {
+    for (std::size_t i = FPos; i < FOctets.size(); ++i)
+        if (!estBlanc(FOctets[i]))
+            return false;
+    return true;
+}
+
+bool LecteurTexte::finLigne() const {
+    return FPos >= FOctets.size() || FOctets[FPos] == '\r' || FOctets[FPos] == '\n';
+}
+
+std::string_view LecteurTexte::jeton() {
+    sauterBlancs();
+    const std::size_t debut = FPos;
+    while (FPos < FOctets.size() && !estBlanc(FOctets[FPos]))
+        ++FPos;
+    return std::string_view(FOctets).substr(debut, FPos - debut);
+}
+
+double LecteurTexte::lireReel() {
+    const std::string_view t = jeton();
+    if (t.empty())
+        echec("expected a real number, found the end of the file");
+    double v = 0;
+    if (!analyserReel(t, v))
+        echec("expected a real number, found '" + versUtf8(t) + "'");
+    return v;
+}
+
+std::int32_t LecteurTexte::lireEntier() {
+    const std::string_view t = jeton();
+    if (t.empty())
+        echec("expected an integer, found the end of the file");
+    std::int32_t v = 0;
+    if (!analyserEntier(t, v))
+        echec("expected an integer, found '" + versUtf8(t) + "'");
+    return v;
+}
+
+std::string LecteurTexte::lireMot() { return versUtf8(jeton()); }
+
+std::string LecteurTexte::lireLigne() {
+    const std::size_t debut = FPos;
+    while (!finLigne())
+        ++FPos;
+    std::string resultat = versUtf8(std::string_view(FOctets).substr(debut, FPos - debut));
+    passerLigne();
+    return resultat;
+}
+
+void LecteurTexte::passerLigne() {
+    while (!finLigne())
+        ++FPos;
+    if (FPos >= FOctets.size())
+        return;
+    if (FOctets[FPos] == '\r') {
+        ++FPos;
+        if (FPos < FOctets.size() && FOctets[FPos] == '\n')
+            ++FPos;
+    } else {
+        ++FPos;
+    }
+    ++FLigne;
+}
+
+void LecteurTexte::sauterCaracteres(int n) {
+    for (int i = 0; i < n && !finLigne(); ++i) {
+        if (FEncodage == Encodage::Utf8) {
+            std::size_t p = FPos;
+            decoderUtf8(FOctets, p);
+            FPos = p;
+        } else {
+            ++FPos;
+        }
+    }
+}
+
+} // namespace lvx

@@ -1,0 +1,39 @@
+// Start-up options shared by every program.
+#include "common/OptionsProgramme.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+
+#include <filesystem>
+
+namespace lvx {
+
+std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* argv) {
+    std::vector<std::string> reste;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string dossier;
+        if (arg == "--root") {
+            if (i + 1 >= argc)
+                throw ErreurLvx("--root: expected a folder after the option");
+            dossier = argv[++i];
+        } else if (arg.rfind("--root=", 0) == 0) {
+            dossier = arg.substr(7);
+        } else {
+            reste.push_back(arg);
+            continue;
+        }
+        std::error_code ec;
+        if (dossier.empty() || !std::filesystem::is_directory(dossier, ec))
+            throw ErreurLvx("--root " + dossier + ": no such folder");
+        definirRacineForcee(dossier);
+    }
+    return reste;
+}
+
+std::vector<std::string> demarrerProgramme(int argc, const char* const* argv) {
+    masquerExceptionsFlottantes();
+    return appliquerOptionsCommunes(argc, argv);
+}
+
+} // namespace lvx

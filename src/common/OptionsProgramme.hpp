@@ -1,0 +1,18 @@
+// Start-up options shared by every program of the suite.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+// Takes "--root DIR" (or "--root=DIR") out of the arguments, sets the data root override and
+// returns the remaining arguments (argv[0] excluded). Throws ErreurLvx when "--root" has no
+// folder or the folder does not exist.
+std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* argv);
+
+// Masks floating-point exceptions and applies the common options: the first thing every
+// program's main does.
+std::vector<std::string> demarrerProgramme(int argc, const char* const* argv);
+
+} // namespace lvx

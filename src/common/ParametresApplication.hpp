@@ -1,0 +1,57 @@
+// What both programs ask of their installation before anything else: where the data tree lies,
+// the user's language, the installed version. Nothing is cached: every query goes back to the
+// working directory and to the parameter file, so an edit takes effect at the next query.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+
+#include <string>
+
+namespace lvx {
+
+class LecteurTexte;
+
+// The data root, ending with '/'. By default the parent of the working directory (programs run
+// from <root>/EXE); when that parent holds no EXE/Lumivex.ini, the parent of the folder of the
+// running program. definirRacineForcee (the --root option) overrides both.
+std::string repertoireRacine();
+void definirRacineForcee(const std::string& dossier); // empty string: back to the default rule
+
+// The root that the working directory alone gives: its parent, kept with a trailing separator;
+// a filesystem root is its own root.
+std::string racineDepuisRepertoire(const std::string& repertoireTravail);
+
+// Path of the parameter file: root + "EXE\Lumivex.ini".
+std::string cheminParametres();
+
+// The language chosen by the line "LANGUE=" of the parameter file (its last two characters).
+// Throws ErreurFichier when the parameter file is missing or unreadable.
+IndiceLangue langueCourante();
+// Whether language functions pass their notes to the trace (the source editor keeps silent).
+void definirTraceLangue(bool actif);
+
+std::string codeLangue(IndiceLangue indice); // "fr", "en", "sp", "de"; others give "fr"
+
+// base + CODE in upper case + suffix: nomFichierLangue("Erreur", 1, ".txt") == "ErreurEN.txt".
+std::string nomFichierLangue(const std::string& base, IndiceLangue indice,
+                             const std::string& suffixe);
+
+inline constexpr const char* kPasDeVersionConnue = "PAS DE VERSION CONNUE";
+// The installed version (the line "VERSION=" of the parameter file), or kPasDeVersionConnue.
+std::string versionLogiciel();
+
+// The first line from the current position that begins with `cle` (case-sensitive), whole;
+// empty when the end of the file comes first.
+std::string lireLigneCle(const std::string& cle, LecteurTexte& fichier);
+
+std::string cheminIcone(const std::string& nom); // root + "icones\" + name
+
+// Diagnostic trace: nothing reaches the user. When the environment variable LUMIVEX_TRACE names
+// a file, the lines are appended to it.
+void tracerDebug(const std::string& texte);
+
+// Masks the six floating-point exceptions: divisions by zero give infinities and invalid
+// operations NaN, arithmetic raises nothing. Every program calls it first.
+void masquerExceptionsFlottantes();
+
+} // namespace lvx

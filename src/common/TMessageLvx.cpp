@@ -1,0 +1,86 @@
+// Message catalogues.
+#include "common/TMessageLvx.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace lvx {
+
+namespace {
+
+using Catalogues = std::array<std::unique_ptr<const TMessageLvx>, 3>;
+
+// The catalogue set: filled once, on the first lookup, and read-only afterwards. The mutex makes
+// the first lookup safe even from a worker thread.
+std::mutex gMutexCatalogues;
+std::shared_ptr<const Catalogues> gCatalogues;
+
+std::shared_ptr<const Catalogues> chargerCatalogues() {
+    auto nouveaux = std::make_shared<Catalogues>();
+    for (const TypeMessage type : {TypeMessage::Erreur, TypeMessage::Info, TypeMessage::Intitule})
+        (*nouveaux)[static_cast<std::size_t>(type)] =
+            std::make_unique<const TMessageLvx>(repertoireRacine(), type, langueCourante());
+    return nouveaux; // visible to lookups only once all three are built
+}
+
+} // namespace
+
+const char* TMessageLvx::nomBase(TypeMessage type) {
+    switch (type) {
+    case TypeMessage::Erreur:
+        return "Erreur";
+    case TypeMessage::Info:
+        return "Info";
+    case TypeMessage::Intitule:
+        return "Intitule";
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+TMessageLvx::TMessageLvx(const std::string& repertoire, TypeMessage type, IndiceLangue langue) {
+    FNomFichier = repertoire + "Messages\\" + nomFichierLangue(nomBase(type), langue, ".txt");
+    LecteurTexte fichier(FNomFichier, Encodage::Utf8);
+    while (!fichier.finFichier())
+        FListeMessages.push_back(fichier.lireLigne());
+    FNbMessages = static_cast<std::int32_t>(FListeMessages.size());
+}
+
+std::string TMessageLvx::message(std::int32_t indice) const {
+    if (indice < 1 || indice > FNbMessages)
+        throw ErreurLvx("message " + std::to_string(indice) + " is outside the catalogue " +
+                        FNomFichier + ", which holds messages 1 to " +
+                        std::to_string(FNbMessages));
+    const std::string& ligne = FListeMessages[static_cast<std::size_t>(indice - 1)];
+    // The prefix is four characters, not four bytes.
+    std::size_t pos = 0;
+    for (int n = 0; n < 4 && pos < ligne.size(); ++n) {
+        ++pos;
+        while (pos < ligne.size() && (static_cast<unsigned char>(ligne[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return ligne.substr(pos);
+}
+
+std::string TMessageLvx::recupererMessage(std::int32_t indice_message,
+                                          TypeMessage type_message) {
+    std::shared_ptr<const Catalogues> catalogues;
+    {
+        std::lock_guard verrou(gMutexCatalogues);
+        if (!gCatalogues)
+            gCatalogues = chargerCatalogues();
+        catalogues = gCatalogues;
+    }
+    return (*catalogues)[static_cast<std::size_t>(type_message)]->message(indice_message);
+}
+
+void TMessageLvx::oublierCatalogues() {
+    std::lock_guard verrou(gMutexCatalogues);
+    gCatalogues.reset();
+}
+
+} // namespace lvx

@@ -1,0 +1,68 @@
+// The main window takes its texts from the catalogues of the configured language.
+#include "app/TSDIAppForm.hpp"
+
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+
+#include "support/DossierTemporaire.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include <filesystem>
+
+class TSDIAppFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { lvx::TMessageLvx::oublierCatalogues(); }
+    void cleanup() {
+        lvx::TMessageLvx::oublierCatalogues();
+        lvx::definirRacineForcee("");
+    }
+
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("quitter");
+        QTest::newRow("fr") << "fr" << "Fichier" << "Quitter";
+        QTest::newRow("en") << "en" << "File" << "Exit";
+        QTest::newRow("sp") << "sp" << "Archivo" << "Salir";
+        QTest::newRow("de") << "de" << "Datei" << "Beenden";
+    }
+
+    // Uses a copy of the assembled installation with LANGUE switched.
+    void textsFollowTheLanguage() {
+        QFETCH(QString, langue);
+        QFETCH(QString, fichier);
+        QFETCH(QString, quitter);
+        lvx::test::DossierTemporaire dossier;
+        std::filesystem::copy(lvx::test::racineInstallee() + "Messages",
+                              dossier.chemin() / "Messages");
+        dossier.ecrire("EXE/Lumivex.ini",
+                       "LANGUE=" + langue.toStdString() + "\r\nVERSION=9.8.7\r\n");
+        lvx::definirRacineForcee(dossier.racine());
+
+        lvx::TSDIAppForm fenetre;
+        QCOMPARE(fenetre.appliquerTextes(), QString());
+        QCOMPARE(fenetre.windowTitle(), QStringLiteral("Lumivex 4"));
+        QCOMPARE(fenetre.menuFichier()->title(), fichier);
+        QCOMPARE(fenetre.actionQuitter()->text(), quitter);
+        QCOMPARE(fenetre.etiquetteVersion()->text(), QStringLiteral("Version 9.8.7"));
+    }
+
+    // A missing catalogue is reported with the file's name instead of crashing the window.
+    void missingCatalogueIsReported() {
+        lvx::test::DossierTemporaire dossier;
+        dossier.ecrire("EXE/Lumivex.ini", "LANGUE=en\r\n");
+        lvx::definirRacineForcee(dossier.racine());
+        lvx::TSDIAppForm fenetre;
+        const QString erreur = fenetre.appliquerTextes();
+        QVERIFY2(erreur.contains(QStringLiteral("ErreurEN.txt")), qPrintable(erreur));
+    }
+};
+
+QTEST_MAIN(TSDIAppFormTest)
+#include "TSDIAppFormTest.moc"

@@ -1,0 +1,17 @@
+# Fails when the link command of a probe program names a Qt library.
+# -DBUILD_NINJA=<build.ninja> -DPROBES=<probe targets separated by ;>
+file(READ "${BUILD_NINJA}" ninja)
+if(PROBES STREQUAL "")
+  message(FATAL_ERROR "no probe to check")
+endif()
+foreach(probe IN LISTS PROBES)
+  string(REGEX MATCH "build [^\n]*/${probe}:[^\n]*\n([ ]+[^\n]*\n)*" bloc "${ninja}")
+  if(bloc STREQUAL "")
+    message(FATAL_ERROR "${probe}: link rule not found in ${BUILD_NINJA}")
+  endif()
+  if(bloc MATCHES "[Qq]t6|libQt")
+    string(REGEX MATCH "LINK_LIBRARIES = [^\n]*" libs "${bloc}")
+    message(FATAL_ERROR "${probe} links Qt, which its layer must not use:\n${libs}")
+  endif()
+  message(STATUS "${probe}: no Qt")
+endforeach()
