@@ -51,6 +51,12 @@ private Q_SLOTS:
         QCOMPARE(fenetre.menuFichier()->title(), fichier);
         QCOMPARE(fenetre.actionQuitter()->text(), quitter);
         QCOMPARE(fenetre.etiquetteVersion()->text(), QStringLiteral("Version 9.8.7"));
+
+        // For a person to look at: the window as it renders in each language.
+        fenetre.resize(640, 360);
+        QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR));
+        fenetre.grab().save(QStringLiteral(LVX_SCREENSHOT_DIR "/TSDIAppForm_") + langue +
+                            QStringLiteral(".png"));
     }
 
     // A missing catalogue is reported with the file's name instead of crashing the window.
