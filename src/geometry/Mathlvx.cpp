@@ -26,16 +26,32 @@ void verifierPortee2D(const Tab2Double& t, std::int32_t p, std::int32_t q, const
 
 } // namespace
 
-bool egal(double a, double b) { return std::abs(b - a) < kEpsilonMathlvx; }
-bool strictementInferieur(double a, double b) { return b - a < -kEpsilonMathlvx; }
-bool strictementSuperieur(double a, double b) { return b - a > kEpsilonMathlvx; }
-bool inferieurOuEgal(double a, double b) { return strictementInferieur(a, b) || egal(a, b); }
-bool superieurOuEgal(double a, double b) { return strictementSuperieur(a, b) || egal(a, b); }
+bool egal(double a, double b) {
+    return std::abs(b - a) < kEpsilonMathlvx;
+}
+bool strictementInferieur(double a, double b) {
+    return b - a < -kEpsilonMathlvx;
+}
+bool strictementSuperieur(double a, double b) {
+    return b - a > kEpsilonMathlvx;
+}
+bool inferieurOuEgal(double a, double b) {
+    return strictementInferieur(a, b) || egal(a, b);
+}
+bool superieurOuEgal(double a, double b) {
+    return strictementSuperieur(a, b) || egal(a, b);
+}
 
-double tangente(double x) { return std::sin(x) / std::cos(x); }
+double tangente(double x) {
+    return std::sin(x) / std::cos(x);
+}
 
-void echanger(double& a, double& b) { std::swap(a, b); }
-void echanger(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
+void echanger(double& a, double& b) {
+    std::swap(a, b);
+}
+void echanger(std::int32_t& a, std::int32_t& b) {
+    std::swap(a, b);
+}
 
 double maxTableau2D(const Tab2Double& t, std::int32_t p, std::int32_t q) {
     verifierPortee2D(t, p, q, "maxTableau2D");

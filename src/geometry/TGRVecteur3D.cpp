@@ -15,8 +15,7 @@ std::size_t TGRVecteur3D::verifier(std::int32_t num_point) const {
     return static_cast<std::size_t>(num_point);
 }
 
-void TGRVecteur3D::initSerie(ISerieVecteurs3D* vecteur_3D_series,
-                             const TPoint3DLvx& coef_echelle) {
+void TGRVecteur3D::initSerie(ISerieVecteurs3D* vecteur_3D_series, const TPoint3DLvx& coef_echelle) {
     FVecteur3Dseries = vecteur_3D_series;
     FEchelle = coef_echelle;
 }

@@ -18,7 +18,9 @@ Tabmatrice produit(const Tabmatrice& a, const Tabmatrice& b) {
 
 } // namespace
 
-TMatrice::TMatrice() { initVecteurs(TVecteur(1, 0, 0), TVecteur(0, 1, 0), TVecteur(0, 0, 1)); }
+TMatrice::TMatrice() {
+    initVecteurs(TVecteur(1, 0, 0), TVecteur(0, 1, 0), TVecteur(0, 0, 1));
+}
 
 void TMatrice::initVecteurs(const TVecteur& u, const TVecteur& v, const TVecteur& w) {
     FValU = u;
@@ -69,8 +71,7 @@ Tabmatrice TMatrice::rotationZ(double Rz) {
 
 Tabmatrice TMatrice::rotationXYZ(double Rx, double Ry, double Rz) {
     TMatrice mx, my, mz;
-    const Tabmatrice t =
-        produit(produit(mx.rotationX(Rx), my.rotationY(Ry)), mz.rotationZ(Rz));
+    const Tabmatrice t = produit(produit(mx.rotationX(Rx), my.rotationY(Ry)), mz.rotationZ(Rz));
     initDepuisTableau(t);
     return t;
 }

@@ -72,8 +72,7 @@ void TVecteur::changerPolaires(double rho_rad, double theta_rad, double phi_rad)
     FPhiRad = phi_rad;
 }
 
-void TVecteur::creeVecteurEntreDeuxPoints(const TPoint3DLvx& pt_debut,
-                                          const TPoint3DLvx& pt_fin) {
+void TVecteur::creeVecteurEntreDeuxPoints(const TPoint3DLvx& pt_debut, const TPoint3DLvx& pt_fin) {
     init(pt_fin.getX() - pt_debut.getX(), pt_fin.getY() - pt_debut.getY(),
          pt_fin.getZ() - pt_debut.getZ());
 }
@@ -119,8 +118,7 @@ void TVecteur::produitVectoriel(const TVecteur& autre_vecteur, double sin_phi,
 }
 
 double TVecteur::produitScalaire(const TVecteur& autre_vecteur) const {
-    return FValX * autre_vecteur.FValX + FValY * autre_vecteur.FValY +
-           FValZ * autre_vecteur.FValZ;
+    return FValX * autre_vecteur.FValX + FValY * autre_vecteur.FValY + FValZ * autre_vecteur.FValZ;
 }
 
 void TVecteur::egalSommede(const TVecteur& vec_1, const TVecteur& vec_2) {

@@ -33,8 +33,7 @@ public:
     void changerPolaires(double rho_rad, double theta_rad, double phi_rad);
     void creeVecteurEntreDeuxPoints(const TPoint3DLvx& pt_debut, const TPoint3DLvx& pt_fin);
     // Unit direction from start to end, zero when the points coincide; norm := 1.
-    void creeVecteurUnitaireEntreDeuxPoints(const TPoint3DLvx& pt_debut,
-                                            const TPoint3DLvx& pt_fin);
+    void creeVecteurUnitaireEntreDeuxPoints(const TPoint3DLvx& pt_debut, const TPoint3DLvx& pt_fin);
     // Components := (xn, yn, zn), norm := 1.
     void initVecteurUnitaireApartirDeObservateur(const RcObservateur& repere_observateur);
     // The direction scaled so that its z component equals dist: k = dist / zn, components

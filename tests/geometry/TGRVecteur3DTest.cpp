@@ -62,7 +62,7 @@ TEST(TGRVecteur3D, ArrowEndsFollowScaleAndStoredNorm) {
     fleches.clear();
     EXPECT_EQ(fleches.getNbVal(), 0);
     EXPECT_EQ(serie.appels, (std::vector<std::string>{"ajout", "ajout", "modif 0", "modif 1",
-                                                       "suppr 0", "couleur 0", "vider"}));
+                                                      "suppr 0", "couleur 0", "vider"}));
 
     TGRVecteur3D sansSerie; // data only
     sansSerie.ajouteVecteur3D(TPoint3DLvx(), TVecteur(0, 3, 4), 0);

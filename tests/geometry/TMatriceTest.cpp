@@ -11,7 +11,9 @@
 namespace lvx {
 namespace {
 
-double d(long double x) { return static_cast<double>(x); }
+double d(long double x) {
+    return static_cast<double>(x);
+}
 
 TEST(TMatrice, RotationXYZMatchesTheClosedFormOfItsThirdRowAndStaysOrthonormal) {
     std::mt19937 gen(12345);
@@ -113,8 +115,7 @@ TEST(TMatrice, FrameChangeRoundTripsAndPlacesTheNormalOnTheSourceZAxis) {
         ASSERT_NEAR(retour.distance(p), 0.0, 1e-12);
 
         // A point along the normal W from the centre lies on the source's +z axis.
-        TPoint3DLvx devant(centre.getX() + 2 * m.getW().getX(),
-                           centre.getY() + 2 * m.getW().getY(),
+        TPoint3DLvx devant(centre.getX() + 2 * m.getW().getX(), centre.getY() + 2 * m.getW().getY(),
                            centre.getZ() + 2 * m.getW().getZ());
         devant.dansRepereSource(versSource, origine, local);
         ASSERT_NEAR(local.getX(), 0.0, 1e-12);
@@ -164,8 +165,8 @@ TEST(TVecteur, OrientationAnglesInvertTheWorkstationRotation) {
         // arccos(-0.999) - pi, about 0.045 rad.
         const double c = v.getZ() / std::cos(rx * kDegresVersRadians);
         const double tol = std::abs(c + 1) < 0.0011 ? 0.05 : 2e-3;
-        ASSERT_NEAR(m.getW().getX(), v.getX(), tol) << v.getX() << " " << v.getY() << " "
-                                                    << v.getZ();
+        ASSERT_NEAR(m.getW().getX(), v.getX(), tol)
+            << v.getX() << " " << v.getY() << " " << v.getZ();
         ASSERT_NEAR(m.getW().getY(), v.getY(), tol);
         ASSERT_NEAR(m.getW().getZ(), v.getZ(), tol);
     }

@@ -1,6 +1,6 @@
 // Vectors: stored norm, polar angles, the text lines of points and vectors.
-#include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
+#include "geometry/TPoint3DLvx.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
