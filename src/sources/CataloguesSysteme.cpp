@@ -1,0 +1,169 @@
+// Configuration of the built-in catalogue tables: files, columns and decoders.
+#include "sources/CataloguesSysteme.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+
+#include <array>
+
+namespace lvx {
+
+namespace {
+
+using Genre = ColonneNumerique::Genre;
+constexpr std::int32_t kAucune = TFichierCatalogue::kAucuneColonne;
+
+// Message numbers a .. b as decimal texts.
+std::vector<std::string> plage(int a, int b) {
+    std::vector<std::string> v;
+    for (int n = a; n <= b; ++n)
+        v.push_back(std::to_string(n));
+    return v;
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct CodageColonne {
+    std::int32_t colonne;
+    int premier, dernier; // message numbers of values 1 .. n
+};
+
+struct Configuration {
+    const char* chemin;
+    std::int32_t colonnes, categorie, sousCategorie, code, reference1, reference2;
+};
+
+const Configuration& configuration(TableSysteme table) {
+    static const std::array<Configuration, kNombreTablesSysteme> configs = {{
+        {"\\ListeSources\\FOURS.txt", 7, 5, 2, 1, 2, 3},
+        {"\\ListeSources\\LAMPGENE.txt", 12, 8, 9, 1, 2, 3},
+        {"\\ListeSources\\LAMPSPEC.txt", 13, 7, 8, 1, 2, 3},
+        {"\\ListeSources\\SOUDAGE.txt", 10, 7, 6, 1, 2, kAucune},
+        {"\\ListeSources\\AutresSources.txt", 6, kAucune, 4, 1, 2, 3},
+        {"\\LampesGeneriques\\Repertoire_lampes_generiques.txt", 6, 0, kAucune, 1, 0, kAucune},
+        {"\\Filtres\\Filtre_collectif.txt", 8, 6, kAucune, 0, 2, 3},
+        {"\\Filtres\\Filtre_individuel.txt", 11, 6, kAucune, 0, 2, 3},
+        {"\\Nouveautes\\nouveautes.txt", 4, 0, kAucune, kAucune, kAucune, kAucune},
+    }};
+    return configs.at(static_cast<std::size_t>(table));
+}
+
+std::shared_ptr<const TDecodeurColonne> decodeur(int premierEntete, int dernierEntete,
+                                                 std::initializer_list<CodageColonne> codages) {
+    auto d = std::make_shared<TDecodeurColonne>(plage(premierEntete, dernierEntete));
+    for (const CodageColonne& c : codages)
+        d->ajouterDecodageColonne(c.colonne, plage(c.premier, c.dernier));
+    return d;
+}
+
+std::shared_ptr<const TDecodeurColonne> creeDecodeur(TableSysteme table) {
+    switch (table) {
+    case TableSysteme::Fours:
+        return decodeur(535, 541, {{5, 458, 460}, {2, 462, 469}, {6, 692, 700}});
+    case TableSysteme::LampesGenerales:
+        return decodeur(543, 554, {{8, 471, 474}, {9, 476, 487}, {7, 716, 748}, {10, 751, 769}});
+    case TableSysteme::LampesSpeciales:
+        return decodeur(556, 568, {{7, 489, 491}, {8, 493, 501}, {9, 776, 790}, {10, 796, 807}});
+    case TableSysteme::Soudage:
+        return decodeur(570, 579, {{7, 503, 505}, {6, 507, 512}, {8, 811, 814}});
+    case TableSysteme::AutresSources:
+        return decodeur(581, 586, {{4, 453, 456}, {5, 706, 711}, {2, 871, 876}});
+    case TableSysteme::LampesGeneriques: {
+        // Column 5 repeats the heading of column 0; its 23 lamp kinds are named by 412 .. 432
+        // then 446 and 447.
+        auto d = std::make_shared<TDecodeurColonne>(concat(plage(434, 438), {"434"}));
+        d->ajouterDecodageColonne(5, concat(plage(412, 432), {"446", "447"}));
+        return d;
+    }
+    case TableSysteme::FiltresCollectifs:
+        return decodeur(526, 533, {{6, 610, 615}, {5, 627, 632}, {4, 642, 645}});
+    case TableSysteme::FiltresIndividuels:
+        return decodeur(514, 524, {{6, 617, 625}, {5, 634, 640}, {4, 647, 651}});
+    case TableSysteme::Nouveautes:
+        return nullptr;
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+// Columns the programs read as numbers: the generic lamps' flux law and name message, the news
+// items' title and text messages.
+std::vector<ColonneNumerique> colonnesNumeriques(TableSysteme table) {
+    switch (table) {
+    case TableSysteme::LampesGeneriques:
+        return {{2, Genre::Reel}, {3, Genre::Reel}, {4, Genre::Entier}};
+    case TableSysteme::Nouveautes:
+        return {{1, Genre::Entier}, {2, Genre::Entier}};
+    default:
+        return {};
+    }
+}
+
+std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme>& tables() {
+    static std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme> t;
+    return t;
+}
+
+} // namespace
+
+std::string cheminTableSysteme(TableSysteme table, const std::string& racine) {
+    return racine + configuration(table).chemin;
+}
+
+std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table) {
+    return creeDecodeur(table);
+}
+
+std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine) {
+    const Configuration& c = configuration(table);
+    return std::make_unique<TFichierCatalogue>(
+        cheminTableSysteme(table, racine), c.colonnes, c.categorie, c.sousCategorie, c.code,
+        c.reference1, c.reference2, '#', creeDecodeur(table), colonnesNumeriques(table));
+}
+
+void initialiserCataloguesSysteme(const std::string& racine) {
+    // Everything is read before anything is replaced, so a faulty table leaves the readers as
+    // they were.
+    std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme> nouvelles;
+    for (int i = 0; i < kNombreTablesSysteme; ++i)
+        nouvelles[static_cast<std::size_t>(i)] =
+            creeTableSysteme(static_cast<TableSysteme>(i), racine);
+    tables() = std::move(nouvelles);
+}
+
+void initialiserCataloguesSysteme() {
+    initialiserCataloguesSysteme(repertoireRacine());
+}
+
+const TFichierCatalogue& catalogueSysteme(TableSysteme table) {
+    const auto& t = tables().at(static_cast<std::size_t>(table));
+    if (!t)
+        throw ErreurLvx("the catalogue tables have not been read");
+    return *t;
+}
+
+const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
+    switch (genre) {
+    case 1:
+        return catalogueSysteme(TableSysteme::LampesSpeciales);
+    case 2:
+        return catalogueSysteme(TableSysteme::LampesGenerales);
+    case 3:
+        return catalogueSysteme(TableSysteme::Soudage);
+    case 4:
+        return catalogueSysteme(TableSysteme::Fours);
+    case 5:
+        return catalogueSysteme(TableSysteme::AutresSources);
+    default:
+        throw ErreurLvx(kCasNonGere);
+    }
+}
+
+void libererCataloguesSysteme() {
+    for (auto& t : tables())
+        t.reset();
+}
+
+} // namespace lvx

@@ -1,0 +1,50 @@
+// The built-in catalogue tables of the installation, read once at start-up under the data root
+// and shared read-only by every window and task afterwards.
+#pragma once
+
+#include "sources/TFichierCatalogue.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lvx {
+
+enum class TableSysteme : std::uint8_t {
+    Fours,              // furnaces (source genre 4)
+    LampesGenerales,    // general lamps (genre 2)
+    LampesSpeciales,    // special-purpose lamps (genre 1)
+    Soudage,            // welding arcs (genre 3)
+    AutresSources,      // other industrial sources (genre 5)
+    LampesGeneriques,   // generic lamp directory
+    FiltresCollectifs,  // collective protection filters
+    FiltresIndividuels, // eye protection filters
+    Nouveautes,         // news items by version
+};
+inline constexpr int kNombreTablesSysteme = 9;
+
+// Path of a table under the data root, as written in the installation ("\ListeSources\FOURS.txt"
+// and so on; the doubled separator after the root is accepted).
+std::string cheminTableSysteme(TableSysteme table, const std::string& racine);
+
+// The column decoder of a table (headings and value names are Intitule message numbers); null
+// for the news table, which has none.
+std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table);
+
+// Reads one table of the installation under `racine` with its configuration.
+std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine);
+
+// Reads every table under `racine` (the data root by default) and makes them the process-wide
+// readers. Call once on the main thread before any window or task; a missing or faulty table
+// raises ErreurFichier and leaves the previous readers in place.
+void initialiserCataloguesSysteme(const std::string& racine);
+void initialiserCataloguesSysteme();
+// The process-wide reader of a table. ErreurLvx before initialisation.
+const TFichierCatalogue& catalogueSysteme(TableSysteme table);
+// The table of a built-in source genre (1 special lamps ... 5 other sources); "cas non géré"
+// for any other genre.
+const TFichierCatalogue& catalogueDeGenre(std::int32_t genre);
+// Frees the readers (at exit, or in tests that change the data root).
+void libererCataloguesSysteme();
+
+} // namespace lvx
