@@ -2,6 +2,7 @@
 #include "app/TSDIAppForm.hpp"
 
 #include "common/OptionsProgramme.hpp"
+#include "sources/CataloguesSysteme.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,10 +21,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumivex 4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumivex 4"));
 
+    // The catalogue tables are read once, on the main thread, before any window needs them.
+    QString erreurTables;
+    try {
+        lvx::initialiserCataloguesSysteme();
+    } catch (const std::exception& e) {
+        erreurTables = QString::fromStdString(e.what());
+    }
+
     lvx::TSDIAppForm fenetre;
     const QString erreur = fenetre.appliquerTextes();
     fenetre.show();
-    if (!erreur.isEmpty())
-        lvx::afficherErreurApplication(&fenetre, erreur);
+    for (const QString& texte : {erreurTables, erreur})
+        if (!texte.isEmpty())
+            lvx::afficherErreurApplication(&fenetre, texte);
     return QApplication::exec();
 }
