@@ -31,8 +31,8 @@ struct RcDomaine {
 
     // The fields in stored order, for loops over the domains.
     static constexpr std::array<double RcDomaine::*, kNbDomainesStockes> kChamps = {
-        &RcDomaine::Uvr,    &RcDomaine::Uvbc,   &RcDomaine::Uva,        &RcDomaine::Vis_E,
-        &RcDomaine::Vis_L,  &RcDomaine::VisIra, &RcDomaine::Ira,        &RcDomaine::Ir,
+        &RcDomaine::Uvr,    &RcDomaine::Uvbc,       &RcDomaine::Uva,       &RcDomaine::Vis_E,
+        &RcDomaine::Vis_L,  &RcDomaine::VisIra,     &RcDomaine::Ira,       &RcDomaine::Ir,
         &RcDomaine::IrPeau, &RcDomaine::lumineux_E, &RcDomaine::Lumineux_L};
 
     bool operator==(const RcDomaine&) const = default;
@@ -40,9 +40,9 @@ struct RcDomaine {
 
 // The stored domains in file order, and their twelve-character labels of the result files.
 inline constexpr std::array<NomDomaine, kNbDomainesStockes> kDomainesStockes = {
-    NomDomaine::Dom_Uvr,    NomDomaine::Dom_Uvbc,       NomDomaine::Dom_Uva,
-    NomDomaine::Dom_Vis_E,  NomDomaine::Dom_Vis_L,      NomDomaine::Dom_VisIra,
-    NomDomaine::Dom_Ira,    NomDomaine::Dom_Ir,         NomDomaine::Dom_IrPeau,
+    NomDomaine::Dom_Uvr,        NomDomaine::Dom_Uvbc,      NomDomaine::Dom_Uva,
+    NomDomaine::Dom_Vis_E,      NomDomaine::Dom_Vis_L,     NomDomaine::Dom_VisIra,
+    NomDomaine::Dom_Ira,        NomDomaine::Dom_Ir,        NomDomaine::Dom_IrPeau,
     NomDomaine::Dom_lumineux_E, NomDomaine::Dom_lumineux_L};
 
 inline constexpr std::array<const char*, kNbDomainesStockes> kLibellesDomaines = {

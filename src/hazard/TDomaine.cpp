@@ -69,11 +69,21 @@ void TDomaine::toutaZero() {
         this->*champ = 0.0;
 }
 
-void TDomaine::uVEgalZero() { FUvr = FUvbc = FUva = 0.0; }
-void TDomaine::visibleEclEgalZero() { FVis_E = 0.0; }
-void TDomaine::visibleLumEgalZero() { FVis_L = 0.0; }
-void TDomaine::visIRaEgalZero() { FVisIra = FIra = 0.0; }
-void TDomaine::iREgalZero() { FIr = FIrPeau = 0.0; }
+void TDomaine::uVEgalZero() {
+    FUvr = FUvbc = FUva = 0.0;
+}
+void TDomaine::visibleEclEgalZero() {
+    FVis_E = 0.0;
+}
+void TDomaine::visibleLumEgalZero() {
+    FVis_L = 0.0;
+}
+void TDomaine::visIRaEgalZero() {
+    FVisIra = FIra = 0.0;
+}
+void TDomaine::iREgalZero() {
+    FIr = FIrPeau = 0.0;
+}
 
 void TDomaine::multipliePar(double coef_multiplicateur, TDomaine& domaine) const {
     for (auto champ : kValeurs)
@@ -284,19 +294,32 @@ void TDomaine::domaineSupAValeurLimite(std::int32_t index, std::int32_t valeur_l
 
 double TDomaine::retourneValeurPourDomaine(NomDomaine nom_domaine) const {
     switch (nom_domaine) {
-    case NomDomaine::Dom_Uvr: return FUvr;
-    case NomDomaine::Dom_Uvbc: return FUvbc;
-    case NomDomaine::Dom_Uva: return FUva;
-    case NomDomaine::Dom_Vis_E: return FVis_E;
-    case NomDomaine::Dom_Vis_L: return FVis_L;
-    case NomDomaine::Dom_Vis: return maxi(FVis_E, FVis_L);
-    case NomDomaine::Dom_VisIra: return FVisIra;
-    case NomDomaine::Dom_Ira: return FIra;
-    case NomDomaine::Dom_Ir: return FIr;
-    case NomDomaine::Dom_IrPeau: return FIrPeau;
-    case NomDomaine::Dom_lumineux_E: return FLumineux_E;
-    case NomDomaine::Dom_lumineux_L: return FLumineux_L;
-    case NomDomaine::Dom_Global: return retourneValeurMax();
+    case NomDomaine::Dom_Uvr:
+        return FUvr;
+    case NomDomaine::Dom_Uvbc:
+        return FUvbc;
+    case NomDomaine::Dom_Uva:
+        return FUva;
+    case NomDomaine::Dom_Vis_E:
+        return FVis_E;
+    case NomDomaine::Dom_Vis_L:
+        return FVis_L;
+    case NomDomaine::Dom_Vis:
+        return maxi(FVis_E, FVis_L);
+    case NomDomaine::Dom_VisIra:
+        return FVisIra;
+    case NomDomaine::Dom_Ira:
+        return FIra;
+    case NomDomaine::Dom_Ir:
+        return FIr;
+    case NomDomaine::Dom_IrPeau:
+        return FIrPeau;
+    case NomDomaine::Dom_lumineux_E:
+        return FLumineux_E;
+    case NomDomaine::Dom_lumineux_L:
+        return FLumineux_L;
+    case NomDomaine::Dom_Global:
+        return retourneValeurMax();
     }
     throw ErreurLvx(kCasNonGere);
 }
@@ -305,7 +328,7 @@ namespace {
 
 // The eight domains of the global index, in the order the worst one is searched.
 constexpr std::array<double TDomaine::*, 8> kDomainesGlobaux = {
-    &TDomaine::FUvr,  &TDomaine::FUvbc,   &TDomaine::FUva, &TDomaine::FVis_E,
+    &TDomaine::FUvr,   &TDomaine::FUvbc,   &TDomaine::FUva, &TDomaine::FVis_E,
     &TDomaine::FVis_L, &TDomaine::FVisIra, &TDomaine::FIra, &TDomaine::FIr};
 constexpr std::array<NomDomaine, 8> kNomsGlobaux = {
     NomDomaine::Dom_Uvr,   NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva, NomDomaine::Dom_Vis_E,

@@ -100,18 +100,18 @@ public:
 
     // Per domain, the numbers of the sources whose contribution gives the value: element 0
     // unused, elements 1 .. n-1 the sources. Never shorter than 2.
-    std::vector<std::int32_t> FNumUvr, FNumUvbc, FNumUva, FNumVIs_E, FNumVis_L, FNumVisIra,
-        FNumIra, FNumIr, FNumIrpeau, FNumlumineux_E, FNumlumineux_L;
+    std::vector<std::int32_t> FNumUvr, FNumUvbc, FNumUva, FNumVIs_E, FNumVis_L, FNumVisIra, FNumIra,
+        FNumIr, FNumIrpeau, FNumlumineux_E, FNumlumineux_L;
 
     static constexpr std::array<double TDomaine::*, kNbDomainesStockes> kValeurs = {
-        &TDomaine::FUvr,    &TDomaine::FUvbc,   &TDomaine::FUva,        &TDomaine::FVis_E,
-        &TDomaine::FVis_L,  &TDomaine::FVisIra, &TDomaine::FIra,        &TDomaine::FIr,
+        &TDomaine::FUvr,    &TDomaine::FUvbc,       &TDomaine::FUva,       &TDomaine::FVis_E,
+        &TDomaine::FVis_L,  &TDomaine::FVisIra,     &TDomaine::FIra,       &TDomaine::FIr,
         &TDomaine::FIrPeau, &TDomaine::FLumineux_E, &TDomaine::FLumineux_L};
-    static constexpr std::array<std::vector<std::int32_t> TDomaine::*, kNbDomainesStockes>
-        kListes = {&TDomaine::FNumUvr,        &TDomaine::FNumUvbc,      &TDomaine::FNumUva,
-                   &TDomaine::FNumVIs_E,      &TDomaine::FNumVis_L,     &TDomaine::FNumVisIra,
-                   &TDomaine::FNumIra,        &TDomaine::FNumIr,        &TDomaine::FNumIrpeau,
-                   &TDomaine::FNumlumineux_E, &TDomaine::FNumlumineux_L};
+    static constexpr std::array<std::vector<std::int32_t> TDomaine::*, kNbDomainesStockes> kListes =
+        {&TDomaine::FNumUvr,        &TDomaine::FNumUvbc,      &TDomaine::FNumUva,
+         &TDomaine::FNumVIs_E,      &TDomaine::FNumVis_L,     &TDomaine::FNumVisIra,
+         &TDomaine::FNumIra,        &TDomaine::FNumIr,        &TDomaine::FNumIrpeau,
+         &TDomaine::FNumlumineux_E, &TDomaine::FNumlumineux_L};
 
     // Outcome of the tolerant maximum.
     enum class Issue { CourantPlusGrand = 1, CandidatPlusGrand = 2, Egaux = 3 };

@@ -24,7 +24,9 @@ constexpr std::int32_t kMsgSuffixeGlobal = 186;
 constexpr std::int32_t kMsgRayonnementsEnCause = 187;
 constexpr std::int32_t kMsgRayonVisible = 178;
 
-[[noreturn]] void domaineInconnu() { throw ErreurLvx("domaine inconnu"); }
+[[noreturn]] void domaineInconnu() {
+    throw ErreurLvx("domaine inconnu");
+}
 
 } // namespace
 
@@ -76,53 +78,84 @@ void TEffetsRayons::initDomaine(const TIntDomaine& int_domaine) {
 bool TEffetsRayons::ilExisteRisqueDansDomaine(NomDomaine nom_domaine) const {
     const TIntDomaine& f = FIntDomaine;
     switch (nom_domaine) {
-    case NomDomaine::Dom_Uvr: return drapeau(f.FUvr);
-    case NomDomaine::Dom_Uvbc: return drapeau(f.FUvbc);
-    case NomDomaine::Dom_Uva: return drapeau(f.FUva);
-    case NomDomaine::Dom_Vis_E: return drapeau(f.FVisEcl);
-    case NomDomaine::Dom_Vis_L: return drapeau(f.FVisLum);
-    case NomDomaine::Dom_Vis: return drapeau(f.FVisEcl) || drapeau(f.FVisLum);
-    case NomDomaine::Dom_VisIra: return drapeau(f.FVisIra);
-    case NomDomaine::Dom_Ira: return drapeau(f.FIra);
-    case NomDomaine::Dom_Ir: return drapeau(f.FIr);
-    case NomDomaine::Dom_IrPeau: return drapeau(f.FIrPeau);
-    case NomDomaine::Dom_Global: return drapeau(f.FGlobal);
+    case NomDomaine::Dom_Uvr:
+        return drapeau(f.FUvr);
+    case NomDomaine::Dom_Uvbc:
+        return drapeau(f.FUvbc);
+    case NomDomaine::Dom_Uva:
+        return drapeau(f.FUva);
+    case NomDomaine::Dom_Vis_E:
+        return drapeau(f.FVisEcl);
+    case NomDomaine::Dom_Vis_L:
+        return drapeau(f.FVisLum);
+    case NomDomaine::Dom_Vis:
+        return drapeau(f.FVisEcl) || drapeau(f.FVisLum);
+    case NomDomaine::Dom_VisIra:
+        return drapeau(f.FVisIra);
+    case NomDomaine::Dom_Ira:
+        return drapeau(f.FIra);
+    case NomDomaine::Dom_Ir:
+        return drapeau(f.FIr);
+    case NomDomaine::Dom_IrPeau:
+        return drapeau(f.FIrPeau);
+    case NomDomaine::Dom_Global:
+        return drapeau(f.FGlobal);
     case NomDomaine::Dom_lumineux_E:
-    case NomDomaine::Dom_lumineux_L: throw ErreurLvx("Domaine non couvert");
+    case NomDomaine::Dom_lumineux_L:
+        throw ErreurLvx("Domaine non couvert");
     }
     domaineInconnu();
 }
 
 std::string TEffetsRayons::effetsParDomaine(NomDomaine nom_domaine) const {
     switch (nom_domaine) {
-    case NomDomaine::Dom_Uvr: return FEffetUvr;
-    case NomDomaine::Dom_Uvbc: return FEffetUvbc;
-    case NomDomaine::Dom_Uva: return FEffetUva;
+    case NomDomaine::Dom_Uvr:
+        return FEffetUvr;
+    case NomDomaine::Dom_Uvbc:
+        return FEffetUvbc;
+    case NomDomaine::Dom_Uva:
+        return FEffetUva;
     case NomDomaine::Dom_Vis_E:
     case NomDomaine::Dom_Vis_L:
-    case NomDomaine::Dom_Vis: return FEffetVis;
-    case NomDomaine::Dom_VisIra: return FEffetVisIra;
-    case NomDomaine::Dom_Ira: return FEffetIra;
-    case NomDomaine::Dom_Ir: return FEffetIr;
-    case NomDomaine::Dom_IrPeau: return FEffetIrPeau;
-    case NomDomaine::Dom_Global: return FEffetGlobal;
-    default: domaineInconnu();
+    case NomDomaine::Dom_Vis:
+        return FEffetVis;
+    case NomDomaine::Dom_VisIra:
+        return FEffetVisIra;
+    case NomDomaine::Dom_Ira:
+        return FEffetIra;
+    case NomDomaine::Dom_Ir:
+        return FEffetIr;
+    case NomDomaine::Dom_IrPeau:
+        return FEffetIrPeau;
+    case NomDomaine::Dom_Global:
+        return FEffetGlobal;
+    default:
+        domaineInconnu();
     }
 }
 
 std::string TEffetsRayons::rayonnementParDomaine(NomDomaine nom_domaine) const {
     switch (nom_domaine) {
-    case NomDomaine::Dom_Uvr: return FRayonUvr;
-    case NomDomaine::Dom_Uvbc: return FRayonUvbc;
-    case NomDomaine::Dom_Uva: return FRayonUva;
+    case NomDomaine::Dom_Uvr:
+        return FRayonUvr;
+    case NomDomaine::Dom_Uvbc:
+        return FRayonUvbc;
+    case NomDomaine::Dom_Uva:
+        return FRayonUva;
     case NomDomaine::Dom_Vis_E:
     case NomDomaine::Dom_Vis_L:
-    case NomDomaine::Dom_Vis: return FRayonVis;
-    case NomDomaine::Dom_VisIra: return FRayonVisIra;
-    case NomDomaine::Dom_Ira: return FRayonIra;
-    case NomDomaine::Dom_Ir: return FRayonIr;
-    case NomDomaine::Dom_IrPeau: return FRayonIrPeau;
-    default: domaineInconnu();
+    case NomDomaine::Dom_Vis:
+        return FRayonVis;
+    case NomDomaine::Dom_VisIra:
+        return FRayonVisIra;
+    case NomDomaine::Dom_Ira:
+        return FRayonIra;
+    case NomDomaine::Dom_Ir:
+        return FRayonIr;
+    case NomDomaine::Dom_IrPeau:
+        return FRayonIrPeau;
+    default:
+        domaineInconnu();
     }
 }
 
@@ -139,9 +172,8 @@ void TEffetsRayons::rayonnementToutDomaine(std::string& Risque, std::string& Ray
     const TIntDomaine& f = FIntDomaine;
     Risque = intitule(drapeau(f.FGlobal) ? kMsgRisque : kMsgPasDeRisque);
     RayonUV = drapeau(f.FUvr) || drapeau(f.FUvbc) || drapeau(f.FUva) ? intitule(kMsgUltraviolet)
-                                                                      : std::string();
-    RayonVis = drapeau(f.FVisEcl) || drapeau(f.FVisLum) || drapeau(f.FVisIra) ||
-                       drapeau(f.FIrPeau)
+                                                                     : std::string();
+    RayonVis = drapeau(f.FVisEcl) || drapeau(f.FVisLum) || drapeau(f.FVisIra) || drapeau(f.FIrPeau)
                    ? intitule(kMsgRayonVisible)
                    : std::string();
     RayonIr = drapeau(f.FVisIra) || drapeau(f.FIra) || drapeau(f.FIrPeau) || drapeau(f.FIr)
@@ -151,15 +183,24 @@ void TEffetsRayons::rayonnementToutDomaine(std::string& Risque, std::string& Ray
 
 NomDomaine TEffetsRayons::nomDuDomaineDeRisque(std::int32_t num_domaine) {
     switch (num_domaine) {
-    case 1: return NomDomaine::Dom_Uvr;
-    case 2: return NomDomaine::Dom_Uvbc;
-    case 3: return NomDomaine::Dom_Uva;
-    case 4: return NomDomaine::Dom_Vis;
-    case 5: return NomDomaine::Dom_VisIra;
-    case 6: return NomDomaine::Dom_IrPeau;
-    case 7: return NomDomaine::Dom_Ira;
-    case 8: return NomDomaine::Dom_Ir;
-    default: domaineInconnu();
+    case 1:
+        return NomDomaine::Dom_Uvr;
+    case 2:
+        return NomDomaine::Dom_Uvbc;
+    case 3:
+        return NomDomaine::Dom_Uva;
+    case 4:
+        return NomDomaine::Dom_Vis;
+    case 5:
+        return NomDomaine::Dom_VisIra;
+    case 6:
+        return NomDomaine::Dom_IrPeau;
+    case 7:
+        return NomDomaine::Dom_Ira;
+    case 8:
+        return NomDomaine::Dom_Ir;
+    default:
+        domaineInconnu();
     }
 }
 
@@ -167,10 +208,17 @@ void TEffetsRayons::sauvegarde(const std::string& rep, TypePoste type_de_poste,
                                std::int32_t num_poste) const {
     std::string prefixe;
     switch (type_de_poste) {
-    case TypePoste::grille: prefixe = "GRILLE"; break;
-    case TypePoste::PFixe: prefixe = "PWF"; break;
-    case TypePoste::PMobile: prefixe = "PWM"; break;
-    default: domaineInconnu();
+    case TypePoste::grille:
+        prefixe = "GRILLE";
+        break;
+    case TypePoste::PFixe:
+        prefixe = "PWF";
+        break;
+    case TypePoste::PMobile:
+        prefixe = "PWM";
+        break;
+    default:
+        domaineInconnu();
     }
     EcrivainTexte f;
     f.texte("   ").texte(FRayonGlobal).finLigne();
@@ -178,8 +226,8 @@ void TEffetsRayons::sauvegarde(const std::string& rep, TypePoste type_de_poste,
     if (FRayonGlobal == intitule(kMsgRisque)) {
         f.ligne(intitule(kMsgRayonnementsEnCause));
         // The ultraviolet radiation appears once per flagged UV domain.
-        for (const std::string* r : {&FRayonUvr, &FRayonUvbc, &FRayonUva, &FRayonVis,
-                                     &FRayonVisIra, &FRayonIra, &FRayonIrPeau, &FRayonIr})
+        for (const std::string* r : {&FRayonUvr, &FRayonUvbc, &FRayonUva, &FRayonVis, &FRayonVisIra,
+                                     &FRayonIra, &FRayonIrPeau, &FRayonIr})
             if (!r->empty())
                 f.ligne(*r);
     }

@@ -101,7 +101,9 @@ const std::vector<std::int32_t>& TIntDomaine::tableau(NomDomaine nom_domaine) co
 
 // ---- TReelDomaine ----
 
-TReelDomaine::TReelDomaine(std::int32_t nb_elts_par_domaine) { initTaille(nb_elts_par_domaine); }
+TReelDomaine::TReelDomaine(std::int32_t nb_elts_par_domaine) {
+    initTaille(nb_elts_par_domaine);
+}
 
 void TReelDomaine::initTaille(std::int32_t nb_elts_par_domaine) {
     FDimTab = verifierDimension(nb_elts_par_domaine);
@@ -112,8 +114,7 @@ void TReelDomaine::initTaille(std::int32_t nb_elts_par_domaine) {
 void TReelDomaine::init(const TReelDomaine& domaines_copies) {
     if (domaines_copies.FDimTab < FDimTab)
         throw ErreurLvx("copie depuis un tableau plus petit : " +
-                        std::to_string(domaines_copies.FDimTab) + " < " +
-                        std::to_string(FDimTab));
+                        std::to_string(domaines_copies.FDimTab) + " < " + std::to_string(FDimTab));
     for (auto champ : kTableaux)
         std::copy_n((domaines_copies.*champ).begin() + 1, FDimTab, (this->*champ).begin() + 1);
 }
@@ -131,8 +132,7 @@ void TReelDomaine::multipliePar(double coeff_mult, TReelDomaine& resultat_maj) c
             (resultat_maj.*champ)[i] = coeff_mult * (this->*champ)[i];
 }
 
-double TReelDomaine::retourneValeur(NomDomaine domaine_considere,
-                                    std::int32_t num_element) const {
+double TReelDomaine::retourneValeur(NomDomaine domaine_considere, std::int32_t num_element) const {
     if (domaine_considere == NomDomaine::Dom_Global)
         throw ErreurLvx(kCasNonGere);
     const auto& t = tableau(domaine_considere);

@@ -36,9 +36,9 @@ public:
         FLlumineuxEcl, FLumineuxLum, FGlobal;
 
     static constexpr std::array<std::vector<std::int32_t> TIntDomaine::*, 12> kTableaux = {
-        &TIntDomaine::FUvr,    &TIntDomaine::FUvbc,         &TIntDomaine::FUva,
-        &TIntDomaine::FVisEcl, &TIntDomaine::FVisLum,       &TIntDomaine::FVisIra,
-        &TIntDomaine::FIra,    &TIntDomaine::FIr,           &TIntDomaine::FIrPeau,
+        &TIntDomaine::FUvr,          &TIntDomaine::FUvbc,        &TIntDomaine::FUva,
+        &TIntDomaine::FVisEcl,       &TIntDomaine::FVisLum,      &TIntDomaine::FVisIra,
+        &TIntDomaine::FIra,          &TIntDomaine::FIr,          &TIntDomaine::FIrPeau,
         &TIntDomaine::FLlumineuxEcl, &TIntDomaine::FLumineuxLum, &TIntDomaine::FGlobal};
 };
 
@@ -62,9 +62,9 @@ public:
         FLumineuxEcl, LumineuxLum, FGlobal;
 
     static constexpr std::array<std::vector<double> TReelDomaine::*, 12> kTableaux = {
-        &TReelDomaine::FUvr,    &TReelDomaine::FUvbc,        &TReelDomaine::FUva,
-        &TReelDomaine::FVisEcl, &TReelDomaine::FVisLum,      &TReelDomaine::FVisIra,
-        &TReelDomaine::FIra,    &TReelDomaine::FIr,          &TReelDomaine::FIrpeau,
+        &TReelDomaine::FUvr,         &TReelDomaine::FUvbc,       &TReelDomaine::FUva,
+        &TReelDomaine::FVisEcl,      &TReelDomaine::FVisLum,     &TReelDomaine::FVisIra,
+        &TReelDomaine::FIra,         &TReelDomaine::FIr,         &TReelDomaine::FIrpeau,
         &TReelDomaine::FLumineuxEcl, &TReelDomaine::LumineuxLum, &TReelDomaine::FGlobal};
 };
 

@@ -18,11 +18,11 @@ std::vector<TClefDomaineGrandeur> clefs(bool avecIra) {
     using D = NomDomaine;
     using G = TypeGrandeur;
     std::vector<TClefDomaineGrandeur> c = {
-        {D::Dom_Uvr, G::Eclairement},   {D::Dom_Uvbc, G::Eclairement},
-        {D::Dom_Uva, G::Eclairement},   {D::Dom_Vis_E, G::Eclairement},
-        {D::Dom_Vis_L, G::Luminance},   {D::Dom_VisIra, G::Luminance},
-        {D::Dom_Ira, G::Luminance},     {D::Dom_Ir, G::Eclairement},
-        {D::Dom_IrPeau, G::Eclairement}, {D::Dom_lumineux_E, G::Eclairement},
+        {D::Dom_Uvr, G::Eclairement},     {D::Dom_Uvbc, G::Eclairement},
+        {D::Dom_Uva, G::Eclairement},     {D::Dom_Vis_E, G::Eclairement},
+        {D::Dom_Vis_L, G::Luminance},     {D::Dom_VisIra, G::Luminance},
+        {D::Dom_Ira, G::Luminance},       {D::Dom_Ir, G::Eclairement},
+        {D::Dom_IrPeau, G::Eclairement},  {D::Dom_lumineux_E, G::Eclairement},
         {D::Dom_lumineux_L, G::Luminance}};
     // The guidelines weigh the weak-visual-stimulus case with the same retinal function.
     if (!avecIra)
@@ -44,9 +44,12 @@ const TReferentielRisques& referentielICNIRP2013() {
 
 const TReferentielRisques& referentielPour(TypeRefVLE ref_vle) {
     switch (ref_vle) {
-    case TypeRefVLE::Reglement: return referentielReglement();
-    case TypeRefVLE::ICNIRP2013: return referentielICNIRP2013();
-    case TypeRefVLE::ERROR: break;
+    case TypeRefVLE::Reglement:
+        return referentielReglement();
+    case TypeRefVLE::ICNIRP2013:
+        return referentielICNIRP2013();
+    case TypeRefVLE::ERROR:
+        break;
     }
     throw ErreurLvx("Référentiel inconnu");
 }

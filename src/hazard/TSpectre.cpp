@@ -204,9 +204,9 @@ RcRayonnement TSpectre::getSRayonnement() const {
     r.SpectreIr = FSpectralIr;
     r.S_Spect_Ecl = FSPSourceEcl;
     r.S_Spect_Lum = FSPSourceLum;
-    r.S_Domaine = {FEclairement.FUvr,    FEclairement.FUvbc,      FEclairement.FUva,
-                   FEclairement.FVis_E,  FLuminance.FVis_L,       FLuminance.FVisIra,
-                   FLuminance.FIra,      FEclairement.FIr,        FEclairement.FIrPeau,
+    r.S_Domaine = {FEclairement.FUvr,        FEclairement.FUvbc,    FEclairement.FUva,
+                   FEclairement.FVis_E,      FLuminance.FVis_L,     FLuminance.FVisIra,
+                   FLuminance.FIra,          FEclairement.FIr,      FEclairement.FIrPeau,
                    FEclairement.FLumineux_E, FLuminance.FLumineux_L};
     return r;
 }

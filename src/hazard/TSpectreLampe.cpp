@@ -47,7 +47,8 @@ double TSpectreLampe::integrale() const {
         return somme;
     }
     for (std::size_t i = 0; i + 1 < FValeurs.size(); ++i)
-        somme += (FValeurs[i] + FValeurs[i + 1]) / 2.0 * (FLongueursOnde[i + 1] - FLongueursOnde[i]);
+        somme +=
+            (FValeurs[i] + FValeurs[i + 1]) / 2.0 * (FLongueursOnde[i + 1] - FLongueursOnde[i]);
     return somme;
 }
 

@@ -30,6 +30,8 @@ TabEff chargeTabEff(const std::string& chemin, bool avecR2013) {
     return t;
 }
 
-std::string cheminTableSBRRV() { return repertoireRacine() + kFichierTableSBRRV; }
+std::string cheminTableSBRRV() {
+    return repertoireRacine() + kFichierTableSBRRV;
+}
 
 } // namespace lvx

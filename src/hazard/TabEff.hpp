@@ -1,5 +1,6 @@
 // The hazard weighting functions sampled on the wavelength grid, and the reader of their table
-// file ("TableSBRRV.DAT": wavelength, S, B, R, R 2013, V; the editor's "TableSBRV.DAT" lacks R 2013).
+// file ("TableSBRRV.DAT": wavelength, S, B, R, R 2013, V; the editor's "TableSBRV.DAT" lacks R
+// 2013).
 #pragma once
 
 #include "hazard/RcRayonnement.hpp"
@@ -16,7 +17,7 @@ struct TabEff {
     TableauBase1<long double, kNbLongueursOnde> TableR;      // retinal thermal, regulation
     TableauBase1<long double, kNbLongueursOnde> TableR_2013; // retinal thermal, ICNIRP 2013
     TableauBase1<long double, kNbLongueursOnde> TableV;      // photopic luminous efficiency
-    int nbLignes = 0;                                         // rows read
+    int nbLignes = 0;                                        // rows read
 };
 
 inline constexpr const char* kFichierTableSBRRV = "EXE\\TableSBRRV.DAT";

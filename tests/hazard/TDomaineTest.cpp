@@ -2,10 +2,10 @@
 // switch points and bounds, exceedance flags, queries and the eleven-line value file.
 #include "hazard/TDomaine.hpp"
 
-#include "support/DossierTemporaire.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "hazard/TIntDomaine.hpp"
+#include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,11 @@ TEST(TDomaine, MaxAvecToleranceDonneLIssueEtLaValeur) {
     };
     using I = TDomaine::Issue;
     const Cas cas[] = {
-        {100.0, 100.1, 100.1, I::Egaux},          // upper edge of the 0.1 % band
-        {100.0, 99.9, 99.9, I::Egaux},            // lower edge
+        {100.0, 100.1, 100.1, I::Egaux}, // upper edge of the 0.1 % band
+        {100.0, 99.9, 99.9, I::Egaux},   // lower edge
         {100.0, 100.11, 100.11, I::CandidatPlusGrand},
         {100.0, 99.8, 100.0, I::CourantPlusGrand},
-        {0.0, 0.0, 0.0, I::Egaux},                // no tolerance at 0
+        {0.0, 0.0, 0.0, I::Egaux}, // no tolerance at 0
         {0.0, 1e-30, 1e-30, I::CandidatPlusGrand},
     };
     for (const Cas& k : cas) {
@@ -55,8 +55,7 @@ TDomaine domaineRempli(double base) {
 TEST(TDomaine, SommeEclAjouteLesEclairementsSeulement) {
     TDomaine a = domaineRempli(0);
     a.sommeEcl(domaineRempli(100));
-    EXPECT_EQ(a.versRcDomaine(),
-              (RcDomaine{102, 104, 106, 108, 5, 6, 7, 116, 118, 120, 11}));
+    EXPECT_EQ(a.versRcDomaine(), (RcDomaine{102, 104, 106, 108, 5, 6, 7, 116, 118, 120, 11}));
 }
 
 TEST(TDomaine, SommeEclouMaxiLumGardeLaPireLuminance) {
@@ -75,8 +74,8 @@ TEST(TDomaine, ParcoursCesseDAdditionnerAuxDureesDesLimitesConstantes) {
         double visE, ir, irPeau;
     };
     const Cas cas[] = {
-        {999.0, 14, 18, 19},   // everything adds up
-        {1000.0, 14, 10, 10},  // infrared: the worse point
+        {999.0, 14, 18, 19},  // everything adds up
+        {1000.0, 14, 10, 10}, // infrared: the worse point
         {9999.0, 14, 10, 10},
         {10000.0, 10, 10, 10}, // blue-light irradiance too
     };
@@ -281,7 +280,7 @@ TEST(TDomaine, DrapeauxDeDepassement) {
     d.SetDomaine(0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 7, 99, 99);
     d.domaineSupAValeurLimite(2, 1, flags);
     EXPECT_EQ(flags.FIrPeau[2], 1);
-    EXPECT_EQ(flags.FGlobal[2], 0); // the skin thermal flag does not count
+    EXPECT_EQ(flags.FGlobal[2], 0);       // the skin thermal flag does not count
     EXPECT_EQ(flags.FLlumineuxEcl[2], 0); // photometric arrays untouched
     EXPECT_EQ(flags.FUvr[2], 0);
 

@@ -2,11 +2,11 @@
 // file of a location.
 #include "hazard/TEffetsRayons.hpp"
 
-#include "support/DossierTemporaire.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,7 @@ TEST_F(TEffetsRayonsTest, LuminanceBleueSeule) {
 TEST_F(TEffetsRayonsTest, PeauSeuleNeLevePasLeDrapeauGlobal) {
     TEffetsRayons e(referentielReglement());
     e.initDomaine(drapeaux({NomDomaine::Dom_IrPeau}));
-    EXPECT_EQ(e.listeEffetsRayons(),
-              (std::vector<std::string>{m(175), m(180) + "," + m(183)}));
+    EXPECT_EQ(e.listeEffetsRayons(), (std::vector<std::string>{m(175), m(180) + "," + m(183)}));
     e.sauvegarde(dossier.racine(), TypePoste::grille, 1);
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "GRILLE1Dom.txt"), "   No hazard\r\n\r\n");
     e.sauvegarde(dossier.racine(), "Eff1.txt");
@@ -105,8 +104,8 @@ TEST_F(TEffetsRayonsTest, PeauSeuleNeLevePasLeDrapeauGlobal) {
 
 TEST_F(TEffetsRayonsTest, FichierDesRayonnementsEnCause) {
     TEffetsRayons e(referentielReglement());
-    e.initDomaine(drapeaux({NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc, NomDomaine::Dom_IrPeau,
-                            NomDomaine::Dom_Ira}));
+    e.initDomaine(drapeaux(
+        {NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc, NomDomaine::Dom_IrPeau, NomDomaine::Dom_Ira}));
     EXPECT_EQ(e.listeEffetsRayons().size(), 4u);
     EXPECT_EQ(e.listeEffetsRayons()[2], m(180) + "," + m(183)); // IrPeau before Ira
     e.sauvegarde(dossier.racine(), TypePoste::PMobile, 12);
@@ -142,9 +141,7 @@ TEST_F(TEffetsRayonsTest, DomainesRefusesEtNumerotation) {
     EXPECT_EQ(texteErreur([&] { e.rayonnementParDomaine(NomDomaine::Dom_Global); }),
               "domaine inconnu");
     EXPECT_EQ(texteErreur([&] { TEffetsRayons::nomDuDomaineDeRisque(9); }), "domaine inconnu");
-    EXPECT_EQ(texteErreur([&] {
-                  e.sauvegarde(dossier.racine(), static_cast<TypePoste>(5), 1);
-              }),
+    EXPECT_EQ(texteErreur([&] { e.sauvegarde(dossier.racine(), static_cast<TypePoste>(5), 1); }),
               "domaine inconnu");
     EXPECT_EQ(TEffetsRayons::nomDuDomaineDeRisque(6), NomDomaine::Dom_IrPeau);
     EXPECT_EQ(TEffetsRayons::nomDuDomaineDeRisque(4), NomDomaine::Dom_Vis);

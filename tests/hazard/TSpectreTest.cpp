@@ -2,11 +2,11 @@
 // spectra integrated by hand, filters, coverage of the ranges and the framework switch.
 #include "hazard/TSpectre.hpp"
 
-#include "support/DossierTemporaire.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "hazard/TCouleurSpectre.hpp"
 #include "hazard/TSpectreLampe.hpp"
+#include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +62,22 @@ TEST(TSpectre, PoidsDesRaiesAuxBordsDesBandes) {
         double poids;
     };
     const Cas cas[] = {
-        {180, &TDomaine::FUvr, 0.5},   // first sample of the spectrum
-        {199, &TDomaine::FUvr, 1.0},   {200, &TDomaine::FUvr, 0.5}, // edge, "next" rule
-        {201, &TDomaine::FUvr, 1.0},   {400, &TDomaine::FUvr, 0.5},
-        {401, &TDomaine::FUvr, 0.0},   {315, &TDomaine::FUva, 0.5},
-        {314, &TDomaine::FUva, 0.0},   {300, &TDomaine::FVis_E, 0.5},
-        {700, &TDomaine::FVis_E, 0.5}, {380, &TDomaine::FIrPeau, 0.5}, // "previous" rule
-        {799, &TDomaine::FIrPeau, 1.0}, {800, &TDomaine::FIrPeau, 5.5}, // first 10 nm step
+        {180, &TDomaine::FUvr, 0.5}, // first sample of the spectrum
+        {199, &TDomaine::FUvr, 1.0},
+        {200, &TDomaine::FUvr, 0.5}, // edge, "next" rule
+        {201, &TDomaine::FUvr, 1.0},
+        {400, &TDomaine::FUvr, 0.5},
+        {401, &TDomaine::FUvr, 0.0},
+        {315, &TDomaine::FUva, 0.5},
+        {314, &TDomaine::FUva, 0.0},
+        {300, &TDomaine::FVis_E, 0.5},
+        {700, &TDomaine::FVis_E, 0.5},
+        {380, &TDomaine::FIrPeau, 0.5}, // "previous" rule
+        {799, &TDomaine::FIrPeau, 1.0},
+        {800, &TDomaine::FIrPeau, 5.5},  // first 10 nm step
         {3000, &TDomaine::FIrPeau, 5.0}, // last sample
-        {780, &TDomaine::FIr, 0.5},    {779, &TDomaine::FIr, 0.0},
+        {780, &TDomaine::FIr, 0.5},
+        {779, &TDomaine::FIr, 0.0},
         {780, &TDomaine::FLumineux_E, 0.5 * 683},
     };
     for (const Cas& k : cas) {
@@ -152,6 +159,26 @@ TEST_F(TSpectreTableInstallee, TableAbsenteOuIllisibleNommeFichierEtLigne) {
     }
 }
 
+TEST(TSpectre, ReglesDesBordsSurUneGrilleIrreguliere) {
+    // On the default grid the "next" and "previous" rules give the same weights at most edges;
+    // this uneven grid (370, 380, 420, 780, 1000, 3000 nm) tells them apart.
+    RcRayonnement r = spectrePlat(1.0, 1.0);
+    r.Nval = 6;
+    const std::int16_t grille[] = {370, 380, 420, 780, 1000, 3000};
+    for (std::size_t k = 1; k <= 6; ++k)
+        r.S_Spect_Ecl.Lambda[k] = r.S_Spect_Lum.Lambda[k] = grille[k - 1];
+    TSpectre s(r, tablesUnite());
+    const TDomaine& e = s.getEclairement();
+    EXPECT_DOUBLE_EQ(e.FIrPeau, 5 + 200 + 290 + 1110 + 1000);  // 380 nm: half the interval below
+    EXPECT_DOUBLE_EQ(e.FIr, 180 + 1110 + 1000);                // 780 nm: half the interval below
+    EXPECT_DOUBLE_EQ(e.FLumineux_E, (20 + 200 + 110) * 683.0); // edges: half the interval above
+    EXPECT_DOUBLE_EQ(e.FUva, 5 + 25);                          // 370 nm: first sample
+    EXPECT_DOUBLE_EQ(s.getLuminance().FVisIra, 20 + 200 + 290 + 1110);
+    EXPECT_DOUBLE_EQ(s.getLuminance().FIra, 110 + 1110);
+    s.initRefVLE(TypeRefVLE::ICNIRP2013);
+    EXPECT_DOUBLE_EQ(s.getEclairement().FIr, 0.3 * (180 + 110) + (110 + 1000));
+}
+
 TEST(TSpectre, FiltresDeSourceEtDeProtectionOculaire) {
     const TabEff unite = tablesUnite();
     TSpectre s(spectrePlat(1.0, 1.0), unite);
@@ -196,8 +223,8 @@ TEST(TSpectre, DomainesNonCouvertsGardentLesValeursSaisies) {
     EXPECT_EQ(s.getLuminance().FIrPeau, 0.0);
 
     const RcRayonnement g = s.getSRayonnement();
-    EXPECT_EQ(g.S_Domaine, (RcDomaine{219.5, 219.5, 85, 400, 400, 6, 7, 8, 9, 400 * 683.0,
-                                      400 * 683.0}));
+    EXPECT_EQ(g.S_Domaine,
+              (RcDomaine{219.5, 219.5, 85, 400, 400, 6, 7, 8, 9, 400 * 683.0, 400 * 683.0}));
     EXPECT_EQ(g.S_Spect_Ecl, r.S_Spect_Ecl);
     EXPECT_EQ(g.Nval, 841);
     EXPECT_FALSE(g.SpectreIr);
@@ -267,9 +294,9 @@ TEST(TCouleurSpectre, CouleursDesLongueursDOnde) {
         double lambda;
         int r, v, b;
     };
-    const Cas cas[] = {{180, 0, 0, 0},   {350, 127, 0, 255}, {500, 0, 255, 127},
+    const Cas cas[] = {{180, 0, 0, 0},     {350, 127, 0, 255}, {500, 0, 255, 127},
                        {550, 255, 255, 0}, {600, 255, 127, 0}, {3000, 5, 0, 0},
-                       {3500, 0, 0, 0},  {170, 0, 0, 0},     {460, 0, 127, 255}};
+                       {3500, 0, 0, 0},    {170, 0, 0, 0},     {460, 0, 127, 255}};
     for (const Cas& k : cas)
         EXPECT_EQ(TCouleurSpectre::uvVisibleIr(k.lambda), couleurRvb(k.r, k.v, k.b)) << k.lambda;
     TCouleurSpectre c(0, 10);
