@@ -129,6 +129,8 @@ void TSpectre::calculeValeursEfficaces() {
     const auto n = static_cast<std::size_t>(FNbValeurs);
     constexpr auto S = RegleBord::Suivant;
     constexpr auto P = RegleBord::Precedent;
+    // Each term is added only inside its band: most samples fall in few bands, and the
+    // extended-precision products are the cost of the loop.
     for (std::size_t k = 1; k <= n; ++k) {
         const long double Fs = FSPFiltreSource.Valeur[k];
         const long double FsFe = Fs * FSPFiltreProtectOeil.Valeur[k];
@@ -137,37 +139,47 @@ void TSpectre::calculeValeursEfficaces() {
         const int le = FSPSourceEcl.Lambda[k];
         const Intervalles de = intervalles(FSPSourceEcl.Lambda, k, n);
         const long double E = FSPSourceEcl.Valeur[k];
-        const double wUv = poids(le, INT_MIN, 400, 200, 400, S, de);
-        if (wUv != 0.0) {
-            const long double sE = t.TableS[k] * E * wUv;
+        if (const double w = poids(le, INT_MIN, 400, 200, 400, S, de); w != 0.0) {
+            const long double sE = t.TableS[k] * E * w;
             eUvr += sE * Fs; // skin: the eye protection does not cover it
             eUvbc += sE * FsFe;
         }
-        eUva += E * FsFe * poids(le, 315, 400, 315, 400, S, de);
-        eVis += t.TableB[k] * E * FsFe * poids(le, 300, 700, 300, 700, S, de);
-        eIrPeau += E * Fs * poids(le, 380, 3000, 380, 3000, P, de);
-        if (reglement)
-            eIr += E * FsFe * poids(le, 780, 3000, 780, 3000, P, de);
-        else if (icnirp)
+        if (const double w = poids(le, 315, 400, 315, 400, S, de); w != 0.0)
+            eUva += E * FsFe * w;
+        if (const double w = poids(le, 300, 700, 300, 700, S, de); w != 0.0)
+            eVis += t.TableB[k] * E * FsFe * w;
+        if (const double w = poids(le, 380, 3000, 380, 3000, P, de); w != 0.0)
+            eIrPeau += E * Fs * w;
+        if (reglement) {
+            if (const double w = poids(le, 780, 3000, 780, 3000, P, de); w != 0.0)
+                eIr += E * FsFe * w;
+        } else if (icnirp) {
             // The 1000 nm sample belongs to both sub-bands.
-            eIr += E * FsFe *
-                   (0.3 * poids(le, 780, 1000, 780, 1000, P, de) +
-                    poids(le, 1000, 3000, 1000, 3000, P, de));
-        eLum += t.TableV[k] * E * FsFe * poids(le, 380, 780, 380, 780, S, de);
+            const double w = 0.3 * poids(le, 780, 1000, 780, 1000, P, de) +
+                             poids(le, 1000, 3000, 1000, 3000, P, de);
+            if (w != 0.0)
+                eIr += E * FsFe * w;
+        }
+        if (const double w = poids(le, 380, 780, 380, 780, S, de); w != 0.0)
+            eLum += t.TableV[k] * E * FsFe * w;
 
         // Radiance grid.
         const int ll = FSPSourceLum.Lambda[k];
         const Intervalles dl = intervalles(FSPSourceLum.Lambda, k, n);
         const long double L = FSPSourceLum.Valeur[k] * FsFe;
-        lVis += t.TableB[k] * L * poids(ll, 300, 700, 300, 700, S, dl);
-        const double wVisIra = poids(ll, 380, 1400, 380, 1400, S, dl);
-        if (reglement) {
-            lVisIra += t.TableR[k] * L * wVisIra;
-            lIra += t.TableR[k] * L * poids(ll, 780, 1400, 780, 1400, S, dl);
-        } else if (icnirp) {
-            lVisIra += t.TableR_2013[k] * L * wVisIra;
+        if (const double w = poids(ll, 300, 700, 300, 700, S, dl); w != 0.0)
+            lVis += t.TableB[k] * L * w;
+        if (const double w = poids(ll, 380, 1400, 380, 1400, S, dl); w != 0.0) {
+            if (reglement)
+                lVisIra += t.TableR[k] * L * w;
+            else if (icnirp)
+                lVisIra += t.TableR_2013[k] * L * w;
         }
-        lLum += t.TableV[k] * L * poids(ll, 380, 780, 380, 780, S, dl);
+        if (reglement)
+            if (const double w = poids(ll, 780, 1400, 780, 1400, S, dl); w != 0.0)
+                lIra += t.TableR[k] * L * w;
+        if (const double w = poids(ll, 380, 780, 380, 780, S, dl); w != 0.0)
+            lLum += t.TableV[k] * L * w;
     }
     eLum *= 683;
     lLum *= 683;
