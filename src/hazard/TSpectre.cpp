@@ -1,0 +1,226 @@
+// Effective values of a spectrum.
+#include "hazard/TSpectre.hpp"
+
+#include "common/Erreurs.hpp"
+
+#include <climits>
+#include <string>
+
+namespace lvx {
+
+namespace {
+
+// Trapezoidal weights of sample k on an uneven grid: the centred interval for a sample inside a
+// band, and the half intervals towards the next or the previous sample for a band's edges. The
+// first and the last sample, which lack a neighbour, take the half interval they have.
+struct Intervalles {
+    double centre;
+    double suivant;
+    double precedent;
+};
+
+inline Intervalles intervalles(const Long_Onde& l, std::size_t k, std::size_t n) {
+    if (n < 2)
+        return {0.0, 0.0, 0.0};
+    if (k == 1) {
+        const double d = (l[2] - l[1]) / 2.0;
+        return {d, d, d};
+    }
+    if (k == n) {
+        const double d = (l[n] - l[n - 1]) / 2.0;
+        return {d, d, d};
+    }
+    return {(l[k + 1] - l[k - 1]) / 2.0, (l[k + 1] - l[k]) / 2.0, (l[k] - l[k - 1]) / 2.0};
+}
+
+enum class RegleBord { Suivant, Precedent };
+
+// Weight of wavelength lambda in the band [bas, haut] whose edge wavelengths are bord1, bord2.
+inline double poids(int lambda, int bas, int haut, int bord1, int bord2, RegleBord regle,
+                    const Intervalles& d) {
+    if (lambda < bas || lambda > haut)
+        return 0.0;
+    if (lambda == bord1 || lambda == bord2)
+        return regle == RegleBord::Suivant ? d.suivant : d.precedent;
+    return d.centre;
+}
+
+} // namespace
+
+TSpectre::TSpectre(const RcRayonnement& rayonnement_source)
+    : TSpectre(rayonnement_source, chargeTabEff(cheminTableSBRRV())) {}
+
+TSpectre::TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables)
+    : FTablesEffSpectrales(tables) {
+    FRefVLE = TypeRefVLE::Reglement;
+    // Full transmission over the whole grid, so that a later record with more samples is not
+    // cut by a filter of zeros.
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k) {
+        FSPFiltreSource.Valeur[k] = 1.0;
+        FSPFiltreProtectOeil.Valeur[k] = 1.0;
+    }
+    init(rayonnement_source);
+}
+
+void TSpectre::init(const RcRayonnement& rayonnement_source) {
+    if (rayonnement_source.Nval < 1 ||
+        rayonnement_source.Nval > static_cast<std::int16_t>(kNbLongueursOnde))
+        throw ErreurLvx("spectrum: expected between 1 and 841 samples, found " +
+                        std::to_string(rayonnement_source.Nval));
+    FEclairement.SetDomaine(rayonnement_source.S_Domaine);
+    FLuminance.SetDomaine(rayonnement_source.S_Domaine);
+    FSpectralUv = rayonnement_source.SpectreUv;
+    FSpectralVis = rayonnement_source.SpectreVis;
+    FSpectralIr = rayonnement_source.SpectreIr;
+    FNbValeurs = rayonnement_source.Nval;
+    FSPSourceEcl = rayonnement_source.S_Spect_Ecl;
+    FSPSourceLum = rayonnement_source.S_Spect_Lum;
+    calculeValeursEfficaces();
+    // Each container holds only the domains of its quantity.
+    FEclairement.FVisIra = 0.0;
+    FEclairement.FIra = 0.0;
+    FLuminance.FUvr = 0.0;
+    FLuminance.FUvbc = 0.0;
+    FLuminance.FUva = 0.0;
+    FLuminance.FIr = 0.0;
+    FLuminance.FIrPeau = 0.0;
+}
+
+void TSpectre::initRefVLE(TypeRefVLE referentiel_VLE) {
+    FRefVLE = referentiel_VLE;
+    calculeValeursEfficaces();
+}
+
+void TSpectre::filtreSourceEgal1() {
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k)
+        FSPFiltreSource.Valeur[k] = 1.0;
+    calculeValeursEfficaces();
+}
+
+void TSpectre::filtreProtectOeilEgal1() {
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k)
+        FSPFiltreProtectOeil.Valeur[k] = 1.0;
+    calculeValeursEfficaces();
+}
+
+void TSpectre::ajouteFiltreSource(const RcRepart_spect& filtre_ajoute) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(FNbValeurs); ++k)
+        FSPFiltreSource.Valeur[k] = filtre_ajoute.Valeur[k];
+    calculeValeursEfficaces();
+}
+
+void TSpectre::ajouteFiltreProtectOeil(const RcRepart_spect& filtre_ajoute) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(FNbValeurs); ++k)
+        FSPFiltreProtectOeil.Valeur[k] = filtre_ajoute.Valeur[k];
+    calculeValeursEfficaces();
+}
+
+void TSpectre::calculeValeursEfficaces() {
+    if (FRefVLE != TypeRefVLE::Reglement && FRefVLE != TypeRefVLE::ICNIRP2013)
+        FRefVLE = TypeRefVLE::ERROR;
+    const bool reglement = FRefVLE == TypeRefVLE::Reglement;
+    const bool icnirp = FRefVLE == TypeRefVLE::ICNIRP2013;
+
+    // Irradiance-based sums (De) and radiance-based sums (Dl), in extended precision.
+    long double eUvr = 0, eUvbc = 0, eUva = 0, eVis = 0, eIrPeau = 0, eIr = 0, eLum = 0;
+    long double lVis = 0, lVisIra = 0, lIra = 0, lLum = 0;
+
+    const TabEff& t = FTablesEffSpectrales;
+    const auto n = static_cast<std::size_t>(FNbValeurs);
+    constexpr auto S = RegleBord::Suivant;
+    constexpr auto P = RegleBord::Precedent;
+    // Each term is added only inside its band: most samples fall in few bands, and the
+    // extended-precision products are the cost of the loop.
+    for (std::size_t k = 1; k <= n; ++k) {
+        const long double Fs = FSPFiltreSource.Valeur[k];
+        const long double FsFe = Fs * FSPFiltreProtectOeil.Valeur[k];
+
+        // Irradiance grid.
+        const int le = FSPSourceEcl.Lambda[k];
+        const Intervalles de = intervalles(FSPSourceEcl.Lambda, k, n);
+        const long double E = FSPSourceEcl.Valeur[k];
+        if (const double w = poids(le, INT_MIN, 400, 200, 400, S, de); w != 0.0) {
+            const long double sE = t.TableS[k] * E * w;
+            eUvr += sE * Fs; // skin: the eye protection does not cover it
+            eUvbc += sE * FsFe;
+        }
+        if (const double w = poids(le, 315, 400, 315, 400, S, de); w != 0.0)
+            eUva += E * FsFe * w;
+        if (const double w = poids(le, 300, 700, 300, 700, S, de); w != 0.0)
+            eVis += t.TableB[k] * E * FsFe * w;
+        if (const double w = poids(le, 380, 3000, 380, 3000, P, de); w != 0.0)
+            eIrPeau += E * Fs * w;
+        if (reglement) {
+            if (const double w = poids(le, 780, 3000, 780, 3000, P, de); w != 0.0)
+                eIr += E * FsFe * w;
+        } else if (icnirp) {
+            // The 1000 nm sample belongs to both sub-bands.
+            const double w = 0.3 * poids(le, 780, 1000, 780, 1000, P, de) +
+                             poids(le, 1000, 3000, 1000, 3000, P, de);
+            if (w != 0.0)
+                eIr += E * FsFe * w;
+        }
+        if (const double w = poids(le, 380, 780, 380, 780, S, de); w != 0.0)
+            eLum += t.TableV[k] * E * FsFe * w;
+
+        // Radiance grid.
+        const int ll = FSPSourceLum.Lambda[k];
+        const Intervalles dl = intervalles(FSPSourceLum.Lambda, k, n);
+        const long double L = FSPSourceLum.Valeur[k] * FsFe;
+        if (const double w = poids(ll, 300, 700, 300, 700, S, dl); w != 0.0)
+            lVis += t.TableB[k] * L * w;
+        if (const double w = poids(ll, 380, 1400, 380, 1400, S, dl); w != 0.0) {
+            if (reglement)
+                lVisIra += t.TableR[k] * L * w;
+            else if (icnirp)
+                lVisIra += t.TableR_2013[k] * L * w;
+        }
+        if (reglement)
+            if (const double w = poids(ll, 780, 1400, 780, 1400, S, dl); w != 0.0)
+                lIra += t.TableR[k] * L * w;
+        if (const double w = poids(ll, 380, 780, 380, 780, S, dl); w != 0.0)
+            lLum += t.TableV[k] * L * w;
+    }
+    eLum *= 683;
+    lLum *= 683;
+    if (icnirp)
+        lIra = lVisIra;
+
+    // Ranges the spectrum does not cover keep the values entered directly.
+    if (FSpectralUv) {
+        FEclairement.FUvr = static_cast<double>(eUvr);
+        FEclairement.FUvbc = static_cast<double>(eUvbc);
+        FEclairement.FUva = static_cast<double>(eUva);
+    }
+    if (FSpectralVis) {
+        FEclairement.FVis_E = static_cast<double>(eVis);
+        FEclairement.FLumineux_E = static_cast<double>(eLum);
+        FLuminance.FVis_L = static_cast<double>(lVis);
+        FLuminance.FLumineux_L = static_cast<double>(lLum);
+    }
+    if (FSpectralIr) {
+        FEclairement.FIr = static_cast<double>(eIr);
+        FLuminance.FIra = static_cast<double>(lIra);
+    }
+    if (FSpectralVis && FSpectralIr) {
+        FEclairement.FIrPeau = static_cast<double>(eIrPeau);
+        FLuminance.FVisIra = static_cast<double>(lVisIra);
+    }
+}
+
+RcRayonnement TSpectre::getSRayonnement() const {
+    RcRayonnement r;
+    r.Nval = static_cast<std::int16_t>(FNbValeurs);
+    r.SpectreUv = FSpectralUv;
+    r.SpectreVis = FSpectralVis;
+    r.SpectreIr = FSpectralIr;
+    r.S_Spect_Ecl = FSPSourceEcl;
+    r.S_Spect_Lum = FSPSourceLum;
+    r.S_Domaine = {FEclairement.FUvr,        FEclairement.FUvbc,    FEclairement.FUva,
+                   FEclairement.FVis_E,      FLuminance.FVis_L,     FLuminance.FVisIra,
+                   FLuminance.FIra,          FEclairement.FIr,      FEclairement.FIrPeau,
+                   FEclairement.FLumineux_E, FLuminance.FLumineux_L};
+    return r;
+}
+
+} // namespace lvx

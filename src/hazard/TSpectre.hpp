@@ -1,0 +1,72 @@
+// The spectrum of a source type weighted into the effective value of every hazard domain,
+// through an optional filter in front of the source and an optional eye protection filter.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "hazard/RcRayonnement.hpp"
+#include "hazard/TDomaine.hpp"
+#include "hazard/TabEff.hpp"
+
+#include <cstdint>
+
+namespace lvx {
+
+class TSpectre {
+public:
+    // Reads the weighting table from root + "EXE\TableSBRRV.DAT" (its errors propagate), selects
+    // the regulation, sets both filters to full transmission and computes the effective values.
+    explicit TSpectre(const RcRayonnement& rayonnement_source);
+    // The same with a weighting table already read.
+    TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables);
+
+    // Takes a new record: values of the ranges the spectrum does not cover come from S_Domaine.
+    // Throws ErreurLvx when Nval lies outside 1 .. 841.
+    void init(const RcRayonnement& rayonnement_source);
+
+    void initRefVLE(TypeRefVLE referentiel_VLE);
+    TypeRefVLE getRefVLE() const { return FRefVLE; }
+
+    // Full transmission, or a new filter replacing the previous one (a transmission per sample of
+    // the same wavelength grid; only Valeur is used). Each recomputes the effective values.
+    void filtreSourceEgal1();
+    void filtreProtectOeilEgal1();
+    void ajouteFiltreSource(const RcRepart_spect& filtre_ajoute);
+    void ajouteFiltreProtectOeil(const RcRepart_spect& filtre_ajoute);
+
+    // Weighted sums over each domain's band (trapezoidal weights on the uneven grid). Walks the
+    // samples once and allocates nothing.
+    void calculeValeursEfficaces();
+
+    const RcRepart_spect& getSpectreSource() const { return FSPSourceEcl; }
+    const RcRepart_spect& getSpectreSourceLuminance() const { return FSPSourceLum; }
+    const RcRepart_spect& getSpectreFiltreSource() const { return FSPFiltreSource; }
+    const RcRepart_spect& getSpectreFiltreProtectOeil() const { return FSPFiltreProtectOeil; }
+    // The record with the current effective values in S_Domaine, each domain taken from the
+    // container of its quantity.
+    RcRayonnement getSRayonnement() const;
+    bool getTousLesSpectreOk() const { return FSpectralUv && FSpectralVis && FSpectralIr; }
+
+    // Effective values of the irradiance-type domains (Uvr, Uvbc, Uva, Vis_E, Ir, IrPeau,
+    // Lumineux_E) and of the radiance-type ones (Vis_L, VisIra, Ira, Lumineux_L), in the
+    // measurement configuration.
+    const TDomaine& getEclairement() const { return FEclairement; }
+    const TDomaine& getLuminance() const { return FLuminance; }
+    std::int32_t getNbValeurs() const { return FNbValeurs; }
+    const TabEff& getTablesEfficacite() const { return FTablesEffSpectrales; }
+
+private:
+    bool FSpectralUv = false;
+    bool FSpectralVis = false;
+    bool FSpectralIr = false;
+    std::int32_t FNbValeurs = 0;
+    TabEff FTablesEffSpectrales;
+    RcRepart_spect FSPSourceEcl;
+    RcRepart_spect FSPSourceLum;
+    RcRepart_spect FSPFiltreSource;
+    RcRepart_spect FSPFiltreProtectOeil;
+    TypeRefVLE FRefVLE = TypeRefVLE::Reglement;
+    TDomaine FEclairement;
+    TDomaine FLuminance;
+};
+
+} // namespace lvx
