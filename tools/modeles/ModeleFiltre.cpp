@@ -7,13 +7,6 @@
 
 namespace lvx::modele {
 
-Grille grilleLongueursOnde() {
-    Grille l{};
-    for (int k = 0; k < kNbLongueursOnde; ++k)
-        l[static_cast<std::size_t>(k)] = k < 620 ? 180.0 + k : 800.0 + 10.0 * (k - 620);
-    return l;
-}
-
 // Maxima of welding filters per scale number (percent in the standard, fractions here). The
 // infrared mean of shades 15 and 16 is not tabulated: it continues the halving of the table.
 const std::vector<LimitesSoudage>& tableLimitesSoudage() {

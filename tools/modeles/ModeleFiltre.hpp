@@ -5,17 +5,12 @@
 // as modelled wherever it is shown.
 #pragma once
 
-#include <array>
+#include "GrilleSpectrale.hpp"
+
 #include <string>
 #include <vector>
 
 namespace lvx::modele {
-
-inline constexpr int kNbLongueursOnde = 841;
-using Grille = std::array<double, kNbLongueursOnde>;
-
-// The system's wavelength grid: 180 … 799 nm by 1 nm, then 800 … 3000 nm by 10 nm.
-Grille grilleLongueursOnde();
 
 // Kinds of modelled filters.
 enum class FamilleFiltre {
