@@ -89,10 +89,11 @@ Grille spectreModele(const ParametresSpectre& p) {
         return thermique(p.temperatureK > 0 ? p.temperatureK : 2200, 0, 220, true);
     case GenreSpectre::CorpsNoir:
         return thermique(p.temperatureK, 1.0, 0, false);
-    case GenreSpectre::Fluorescent:
+    case GenreSpectre::Fluorescent: {
         // Europium red, terbium green and barium-magnesium-aluminate blue phosphors, with the
-        // visible mercury lines passing through the coating.
-        ajouterRaie(L, 450, 18, 50);
+        // visible mercury lines passing through the coating. A cooler white has more blue.
+        const double bleu = std::pow((p.temperatureK > 0 ? p.temperatureK : 4000) / 4000, 2.0);
+        ajouterRaie(L, 450, 18 * bleu, 50);
         ajouterRaie(L, 488, 4, 8);
         ajouterRaie(L, 543, 30, 8);
         ajouterRaie(L, 587, 5, 6);
@@ -106,10 +107,13 @@ Grille spectreModele(const ParametresSpectre& p) {
         ajouterRaie(L, 546.1, 4, 2);
         ajouterRaie(L, 578, 1, 2);
         return L;
-    case GenreSpectre::LedBlanche:
-        ajouterRaie(L, 450, 28, 22);
+    }
+    case GenreSpectre::LedBlanche: {
+        const double bleu = std::pow((p.temperatureK > 0 ? p.temperatureK : 4000) / 4000, 2.0);
+        ajouterRaie(L, 450, 28 * bleu, 22);
         ajouterRaie(L, 560, 72, 125);
         return L;
+    }
     case GenreSpectre::Germicide:
         ajouterRaies(L, kMercureBassePression, 1.0, 1.0);
         return L;
@@ -141,6 +145,19 @@ Grille spectreModele(const ParametresSpectre& p) {
         for (std::size_t k = 0; k < l.size(); ++k)
             L[k] += 0.02 * luminanceCorpsNoir(l[k], 2100) / luminanceCorpsNoir(1000, 2100);
         return L;
+    case GenreSpectre::SodiumBassePression:
+        ajouterRaie(L, 589.0, 60, 1);
+        ajouterRaie(L, 589.6, 30, 1);
+        ajouterRaie(L, 819.0, 6, 10);
+        ajouterRaie(L, 1138.2, 3, 20);
+        return L;
+    case GenreSpectre::XenonArcCourt: {
+        L = thermique(6000, 0.01, 220, false);
+        const std::vector<Raie> xenon = {{823.2, 4}, {828.0, 2}, {881.9, 5}, {895.2, 2},
+                                         {904.5, 3}, {916.3, 2}, {979.9, 3}, {992.3, 3}};
+        ajouterRaies(L, xenon, luminanceCorpsNoir(880, 6000) * 0.01 * 20, 5);
+        return L;
+    }
     case GenreSpectre::MercureHautePression:
         ajouterRaies(L, kMercureHautePression, 1.0, 2.0);
         ajouterRaie(L, 619, 25, 4); // yttrium vanadate red phosphor

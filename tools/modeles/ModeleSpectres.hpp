@@ -17,6 +17,8 @@ enum class GenreSpectre {
     LumiereNoire,         // ultraviolet-A phosphor behind Wood's glass
     IodureMetallique,     // metal halide arc: mercury, sodium, thallium, indium, scandium
     SodiumHautePression,  // broadened, self-reversed sodium D lines
+    SodiumBassePression,  // the sodium D doublet almost alone
+    XenonArcCourt,        // short xenon arc: a daylight continuum and near-infrared xenon lines
     MercureHautePression, // mercury lines with a red phosphor
     MercureMoyennePression, // ultraviolet curing arc in quartz
     RadiateurInfrarouge,  // short-wave infrared heater (tungsten near 2200 K)
@@ -28,7 +30,9 @@ enum class GenreSpectre {
 
 struct ParametresSpectre {
     GenreSpectre genre;
-    double temperatureK = 0; // filament, black body or colour temperature where it applies
+    // Filament or black-body temperature; for fluorescent lamps and white LEDs the correlated
+    // colour temperature, which sets the share of the blue emission.
+    double temperatureK = 0;
     double courantA = 0;     // welding current
 };
 
