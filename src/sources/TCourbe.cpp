@@ -156,8 +156,8 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
         const std::int64_t ligneC = f.numeroLigne();
         lue.FCfinDeg = f.lireReel();
         lue.FCpasDeg = f.lireReel();
-        const std::int64_t ligneG = f.numeroLigne();
         lue.FGdebDeg = f.lireReel();
+        const std::int64_t ligneG = f.numeroLigne();
         lue.FGfinDeg = f.lireReel();
         lue.FGpasDeg = f.lireReel();
         lue.FFluxRef = f.lireReel();
