@@ -90,7 +90,7 @@ double TSurfElement::debutCalcul(const RcObservateur& repere_observateur,
         cones.cosDemiAngle[k] = cos_demi_angles.*kDomainesEclairement[k];
         cones.somme[k] = 0;
     }
-    const double s = tailleElement(repere_observateur.dist);
+    const double s = tailleElement(repere_observateur.dist) / FFinesse;
     // An observer on or behind the plane has no element size (and would loop forever).
     return s > 0 && std::isfinite(s) ? s : 0;
 }

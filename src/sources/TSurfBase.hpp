@@ -108,6 +108,10 @@ public:
 
     // The element size for an observer at height h.
     static double tailleElement(double h);
+    // Elements k times smaller on each side than the system's size (k = 1, the default): for
+    // studies of the subdivision's error, never changed by the computation itself.
+    void setFinesse(double k) { FFinesse = k; }
+    double getFinesse() const { return FFinesse; }
 
 protected:
     // Sums of one computation, one per irradiance domain (order of kDomainesEclairement).
@@ -131,6 +135,7 @@ protected:
     long double FXmCentre = 0; // observer frame
     long double FYmCentre = 0;
     std::int64_t FNbElements = 0;
+    double FFinesse = 1;
 };
 
 // The rectangle holding every shape of a source type, relative to its centre.
