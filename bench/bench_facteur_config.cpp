@@ -30,6 +30,10 @@ template <typename F> double allocationsParAppel(F&& f) {
 
 } // namespace
 
+// The counting replacement of the global allocation functions: malloc and free behind them,
+// which GCC's mismatch heuristics cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1))

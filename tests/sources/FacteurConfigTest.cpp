@@ -7,11 +7,14 @@
 
 #include "common/Erreurs.hpp"
 
+#include "support/DossierTemporaire.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <thread>
 
 namespace lvx {
 namespace {
@@ -279,6 +282,41 @@ TEST(FacteurConfig, RayTestRefusesAHemisphereAndAnEmptySource) {
     EXPECT_THROW(fc.calculeSurfaceDansAngleAdmissParDomaine(vide.surfaces, {1, 0, 0, -1}, a,
                                                             TPoint3DLvx()),
                  ErreurLvx);
+}
+
+TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
+    // The ray test only reads the surfaces; each worker has its own acceptance object (and so
+    // its own cache) and its own calculator.
+    Source s;
+    s.surfaces.ajouter(std::make_unique<TSurfCercle>(0.05, 0, s.courbe,
+                                                     RcCercle{1, 0, 0, 0, 2 * kPi, 0.08}));
+    std::vector<RcObservateur> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back({0.8 + 0.1 * i, 0.01 * i, 0, -std::sqrt(1 - 1e-4 * i * i)});
+    const auto evalue = [&](std::size_t debut, std::size_t pas, std::vector<double>& sortie) {
+        TFacteurConfig fc;
+        TAngleAdmission a;
+        for (std::size_t i = debut; i < points.size(); i += pas) {
+            a.init(20000);
+            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, points[i], a,
+                                                       s.surfaces[1]->getCentre());
+            sortie[i] = fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L /
+                        a.getNbRayonsTestesParDomaine().Vis_L;
+        }
+    };
+    std::vector<double> serie(points.size()), parallele(points.size());
+    evalue(0, 1, serie);
+    std::thread t1(evalue, 0, 2, std::ref(parallele));
+    std::thread t2(evalue, 1, 2, std::ref(parallele));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(parallele, serie);
+}
+
+TEST(FacteurConfig, InstalledCosineLawCurve) {
+    const TCourbe k(test::racineInstallee() + "Courbes/", "00000001.CG");
+    EXPECT_TRUE(k.getIcosGamma());
+    EXPECT_NEAR(k.intensiteRelative(1, 1, 1), 1 / std::sqrt(3.0), 1e-15);
 }
 
 } // namespace
