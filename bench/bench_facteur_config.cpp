@@ -40,8 +40,12 @@ void* operator new(std::size_t n) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace lvx {
 namespace {
@@ -67,8 +71,8 @@ struct Source {
         courbe.setFluxRef(1000);
         switch (forme) {
         case Rectangle:
-            surfaces.ajouter(std::make_unique<TSurfRectangle>(0.1, 0.05, courbe,
-                                                              RcRectg{1, -0.25, -0.15, 0.25, 0.15}));
+            surfaces.ajouter(std::make_unique<TSurfRectangle>(
+                0.1, 0.05, courbe, RcRectg{1, -0.25, -0.15, 0.25, 0.15}));
             break;
         case Disque:
             surfaces.ajouter(std::make_unique<TSurfCercle>(0.1, 0.05, courbe,

@@ -27,15 +27,15 @@ using ChampDomaine = double DomainesSource::*;
 
 // The seven irradiance domains: their factors are element sums within the acceptance cone.
 inline constexpr std::array<ChampDomaine, 7> kDomainesEclairement = {
-    &DomainesSource::Uvr,    &DomainesSource::Uvbc,   &DomainesSource::Uva,
-    &DomainesSource::Vis_E,  &DomainesSource::Ir,     &DomainesSource::IrPeau,
+    &DomainesSource::Uvr,       &DomainesSource::Uvbc, &DomainesSource::Uva,
+    &DomainesSource::Vis_E,     &DomainesSource::Ir,   &DomainesSource::IrPeau,
     &DomainesSource::lumineux_E};
 
 // All eleven, in record order.
 inline constexpr std::array<ChampDomaine, 11> kTousLesDomaines = {
-    &DomainesSource::Uvr,    &DomainesSource::Uvbc,       &DomainesSource::Uva,
-    &DomainesSource::Vis_E,  &DomainesSource::Vis_L,      &DomainesSource::VisIra,
-    &DomainesSource::Ira,    &DomainesSource::Ir,         &DomainesSource::IrPeau,
+    &DomainesSource::Uvr,        &DomainesSource::Uvbc,      &DomainesSource::Uva,
+    &DomainesSource::Vis_E,      &DomainesSource::Vis_L,     &DomainesSource::VisIra,
+    &DomainesSource::Ira,        &DomainesSource::Ir,        &DomainesSource::IrPeau,
     &DomainesSource::lumineux_E, &DomainesSource::Lumineux_L};
 
 // The three radiance domains whose share of the acceptance cone is found by casting rays.
@@ -43,9 +43,12 @@ enum class DomaineLuminance : std::uint8_t { Vis_L, VisIra, Ira };
 
 inline constexpr ChampDomaine champ(DomaineLuminance d) {
     switch (d) {
-    case DomaineLuminance::Vis_L: return &DomainesSource::Vis_L;
-    case DomaineLuminance::VisIra: return &DomainesSource::VisIra;
-    case DomaineLuminance::Ira: break;
+    case DomaineLuminance::Vis_L:
+        return &DomainesSource::Vis_L;
+    case DomaineLuminance::VisIra:
+        return &DomainesSource::VisIra;
+    case DomaineLuminance::Ira:
+        break;
     }
     return &DomainesSource::Ira;
 }

@@ -35,8 +35,7 @@ void ecrireRcRectg(EnregistrementBinaire& e, std::size_t decalage, const RcRectg
 }
 
 void ecrireRcCercle(EnregistrementBinaire& e, std::size_t decalage, const RcCercle& c) {
-    ecrireForme(e, decalage, kTailleRcCercle, c.signe,
-                {c.Xc, c.Yc, c.angleD, c.angleI, c.rayon});
+    ecrireForme(e, decalage, kTailleRcCercle, c.signe, {c.Xc, c.Yc, c.angleD, c.angleI, c.rayon});
 }
 
 void ecrireRcTriangle(EnregistrementBinaire& e, std::size_t decalage, const RcTriangle& t) {

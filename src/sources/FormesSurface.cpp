@@ -40,7 +40,9 @@ bool dansSecteur(double theta, double debut, double ouverture) {
     return false;
 }
 
-double annuleSiProche(double v) { return std::abs(v) < kTolerance ? 0.0 : v; }
+double annuleSiProche(double v) {
+    return std::abs(v) < kTolerance ? 0.0 : v;
+}
 
 double angleDansTour(double dx, double dy) {
     double theta = annuleSiProche(std::atan2(dy, dx));
@@ -132,8 +134,8 @@ void TSurfCercle::calculeConfigParDomaine(const RcObservateur& repere_observateu
         englobe = {c.signe, c.Xc, c.Yc, c.Xc, c.Yc};
 
         // Angular step: about one element size along the rim, at most an eighth of a turn.
-        const double dtheta0 = 2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r))
-                                                              : kPi / 4;
+        const double dtheta0 =
+            2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r)) : kPi / 4;
         const double n = std::trunc(c.angleI / dtheta0);
         double dtheta = 0;
         if (n >= 1) {
@@ -269,8 +271,8 @@ bool TSurfEllipse::estDansForme(double x, double y) const {
     const double si = std::sin(FEllipse.inclin);
     const double u = dx * ci + dy * si;
     const double v = -dx * si + dy * ci;
-    const double g = (u / FEllipse.rayA) * (u / FEllipse.rayA) +
-                     (v / FEllipse.rayB) * (v / FEllipse.rayB);
+    const double g =
+        (u / FEllipse.rayA) * (u / FEllipse.rayA) + (v / FEllipse.rayB) * (v / FEllipse.rayB);
     // Written so that a degenerate ellipse (0 / 0) holds no point.
     if (!(g <= 1 + kTolerance))
         return false;
@@ -423,7 +425,9 @@ void TSurfPonct::calculeConfigParDomaine(const RcObservateur& repere_observateur
     finCalcul(cones, 1);
 }
 
-bool TSurfPonct::estDansForme(double, double) const { return false; }
+bool TSurfPonct::estDansForme(double, double) const {
+    return false;
+}
 
 void TSurfPonct::ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const {
     rectangle.fixePoint(0, 0);

@@ -65,8 +65,7 @@ void TAngleAdmission::calculeCosinus() {
         FCosDemiAnglesAdmission.*champ = std::cos(FAngRad.*champ / 2);
 }
 
-void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons,
-                                                   DomaineLuminance nom_domaine) {
+void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons, DomaineLuminance nom_domaine) {
     FNbRayonsTestesParDomaine.*champ(nom_domaine) += nb_rayons;
 }
 

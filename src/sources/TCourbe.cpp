@@ -30,9 +30,13 @@ double nombreNoeuds(double debut, double fin, double pas) {
     return std::trunc((fin - debut) / pas) + 1;
 }
 
-bool nombreNoeudsValide(double n) { return n >= 1 && n <= kMaxNoeudsParAxe; }
+bool nombreNoeudsValide(double n) {
+    return n >= 1 && n <= kMaxNoeudsParAxe;
+}
 
-std::string texteReel(double x) { return formatReelCourt(x); }
+std::string texteReel(double x) {
+    return formatReelCourt(x);
+}
 
 } // namespace
 
@@ -42,7 +46,9 @@ TCourbe::TCourbe(const std::string& rep, const std::string& nom_fichier) {
     init(rep, nom_fichier);
 }
 
-TCourbe::TCourbe(const std::string& chemin_plus_nom_fichier) { init(chemin_plus_nom_fichier); }
+TCourbe::TCourbe(const std::string& chemin_plus_nom_fichier) {
+    init(chemin_plus_nom_fichier);
+}
 
 void TCourbe::init(const std::string& rep, const std::string& nom_fichier) {
     charger(rep + nom_fichier, nom_fichier);
@@ -163,8 +169,7 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
         lue.FFluxRef = f.lireReel();
         // Every relative intensity is divided by the reference: it must be a positive number.
         if (!(lue.FFluxRef > 0) || !std::isfinite(lue.FFluxRef))
-            f.echec("expected a positive reference intensity, found " +
-                    texteReel(lue.FFluxRef));
+            f.echec("expected a positive reference intensity, found " + texteReel(lue.FFluxRef));
 
         // The counts come from the file: check them before they size anything.
         const auto verifierAxe = [&](const char* axe, double debut, double fin, double pas,
@@ -180,8 +185,7 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
             return n;
         };
         const double nc = verifierAxe("C", lue.FCdebDeg, lue.FCfinDeg, lue.FCpasDeg, ligneC);
-        const double ng =
-            verifierAxe("gamma", lue.FGdebDeg, lue.FGfinDeg, lue.FGpasDeg, ligneG);
+        const double ng = verifierAxe("gamma", lue.FGdebDeg, lue.FGfinDeg, lue.FGpasDeg, ligneG);
         if (nc * ng > kMaxValeursTable)
             throw ErreurFichier(f.nomFichier(), ligneG,
                                 "expected a table of at most " + texteReel(kMaxValeursTable) +

@@ -84,9 +84,9 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
 
     // One generator per evaluation, seeded from everything the evaluation depends on.
     std::uint64_t graine = cache.getGraineBase();
-    for (double v : {h, ax, ay, az, cx, cy, centre_source_dans_son_plan.getX(),
-                     centre_source_dans_son_plan.getY(),
-                     angle_admission_par_domaine.getDureeExposition()})
+    for (double v :
+         {h, ax, ay, az, cx, cy, centre_source_dans_son_plan.getX(),
+          centre_source_dans_son_plan.getY(), angle_admission_par_domaine.getDureeExposition()})
         graine = GenerateurAleatoire::melange(graine, v);
     GenerateurAleatoire aleatoire(graine);
 

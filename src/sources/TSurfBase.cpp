@@ -22,7 +22,9 @@ void TSurfBase::calculeConfigParDomaine(const RcObservateur& repere_observateur,
     initObs(repere_observateur);
 }
 
-bool TSurfBase::estDansForme(double, double) const { return false; }
+bool TSurfBase::estDansForme(double, double) const {
+    return false;
+}
 
 void TSurfBase::ajouteAuRectangleEnglobant(TRectangleEnglobeSource&) const {}
 
@@ -51,7 +53,9 @@ double TSurfBase::facteurLumReference(const RcObservateur& observ) {
     return i / (h / FVecObsSource.getN());
 }
 
-std::string TSurfBase::nomCourbe() const { return FCourbe->getNomCourbe(); }
+std::string TSurfBase::nomCourbe() const {
+    return FCourbe->getNomCourbe();
+}
 
 bool TSurfBase::intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
                                      double dz, double& x_inters, double& y_inters) {
@@ -64,8 +68,8 @@ bool TSurfBase::intersectePlanSource(double ox, double oy, double oz, double dx,
     return true;
 }
 
-bool TSurfBase::intersectePlanSource(const TPoint3DLvx& orig, const TVecteur& dir,
-                                     double& x_inters, double& y_inters) const {
+bool TSurfBase::intersectePlanSource(const TPoint3DLvx& orig, const TVecteur& dir, double& x_inters,
+                                     double& y_inters) const {
     return intersectePlanSource(orig.getX(), orig.getY(), orig.getZ(), dir.getX(), dir.getY(),
                                 dir.getZ(), x_inters, y_inters);
 }
@@ -79,7 +83,9 @@ bool TSurfBase::intersecteSource(const TPoint3DLvx& orig, const TVecteur& dir, d
 
 // --- TSurfElement -----------------------------------------------------------------------------
 
-double TSurfElement::tailleElement(double h) { return 2 * h * std::tan(0.025); }
+double TSurfElement::tailleElement(double h) {
+    return 2 * h * std::tan(0.025);
+}
 
 double TSurfElement::debutCalcul(const RcObservateur& repere_observateur,
                                  const DomainesSource& cos_demi_angles, Cones& cones) {

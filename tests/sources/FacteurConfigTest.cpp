@@ -36,9 +36,8 @@ TEST(AngleAdmission, AnglesFollowTheExposureDuration) {
         double t, vis_l, visira;
     };
     for (const Cas& c : {Cas{0.1, 0.011, 0.005}, Cas{0.25, 0.011, 0.005}, Cas{0.3, 0.011, 0.011},
-                         Cas{99.9, 0.011, 0.011}, Cas{100, 0.011, 0.011},
-                         Cas{400, 0.022, 0.011}, Cas{10000, 0.11, 0.011},
-                         Cas{20000, 0.11, 0.011}}) {
+                         Cas{99.9, 0.011, 0.011}, Cas{100, 0.011, 0.011}, Cas{400, 0.022, 0.011},
+                         Cas{10000, 0.11, 0.011}, Cas{20000, 0.11, 0.011}}) {
         SCOPED_TRACE(c.t);
         TAngleAdmission a;
         a.init(c.t);
@@ -106,10 +105,10 @@ struct Source {
 
 TEST(FacteurConfig, ReferenceObserverPlaceGivesOne) {
     Source s;
-    s.surfaces.ajouter(std::make_unique<TSurfRectangle>(0.1, 0, s.courbe,
-                                                        RcRectg{1, -0.2, -0.1, 0.2, 0.1}));
-    s.surfaces.ajouter(std::make_unique<TSurfCercle>(0.1, 0, s.courbe,
-                                                     RcCercle{1, 0.3, 0, 0, 2 * kPi, 0.1}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(0.1, 0, s.courbe, RcRectg{1, -0.2, -0.1, 0.2, 0.1}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfCercle>(0.1, 0, s.courbe, RcCercle{1, 0.3, 0, 0, 2 * kPi, 0.1}));
     s.surfaces.ajouter(std::make_unique<TSurfTriangle>(
         0.1, 0, s.courbe, RcTriangle{1, -0.3, -0.2, -0.3, 0, 0.1, 0.1}));
     s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
@@ -195,8 +194,8 @@ TEST(FacteurConfig, RayShareOfTheConeMatchesTheSolidAngleShare) {
 
 TEST(FacteurConfig, SameInputsSameResultWhateverTheOrder) {
     Source s;
-    s.surfaces.ajouter(
-        std::make_unique<TSurfRectangle>(0.02, 0.01, s.courbe, RcRectg{1, -0.05, -0.05, 0.05, 0.05}));
+    s.surfaces.ajouter(std::make_unique<TSurfRectangle>(0.02, 0.01, s.courbe,
+                                                        RcRectg{1, -0.05, -0.05, 0.05, 0.05}));
     const RcObservateur p1{1, 0.02, 0.01, -0.9997};
     const RcObservateur p2{1.5, 0, 0, -1};
     const double a1 = lanceRayons(s, p1, 20000, 0).part_vis_l;
@@ -246,8 +245,8 @@ TEST(FacteurConfig, PointSourceIsHitOnlyByTheRayTowardItsCentre) {
 TEST(FacteurConfig, LuminanceFactorScalesTheHitWeight) {
     // An isotropic source seen off its normal looks brighter per projected area: d / h.
     Source s(false);
-    s.surfaces.ajouter(std::make_unique<TSurfRectangle>(0.5, 0, s.courbe,
-                                                        RcRectg{1, -0.1, -0.1, 0.1, 0.1}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(0.5, 0, s.courbe, RcRectg{1, -0.1, -0.1, 0.1, 0.1}));
     const RcObservateur obs{1, 0.5 / std::sqrt(1.25), 0, -1 / std::sqrt(1.25)};
     TFacteurConfig fc;
     fc.calculeFacteurLumReference(*s.surfaces[1], {1, 0, 0, -1});
@@ -279,17 +278,17 @@ TEST(FacteurConfig, RayTestRefusesAHemisphereAndAnEmptySource) {
     Source vide;
     TAngleAdmission a;
     a.init(50);
-    EXPECT_THROW(fc.calculeSurfaceDansAngleAdmissParDomaine(vide.surfaces, {1, 0, 0, -1}, a,
-                                                            TPoint3DLvx()),
-                 ErreurLvx);
+    EXPECT_THROW(
+        fc.calculeSurfaceDansAngleAdmissParDomaine(vide.surfaces, {1, 0, 0, -1}, a, TPoint3DLvx()),
+        ErreurLvx);
 }
 
 TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
     // The ray test only reads the surfaces; each worker has its own acceptance object (and so
     // its own cache) and its own calculator.
     Source s;
-    s.surfaces.ajouter(std::make_unique<TSurfCercle>(0.05, 0, s.courbe,
-                                                     RcCercle{1, 0, 0, 0, 2 * kPi, 0.08}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfCercle>(0.05, 0, s.courbe, RcCercle{1, 0, 0, 0, 2 * kPi, 0.08}));
     std::vector<RcObservateur> points;
     for (int i = 0; i < 8; ++i)
         points.push_back({0.8 + 0.1 * i, 0.01 * i, 0, -std::sqrt(1 - 1e-4 * i * i)});

@@ -28,7 +28,9 @@ TCourbe loiCosinus() {
 }
 
 // Observer at height h looking straight at the source plane.
-RcObservateur surAxe(double h) { return {h, 0, 0, -1}; }
+RcObservateur surAxe(double h) {
+    return {h, 0, 0, -1};
+}
 
 const DomainesSource& hemisphere() {
     static const TAngleAdmission a;
@@ -53,7 +55,9 @@ double facteurRectangleCoin(double a, double b, double c) {
 }
 
 // pi times the view factor of a disc of radius R seen on its axis from a height h.
-double facteurDisque(double R, double h) { return kPi * R * R / (R * R + h * h); }
+double facteurDisque(double R, double h) {
+    return kPi * R * R / (R * R + h * h);
+}
 
 TEST(Surfaces, DiscOnAxisConvergesToTheClosedForm) {
     const TCourbe cosinus = loiCosinus();
@@ -64,8 +68,8 @@ TEST(Surfaces, DiscOnAxisConvergesToTheClosedForm) {
         double precedente = 1;
         for (double finesse : {1.0, 2.0, 4.0}) {
             const double erreur = std::abs(facteur(disque, surAxe(h), finesse) / exact - 1);
-            std::printf("disc R=%g h=%g elements/%g: relative error %.2e (%lld elements)\n", R,
-                        h, finesse, erreur, static_cast<long long>(disque.getNbElements()));
+            std::printf("disc R=%g h=%g elements/%g: relative error %.2e (%lld elements)\n", R, h,
+                        finesse, erreur, static_cast<long long>(disque.getNbElements()));
             // A small disc is one ring of 8 cells at the system's size: 0.5 % off.
             if (finesse == 1)
                 EXPECT_LT(erreur, 6e-3);
@@ -86,8 +90,8 @@ TEST(Surfaces, RectangleFromACornerConvergesToTheClosedForm) {
         double precedente = 1;
         for (double finesse : {1.0, 2.0, 4.0}) {
             const double erreur = std::abs(facteur(rect, surAxe(c), finesse) / exact - 1);
-            std::printf("rectangle %gx%g c=%g elements/%g: relative error %.2e\n", a, b, c,
-                        finesse, erreur);
+            std::printf("rectangle %gx%g c=%g elements/%g: relative error %.2e\n", a, b, c, finesse,
+                        erreur);
             if (finesse == 1)
                 EXPECT_LT(erreur, 3e-3);
             else
@@ -188,9 +192,9 @@ TEST(Surfaces, EllipseMatchesItsPolarIntegral) {
     const int n = 20000;
     for (int i = 0; i < n; ++i) {
         const double phi = (i + 0.5) * 2 * kPi / n;
-        const double R2 = a * a * b * b /
-                          (b * b * std::cos(phi) * std::cos(phi) +
-                           a * a * std::sin(phi) * std::sin(phi));
+        const double R2 =
+            a * a * b * b /
+            (b * b * std::cos(phi) * std::cos(phi) + a * a * std::sin(phi) * std::sin(phi));
         exact += R2 / (2 * (R2 + h * h)) * 2 * kPi / n;
     }
     TSurfEllipse ellipse(0, 0, cosinus, {1, 0, 0, 0, 2 * kPi, a, b, 0.4});
@@ -212,8 +216,10 @@ TEST(Surfaces, EllipseWithTheMinorAxisFirstIsTheSameEllipse) {
     EXPECT_NEAR(donnee.getEllipse().inclin, kPi / 2, 1e-15);
     const RcObservateur obs{0.9, 0.2, 0.3, -0.93};
     EXPECT_NEAR(facteur(donnee, obs), facteur(attendue, obs), 1e-12);
-    for (const auto& [x, y, dedans] : {std::tuple{0.05, 0.45, true}, {0.05, -0.45, false},
-                                      {0.2, 0.1, true}, {0.3, 0.1, false}}) {
+    for (const auto& [x, y, dedans] : {std::tuple{0.05, 0.45, true},
+                                       {0.05, -0.45, false},
+                                       {0.2, 0.1, true},
+                                       {0.3, 0.1, false}}) {
         EXPECT_EQ(donnee.estDansForme(x, y), dedans) << x << ", " << y;
         EXPECT_EQ(attendue.estDansForme(x, y), dedans) << x << ", " << y;
     }
@@ -225,8 +231,10 @@ TEST(Surfaces, TrianglesHalveASquare) {
     const double exact = facteurRectangleCoin(a, a, c) / 2;
     // Both halves of the square cut along the diagonal from the corner under the eye, their
     // vertices in several orders (the longest side changes place).
-    const RcTriangle triangles[] = {{1, 0, a, a, 0, 0, a},  {1, a, 0, a, a, 0, 0},
-                                    {1, a, a, 0, 0, a, 0},  {1, 0, 0, a, 0, a, a},
+    const RcTriangle triangles[] = {{1, 0, a, a, 0, 0, a},
+                                    {1, a, 0, a, a, 0, 0},
+                                    {1, a, a, 0, 0, a, 0},
+                                    {1, 0, 0, a, 0, a, a},
                                     {1, 0, a, 0, 0, a, a}};
     for (const RcTriangle& t : triangles) {
         TSurfTriangle tri(0, 0, cosinus, t);
@@ -305,8 +313,8 @@ TEST(Surfaces, RaysMeetTheSourcePlane) {
     EXPECT_TRUE(TSurfBase::intersectePlanSource(0, 0, 2, 1, 0.5, -1, x, y));
     EXPECT_DOUBLE_EQ(x, 2);
     EXPECT_DOUBLE_EQ(y, 1);
-    EXPECT_FALSE(TSurfBase::intersectePlanSource(0, 0, 2, 1, 0, 1, x, y));      // away
-    EXPECT_FALSE(TSurfBase::intersectePlanSource(0, 0, 2, 1, 0, -1e-7, x, y));  // grazing
+    EXPECT_FALSE(TSurfBase::intersectePlanSource(0, 0, 2, 1, 0, 1, x, y));     // away
+    EXPECT_FALSE(TSurfBase::intersectePlanSource(0, 0, 2, 1, 0, -1e-7, x, y)); // grazing
     const TCourbe k = loiCosinus();
     const TSurfRectangle rect(1, 1, k, {1, -0.1, -0.1, 0.1, 0.1});
     EXPECT_TRUE(rect.intersecteSource({0, 0, 1}, TVecteur(1, 1, -1), x, y));
@@ -396,10 +404,9 @@ TEST(EnregistrementsForme, ShapesLieAtTheirOffsetsAndReadBack) {
     EXPECT_EQ(std::tie(t2.signe, t2.Xta, t2.Xtb, t2.Xtc, t2.Yta, t2.Ytb, t2.Ytc),
               std::tie(t.signe, t.Xta, t.Xtb, t.Xtc, t.Yta, t.Ytb, t.Ytc));
     const RcEllipse el2 = lireRcEllipse(e, 144);
-    EXPECT_EQ(std::tie(el2.signe, el2.Xc, el2.Yc, el2.angleD, el2.angleI, el2.rayA, el2.rayB,
-                       el2.inclin),
-              std::tie(el.signe, el.Xc, el.Yc, el.angleD, el.angleI, el.rayA, el.rayB,
-                       el.inclin));
+    EXPECT_EQ(
+        std::tie(el2.signe, el2.Xc, el2.Yc, el2.angleD, el2.angleI, el2.rayA, el2.rayB, el2.inclin),
+        std::tie(el.signe, el.Xc, el.Yc, el.angleD, el.angleI, el.rayA, el.rayB, el.inclin));
     const RcObservateur o2 = lireRcObservateur(e, 208);
     EXPECT_EQ(std::tie(o2.dist, o2.xn, o2.yn, o2.zn), std::tie(o.dist, o.xn, o.yn, o.zn));
 

@@ -34,7 +34,8 @@ protected:
 std::string fichierTable(double c0, double c1, double pc, double g0, double g1, double pg,
                          double flux, const std::vector<std::vector<double>>& lignes) {
     std::ostringstream s;
-    s << c0 << ' ' << c1 << ' ' << pc << "\r\n" << g0 << ' ' << g1 << ' ' << pg << "\r\n"
+    s << c0 << ' ' << c1 << ' ' << pc << "\r\n"
+      << g0 << ' ' << g1 << ' ' << pg << "\r\n"
       << flux << "\r\n";
     for (const auto& l : lignes) {
         for (double v : l)
@@ -50,8 +51,8 @@ TEST_F(FichierCourbe, FirstNumberChoosesTheLawOrTheTable) {
         bool cosinus;
         bool uniforme;
     };
-    for (const Cas& c : {Cas{"1000\r\n", true, false}, Cas{"1001\r\n", false, true},
-                         Cas{"2500", false, true}}) {
+    for (const Cas& c :
+         {Cas{"1000\r\n", true, false}, Cas{"1001\r\n", false, true}, Cas{"2500", false, true}}) {
         SCOPED_TRACE(c.contenu);
         const TCourbe k = lire(c.contenu);
         EXPECT_EQ(k.getIcosGamma(), c.cosinus);
@@ -73,7 +74,7 @@ TEST_F(FichierCourbe, TableValuesGoPlaneByPlaneAlongEachGammaLine) {
     const TCourbe k = lire(fichierTable(0, 360, 10, 0, 90, 10, 1000, lignes));
     EXPECT_EQ(k.getNc(), 37);
     EXPECT_EQ(k.getNg(), 10);
-    EXPECT_EQ(k.getTabMesure()[1][0], 1);  // second value of the first table line
+    EXPECT_EQ(k.getTabMesure()[1][0], 1); // second value of the first table line
     EXPECT_EQ(k.getTabMesure()[36][9], 936);
     EXPECT_EQ(k.getFluxRef(), 1000);
     EXPECT_EQ(k.tabMesureRelative()[36][9], 0.936);
@@ -164,9 +165,9 @@ TEST(Courbe, LawsIgnoreTheCAngle) {
     k.setIcosGammaOK();
     for (double c : {0.0, 1.0, 2.5, 4.0}) {
         const double g = 0.7;
-        EXPECT_NEAR(k.intensiteRelative(std::sin(c) * std::sin(g), std::cos(c) * std::sin(g),
-                                        std::cos(g)),
-                    std::cos(g), 1e-12);
+        EXPECT_NEAR(
+            k.intensiteRelative(std::sin(c) * std::sin(g), std::cos(c) * std::sin(g), std::cos(g)),
+            std::cos(g), 1e-12);
     }
     EXPECT_EQ(k.intensiteRelative(0, 0, 5), 1);
     k.setIegal1OK();
@@ -296,8 +297,7 @@ TEST_F(FichierCourbe, FaultyFilesNameTheFileAndTheLine) {
         {"more values than announced", "0 90 90\r\n0 10 10\r\n1\r\n" + deux + "\r\n5\r\n", 7,
          "'5'"},
         {"law followed by values", "1000\r\n7\r\n", 2, "'7'"},
-        {"fewer values than announced", "0 90 90\r\n0 10 10\r\n1\r\n1 2\r\n3\r\n", 5,
-         "found 3"},
+        {"fewer values than announced", "0 90 90\r\n0 10 10\r\n1\r\n1 2\r\n3\r\n", 5, "found 3"},
         {"empty file", "", 1, "end of the file"},
     };
     for (const Cas& c : cas) {
