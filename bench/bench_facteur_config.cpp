@@ -1,0 +1,138 @@
+// Configuration factor of one source for one observer (rectangle, disc, triangle, ellipse) and
+// the radiance ray test at 100 and 10 000 rays. Each benchmark also reports the heap
+// allocations per evaluation, which must stay 0: the element and ray loops never allocate.
+#include "sources/FormesSurface.hpp"
+#include "sources/TAngleAdmission.hpp"
+#include "sources/TCourbe.hpp"
+#include "sources/TFacteurConfig.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <numbers>
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+
+// Heap allocations per call of f, over a few calls made outside the timed loop.
+template <typename F> double allocationsParAppel(F&& f) {
+    constexpr int n = 10;
+    const long long avant = gAllocations.load();
+    for (int i = 0; i < n; ++i)
+        f();
+    return static_cast<double>(gAllocations.load() - avant) / n;
+}
+
+} // namespace
+
+// The counting replacement of the global allocation functions: malloc and free behind them,
+// which GCC's mismatch heuristics cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace lvx {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+enum Forme { Rectangle, Disque, Triangle, Ellipse };
+
+// A source of about 0.5 m, as a lamp or a furnace opening, with a tabulated curve so that the
+// intensity interpolation is part of the cost.
+struct Source {
+    TCourbe courbe;
+    ListeSurfaces surfaces;
+
+    explicit Source(Forme forme) {
+        courbe.setCDegGammaDeg(0, 360, 10, 0, 90, 5);
+        Tab2Double t(37, std::vector<double>(19));
+        for (int c = 0; c < 37; ++c)
+            for (int g = 0; g < 19; ++g)
+                t[static_cast<std::size_t>(c)][static_cast<std::size_t>(g)] =
+                    1000 * std::cos(g * 5 * kPi / 180) * (1 + 0.1 * std::sin(c * 0.17));
+        courbe.setTableauMesures(t);
+        courbe.setFluxRef(1000);
+        switch (forme) {
+        case Rectangle:
+            surfaces.ajouter(std::make_unique<TSurfRectangle>(
+                0.1, 0.05, courbe, RcRectg{1, -0.25, -0.15, 0.25, 0.15}));
+            break;
+        case Disque:
+            surfaces.ajouter(std::make_unique<TSurfCercle>(0.1, 0.05, courbe,
+                                                           RcCercle{1, 0, 0, 0, 2 * kPi, 0.25}));
+            break;
+        case Triangle:
+            surfaces.ajouter(std::make_unique<TSurfTriangle>(
+                0.1, 0.05, courbe, RcTriangle{1, -0.25, 0.25, 0.05, -0.2, -0.15, 0.3}));
+            break;
+        case Ellipse:
+            surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                0.1, 0.05, courbe, RcEllipse{1, 0, 0, 0, 2 * kPi, 0.3, 0.15, 0.4}));
+            break;
+        }
+    }
+};
+
+// The factor within the acceptance cones of one source for one observer at h metres.
+void BM_FacteurConfig(benchmark::State& state) {
+    Source s(static_cast<Forme>(state.range(0)));
+    const double h = static_cast<double>(state.range(1)) / 100;
+    const RcObservateur obs{h, 0.05, 0.02, -0.9985};
+    TAngleAdmission angles;
+    angles.init(3600);
+    TFacteurConfig fc;
+    const double allocations = allocationsParAppel(
+        [&] { fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles); });
+    for (auto _ : state) {
+        fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles);
+        benchmark::DoNotOptimize(fc.getFacteurConfigParDomaine().Uvr);
+    }
+    state.counters["elements"] =
+        static_cast<double>(dynamic_cast<const TSurfElement&>(*s.surfaces[1]).getNbElements());
+    state.counters["allocs/eval"] = allocations;
+}
+BENCHMARK(BM_FacteurConfig)
+    ->ArgNames({"forme", "h_cm"})
+    ->ArgsProduct({{Rectangle, Disque, Triangle, Ellipse}, {100, 30}});
+
+// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad).
+void BM_RayonsLuminance(benchmark::State& state) {
+    Source s(Rectangle);
+    const RcObservateur obs{1, 0.1, 0.05, -0.99373};
+    TAngleAdmission angles;
+    angles.init(static_cast<double>(state.range(0)));
+    TFacteurConfig fc;
+    const TPoint3DLvx centre = s.surfaces[1]->getCentre();
+    const double allocations = allocationsParAppel([&] {
+        angles.init(static_cast<double>(state.range(0)));
+        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, angles, centre);
+    });
+    for (auto _ : state) {
+        angles.init(static_cast<double>(state.range(0)));
+        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, angles, centre);
+        benchmark::DoNotOptimize(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L);
+    }
+    state.counters["rayons"] = static_cast<double>(angles.cacheRayons().nbRayons());
+    state.counters["allocs/eval"] = allocations;
+}
+BENCHMARK(BM_RayonsLuminance)->ArgName("duree_s")->Arg(50)->Arg(20000);
+
+} // namespace
+} // namespace lvx

@@ -1,0 +1,329 @@
+// Photometric curve: its file, its grid and the interpolation of the intensity table.
+#include "sources/TCourbe.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "geometry/TVecteur.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace lvx {
+
+namespace {
+
+constexpr double kDeuxPi = 2 * std::numbers::pi;
+
+// More nodes than any measured or modelled curve holds (a 0.1 degree grid over the full turn
+// has 3601); a larger count comes from a faulty step and would only exhaust the memory.
+constexpr double kMaxNoeudsParAxe = 100000;
+constexpr double kMaxValeursTable = 10000000;
+
+// trunc((fin - debut) / pas) + 1 in floating point, so that an absurd range cannot overflow an
+// integer before it is checked.
+double nombreNoeuds(double debut, double fin, double pas) {
+    return std::trunc((fin - debut) / pas) + 1;
+}
+
+bool nombreNoeudsValide(double n) {
+    return n >= 1 && n <= kMaxNoeudsParAxe;
+}
+
+std::string texteReel(double x) {
+    return formatReelCourt(x);
+}
+
+} // namespace
+
+TCourbe::TCourbe() : FNomCourbe("Reflecteur") {}
+
+TCourbe::TCourbe(const std::string& rep, const std::string& nom_fichier) {
+    init(rep, nom_fichier);
+}
+
+TCourbe::TCourbe(const std::string& chemin_plus_nom_fichier) {
+    init(chemin_plus_nom_fichier);
+}
+
+void TCourbe::init(const std::string& rep, const std::string& nom_fichier) {
+    charger(rep + nom_fichier, nom_fichier);
+}
+
+void TCourbe::init(const std::string& chemin_plus_nom_fichier) {
+    charger(chemin_plus_nom_fichier, std::string());
+}
+
+void TCourbe::init(const TCourbe& courbe) {
+    FIcosGamma = courbe.FIcosGamma;
+    FIegal1 = courbe.FIegal1;
+    // The reference flux is copied for the laws too: a law evaluates flux x law / flux, and a
+    // copy into a curve whose flux is still 0 would otherwise give no number at all.
+    FFluxRef = courbe.FFluxRef;
+    if (FIcosGamma || FIegal1)
+        return;
+    setCDegGammaDeg(courbe.FCdebDeg, courbe.FCfinDeg, courbe.FCpasDeg, courbe.FGdebDeg,
+                    courbe.FGfinDeg, courbe.FGpasDeg);
+    setTableauMesures(courbe.FMesures);
+}
+
+void TCourbe::setCDegGammaDeg(double debut_c, double fin_c, double pas_c, double debut_gamma,
+                              double fin_gamma, double pas_gamma) {
+    double nc = FNc;
+    double ng = FNg;
+    if (pas_c != 0)
+        nc = nombreNoeuds(debut_c, fin_c, pas_c);
+    if (pas_gamma != 0)
+        ng = nombreNoeuds(debut_gamma, fin_gamma, pas_gamma);
+    if (!nombreNoeudsValide(nc) || !nombreNoeudsValide(ng) || nc * ng > kMaxValeursTable)
+        throw ErreurLvx("grille de courbe impossible : C de " + texteReel(debut_c) + " à " +
+                        texteReel(fin_c) + " par " + texteReel(pas_c) + ", gamma de " +
+                        texteReel(debut_gamma) + " à " + texteReel(fin_gamma) + " par " +
+                        texteReel(pas_gamma));
+    FCdebDeg = debut_c;
+    FCfinDeg = fin_c;
+    FCpasDeg = pas_c;
+    FGdebDeg = debut_gamma;
+    FGfinDeg = fin_gamma;
+    FGpasDeg = pas_gamma;
+    FNc = static_cast<std::int32_t>(nc);
+    FNg = static_cast<std::int32_t>(ng);
+    FMesures.resize(static_cast<std::size_t>(FNc));
+    for (auto& plan : FMesures)
+        plan.resize(static_cast<std::size_t>(FNg), 0.0);
+    // Nodes that span the range exactly. An axis of a single node has no step to derive: it
+    // keeps the one given (the evaluation never divides by it).
+    if (FNc > 1)
+        FCpasDeg = (FCfinDeg - FCdebDeg) / (FNc - 1);
+    if (FNg > 1)
+        FGpasDeg = (FGfinDeg - FGdebDeg) / (FNg - 1);
+    if (FFluxRef < 1)
+        FFluxRef = 1;
+}
+
+void TCourbe::setTableauMesures(const Tab2Double& tab_mesures) {
+    const auto nc = static_cast<std::size_t>(FNc);
+    const auto ng = static_cast<std::size_t>(FNg);
+    bool assez = tab_mesures.size() >= nc;
+    for (std::size_t c = 0; assez && c < nc; ++c)
+        assez = tab_mesures[c].size() >= ng;
+    if (!assez)
+        throw ErreurLvx("table de courbe trop petite pour " + std::to_string(FNc) + " plans C et " +
+                        std::to_string(FNg) + " valeurs gamma");
+    for (std::size_t c = 0; c < nc; ++c)
+        std::copy_n(tab_mesures[c].begin(), ng, FMesures[c].begin());
+}
+
+void TCourbe::setIcosGammaOK() {
+    FIcosGamma = true;
+    FIegal1 = false;
+}
+
+void TCourbe::setIegal1OK() {
+    FIegal1 = true;
+    FIcosGamma = false;
+}
+
+void TCourbe::remiseAZero() {
+    FIcosGamma = false;
+    FIegal1 = false;
+    FFluxRef = 1;
+    setCDegGammaDeg(0, 360, 90, 0, 90, 10);
+    for (auto& plan : FMesures)
+        std::fill(plan.begin(), plan.end(), 0.0);
+}
+
+Tab2Double TCourbe::tabMesureRelative() const {
+    Tab2Double t = FMesures;
+    for (auto& plan : t)
+        for (double& v : plan)
+            v /= FFluxRef;
+    return t;
+}
+
+void TCourbe::charger(const std::string& chemin, const std::string& nom) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    TCourbe lue;
+    lue.remiseAZero();
+    lue.FNomCourbe = nom;
+
+    lue.FCdebDeg = f.lireReel();
+    if (lue.FCdebDeg >= 1000) {
+        // An analytic law: 1000 the cosine law, anything above the uniform law.
+        if (lue.FCdebDeg == 1000)
+            lue.setIcosGammaOK();
+        else
+            lue.setIegal1OK();
+    } else {
+        const std::int64_t ligneC = f.numeroLigne();
+        lue.FCfinDeg = f.lireReel();
+        lue.FCpasDeg = f.lireReel();
+        lue.FGdebDeg = f.lireReel();
+        const std::int64_t ligneG = f.numeroLigne();
+        lue.FGfinDeg = f.lireReel();
+        lue.FGpasDeg = f.lireReel();
+        lue.FFluxRef = f.lireReel();
+        // Every relative intensity is divided by the reference: it must be a positive number.
+        if (!(lue.FFluxRef > 0) || !std::isfinite(lue.FFluxRef))
+            f.echec("expected a positive reference intensity, found " + texteReel(lue.FFluxRef));
+
+        // The counts come from the file: check them before they size anything.
+        const auto verifierAxe = [&](const char* axe, double debut, double fin, double pas,
+                                     std::int64_t ligne) {
+            const double n = nombreNoeuds(debut, fin, pas);
+            if (!(pas > 0) || !(fin >= debut) || !nombreNoeudsValide(n))
+                throw ErreurFichier(f.nomFichier(), ligne,
+                                    std::string("expected a ") + axe +
+                                        " grid start <= end with a positive step giving at most " +
+                                        texteReel(kMaxNoeudsParAxe) + " nodes, found " +
+                                        texteReel(debut) + " " + texteReel(fin) + " " +
+                                        texteReel(pas));
+            return n;
+        };
+        const double nc = verifierAxe("C", lue.FCdebDeg, lue.FCfinDeg, lue.FCpasDeg, ligneC);
+        const double ng = verifierAxe("gamma", lue.FGdebDeg, lue.FGfinDeg, lue.FGpasDeg, ligneG);
+        if (nc * ng > kMaxValeursTable)
+            throw ErreurFichier(f.nomFichier(), ligneG,
+                                "expected a table of at most " + texteReel(kMaxValeursTable) +
+                                    " values, found a grid of " + texteReel(nc) + " x " +
+                                    texteReel(ng));
+        lue.FNc = static_cast<std::int32_t>(nc);
+        lue.FNg = static_cast<std::int32_t>(ng);
+        lue.FMesures.assign(static_cast<std::size_t>(lue.FNc),
+                            std::vector<double>(static_cast<std::size_t>(lue.FNg), 0.0));
+
+        // Values come gamma line by gamma line, the C planes in order within each.
+        const std::int64_t total = std::int64_t{lue.FNc} * lue.FNg;
+        for (std::int64_t n = 0; n < total; ++n) {
+            if (f.finFichierApresBlancs())
+                f.echec("expected " + std::to_string(total) + " table values (" +
+                        std::to_string(lue.FNc) + " C planes x " + std::to_string(lue.FNg) +
+                        " gamma values), found " + std::to_string(n));
+            lue.FMesures[static_cast<std::size_t>(n % lue.FNc)]
+                        [static_cast<std::size_t>(n / lue.FNc)] = f.lireReel();
+        }
+    }
+    if (!f.finFichierApresBlancs()) {
+        const std::string surplus = f.lireMot();
+        f.echec("expected the end of the curve, found the further value '" + surplus + "'");
+    }
+    *this = std::move(lue);
+}
+
+double TCourbe::valeurPlan(std::int32_t i, double g) const {
+    std::int32_t j = 0;
+    double s = 0;
+    if (FNg > 1) {
+        const double w = (g - FGdebDeg) / FGpasDeg;
+        if (!(w >= 0) || w >= FNg) {
+            tracerDebug("Angle en dehors des bornes");
+            return 0;
+        }
+        j = static_cast<std::int32_t>(w);
+        s = w - j;
+    }
+    if (i < 0 || i >= FNc || j < 0 || j >= FNg) {
+        tracerDebug("Angle en dehors des bornes");
+        return 0;
+    }
+    const auto& plan = FMesures[static_cast<std::size_t>(i)];
+    const double v = plan[static_cast<std::size_t>(j)];
+    if (s == 0 || j == FNg - 1)
+        return v;
+    return v + s * (plan[static_cast<std::size_t>(j) + 1] - v);
+}
+
+double TCourbe::intensiteCRadGammaRad(double c_rad, double gamma_rad) const {
+    if (FIcosGamma)
+        return FFluxRef * std::cos(gamma_rad);
+    if (FIegal1)
+        return FFluxRef;
+    const double c = c_rad * kRadiansVersDegres;
+    const double g = gamma_rad * kRadiansVersDegres;
+    // Written so that a NaN angle falls outside too.
+    if (!(c >= FCdebDeg && c <= FCfinDeg && g >= FGdebDeg && g <= FGfinDeg))
+        return 0;
+    std::int32_t i = 0;
+    double t = 0;
+    if (FNc > 1) {
+        const double u = (c - FCdebDeg) / FCpasDeg;
+        if (!(u >= 0) || u >= FNc) {
+            tracerDebug("Angle en dehors des bornes");
+            return 0;
+        }
+        i = static_cast<std::int32_t>(u);
+        t = u - i;
+    }
+    const double i1 = valeurPlan(i, g);
+    if (t == 0 || i == FNc - 1)
+        return i1;
+    const double i2 = valeurPlan(i + 1, g);
+    return i1 + t * (i2 - i1);
+}
+
+double TCourbe::intensiteRelative(double x, double y, double z) const {
+    const double rho2 = x * x + y * y;
+    if (FIcosGamma) {
+        // cos(arcsin(rho / r)) = |z| / r, without the two trigonometric calls.
+        const double cos_gamma = rho2 == 0 ? 1.0 : std::abs(z) / std::sqrt(rho2 + z * z);
+        return FFluxRef * cos_gamma / FFluxRef;
+    }
+    if (FIegal1)
+        return FFluxRef / FFluxRef;
+
+    // C from +y toward +x, in [0, 2 pi); the normal itself reads the 270 degree plane.
+    double c = 0;
+    if (y != 0) {
+        const double a = std::asin(std::clamp(x / std::sqrt(rho2), -1.0, 1.0));
+        c = y > 0 ? kDeuxPi + a : std::numbers::pi - a;
+    } else {
+        c = x > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+    }
+    if (c >= kDeuxPi)
+        c -= kDeuxPi;
+    // Gamma from the normal, in [0, pi / 2] whichever side of the plane.
+    double gamma = 0;
+    if (rho2 != 0)
+        gamma = std::asin(std::min(1.0, std::sqrt(rho2) / std::sqrt(rho2 + z * z)));
+    return intensiteCRadGammaRad(c, gamma) / FFluxRef;
+}
+
+void TCourbe::sauvegarde(const std::string& rep, const std::string& nom_fich) const {
+    std::string nom = nom_fich;
+    const bool extension = nom.size() >= 3 && (nom.compare(nom.size() - 3, 3, ".CG") == 0 ||
+                                               nom.compare(nom.size() - 3, 3, ".cg") == 0);
+    if (!extension)
+        nom += ".CG";
+    EcrivainTexte f;
+    if (FIcosGamma) {
+        f.ligne("1000");
+    } else if (FIegal1) {
+        f.ligne("1001");
+    } else {
+        f.e23(FCdebDeg).e23(FCfinDeg).e23(FCpasDeg).finLigne();
+        f.e23(FGdebDeg).e23(FGfinDeg).e23(FGpasDeg).finLigne();
+        f.e23(FFluxRef).finLigne();
+        for (std::int32_t g = 0; g < FNg; ++g) {
+            for (std::int32_t c = 0; c < FNc; ++c) {
+                if (c > 0)
+                    f.texte("  ");
+                f.e23(FMesures[static_cast<std::size_t>(c)][static_cast<std::size_t>(g)]);
+            }
+            f.finLigne();
+        }
+    }
+    f.enregistrer(rep + nom, Encodage::Cp1252);
+}
+
+void TCourbe::supprimeFichierCourbe(const std::string& rep, const std::string& nom_fich) {
+    std::error_code ec;
+    const auto chemin = resoudreChemin(rep + nom_fich);
+    if (std::filesystem::is_regular_file(chemin, ec))
+        std::filesystem::remove(chemin, ec);
+}
+
+} // namespace lvx

@@ -1,0 +1,193 @@
+// Centre surface, element accumulation and bounding rectangle of a source type.
+#include "sources/TSurfBase.hpp"
+
+#include "common/Erreurs.hpp"
+#include "sources/TCourbe.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lvx {
+
+// --- TSurfBase --------------------------------------------------------------------------------
+
+TSurfBase::TSurfBase(double centre_X, double centre_Y, const TCourbe& courbe_source)
+    : FCourbe(&courbe_source), FCentreSource(centre_X, centre_Y, 0) {
+    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
+}
+
+void TSurfBase::calculeConfigParDomaine(const RcObservateur& repere_observateur,
+                                        const DomainesSource&) {
+    rAZFacteurConfigEtSurfaceParDomaine();
+    initObs(repere_observateur);
+}
+
+bool TSurfBase::estDansForme(double, double) const {
+    return false;
+}
+
+void TSurfBase::ajouteAuRectangleEnglobant(TRectangleEnglobeSource&) const {}
+
+void TSurfBase::initObs(const RcObservateur& repere_observateur) {
+    FObs = repere_observateur;
+    FCoordObs.modifCoord(0, 0, repere_observateur.dist);
+    FVectUnitObs.init(repere_observateur.xn, repere_observateur.yn, repere_observateur.zn);
+    FVectUnitObs.rendUnitaire();
+    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
+}
+
+void TSurfBase::deplace(double centre_X, double centre_Y) {
+    FCentreSource.modifCoord(centre_X, centre_Y, 0);
+    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
+}
+
+void TSurfBase::rAZFacteurConfigEtSurfaceParDomaine() {
+    FFacteurConfig = {};
+    FSurfSourceCompriseDansAngleAdmission = {};
+}
+
+double TSurfBase::facteurLumReference(const RcObservateur& observ) {
+    initObs(observ);
+    const double h = observ.dist;
+    const double i = FCourbe->intensiteRelative(FCentreSource.getX(), FCentreSource.getY(), h);
+    return i / (h / FVecObsSource.getN());
+}
+
+std::string TSurfBase::nomCourbe() const {
+    return FCourbe->getNomCourbe();
+}
+
+bool TSurfBase::intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
+                                     double dz, double& x_inters, double& y_inters) {
+    // Heading toward the plane means the direction's z has the opposite sign of the origin's.
+    if (!(dz * oz < -1e-6))
+        return false;
+    const double k = oz / dz;
+    x_inters = ox - k * dx;
+    y_inters = oy - k * dy;
+    return true;
+}
+
+bool TSurfBase::intersectePlanSource(const TPoint3DLvx& orig, const TVecteur& dir, double& x_inters,
+                                     double& y_inters) const {
+    return intersectePlanSource(orig.getX(), orig.getY(), orig.getZ(), dir.getX(), dir.getY(),
+                                dir.getZ(), x_inters, y_inters);
+}
+
+bool TSurfBase::intersecteSource(const TPoint3DLvx& orig, const TVecteur& dir, double& x_inters,
+                                 double& y_inters) const {
+    if (!intersectePlanSource(orig, dir, x_inters, y_inters))
+        return false;
+    return estDansForme(x_inters - FCentreSource.getX(), y_inters - FCentreSource.getY());
+}
+
+// --- TSurfElement -----------------------------------------------------------------------------
+
+double TSurfElement::tailleElement(double h) {
+    return 2 * h * std::tan(0.025);
+}
+
+double TSurfElement::debutCalcul(const RcObservateur& repere_observateur,
+                                 const DomainesSource& cos_demi_angles, Cones& cones) {
+    rAZFacteurConfigEtSurfaceParDomaine();
+    initObs(repere_observateur);
+    FNbElements = 0;
+    for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k) {
+        cones.cosDemiAngle[k] = cos_demi_angles.*kDomainesEclairement[k];
+        cones.somme[k] = 0;
+    }
+    const double s = tailleElement(repere_observateur.dist) / FFinesse;
+    // An observer on or behind the plane has no element size (and would loop forever).
+    return s > 0 && std::isfinite(s) ? s : 0;
+}
+
+bool TSurfElement::devantObservateur(double x, double y) const {
+    const double h = FObs.dist;
+    const double xm = FCentreSource.getX() + x;
+    const double ym = FCentreSource.getY() + y;
+    const double d = std::sqrt(xm * xm + ym * ym + h * h);
+    const double p = xm * FObs.xn + ym * FObs.yn - FObs.zn * h;
+    return p / d > 0;
+}
+
+void TSurfElement::ajouteElement(double xm, double ym, double aire, Cones& cones) {
+    FXmCentre = FCentreSource.getX() + xm;
+    FYmCentre = FCentreSource.getY() + ym;
+    FAireSurfElmt = aire;
+    ++FNbElements;
+
+    const double x = static_cast<double>(FXmCentre);
+    const double y = static_cast<double>(FYmCentre);
+    const double h = FObs.dist;
+    const double d2 = x * x + y * y + h * h;
+    const double d = std::sqrt(d2);
+    const double p = x * FObs.xn + y * FObs.yn - FObs.zn * h;
+    // The curve is asked toward (Xm, Ym, h): the element's own x and y, as the source type's
+    // reference computation did.
+    const double intensite = FCourbe->intensiteRelative(x, y, h);
+    double w = aire * intensite * p / (d2 * d);
+    if (w < 0)
+        w = 0;
+    const double cos_obs = std::min(p / d, 1.0);
+    for (std::size_t k = 0; k < cones.somme.size(); ++k)
+        if (cos_obs > cones.cosDemiAngle[k])
+            cones.somme[k] += w;
+}
+
+void TSurfElement::finCalcul(const Cones& cones, std::int16_t signe) {
+    for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k)
+        FFacteurConfig.*kDomainesEclairement[k] = cones.somme[k] * signe;
+    for (ChampDomaine champ : kTousLesDomaines)
+        FSurfSourceCompriseDansAngleAdmission.*champ *= signe;
+}
+
+// --- TRectangleEnglobeSource ------------------------------------------------------------------
+
+TRectangleEnglobeSource::TRectangleEnglobeSource() {
+    FRect.signe = 1;
+    FRect.Xr0 = 1e20;
+    FRect.Yr0 = 1e20;
+    FRect.Xr1 = -1e20;
+    FRect.Yr1 = -1e20;
+    rafraichitSommets();
+}
+
+void TRectangleEnglobeSource::ajouteSource(const TSurfBase& surface_ajoutee) {
+    surface_ajoutee.ajouteAuRectangleEnglobant(*this);
+    rafraichitSommets();
+}
+
+void TRectangleEnglobeSource::ajoutePoint(double x, double y) {
+    FRect.Xr0 = std::min(FRect.Xr0, x);
+    FRect.Yr0 = std::min(FRect.Yr0, y);
+    FRect.Xr1 = std::max(FRect.Xr1, x);
+    FRect.Yr1 = std::max(FRect.Yr1, y);
+}
+
+void TRectangleEnglobeSource::fixePoint(double x, double y) {
+    FRect.Xr0 = FRect.Xr1 = x;
+    FRect.Yr0 = FRect.Yr1 = y;
+}
+
+double TRectangleEnglobeSource::getSommetX(std::int32_t indexSommet) const {
+    if (indexSommet < 1 || indexSommet > 4)
+        throw ErreurLvx(kCasNonGere);
+    return FSommetX[static_cast<std::size_t>(indexSommet)];
+}
+
+double TRectangleEnglobeSource::getSommetY(std::int32_t indexSommet) const {
+    if (indexSommet < 1 || indexSommet > 4)
+        throw ErreurLvx(kCasNonGere);
+    return FSommetY[static_cast<std::size_t>(indexSommet)];
+}
+
+bool TRectangleEnglobeSource::contientPoint(double x_pt, double y_pt) const {
+    return x_pt > FRect.Xr0 && x_pt < FRect.Xr1 && y_pt > FRect.Yr0 && y_pt < FRect.Yr1;
+}
+
+void TRectangleEnglobeSource::rafraichitSommets() {
+    FSommetX = {0, FRect.Xr0, FRect.Xr0, FRect.Xr1, FRect.Xr1};
+    FSommetY = {0, FRect.Yr0, FRect.Yr1, FRect.Yr1, FRect.Yr0};
+}
+
+} // namespace lvx

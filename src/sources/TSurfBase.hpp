@@ -1,0 +1,170 @@
+// The emitting surface of a source type as seen by one observer: the centre surface that holds
+// the photometric curve, the base of the elementary shapes (the sum of their small elements'
+// contributions within the acceptance cones), and the bounding rectangle of a source type.
+//
+// The observer frame of every computation here: the observer stands at (0, 0, h) on the z axis
+// of the source frame, h > 0 in front of the source; the source plane is z = 0; the source
+// centre is the surface's centre point; shape coordinates are relative to that centre.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "common/ListeBase1.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "geometry/TVecteur.hpp"
+#include "sources/DomainesSource.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lvx {
+
+class TCourbe;
+class TRectangleEnglobeSource;
+
+// The centre surface of a source type, and the base of every elementary shape. A plain
+// TSurfBase has no element: its computation leaves both accumulators at 0 and no point lies
+// inside it.
+class TSurfBase {
+public:
+    // Centre point (centre_X, centre_Y, 0), observer at the origin, accumulators 0. The curve is
+    // only referred to: its owner (the source type) must outlive the surface.
+    TSurfBase(double centre_X, double centre_Y, const TCourbe& courbe_source);
+    virtual ~TSurfBase() = default;
+
+    // The configuration factor per irradiance domain for that observer, counting only elements
+    // inside each domain's acceptance cone (cos_demi_angles: cosine of half the cone, per
+    // domain). Results in facteurConfigParDomaine.
+    virtual void calculeConfigParDomaine(const RcObservateur& repere_observateur,
+                                         const DomainesSource& cos_demi_angles);
+    // Whether the point of the source plane (relative to the source centre) lies in the shape.
+    virtual bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const;
+    // Grows the bounding rectangle by this shape (relative to the source centre).
+    virtual void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const;
+
+    const DomainesSource& facteurConfigParDomaine() const { return FFacteurConfig; }
+    const DomainesSource& surfSourceCompriseDansAngleAdmissionParDomaine() const {
+        return FSurfSourceCompriseDansAngleAdmission;
+    }
+
+    // Takes the observer: its position (0, 0, dist), its unit viewing direction, and the vector
+    // from it to the centre.
+    void initObs(const RcObservateur& repere_observateur);
+    void deplace(double centre_X, double centre_Y);
+    void rAZFacteurConfigEtSurfaceParDomaine();
+    // The relative intensity toward that observer per unit projected area: the curve's relative
+    // intensity toward (cx, cy, h) divided by the cosine h / |observer -> centre|.
+    double facteurLumReference(const RcObservateur& observ);
+    std::string nomCourbe() const;
+
+    // Where the ray from `orig` along `dir` (source frame) crosses the source plane. False when
+    // the ray does not head toward the plane (dir.z * orig.z >= 0 within 1e-6).
+    static bool intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
+                                     double dz, double& x_inters, double& y_inters);
+    bool intersectePlanSource(const TPoint3DLvx& orig_ray_dans_repere_source,
+                              const TVecteur& dir_ray_dans_repere_source, double& x_inters,
+                              double& y_inters) const;
+    // The crossing above, then whether it lies in the shape.
+    bool intersecteSource(const TPoint3DLvx& orig_ray_dans_repere_source,
+                          const TVecteur& dir_ray_dans_repere_source, double& x_inters,
+                          double& y_inters) const;
+
+    const TPoint3DLvx& getCentre() const { return FCentreSource; }
+    const TCourbe& getCourbe() const { return *FCourbe; }
+    const RcObservateur& getObs() const { return FObs; }
+    const TPoint3DLvx& getCoordObs() const { return FCoordObs; }
+    const TVecteur& getVectUnitObs() const { return FVectUnitObs; }
+    const TVecteur& getVecObsSource() const { return FVecObsSource; }
+
+protected:
+    TPoint3DLvx FCoordObs;
+    RcObservateur FObs;
+    TVecteur FVectUnitObs;
+    DomainesSource FFacteurConfig;
+    DomainesSource FSurfSourceCompriseDansAngleAdmission;
+    const TCourbe* FCourbe;
+    TPoint3DLvx FCentreSource;
+    TVecteur FVecObsSource;
+};
+
+// The surfaces of a source type, numbered from 1.
+using ListeSurfaces = ListeBase1<std::unique_ptr<TSurfBase>>;
+
+// An elementary shape cut into small elements. The element size is proportional to the
+// observer's distance, s = 2 h tan(0.025), so that an element spans about 0.05 rad whatever
+// the distance. An element of area A centred at (Xm, Ym) adds
+//     w = A . I(Xm, Ym, h) . p / d^3,   p = (Xm, Ym, -h) . viewing direction,
+// (negative w counted as 0) to every irradiance domain whose cone holds it: min(p / d, 1) > c.
+class TSurfElement : public TSurfBase {
+public:
+    using TSurfBase::TSurfBase;
+
+    // Number of elements of the last computation.
+    std::int64_t getNbElements() const { return FNbElements; }
+    long double getAireSurfElmt() const { return FAireSurfElmt; }
+    long double getXmCentre() const { return FXmCentre; }
+    long double getYmCentre() const { return FYmCentre; }
+
+    // The element size for an observer at height h.
+    static double tailleElement(double h);
+    // Elements k times smaller on each side than the system's size (k = 1, the default): for
+    // studies of the subdivision's error, never changed by the computation itself.
+    void setFinesse(double k) { FFinesse = k; }
+    double getFinesse() const { return FFinesse; }
+
+protected:
+    // Sums of one computation, one per irradiance domain (order of kDomainesEclairement).
+    struct Cones {
+        std::array<double, 7> cosDemiAngle{};
+        std::array<double, 7> somme{};
+    };
+
+    // Clears the accumulators, takes the observer and the cones. Returns the element size, or
+    // 0 when the observer is not in front of the plane (nothing can be computed).
+    double debutCalcul(const RcObservateur& repere_observateur,
+                       const DomainesSource& cos_demi_angles, Cones& cones);
+    // Whether the point (relative to the source centre) lies in front of the viewer.
+    bool devantObservateur(double x, double y) const;
+    // One element, centre relative to the source centre.
+    void ajouteElement(double xm, double ym, double aire, Cones& cones);
+    // Stores the sums, times signe.
+    void finCalcul(const Cones& cones, std::int16_t signe);
+
+    long double FAireSurfElmt = 0;
+    long double FXmCentre = 0; // observer frame
+    long double FYmCentre = 0;
+    std::int64_t FNbElements = 0;
+    double FFinesse = 1;
+};
+
+// The rectangle holding every shape of a source type, relative to its centre.
+class TRectangleEnglobeSource {
+public:
+    // Empty: min x = min y = 1e20, max x = max y = -1e20.
+    TRectangleEnglobeSource();
+
+    // Grows the rectangle by the shape (a rectangle its corners, a triangle its vertices, a
+    // circle or an ellipse the rectangle of its last computation; a point surface makes it the
+    // single point (0, 0)), then refreshes the corners.
+    void ajouteSource(const TSurfBase& surface_ajoutee);
+    void ajoutePoint(double x, double y);
+    void fixePoint(double x, double y);
+
+    // Xr0, Yr0 the minima, Xr1, Yr1 the maxima.
+    const RcRectg& getCoordRect() const { return FRect; }
+    // Corners 1 .. 4: (min x, min y), (min x, max y), (max x, max y), (max x, min y).
+    double getSommetX(std::int32_t indexSommet) const;
+    double getSommetY(std::int32_t indexSommet) const;
+    // Strictly inside.
+    bool contientPoint(double x_pt, double y_pt) const;
+
+private:
+    void rafraichitSommets();
+
+    RcRectg FRect;
+    std::array<double, 5> FSommetX{}; // 1-based
+    std::array<double, 5> FSommetY{};
+};
+
+} // namespace lvx
