@@ -38,6 +38,9 @@ struct RcDomaine {
     bool operator==(const RcDomaine&) const = default;
 };
 
+// The field of a stored domain; "cas non géré" for Dom_Vis and Dom_Global, which are derived.
+double RcDomaine::*champDomaine(NomDomaine domaine);
+
 // The stored domains in file order, and their twelve-character labels of the result files.
 inline constexpr std::array<NomDomaine, kNbDomainesStockes> kDomainesStockes = {
     NomDomaine::Dom_Uvr,        NomDomaine::Dom_Uvbc,      NomDomaine::Dom_Uva,

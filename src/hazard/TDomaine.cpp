@@ -13,6 +13,13 @@ namespace lvx {
 
 // ---- RcDomaine ----
 
+double RcDomaine::*champDomaine(NomDomaine domaine) {
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        if (kDomainesStockes[i] == domaine)
+            return RcDomaine::kChamps[i];
+    throw ErreurLvx(kCasNonGere);
+}
+
 void ecrireRcDomaine(EnregistrementBinaire& record, std::size_t decalage, const RcDomaine& d) {
     for (std::size_t i = 0; i < RcDomaine::kChamps.size(); ++i)
         record.ecrireDouble(decalage + 8 * i, d.*RcDomaine::kChamps[i]);

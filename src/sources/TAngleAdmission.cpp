@@ -65,16 +65,15 @@ void TAngleAdmission::calculeCosinus() {
         FCosDemiAnglesAdmission.*champ = std::cos(FAngRad.*champ / 2);
 }
 
-void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons, DomaineLuminance nom_domaine) {
-    FNbRayonsTestesParDomaine.*champ(nom_domaine) += nb_rayons;
+void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine nom_domaine) {
+    FNbRayonsTestesParDomaine.*champDomaine(nom_domaine) += nb_rayons;
 }
 
 DomainesSource TAngleAdmission::luminanceDansAngleAdmission(
     const std::vector<DomainesSource>& tab_luminance_par_source) const {
     DomainesSource resultat;
-    for (DomaineLuminance d :
-         {DomaineLuminance::Vis_L, DomaineLuminance::VisIra, DomaineLuminance::Ira}) {
-        const ChampDomaine c = champ(d);
+    for (const NomDomaine d : kDomainesRayons) {
+        const ChampDomaine c = champDomaine(d);
         const double poids = FNbRayonsTestesParDomaine.*c;
         if (!(poids > 0))
             continue;

@@ -62,7 +62,7 @@ public:
     void initAvecTotaliteDeLaSource();
 
     // Adds the weight of rays tested in that radiance domain.
-    void ajouteRayonsTestesParDomaine(double nb_rayons, DomaineLuminance nom_domaine);
+    void ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine nom_domaine);
     // For Vis_L, VisIra and Ira: the sum over the sources (entries 1 .. n, entry 0 unused) of
     // their value, divided by the domain's tested weight (0 when that weight is not positive);
     // the other domains 0.

@@ -145,10 +145,10 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         }
         compte(dx, dy, dz, q, touche(dx, dy, dz));
     }
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_vis_l, DomaineLuminance::Vis_L);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_vis_l, NomDomaine::Dom_Vis_L);
     angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_visira,
-                                                             DomaineLuminance::VisIra);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_ira, DomaineLuminance::Ira);
+                                                             NomDomaine::Dom_VisIra);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_ira, NomDomaine::Dom_Ira);
 
     // Luminance factor toward the observer: intensity per unit projected area.
     const double cxs = centre_source_dans_son_plan.getX();

@@ -78,9 +78,9 @@ TEST(AngleAdmission, RayCountGrowsWithTheSquareOfTheWidestCone) {
 TEST(AngleAdmission, RadianceIsTheSumOverSourcesPerTestedWeight) {
     TAngleAdmission a;
     a.init(50);
-    a.ajouteRayonsTestesParDomaine(40, DomaineLuminance::Vis_L);
-    a.ajouteRayonsTestesParDomaine(10, DomaineLuminance::Vis_L);
-    a.ajouteRayonsTestesParDomaine(5, DomaineLuminance::Ira);
+    a.ajouteRayonsTestesParDomaine(40, NomDomaine::Dom_Vis_L);
+    a.ajouteRayonsTestesParDomaine(10, NomDomaine::Dom_Vis_L);
+    a.ajouteRayonsTestesParDomaine(5, NomDomaine::Dom_Ira);
     std::vector<DomainesSource> sources(3);
     sources[0].Vis_L = 1000; // entry 0 is not a source
     sources[1].Vis_L = 20, sources[2].Vis_L = 5;
