@@ -1,0 +1,186 @@
+// The user catalogue seen from the assessment program, and the small files of a catalogue.
+#include "sources/TCatalogueSimplifie.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
+
+#include <filesystem>
+
+namespace lvx {
+
+namespace {
+
+bool fichierExiste(const std::string& chemin) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(resoudreChemin(chemin), ec);
+}
+
+bool estChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string cheminMesureCatalogue(const std::string& rep, const std::string& nom) {
+    return rep + "Source32\\" + nom + ".res";
+}
+std::string cheminQZSCatalogue(const std::string& rep, const std::string& nom) {
+    return rep + "Source32\\" + nom + ".QZS";
+}
+std::string cheminCourbeCatalogue(const std::string& rep, const std::string& nom) {
+    return rep + "Courbes\\" + nom + ".CG";
+}
+std::string cheminCaractGenCatalogue(const std::string& rep, const std::string& nom) {
+    return rep + "CaractGen\\" + nom + ".QZG";
+}
+std::string cheminImageCatalogue(const std::string& rep, const std::string& nom) {
+    return rep + "JPG\\" + nom + ".JPG";
+}
+
+std::vector<std::string> lireLignesTexte(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    std::vector<std::string> lignes;
+    while (!f.finFichier())
+        lignes.push_back(f.lireLigne());
+    return lignes;
+}
+
+void ecrireLignesTexte(const std::string& chemin, const std::vector<std::string>& lignes) {
+    EcrivainTexte e;
+    for (const std::string& l : lignes)
+        e.ligne(l);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+std::string nomSourceSuivante(const std::vector<std::string>& lignes,
+                              const std::string& nom_fichier) {
+    if (lignes.empty())
+        return "00000001";
+    const std::string& derniere = lignes.back();
+    bool valide = derniere.size() >= 8;
+    for (std::size_t i = 0; valide && i < 8; ++i)
+        valide = estChiffre(derniere[i]);
+    if (!valide)
+        throw ErreurFichier(nom_fichier, static_cast<std::int64_t>(lignes.size()),
+                            "expected a source name of 8 digits, found \"" +
+                                derniere.substr(0, 8) + "\"");
+    const long long suivant = std::stoll(derniere.substr(0, 8)) + 1;
+    std::string texte = std::to_string(suivant);
+    if (texte.size() < 8)
+        texte.insert(0, 8 - texte.size(), '0');
+    return texte;
+}
+
+void sauvegardeEtatCatalogue(const std::string& chemin, const EtatCatalogue& etat) {
+    EcrivainTexte e;
+    if (etat.aucuneSourceEnCours) {
+        e.ligne("1");
+    } else {
+        e.ligne("0").ligne(etat.nom).ligne(etat.reference);
+        for (const bool b : {etat.spectreComplet, etat.courbeComplete, etat.geometrieComplete})
+            e.ligne(b ? "1" : "0");
+    }
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+EtatCatalogue chargeEtatCatalogue(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    auto ligne = [&f](const char* quoi) {
+        if (f.finFichier())
+            f.echec(std::string("expected ") + quoi + ", found the end of the file");
+        return f.lireLigne();
+    };
+    auto drapeau = [&f, &ligne](const char* quoi) {
+        const std::int64_t numero = f.numeroLigne();
+        const std::string texte = ligne(quoi);
+        std::int32_t v = 0;
+        std::string t = texte;
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+            t.pop_back();
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+            t.erase(0, 1);
+        if (!analyserEntier(t, v))
+            throw ErreurFichier(f.nomFichier(), numero,
+                                std::string("expected ") + quoi + " (1 or 0), found \"" + texte +
+                                    "\"");
+        return v == 1;
+    };
+    EtatCatalogue etat;
+    etat.aucuneSourceEnCours = drapeau("the state");
+    if (etat.aucuneSourceEnCours)
+        return etat;
+    etat.nom = ligne("the name of the source under way");
+    etat.reference = ligne("its reference");
+    etat.spectreComplet = drapeau("whether its spectrum is complete");
+    etat.courbeComplete = drapeau("whether its curve is complete");
+    etat.geometrieComplete = drapeau("whether its geometry is complete");
+    return etat;
+}
+
+// --- TCatalogueSimplifie --------------------------------------------------------------------
+
+TCatalogueSimplifie::TCatalogueSimplifie() = default;
+TCatalogueSimplifie::~TCatalogueSimplifie() = default;
+
+void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
+    std::vector<std::string> lignes = lireLignesTexte(rep + nom_catalogue);
+    // A last empty line (a file ending with a blank line) names no source.
+    while (!lignes.empty() && lignes.back().empty())
+        lignes.pop_back();
+    FRep = rep;
+    FListeSource = std::move(lignes);
+    FNumSourceEnCours = -1;
+    FTypeSourceEnCours.reset();
+    FCaractGene.clear();
+    FCheminImage.clear();
+    if (!FListeSource.empty())
+        initTypeSourceEnCours(indexDerniereSource());
+}
+
+const std::string& TCatalogueSimplifie::ligne(std::int32_t num_source) const {
+    if (num_source < 0 || num_source > indexDerniereSource())
+        throw ErreurLvx("index " + std::to_string(num_source) + " outside 0.." +
+                        std::to_string(indexDerniereSource()));
+    return FListeSource[static_cast<std::size_t>(num_source)];
+}
+
+std::string TCatalogueSimplifie::nomSource(std::int32_t num_source) const {
+    return ligne(num_source).substr(0, 8);
+}
+
+std::string TCatalogueSimplifie::refSource(std::int32_t num_source) const {
+    const std::string& l = ligne(num_source);
+    return l.size() > 9 ? l.substr(9) : std::string();
+}
+
+void TCatalogueSimplifie::initTypeSourceEnCours(std::int32_t NumTypeSourceEnCours) {
+    const std::string nom = nomSource(NumTypeSourceEnCours);
+    FCaractGene.clear();
+    FCheminImage.clear();
+    const std::string repSource = FRep + "Source32\\";
+    const std::string repCourbe = FRep + "Courbes\\";
+    if (FTypeSourceEnCours)
+        FTypeSourceEnCours->init(repSource, repCourbe, nom + ".QZS", nom + ".CG");
+    else
+        FTypeSourceEnCours =
+            std::make_unique<TTypeDeSource>(repSource, repCourbe, nom + ".QZS", nom + ".CG");
+    FNumSourceEnCours = NumTypeSourceEnCours;
+    const std::string caract = cheminCaractGenCatalogue(FRep, nom);
+    if (fichierExiste(caract))
+        FCaractGene = lireLignesTexte(caract);
+    const std::string image = cheminImageCatalogue(FRep, nom);
+    if (fichierExiste(image))
+        FCheminImage = resoudreChemin(image).string();
+}
+
+void TCatalogueSimplifie::miseAJourSourceEnCours(TSource& VSource) const {
+    const std::string nom = nomSource(FNumSourceEnCours);
+    const std::string reference = refSource(FNumSourceEnCours);
+    VSource.initTypeSource(FRep + "Source32\\", FRep + "Courbes\\", nom + ".QZS", nom + ".CG");
+    VSource.initReferenceSource(reference, reference);
+}
+
+} // namespace lvx

@@ -1,0 +1,540 @@
+// Placed sources: frames, filters, apparent size and the records of "Source.DAT".
+#include "sources/TSource.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+#include "geometry/TMatrice.hpp"
+#include "hazard/TDomaine.hpp"
+#include "hazard/TFiltre.hpp"
+#include "hazard/TSpectre.hpp"
+#include "sources/FormesSurface.hpp"
+#include "sources/TTypeDeSource.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace lvx {
+
+namespace {
+
+constexpr std::int32_t kMessageLampeEtReflecteur = 371;
+constexpr std::int32_t kMessageFourGenerique = 661;
+
+std::mutex& verrouGenres() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, std::vector<std::string>>& nomsGenresLus() {
+    static std::map<std::string, std::vector<std::string>> noms;
+    return noms;
+}
+
+std::string sansBlancsAutour(std::string t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.pop_back();
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+        ++i;
+    return t.substr(i);
+}
+
+// The whole next line; the end of the file is an error naming what was expected.
+std::string ligneObligatoire(LecteurTexte& f, const std::string& quoi) {
+    if (f.finFichier())
+        f.echec("expected " + quoi + ", found the end of the file");
+    return f.lireLigne();
+}
+
+std::int32_t entierSurLigne(LecteurTexte& f, const std::string& quoi) {
+    const std::int64_t numero = f.numeroLigne();
+    const std::string texte = ligneObligatoire(f, quoi);
+    std::int32_t v = 0;
+    if (!analyserEntier(sansBlancsAutour(texte), v))
+        throw ErreurFichier(f.nomFichier(), numero,
+                            "expected " + quoi + " (an integer), found \"" + texte + "\"");
+    return v;
+}
+
+// Splits "folder/name" at its last separator; the folder keeps the separator.
+void separeDossier(const std::string& chemin, std::string& dossier, std::string& nom) {
+    const std::size_t p = chemin.find_last_of("/\\");
+    if (p == std::string::npos) {
+        dossier.clear();
+        nom = chemin;
+    } else {
+        dossier = chemin.substr(0, p + 1);
+        nom = chemin.substr(p + 1);
+    }
+}
+
+// Runs `f`; any failure becomes an error of the room file at `ligne`, keeping its own text.
+template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t ligne, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        throw ErreurFichier(fichier.nomFichier(), ligne, e.what());
+    }
+}
+
+} // namespace
+
+std::string nomGenreSource(std::int32_t genre) {
+    const std::string chemin =
+        repertoireRacine() + "MESSAGES\\" + nomFichierLangue("IntitSource", langueCourante(), ".txt");
+    const std::lock_guard<std::mutex> garde(verrouGenres());
+    auto& lus = nomsGenresLus();
+    auto it = lus.find(chemin);
+    if (it == lus.end()) {
+        LecteurTexte f(chemin, Encodage::Utf8);
+        std::vector<std::string> lignes;
+        while (!f.finFichier())
+            lignes.push_back(f.lireLigne());
+        it = lus.emplace(chemin, std::move(lignes)).first;
+    }
+    if (genre < 1 || static_cast<std::size_t>(genre) > it->second.size())
+        throw ErreurLvx("no name for the source genre " + std::to_string(genre));
+    return it->second[static_cast<std::size_t>(genre - 1)];
+}
+
+void oublierNomsGenres() {
+    const std::lock_guard<std::mutex> garde(verrouGenres());
+    nomsGenresLus().clear();
+}
+
+// --- Construction -----------------------------------------------------------------------------
+
+TSource::TSource()
+    : FRepTypeSource(repertoireRacine() + "Source32\\"),
+      FRepCourbe(repertoireRacine() + "Courbes\\") {
+    FTypeDeSource =
+        std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, "00000001.QZS", "00000001.CG");
+}
+
+TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
+    lireEnregistrement(fichier);
+    FNumero = numero;
+}
+
+TSource::TSource(const TSource& source_copiee) {
+    init(source_copiee);
+}
+
+TSource::~TSource() = default;
+
+void TSource::init(const TSource& source_copiee) {
+    if (&source_copiee == this)
+        return;
+    // The new type first: a failure leaves this source as it was.
+    std::unique_ptr<TTypeDeSource> type;
+    if (source_copiee.FReflecteurGenerique && source_copiee.FEmetteurPrimaire &&
+        source_copiee.estUnesourceGenerique())
+        type = std::make_unique<TTypeDeSource>(source_copiee.FReflecteurGenerique,
+                                               source_copiee.FEmetteurPrimaire);
+    else
+        type = std::make_unique<TTypeDeSource>(source_copiee.FRepTypeSource,
+                                               source_copiee.FRepCourbe,
+                                               *source_copiee.FTypeDeSource);
+    std::unique_ptr<TFiltre> filtre;
+    if (source_copiee.FFiltreSource) {
+        filtre = std::make_unique<TFiltre>();
+        filtre->init(*source_copiee.FFiltreSource);
+        type->ajouteFiltreSource(*filtre);
+    }
+    FRepTypeSource = source_copiee.FRepTypeSource;
+    FRepCourbe = source_copiee.FRepCourbe;
+    FNumero = source_copiee.FNumero;
+    FNumGenre = source_copiee.FNumGenre;
+    FReferenceSource = source_copiee.FReferenceSource;
+    FCodeTovelSource = source_copiee.FCodeTovelSource;
+    FCentre = source_copiee.FCentre;
+    FRx = source_copiee.FRx;
+    FRy = source_copiee.FRy;
+    FRz = source_copiee.FRz;
+    FCentreRepereSource = source_copiee.FCentreRepereSource;
+    FNumCourbe = source_copiee.FNumCourbe;
+    FReflecteurGenerique = source_copiee.FReflecteurGenerique;
+    FEmetteurPrimaire = source_copiee.FEmetteurPrimaire;
+    rafraichitRotations();
+    FTypeDeSource = std::move(type);
+    FFiltreSource = std::move(filtre);
+}
+
+// --- Setters ----------------------------------------------------------------------------------
+
+void TSource::initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
+                             const std::string& nom_fichier,
+                             const std::string& _nom_fichier_courbe) {
+    if (FTypeDeSource)
+        FTypeDeSource->init(rep_type_source, rep_courbes, nom_fichier, _nom_fichier_courbe);
+    else
+        FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes,
+                                                        nom_fichier, _nom_fichier_courbe);
+    FRepTypeSource = rep_type_source;
+    FRepCourbe = rep_courbes;
+    FReflecteurGenerique.reset();
+    FEmetteurPrimaire.reset();
+    reappliqueFiltre();
+}
+
+void TSource::initTypeSourceGenerique() {
+    if (!FReflecteurGenerique || !FEmetteurPrimaire)
+        throw ErreurLvx(kCasNonGere);
+    if (FTypeDeSource)
+        FTypeDeSource->init(FReflecteurGenerique, FEmetteurPrimaire);
+    else
+        FTypeDeSource = std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+    reappliqueFiltre();
+}
+
+void TSource::majSourceGenerique(const std::string& code_reflecteur,
+                                 const std::vector<std::string>& codes_descripteurs,
+                                 const std::vector<double>& valeurs_descripteurs,
+                                 double puiss_electrique_consomme,
+                                 const std::string& code_tovel_lampe_generique,
+                                 TypeVitrageProtection vitrage_protection) {
+    if (codes_descripteurs.size() != valeurs_descripteurs.size())
+        throw ErreurLvx(kCasNonGere);
+    std::shared_ptr<IReflecteur> reflecteur = genereReflecteurGenerique(code_reflecteur);
+    for (std::size_t i = 0; i < codes_descripteurs.size(); ++i)
+        reflecteur->fixerDescripteur(codes_descripteurs[i], valeurs_descripteurs[i]);
+    std::shared_ptr<IEmetteurPrimaire> lampe =
+        genererLampeGenerique(puiss_electrique_consomme, code_tovel_lampe_generique,
+                              vitrage_protection);
+    FReflecteurGenerique = std::move(reflecteur);
+    FEmetteurPrimaire = std::move(lampe);
+    initTypeSourceGenerique();
+}
+
+void TSource::majFourGenerique(std::int32_t forme_reflecteur, double diametre_ouverture_metre,
+                               double largeur_ouverture_metre, double hauteur_ouverture_metre,
+                               double temp_four) {
+    ModeleFourGenerique four = creeFourGenerique();
+    four.reflecteur->fixerDescripteur("formeOuverture", forme_reflecteur);
+    four.reflecteur->fixerDescripteur("diametreOuvertureMetre", diametre_ouverture_metre);
+    four.reflecteur->fixerDescripteur("largeurOuvertureMetre", largeur_ouverture_metre);
+    four.reflecteur->fixerDescripteur("hauteurOuvertureMetre", hauteur_ouverture_metre);
+    four.reflecteur->fixerDescripteur("temperatureDegree", temp_four);
+    FReflecteurGenerique = std::move(four.reflecteur);
+    FEmetteurPrimaire = std::move(four.emetteur);
+    initTypeSourceGenerique();
+}
+
+void TSource::initReferenceSource(const std::string& ref_source, const std::string& code_tovel) {
+    FReferenceSource = ref_source;
+    FCodeTovelSource = code_tovel;
+}
+
+void TSource::initInclinaison(double rot_X, double rot_Y, double rot_Z) {
+    FRx = rot_X;
+    FRy = rot_Y;
+    FRz = rot_Z;
+    rafraichitRotations();
+}
+
+void TSource::rafraichitRotations() {
+    TMatrice m;
+    RepereGeneralVersSource = m.rotationXYZ(FRx, FRy, FRz);
+    RepereSourceVersGeneral = m.retourneMatriceTransposee();
+    FNormale = m.getW();
+}
+
+void TSource::initRefVLE(TypeRefVLE referentiel_VLE) {
+    FTypeDeSource->initRefVLE(referentiel_VLE);
+}
+
+// --- Filters ----------------------------------------------------------------------------------
+
+void TSource::ajouteFiltreSource(const TFiltre& filtre_ajoute) {
+    auto copie = std::make_unique<TFiltre>();
+    copie->init(filtre_ajoute);
+    FTypeDeSource->ajouteFiltreSource(*copie);
+    FFiltreSource = std::move(copie);
+}
+
+void TSource::ajouteFiltreSource(const std::string& nom_fichier_filtre_ajoute,
+                                 const std::string& intitule8FILTRE) {
+    const TFiltre filtre(nom_fichier_filtre_ajoute.substr(0, 8), intitule8FILTRE);
+    ajouteFiltreSource(filtre);
+}
+
+void TSource::supprimeFiltreSource() {
+    FFiltreSource.reset();
+    FTypeDeSource->sansFiltreSource();
+}
+
+void TSource::ajouteFiltreProtectOeil(const TFiltre& filtre_copie) {
+    FTypeDeSource->ajouteFiltreProtectOeil(filtre_copie);
+}
+
+void TSource::supprimeFiltreProtectOeil() {
+    FTypeDeSource->sansFiltreProtectOeil();
+}
+
+// A filter fitted on the source stays fitted when its type is reloaded.
+void TSource::reappliqueFiltre() {
+    if (FFiltreSource)
+        FTypeDeSource->ajouteFiltreSource(*FFiltreSource);
+}
+
+// --- Getters ----------------------------------------------------------------------------------
+
+const std::string& TSource::getNomFichSource() const {
+    return FTypeDeSource->getNomFichSource();
+}
+
+std::string TSource::getNomCourbe() const {
+    return FTypeDeSource->getNomCourbe();
+}
+
+bool TSource::getTousLesSpectreOk() const {
+    return FTypeDeSource->getTousLesSpectreOk();
+}
+
+const TSpectre& TSource::getSpectre_source() const {
+    return FTypeDeSource->getSpectresource();
+}
+
+RcRayonnement TSource::getSRayonnement() const {
+    return FTypeDeSource->getSRayonnement();
+}
+
+TypeRefVLE TSource::getRefVLE() const {
+    return FTypeDeSource->getRefVLE();
+}
+
+const TDomaine& TSource::getEclairement() const {
+    return FTypeDeSource->eclairement();
+}
+
+const TDomaine& TSource::getLuminance() const {
+    return FTypeDeSource->luminance();
+}
+
+bool TSource::estPonctuelle() const {
+    const ListeSurfaces& s = FTypeDeSource->getListeSurfaces();
+    return !s.vide() && dynamic_cast<const TSurfPonct*>(s[1].get()) != nullptr;
+}
+
+// --- Geometry ---------------------------------------------------------------------------------
+
+TPoint3DLvx TSource::Centre_SourceDansRepereSource(const TPoint3DLvx& origine_repere) {
+    FCentre.dansRepereSource(RepereGeneralVersSource, origine_repere, FCentreRepereSource);
+    FTypeDeSource->deplaceCentreSource(FCentreRepereSource);
+    return FCentreRepereSource;
+}
+
+void TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
+    bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
+    const TPoint3DLvx& origine_vision, TAngleAdmission& angle_admission_par_domaine,
+    DomainesSource& facteur_config, DomainesSource& surf_admission) {
+    FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
+        calculer_eclairement, calculer_luminance, axe_vision, origine_vision,
+        angle_admission_par_domaine, facteur_config, surf_admission);
+}
+
+void TSource::directionObservateur(const TPoint3DLvx& P, double& c, double& n) const {
+    TVecteur v;
+    v.creeVecteurEntreDeuxPoints(FCentre, P);
+    n = v.getN();
+    c = v.cosAngleFormeAvec(FNormale);
+}
+
+void TSource::cotesRectangle(double& l, double& m) const {
+    const RcRectg& r = FTypeDeSource->getRectangleEnglobantSource();
+    l = std::fabs(r.Xr1 - r.Xr0);
+    m = std::fabs(r.Yr1 - r.Yr0);
+}
+
+double TSource::Alpha(const TPoint3DLvx& point_observateur) const {
+    double c = 0;
+    double n = 0;
+    directionObservateur(point_observateur, c, n);
+    double D = FTypeDeSource->diametreDeLaSourceSiCirculaire();
+    if (D < 0) {
+        double l = 0;
+        double m = 0;
+        cotesRectangle(l, m);
+        D = (l + m) / 2;
+    }
+    return D * c / n;
+}
+
+double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
+                                double duree_exposition) const {
+    const double t = duree_exposition;
+    const double alphaMax = t < 0.000625 ? 0.005 : (t >= 0.25 ? 0.1 : 0.2 * std::sqrt(t));
+    constexpr double alphaMin = 0.0015;
+    double c = 0;
+    double n = 0;
+    directionObservateur(point_observateur, c, n);
+    double D = FTypeDeSource->diametreDeLaSourceSiCirculaire();
+    if (D < 0) {
+        double l = 0;
+        double m = 0;
+        cotesRectangle(l, m);
+        for (double* cote : {&l, &m}) {
+            if (*cote * c / n > alphaMax)
+                *cote = alphaMax * n / c;
+            if (*cote * c / n < alphaMin)
+                *cote = alphaMin * n / c;
+        }
+        D = (l + m) / 2;
+    }
+    return std::max(std::min(D * c / n, alphaMax), alphaMin);
+}
+
+// --- Record of "Source.DAT" -------------------------------------------------------------------
+
+void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
+    if (FNumGenre < 1 || FNumGenre > kNbGenresSource)
+        throw ErreurLvx(kCasNonGere);
+    fichier.entier(FNumGenre).finLigne();
+    if (estUnesourceGenerique()) {
+        if (!FReflecteurGenerique || !FEmetteurPrimaire)
+            throw ErreurLvx(kCasNonGere);
+        fichier.ligne(FReflecteurGenerique->codeDeReflecteur());
+        FReflecteurGenerique->sauverReflecteur(fichier);
+        FEmetteurPrimaire->sauverEmetteurPrimaire(fichier);
+    } else {
+        fichier.ligne(FReferenceSource);
+        if (FNumGenre == kGenreCatalogueUtilisateur) {
+            fichier.ligne(FRepCourbe + getNomCourbe());
+            fichier.ligne(FRepTypeSource + getNomFichSource());
+        } else {
+            fichier.ligne(getNomCourbe());
+            fichier.ligne(getNomFichSource());
+        }
+    }
+    FCentre.sauvegarde(fichier);
+    fichier.finLigne();
+    for (const double angle : {FRx, FRy, FRz})
+        fichier.fixe(angle, 7, 3).texte("\t");
+    fichier.finLigne();
+    if (FFiltreSource) {
+        fichier.ligne("1");
+        fichier.ligne(FFiltreSource->getNomFichFiltre().substr(0, 8));
+        fichier.ligne(FFiltreSource->getIntitule());
+    } else {
+        fichier.ligne("0");
+    }
+}
+
+void TSource::lireEnregistrement(LecteurTexte& f) {
+    const std::int64_t ligneGenre = f.numeroLigne();
+    const std::int32_t genre = entierSurLigne(f, "the source genre");
+    if (genre < 1 || genre > kNbGenresSource)
+        throw ErreurFichier(f.nomFichier(), ligneGenre,
+                            "Unknown TypeModelePoint for index " + std::to_string(genre));
+    FNumGenre = static_cast<std::uint8_t>(genre);
+
+    std::string nomType;
+    std::string nomCourbe;
+    std::int64_t ligneType = 0;
+    if (genre == kGenreLampeEtReflecteurGeneriques) {
+        const std::int64_t ligneCode = f.numeroLigne();
+        const std::string code = ligneObligatoire(f, "the generic reflector's code");
+        FReflecteurGenerique =
+            aLaLigne(f, ligneCode, [&] { return genereReflecteurGenerique(code); });
+        FReflecteurGenerique->chargerReflecteur(f);
+        const std::int64_t ligneLampe = f.numeroLigne();
+        FEmetteurPrimaire =
+            aLaLigne(f, ligneLampe, [&] { return genererLampeGeneriqueDepuisFichier(f); });
+    } else if (genre == kGenreFourGenerique) {
+        const std::int64_t ligneCode = f.numeroLigne();
+        ligneObligatoire(f, "the generic furnace's code");
+        ModeleFourGenerique four = aLaLigne(f, ligneCode, [] { return creeFourGenerique(); });
+        four.reflecteur->chargerReflecteur(f);
+        FReflecteurGenerique = std::move(four.reflecteur);
+        FEmetteurPrimaire = std::move(four.emetteur);
+    } else {
+        FReferenceSource = ligneObligatoire(f, "the source's reference");
+        const std::string ligneCourbe = ligneObligatoire(f, "the curve file name");
+        separeDossier(ligneCourbe, FRepCourbe, nomCourbe);
+        if (FRepCourbe.empty())
+            FRepCourbe = repertoireRacine() + "Courbes\\";
+        // The code is the curve's file name up to its first "." (the folder part of a full
+        // path is not part of it).
+        FCodeTovelSource = nomCourbe.substr(0, nomCourbe.find('.'));
+        ligneType = f.numeroLigne();
+        const std::string ligneSource = ligneObligatoire(f, "the source type file name");
+        separeDossier(ligneSource, FRepTypeSource, nomType);
+        if (FRepTypeSource.empty())
+            FRepTypeSource = repertoireRacine() + "Source32\\";
+    }
+
+    double x = f.lireReel();
+    double y = f.lireReel();
+    double z = f.lireReel();
+    f.passerLigne();
+    FCentre.modifCoord(x, y, z);
+    FRx = f.lireReel();
+    FRy = f.lireReel();
+    FRz = f.lireReel();
+    f.passerLigne();
+    rafraichitRotations();
+    FCentreRepereSource = FCentre;
+
+    if (genre == kGenreLampeEtReflecteurGeneriques || genre == kGenreFourGenerique) {
+        FReferenceSource = TMessageLvx::recupererMessage(
+            genre == kGenreFourGenerique ? kMessageFourGenerique : kMessageLampeEtReflecteur,
+            TypeMessage::Intitule);
+        FTypeDeSource = aLaLigne(f, ligneGenre, [&] {
+            return std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+        });
+    } else {
+        FTypeDeSource = aLaLigne(f, ligneType, [&] {
+            return std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType,
+                                                   nomCourbe);
+        });
+    }
+}
+
+void TSource::chargeFiltreSource(LecteurTexte& fichier) {
+    const std::int64_t ligneDrapeau = fichier.numeroLigne();
+    const std::int32_t drapeau = entierSurLigne(fichier, "the filter flag");
+    if (drapeau != 1) {
+        if (drapeau != 0)
+            throw ErreurFichier(fichier.nomFichier(), ligneDrapeau,
+                                "expected the filter flag (1 or 0), found " +
+                                    std::to_string(drapeau));
+        return;
+    }
+    const std::int64_t ligneNom = fichier.numeroLigne();
+    const std::string nom = sansBlancsAutour(ligneObligatoire(fichier, "the filter's file name"));
+    const std::string titre = ligneObligatoire(fichier, "the filter's title");
+    aLaLigne(fichier, ligneNom, [&] { ajouteFiltreSource(nom, titre); });
+}
+
+// --- The room's source file -------------------------------------------------------------------
+
+void sauvegardeFichierSources(const std::string& chemin,
+                              const ListeBase1<std::unique_ptr<TSource>>& sources) {
+    EcrivainTexte e;
+    e.entier(static_cast<long long>(sources.nombre())).finLigne();
+    for (const auto& s : sources)
+        s->sauvegardeSource(e);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int64_t ligneNombre = f.numeroLigne();
+    const std::int32_t nombre = entierSurLigne(f, "the number of sources");
+    if (nombre < 0)
+        throw ErreurFichier(f.nomFichier(), ligneNombre,
+                            "expected a number of sources, found " + std::to_string(nombre));
+    ListeBase1<std::unique_ptr<TSource>> sources;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto s = std::make_unique<TSource>(f, i);
+        s->chargeFiltreSource(f);
+        sources.ajouter(std::move(s));
+    }
+    return sources;
+}
+
+} // namespace lvx

@@ -1,0 +1,193 @@
+// A source installed in the room: a source type placed at a point and turned by three angles,
+// with its genre, reference, code and optional filter; its changes of frame, its apparent size
+// for an observer, and its record of the room's source file "Source.DAT".
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "common/ListeBase1.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "geometry/TVecteur.hpp"
+#include "sources/DomainesSource.hpp"
+#include "sources/IModelesGeneriques.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+class EcrivainTexte;
+class LecteurTexte;
+class TAngleAdmission;
+class TDomaine;
+class TFiltre;
+class TSpectre;
+class TTypeDeSource;
+struct RcRayonnement;
+
+// --- Source genres ---------------------------------------------------------------------------
+// The family a source was chosen from, as stored in "Source.DAT" (6, 7, 8 and 10 are read and
+// kept without any behaviour of their own).
+inline constexpr std::uint8_t kGenreLampesSpeciales = 1;
+inline constexpr std::uint8_t kGenreLampesGenerales = 2;
+inline constexpr std::uint8_t kGenreSoudage = 3;
+inline constexpr std::uint8_t kGenreFours = 4;
+inline constexpr std::uint8_t kGenreAutresSources = 5;
+inline constexpr std::uint8_t kGenreCatalogueUtilisateur = 9;
+inline constexpr std::uint8_t kGenreLampeEtReflecteurGeneriques = 11;
+inline constexpr std::uint8_t kGenreFourGenerique = 12;
+inline constexpr int kNbGenresSource = 12;
+
+// Name of genre g (1 .. 12) in the language of the parameter file: line g of
+// root + "MESSAGES\IntitSource" + CODE + ".txt" (UTF-8), read once per file and kept. A missing
+// file raises ErreurFichier; a genre outside the file's lines raises ErreurLvx.
+std::string nomGenreSource(std::int32_t genre);
+// Drops the names read (tests that change the data root).
+void oublierNomsGenres();
+
+class TSource {
+public:
+    // Folders root + "Source32\" and root + "Courbes\", centre (0, 0, 0), no angle, no generic
+    // part, and the source type 00000001.QZS with curve 00000001.CG of those folders.
+    TSource();
+    // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
+    // chargeFiltreSource) and takes the number. Errors name the file and the line.
+    TSource(LecteurTexte& fichier, std::int32_t numero);
+    // A copy: see init.
+    TSource(const TSource& source_copiee);
+    TSource& operator=(const TSource&) = delete;
+    ~TSource();
+
+    // Copies folders, number, genre, reference, code, centre, angles, the source-frame centre
+    // and the generic references (shared); rebuilds the rotations and a new source type (from
+    // the same models, or reading the same files again), with a copy of the filter.
+    void init(const TSource& source_copiee);
+
+    // Setters.
+    void initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
+                        const std::string& nom_fichier, const std::string& _nom_fichier_courbe);
+    void initTypeSourceGenerique();
+    void majSourceGenerique(const std::string& code_reflecteur,
+                            const std::vector<std::string>& codes_descripteurs,
+                            const std::vector<double>& valeurs_descripteurs,
+                            double puiss_electrique_consomme,
+                            const std::string& code_tovel_lampe_generique,
+                            TypeVitrageProtection vitrage_protection);
+    void majFourGenerique(std::int32_t forme_reflecteur, double diametre_ouverture_metre,
+                          double largeur_ouverture_metre, double hauteur_ouverture_metre,
+                          double temp_four);
+    void initNumSource(std::int32_t numero) { FNumero = numero; }
+    void initReferenceSource(const std::string& ref_source, const std::string& code_tovel);
+    void initGenreSource(std::uint8_t genre) { FNumGenre = genre; }
+    void initInclinaison(double rot_X, double rot_Y, double rot_Z);
+    void positionne(const TPoint3DLvx& origine_source) { FCentre = origine_source; }
+    void initRefVLE(TypeRefVLE referentiel_VLE);
+
+    // Filters. The source's own filter is kept (a copy) and given to the source type; the
+    // eye-protection filter goes straight to the source type.
+    void ajouteFiltreSource(const TFiltre& filtre_ajoute);
+    // Reads the filter from root + "Filtres\" + name + ".QZF" (name cut to 8 characters).
+    void ajouteFiltreSource(const std::string& nom_fichier_filtre_ajoute,
+                            const std::string& intitule8FILTRE);
+    void supprimeFiltreSource();
+    void ajouteFiltreProtectOeil(const TFiltre& filtre_copie);
+    void supprimeFiltreProtectOeil();
+
+    // Getters.
+    TTypeDeSource& getTypeSource() { return *FTypeDeSource; }
+    const TTypeDeSource& getTypeSource() const { return *FTypeDeSource; }
+    const TVecteur& getNormaleS() const { return FNormale; }
+    const TPoint3DLvx& getCentreSourceDansRepereGeneral() const { return FCentre; }
+    const TPoint3DLvx& getCentreRepereSource() const { return FCentreRepereSource; }
+    std::int32_t getNumSource() const { return FNumero; }
+    const std::string& getNomFichSource() const;
+    std::string getNomCourbe() const;
+    const std::string& getRepTypeSource() const { return FRepTypeSource; }
+    const std::string& getRepCourbe() const { return FRepCourbe; }
+    const std::string& getReferenceSource() const { return FReferenceSource; }
+    const std::string& getCodeTovelSource() const { return FCodeTovelSource; }
+    std::string getGenreSource() const { return nomGenreSource(FNumGenre); }
+    std::uint8_t getNumGenreSource() const { return FNumGenre; }
+    bool getTousLesSpectreOk() const;
+    const TSpectre& getSpectre_source() const;
+    RcRayonnement getSRayonnement() const;
+    TypeRefVLE getRefVLE() const;
+    const TDomaine& getEclairement() const;
+    const TDomaine& getLuminance() const;
+    bool getAUnFiltre() const { return FFiltreSource != nullptr; }
+    const TFiltre* getFiltreSource() const { return FFiltreSource.get(); }
+    const std::shared_ptr<IEmetteurPrimaire>& getEmetteurPrimaire() const {
+        return FEmetteurPrimaire;
+    }
+    const std::shared_ptr<IReflecteur>& getReflecteurGenerique() const {
+        return FReflecteurGenerique;
+    }
+    std::array<double, 3> Inclinaison() const { return {FRx, FRy, FRz}; }
+    bool estPonctuelle() const;
+    bool estUnesourceGenerique() const {
+        return FNumGenre == kGenreLampeEtReflecteurGeneriques || FNumGenre == kGenreFourGenerique;
+    }
+    std::int32_t getNumCourbe() const { return FNumCourbe; }
+    const Tabmatrice& getRepereGeneralVersSource() const { return RepereGeneralVersSource; }
+    const Tabmatrice& getRepereSourceVersGeneral() const { return RepereSourceVersGeneral; }
+
+    // The centre in the source axes relative to origine_repere (kept in the source); the
+    // type's surfaces are moved to its x and y. Returns it.
+    TPoint3DLvx Centre_SourceDansRepereSource(const TPoint3DLvx& origine_repere);
+    void FacteurConfigEtSurfDansAngAdmissionSurReference(
+        bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
+        const TPoint3DLvx& origine_vision, TAngleAdmission& angle_admission_par_domaine,
+        DomainesSource& facteur_config, DomainesSource& surf_admission);
+
+    // Angular subtense (rad) seen from a point of the room, and the same bounded as the 2013
+    // guidelines require for an exposure of duree_exposition seconds.
+    double Alpha(const TPoint3DLvx& point_observateur) const;
+    double AlphaICNIRP2013(const TPoint3DLvx& point_observateur, double duree_exposition) const;
+
+    // Writes the record (genre, files or generic blocks, centre, angles, filter flag and
+    // filter). A genre outside 1 .. 12 raises "cas non géré".
+    void sauvegardeSource(EcrivainTexte& fichier) const;
+    // Reads the filter flag and, after "1", the filter's name and title, and fits the filter.
+    void chargeFiltreSource(LecteurTexte& fichier);
+
+private:
+    void lireEnregistrement(LecteurTexte& fichier);
+    void rafraichitRotations();
+    void reappliqueFiltre();
+    // The cosine between (P - centre) and the normal, and |P - centre|.
+    void directionObservateur(const TPoint3DLvx& P, double& c, double& n) const;
+    // The sides of the type's bounding rectangle.
+    void cotesRectangle(double& l, double& m) const;
+
+    std::string FReferenceSource;
+    std::string FCodeTovelSource;
+    std::uint8_t FNumGenre = 0;
+    std::int32_t FNumero = 0;
+    std::string FRepTypeSource;
+    std::string FRepCourbe;
+    std::unique_ptr<TTypeDeSource> FTypeDeSource;
+    std::unique_ptr<TFiltre> FFiltreSource;
+    double FRx = 0;
+    double FRy = 0;
+    double FRz = 0;
+    TPoint3DLvx FCentre;
+    TPoint3DLvx FCentreRepereSource;
+    TVecteur FNormale;
+    std::int32_t FNumCourbe = 0;
+    std::shared_ptr<IReflecteur> FReflecteurGenerique;
+    std::shared_ptr<IEmetteurPrimaire> FEmetteurPrimaire;
+    Tabmatrice RepereGeneralVersSource{};
+    Tabmatrice RepereSourceVersGeneral{};
+};
+
+// The room's source file: the count, then one record per source with its filter. Writing is
+// all or nothing; reading raises ErreurFichier naming the file and the line of the fault (a
+// truncated file, a field that is not a number, a genre outside 1 .. 12, a source type or curve
+// that cannot be loaded).
+void sauvegardeFichierSources(const std::string& chemin,
+                              const ListeBase1<std::unique_ptr<TSource>>& sources);
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin);
+
+} // namespace lvx

@@ -1,0 +1,133 @@
+// A source type: the spectrum measured at a reference observer, the photometric curve, the
+// emitting surfaces and the reference configuration and luminance factors, loaded from a
+// catalogue (the measurement text file and the curve file) or built from generic models.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "hazard/TDomaine.hpp"
+#include "sources/DomainesSource.hpp"
+#include "sources/RcDonneeRef.hpp"
+#include "sources/TFacteurConfig.hpp"
+#include "sources/TSurfBase.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lvx {
+
+class IEmetteurPrimaire;
+class IReflecteur;
+class TAngleAdmission;
+class TCourbe;
+class TFiltre;
+class TSpectre;
+class TVecteur;
+
+// The name given to a source type built from generic models.
+inline constexpr const char* kNomSourceGenerique = "Reflecteur";
+
+class TTypeDeSource {
+public:
+    // Loads repertoire_source + (nom_fichier_source without its last 4 characters) + ".res" and
+    // repertoire_courbe + nom_fichier_courbe. Folders end with a separator.
+    TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
+                  const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // The same files as another type, from these folders.
+    TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
+                  const TTypeDeSource& type_de_source);
+    // From a measurement record already read (the binary .QZS form, or a record in memory);
+    // the curve as above; the name is kept as given.
+    TTypeDeSource(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+                  const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // A generic source: the reflector's surface and curve, the emitter's spectral flux.
+    TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                  const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+    ~TTypeDeSource();
+    TTypeDeSource(const TTypeDeSource&) = delete;
+    TTypeDeSource& operator=(const TTypeDeSource&) = delete;
+
+    // Reloads. Everything is built aside first: a file or model error propagates and leaves the
+    // object as it was (the calculator is kept in any case).
+    void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
+              const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
+              const TTypeDeSource& type_de_source);
+    void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+              const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    void init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
+              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+
+    void initRefVLE(TypeRefVLE referentiel_VLE);
+
+    // Per-domain scale factors of the reference irradiance (fact_config_maj) and radiance
+    // (surf_admission_maj) for an observer standing on the z axis of the source frame at height
+    // z of origine_visee, looking along axe_visee (source frame). The caller has moved the
+    // surfaces with deplaceCentreSource first. Null factors when the source is not seen (h at
+    // most 0.01 m, or every corner of the bounding rectangle behind the viewer) or when the
+    // quantity is not asked for.
+    void FacteurConfigEtSurfDansAngAdmissionSurReference(
+        bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
+        const TPoint3DLvx& origine_visee, TAngleAdmission& angle_admission_par_domaine,
+        DomainesSource& fact_config_maj, DomainesSource& surf_admission_maj);
+
+    const std::string& getNomFichSource() const { return FNomSource; }
+    std::string getNomCourbe() const;
+    const TSpectre& getSpectresource() const { return *FSpectre; }
+    RcRayonnement getSRayonnement() const;
+    bool getTousLesSpectreOk() const;
+    TypeRefVLE getRefVLE() const;
+    const ListeSurfaces& getListeSurfaces() const { return FListeSurf; }
+    std::int16_t getNbSurfaces() const { return FNbSurf; }
+    double getPlusGrandeDimension() const { return FLs; }
+    const RcObservateur& getObservateurDeReference() const { return FObservateurReference; }
+    const TPoint3DLvx& getCentreDansrepereSource() const { return FCentreSource->getCentre(); }
+    const RcRectg& getRectangleEnglobantSource() const {
+        return FRectangleEnglobeSource->getCoordRect();
+    }
+    const TRectangleEnglobeSource& getRectangleEnglobeSource() const {
+        return *FRectangleEnglobeSource;
+    }
+    const TFacteurConfig& getFacteurConfig() const { return FFacteurConfig; }
+    const TCourbe& getCourbe() const { return *FCourbe; }
+
+    // Effective irradiance and radiance per domain at the reference observer, filters applied.
+    const TDomaine& eclairement() const;
+    const TDomaine& luminance() const;
+
+    // Twice the radius when the only surface is a full disc (opening above 6.28 rad); else -1.
+    double diametreDeLaSourceSiCirculaire() const;
+    // Moves the centre surface and every elementary surface to the x and y of nouveau_centre.
+    void deplaceCentreSource(const TPoint3DLvx& nouveau_centre);
+
+    void ajouteFiltreSource(const TFiltre& filtre_ajoute);
+    void ajouteFiltreProtectOeil(const TFiltre& filtre_ajoute);
+    void sansFiltreSource();
+    void sansFiltreProtectOeil();
+
+private:
+    struct Etat;
+    static std::unique_ptr<Etat> chargeEtat(const RcDonneeRef& donnee,
+                                            const std::string& repertoire_courbe,
+                                            const std::string& nom_fichier_courbe,
+                                            const std::string& nom_fichier_donnee);
+    void adopte(Etat&& etat, TFacteurConfig&& calculateur);
+
+    std::string FNomSource;
+    TFacteurConfig FFacteurConfig;
+    double FLs = 0;
+    std::int16_t FNbSurf = 0;
+    // Declared before the surfaces that refer to it, so that it is freed after them.
+    std::unique_ptr<TCourbe> FCourbe;
+    ListeSurfaces FListeSurf;
+    std::unique_ptr<TSurfBase> FCentreSource;
+    std::unique_ptr<TSpectre> FSpectre;
+    RcObservateur FObservateurReference;
+    std::unique_ptr<TRectangleEnglobeSource> FRectangleEnglobeSource;
+};
+
+// The measurement text file name of a source type file name: the name without its last 4
+// characters, followed by ".res" (a name of 4 characters or fewer gives ".res").
+std::string nomFichierMesure(const std::string& nom_fichier_source);
+
+} // namespace lvx
