@@ -312,8 +312,9 @@ TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
     EXPECT_EQ(parallele, serie);
 }
 
+// The furnace openings of the sample catalogue radiate as Lambertian emitters.
 TEST(FacteurConfig, InstalledCosineLawCurve) {
-    const TCourbe k(test::racineInstallee() + "Courbes/", "00000001.CG");
+    const TCourbe k(test::racineInstallee() + "Courbes/", "00000016.CG");
     EXPECT_TRUE(k.getIcosGamma());
     EXPECT_NEAR(k.intensiteRelative(1, 1, 1), 1 / std::sqrt(3.0), 1e-15);
 }

@@ -1,0 +1,139 @@
+// lvx-images-catalogue: draws the pictures of the sample catalogue's source types (a sketch of
+// the emitting surface in the colour of its spectrum, captioned as a modelled sample), and the
+// family pictures of welding arcs, generic lamps with reflectors and generic furnaces.
+// usage: lvx-images-catalogue OUTPUT_ROOT   (reads ListeSources/ and Source32/ of that root)
+#include "common/FichierTexte.hpp"
+#include "sources/RcDonneeRef.hpp"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+using namespace lvx;
+
+// The apparent colour of a spectral radiance: the share of red, green and blue in three
+// broad bands, scaled to the brightest.
+QColor couleurSpectre(const RcRepart_spect& L) {
+    double r = 0, v = 0, b = 0;
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k) {
+        const double l = L.Lambda[k];
+        if (l >= 600 && l < 700)
+            r += L.Valeur[k];
+        else if (l >= 500 && l < 600)
+            v += L.Valeur[k];
+        else if (l >= 400 && l < 500)
+            b += L.Valeur[k];
+    }
+    const double m = std::max({r, v, b, 1e-30});
+    const auto canal = [&](double x) { return static_cast<int>(40 + 215 * std::sqrt(x / m)); };
+    if (r + v + b <= 0)
+        return QColor(120, 40, 160); // invisible (ultraviolet or infrared): drawn in violet
+    return QColor(canal(r), canal(v), canal(b));
+}
+
+void legende(QPainter& p, const QImage& image, const QString& texte) {
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.drawText(QRect(6, image.height() - 44, image.width() - 12, 40),
+               Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, texte);
+}
+
+QImage dessinSource(const RcDonneeRef& d, const std::string& code) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor(28, 30, 36));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const RcGeometrie& g = d.S_Forme;
+    const double echelle = 150.0 / std::max(g.l, 1e-3);
+    const QPointF centre(160, 100);
+    const QColor c = couleurSpectre(d.S_Rayonnement.S_Spect_Lum);
+    p.setBrush(c);
+    p.setPen(QPen(c.lighter(130), 2));
+    for (int k = 1; k <= g.Nrect; ++k) {
+        const RcRectg& r = g.TbRectangle[static_cast<std::size_t>(k)];
+        const double w = std::max(std::fabs(r.Xr1 - r.Xr0) * echelle, 3.0);
+        const double h = std::max(std::fabs(r.Yr1 - r.Yr0) * echelle, 3.0);
+        p.drawRect(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h));
+    }
+    for (int k = 1; k <= g.Ncerc; ++k) {
+        const double rayon = std::max(g.TbCercle[static_cast<std::size_t>(k)].rayon * echelle, 3.0);
+        p.drawEllipse(centre, rayon, rayon);
+    }
+    legende(p, image,
+            QString::fromStdString(code) +
+                QStringLiteral(" — Échantillon modélisé / Modelled sample — pas une mesure"));
+    return image;
+}
+
+QImage dessinFamille(const QColor& c, const QString& titre) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor(28, 30, 36));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient halo(QPointF(160, 100), 70);
+    halo.setColorAt(0, c);
+    halo.setColorAt(1, QColor(28, 30, 36));
+    p.setBrush(halo);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(160, 100), 70, 70);
+    legende(p, image, titre);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: lvx-images-catalogue OUTPUT_ROOT\n";
+        return 2;
+    }
+    try {
+        const std::string racine = std::string(argv[1]) + "/";
+        std::filesystem::create_directories(racine + "JPG");
+        for (const char* table : {"FOURS.txt", "LAMPGENE.txt", "LAMPSPEC.txt", "AutresSources.txt"}) {
+            LecteurTexte l(racine + "ListeSources/" + table);
+            l.passerLigne();
+            while (!l.finFichierApresBlancs()) {
+                const std::string ligne = l.lireLigne();
+                const std::size_t a = ligne.find('#') + 1;
+                const std::string code = ligne.substr(a, ligne.find('#', a) - a);
+                const RcDonneeRef d = chargeFichierRes(racine + "Source32/" + code + ".res");
+                if (!dessinSource(d, code).save(QString::fromStdString(racine + "JPG/C" + code + ".jpg"), "JPG", 90))
+                    throw std::runtime_error("cannot write the picture of " + code);
+            }
+        }
+        const struct {
+            const char* nom;
+            const char* format;
+            QColor couleur;
+            const char* titre;
+        } familles[] = {
+            {"Csoud.Jpg", "JPG", QColor(190, 200, 255), "Arc de soudage / Welding arc — modélisé"},
+            {"LampePlusReflecteur.bmp", "BMP", QColor(255, 230, 170),
+             "Lampe générique et réflecteur / Generic lamp and reflector"},
+            {"four_corps_noir.bmp", "BMP", QColor(255, 120, 40),
+             "Four à corps noir / Black-body furnace"},
+        };
+        for (const auto& f : familles)
+            if (!dessinFamille(f.couleur, QString::fromUtf8(f.titre))
+                     .save(QString::fromStdString(racine + "JPG/" + f.nom), f.format))
+                throw std::runtime_error(std::string("cannot write ") + f.nom);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "lvx-images-catalogue: " << e.what() << '\n';
+        return 1;
+    }
+}
