@@ -1,0 +1,146 @@
+// The installed sample catalogue: every row of the source tables loads into a source type, the
+// text and binary forms agree, and the furnaces radiate as black bodies behind their openings.
+#include "sources/TTypeDeSource.hpp"
+
+#include "common/ParametresApplication.hpp"
+#include "hazard/TDomaine.hpp"
+#include "sources/CataloguesSysteme.hpp"
+#include "sources/TAngleAdmission.hpp"
+
+#include "support/DossierTemporaire.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace lvx {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class CatalogueInstalle : public ::testing::Test {
+protected:
+    void SetUp() override { definirRacineForcee(racine); }
+    void TearDown() override { definirRacineForcee(""); }
+    TTypeDeSource charge(const std::string& code) const {
+        return TTypeDeSource(racine + "Source32\\", racine + "Courbes\\", code + ".QZS",
+                             code + ".CG");
+    }
+    const std::string racine = test::racineInstallee();
+};
+
+constexpr TableSysteme kTablesSources[] = {TableSysteme::LampesSpeciales,
+                                           TableSysteme::LampesGenerales, TableSysteme::Soudage,
+                                           TableSysteme::Fours, TableSysteme::AutresSources};
+
+TEST_F(CatalogueInstalle, EveryRowOfTheTablesLoadsIntoASourceType) {
+    std::set<std::string> codes;
+    for (const TableSysteme table : kTablesSources) {
+        const auto t = creeTableSysteme(table, racine);
+        SCOPED_TRACE(t->getNomDeFichier());
+        EXPECT_FALSE(t->getEnregistrements().empty());
+        for (const auto& ligne : t->getEnregistrements()) {
+            const std::string code = t->extraireCodeTovel(ligne);
+            SCOPED_TRACE(code);
+            codes.insert(code);
+            TTypeDeSource type = charge(code);
+            EXPECT_EQ(type.getNomFichSource(), code + ".QZS");
+            EXPECT_EQ(type.getNomCourbe(), code + ".CG");
+            EXPECT_TRUE(type.getTousLesSpectreOk());
+            EXPECT_GE(type.getNbSurfaces(), 1);
+            EXPECT_GT(type.eclairement().FIrPeau, 0.0);
+            EXPECT_GT(type.luminance().FLumineux_L + type.luminance().FIra, 0.0);
+            const RcRectg& r = type.getRectangleEnglobantSource();
+            EXPECT_LT(r.Xr0, r.Xr1);
+            EXPECT_LT(r.Yr0, r.Yr1);
+            // The binary record written beside the text file gives the same type.
+            const TTypeDeSource binaire(chargeFichierQZS(racine + "Source32/" + code + ".QZS"),
+                                        racine + "Courbes\\", code + ".QZS", code + ".CG");
+            EXPECT_EQ(binaire.getSRayonnement(), type.getSRayonnement());
+            EXPECT_EQ(binaire.getFacteurConfig().getFacteurConfigReference(),
+                      type.getFacteurConfig().getFacteurConfigReference());
+            EXPECT_EQ(binaire.getRectangleEnglobantSource().Xr1, r.Xr1);
+            // At its reference observer a type scales its irradiance by 1.
+            const RcObservateur& o = type.getObservateurDeReference();
+            TAngleAdmission angle;
+            angle.initAvecTotaliteDeLaSource();
+            DomainesSource ecl;
+            DomainesSource lum;
+            type.deplaceCentreSource(type.getCentreDansrepereSource());
+            type.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                true, false, TVecteur(o.xn, o.yn, o.zn), TPoint3DLvx(0, 0, o.dist), angle, ecl,
+                lum);
+            EXPECT_NEAR(ecl.IrPeau, 1.0, 1e-9);
+        }
+    }
+    // A source created without argument loads this one.
+    EXPECT_EQ(codes.count("00000001"), 1u);
+}
+
+// Spectral radiance of a black body, W·m⁻²·sr⁻¹·nm⁻¹, at lambda nm and T kelvin.
+double planck(double lambdaNm, double T) {
+    constexpr double h = 6.62607015e-34;
+    constexpr double c = 299792458.0;
+    constexpr double k = 1.380649e-23;
+    const double l = lambdaNm * 1e-9;
+    return 2 * h * c * c / std::pow(l, 5) / std::expm1(h * c / (l * k * T)) * 1e-9;
+}
+
+// Simpson's rule on a 0.05 nm step.
+double integralePlanck(double de, double a, double T) {
+    const int n = static_cast<int>(std::lround((a - de) / 0.05));
+    const double pas = (a - de) / n;
+    double s = planck(de, T) + planck(a, T);
+    for (int i = 1; i < n; ++i)
+        s += (i % 2 == 1 ? 4 : 2) * planck(de + i * pas, T);
+    return s * pas / 3;
+}
+
+// Configuration factor of a rectangle a x b seen on the normal through one corner at distance c.
+double facteurCoin(double a, double b, double c) {
+    const double A = a / c;
+    const double B = b / c;
+    const double rA = std::sqrt(1 + A * A);
+    const double rB = std::sqrt(1 + B * B);
+    return (A / rA * std::atan(B / rA) + B / rB * std::atan(A / rB)) / (2 * kPi);
+}
+
+TEST_F(CatalogueInstalle, FurnacesRadiateAsBlackBodiesBehindTheirOpening) {
+    const auto fours = creeTableSysteme(TableSysteme::Fours, racine);
+    std::set<int> temperatures;
+    for (const auto& ligne : fours->getEnregistrements()) {
+        const std::string code = fours->champ(ligne, 1);
+        const double celsius = std::stod(fours->champ(ligne, 4));
+        SCOPED_TRACE(code);
+        temperatures.insert(static_cast<int>(celsius));
+        const double T = celsius + 273.15;
+        const RcDonneeRef d = chargeFichierRes(racine + "Source32/" + code + ".res");
+        const RcGeometrie& g = d.S_Forme;
+        const double dist = d.Obs.dist;
+        ASSERT_EQ(g.Nrect + g.Ncerc, 1);
+        ASSERT_EQ(d.Obs.zn, -1.0);
+        double F = 0;
+        if (g.Ncerc == 1) {
+            const double R = g.TbCercle[1].rayon;
+            F = R * R / (R * R + dist * dist);
+        } else {
+            const RcRectg& r = g.TbRectangle[1];
+            F = 4 * facteurCoin((r.Xr1 - r.Xr0) / 2, (r.Yr1 - r.Yr0) / 2, dist);
+        }
+        const TTypeDeSource type = charge(code);
+        const double irPeau = kPi * F * integralePlanck(380, 3000, T);
+        const double ir = kPi * F * integralePlanck(780, 3000, T);
+        EXPECT_NEAR(type.eclairement().FIrPeau / irPeau, 1.0, 1e-3);
+        EXPECT_NEAR(type.eclairement().FIr / ir, 1.0, 1e-3);
+        // The surfaces cut into elements give the same factor (a Lambertian opening: the sum of
+        // cos θ cos θ' dA / d² is π F).
+        EXPECT_NEAR(type.getFacteurConfig().getFacteurConfigReference().IrPeau / (kPi * F), 1.0,
+                    0.02);
+    }
+    EXPECT_EQ(temperatures, (std::set<int>{1000, 1200, 1400, 1600}));
+}
+
+} // namespace
+} // namespace lvx
