@@ -1,4 +1,5 @@
 // lumivex-cli: the suite without a display, for batch work and for printing results as text.
+#include "CommandeSource.hpp"
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
@@ -13,6 +14,10 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
+int commandeSourceType(const Arguments& args) {
+    return lvx::commandeSource(args, std::cout, std::cerr);
+}
+
 int commandeVersion(const Arguments&) {
     const lvx::IndiceLangue langue = lvx::langueCourante();
     std::cout << "Lumivex " << lvx::versionLogiciel() << '\n'
@@ -22,9 +27,15 @@ int commandeVersion(const Arguments&) {
 }
 
 void afficherAide(std::ostream& sortie) {
-    sortie << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
-              "commands:\n"
-              "  --version    print the installed version, the language and the data root\n";
+    sortie
+        << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
+           "commands:\n"
+           "  --version    print the installed version, the language and the data root\n"
+           "  source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]\n"
+           "               [--duration T]\n"
+           "               print a source type: reference observer, surfaces, effective\n"
+           "               values per domain under each framework and, for an observer in\n"
+           "               the source frame, the configuration-factor ratio and radiance share\n";
 }
 
 } // namespace
@@ -35,6 +46,7 @@ int main(int argc, char** argv) {
         const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
             {"--version", commandeVersion},
             {"version", commandeVersion},
+            {"source", commandeSourceType},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             afficherAide(args.empty() ? std::cerr : std::cout);

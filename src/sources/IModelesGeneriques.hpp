@@ -17,7 +17,11 @@ class TSpectreLampe;
 class TSurfElement;
 
 // The protective glazing in front of a generic lamp.
-enum class TypeVitrageProtection : std::uint8_t { PasDeVitrage = 0, Polycarbonate = 1, VerreMineral = 2 };
+enum class TypeVitrageProtection : std::uint8_t {
+    PasDeVitrage = 0,
+    Polycarbonate = 1,
+    VerreMineral = 2
+};
 
 // A generic reflector model: descriptors (dimensions in metres, reflectances 0 .. 1) turned into
 // clamped parameters and parts, and from them the emitting surface, the relative intensity

@@ -65,8 +65,8 @@ std::string nomSourceSuivante(const std::vector<std::string>& lignes,
         valide = estChiffre(derniere[i]);
     if (!valide)
         throw ErreurFichier(nom_fichier, static_cast<std::int64_t>(lignes.size()),
-                            "expected a source name of 8 digits, found \"" +
-                                derniere.substr(0, 8) + "\"");
+                            "expected a source name of 8 digits, found \"" + derniere.substr(0, 8) +
+                                "\"");
     const long long suivant = std::stoll(derniere.substr(0, 8)) + 1;
     std::string texte = std::to_string(suivant);
     if (texte.size() < 8)

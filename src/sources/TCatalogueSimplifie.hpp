@@ -45,6 +45,7 @@ public:
     std::int32_t getNumSourceEnCours() const { return FNumSourceEnCours; }
     // Null before any line is loaded.
     const TTypeDeSource* getTypeSourceEnCours() const { return FTypeSourceEnCours.get(); }
+    TTypeDeSource* getTypeSourceEnCours() { return FTypeSourceEnCours.get(); }
     const std::vector<std::string>& getCaracteristiquesGenerales() const { return FCaractGene; }
     // Path of the current source's picture, empty when it has none.
     const std::string& getCheminImage() const { return FCheminImage; }
@@ -75,7 +76,7 @@ std::string nomSourceSuivante(const std::vector<std::string>& lignes,
 // The state file (.ini) of a user catalogue: whether a source is being entered, and how far.
 struct EtatCatalogue {
     bool aucuneSourceEnCours = true;
-    std::string nom;       // 8 characters
+    std::string nom; // 8 characters
     std::string reference;
     bool spectreComplet = false;
     bool courbeComplete = false;

@@ -84,8 +84,8 @@ template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t li
 } // namespace
 
 std::string nomGenreSource(std::int32_t genre) {
-    const std::string chemin =
-        repertoireRacine() + "MESSAGES\\" + nomFichierLangue("IntitSource", langueCourante(), ".txt");
+    const std::string chemin = repertoireRacine() + "MESSAGES\\" +
+                               nomFichierLangue("IntitSource", langueCourante(), ".txt");
     const std::lock_guard<std::mutex> garde(verrouGenres());
     auto& lus = nomsGenresLus();
     auto it = lus.find(chemin);
@@ -136,9 +136,8 @@ void TSource::init(const TSource& source_copiee) {
         type = std::make_unique<TTypeDeSource>(source_copiee.FReflecteurGenerique,
                                                source_copiee.FEmetteurPrimaire);
     else
-        type = std::make_unique<TTypeDeSource>(source_copiee.FRepTypeSource,
-                                               source_copiee.FRepCourbe,
-                                               *source_copiee.FTypeDeSource);
+        type = std::make_unique<TTypeDeSource>(
+            source_copiee.FRepTypeSource, source_copiee.FRepCourbe, *source_copiee.FTypeDeSource);
     std::unique_ptr<TFiltre> filtre;
     if (source_copiee.FFiltreSource) {
         filtre = std::make_unique<TFiltre>();
@@ -172,8 +171,8 @@ void TSource::initTypeSource(const std::string& rep_type_source, const std::stri
     if (FTypeDeSource)
         FTypeDeSource->init(rep_type_source, rep_courbes, nom_fichier, _nom_fichier_courbe);
     else
-        FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes,
-                                                        nom_fichier, _nom_fichier_courbe);
+        FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes, nom_fichier,
+                                                        _nom_fichier_courbe);
     FRepTypeSource = rep_type_source;
     FRepCourbe = rep_courbes;
     FReflecteurGenerique.reset();
@@ -202,9 +201,8 @@ void TSource::majSourceGenerique(const std::string& code_reflecteur,
     std::shared_ptr<IReflecteur> reflecteur = genereReflecteurGenerique(code_reflecteur);
     for (std::size_t i = 0; i < codes_descripteurs.size(); ++i)
         reflecteur->fixerDescripteur(codes_descripteurs[i], valeurs_descripteurs[i]);
-    std::shared_ptr<IEmetteurPrimaire> lampe =
-        genererLampeGenerique(puiss_electrique_consomme, code_tovel_lampe_generique,
-                              vitrage_protection);
+    std::shared_ptr<IEmetteurPrimaire> lampe = genererLampeGenerique(
+        puiss_electrique_consomme, code_tovel_lampe_generique, vitrage_protection);
     FReflecteurGenerique = std::move(reflecteur);
     FEmetteurPrimaire = std::move(lampe);
     initTypeSourceGenerique();
@@ -488,8 +486,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         });
     } else {
         FTypeDeSource = aLaLigne(f, ligneType, [&] {
-            return std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType,
-                                                   nomCourbe);
+            return std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType, nomCourbe);
         });
     }
 }

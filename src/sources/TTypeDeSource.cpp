@@ -60,8 +60,7 @@ TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_gene
 
 TTypeDeSource::~TTypeDeSource() = default;
 
-void TTypeDeSource::init(const std::string& repertoire_source,
-                         const std::string& repertoire_courbe,
+void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
     const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
@@ -77,8 +76,7 @@ void TTypeDeSource::init(const std::string& repertoire_source,
     adopte(std::move(*e), std::move(calculateur));
 }
 
-void TTypeDeSource::init(const std::string& repertoire_source,
-                         const std::string& repertoire_courbe,
+void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
                          const TTypeDeSource& type_de_source) {
     // Copy the names first: type_de_source may be this very object.
     const std::string source = type_de_source.getNomFichSource();
@@ -126,17 +124,17 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
         if (e->nbSurf == 0)
             throw ErreurFichier(nom_fichier_donnee, "extended source without any shape");
         for (int i = 1; i <= g.Nrect; ++i)
-            e->listeSurf.ajouter(std::make_unique<TSurfRectangle>(g.Xsc, g.Ysc, k,
-                                                                  g.TbRectangle[static_cast<std::size_t>(i)]));
+            e->listeSurf.ajouter(std::make_unique<TSurfRectangle>(
+                g.Xsc, g.Ysc, k, g.TbRectangle[static_cast<std::size_t>(i)]));
         for (int i = 1; i <= g.Ntrg; ++i)
-            e->listeSurf.ajouter(std::make_unique<TSurfTriangle>(g.Xsc, g.Ysc, k,
-                                                                 g.TbTriangle[static_cast<std::size_t>(i)]));
+            e->listeSurf.ajouter(std::make_unique<TSurfTriangle>(
+                g.Xsc, g.Ysc, k, g.TbTriangle[static_cast<std::size_t>(i)]));
         for (int i = 1; i <= g.Ncerc; ++i)
-            e->listeSurf.ajouter(
-                std::make_unique<TSurfCercle>(g.Xsc, g.Ysc, k, g.TbCercle[static_cast<std::size_t>(i)]));
+            e->listeSurf.ajouter(std::make_unique<TSurfCercle>(
+                g.Xsc, g.Ysc, k, g.TbCercle[static_cast<std::size_t>(i)]));
         for (int i = 1; i <= g.Nelps; ++i)
-            e->listeSurf.ajouter(std::make_unique<TSurfEllipse>(g.Xsc, g.Ysc, k,
-                                                                g.TbEllipse[static_cast<std::size_t>(i)]));
+            e->listeSurf.ajouter(std::make_unique<TSurfEllipse>(
+                g.Xsc, g.Ysc, k, g.TbEllipse[static_cast<std::size_t>(i)]));
     } else {
         // A point source is always looked at face on.
         e->observateur.zn = -1;

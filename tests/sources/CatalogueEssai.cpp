@@ -109,8 +109,12 @@ public:
             FValeurs[c] = 0;
     }
     std::string codeDeReflecteur() override { return FCode; }
-    std::int32_t nombreDeDescripteurs() override { return static_cast<std::int32_t>(FCodes.size()); }
-    std::string codeDescripteur(std::int32_t i) override { return FCodes.at(static_cast<std::size_t>(i)); }
+    std::int32_t nombreDeDescripteurs() override {
+        return static_cast<std::int32_t>(FCodes.size());
+    }
+    std::string codeDescripteur(std::int32_t i) override {
+        return FCodes.at(static_cast<std::size_t>(i));
+    }
     double valeurDescripteur(const std::string& c) override { return FValeurs.at(c); }
     void fixerDescripteur(const std::string& c, double v) override { FValeurs.at(c) = v; }
     std::int32_t nombreDeParametres() override { return 0; }
@@ -144,9 +148,7 @@ public:
         return FValeurs.count("rayon") ? FValeurs.at("rayon")
                                        : FValeurs.at("diametreOuvertureMetre") / 2;
     }
-    double surfaceEmissionMetreCarre() override {
-        return std::numbers::pi * rayon() * rayon();
-    }
+    double surfaceEmissionMetreCarre() override { return std::numbers::pi * rayon() * rayon(); }
     double plusGrandeDimensionMetre() override { return 2 * rayon(); }
     std::unique_ptr<TSurfElement> surfaceEmission(const TCourbe& courbe) override {
         return std::make_unique<TSurfCercle>(0.0, 0.0, courbe,
@@ -183,9 +185,9 @@ private:
 class FourEssai : public ReflecteurEssai, public IEmetteurPrimaire {
 public:
     FourEssai()
-        : ReflecteurEssai("Furnace", {"formeOuverture", "diametreOuvertureMetre",
-                                      "largeurOuvertureMetre", "hauteurOuvertureMetre",
-                                      "temperatureDegree"}),
+        : ReflecteurEssai("Furnace",
+                          {"formeOuverture", "diametreOuvertureMetre", "largeurOuvertureMetre",
+                           "hauteurOuvertureMetre", "temperatureDegree"}),
           FSpectre(TSpectreLampe::genererLongueursOndeParDefaut(), std::vector<double>(841, 2.0),
                    true) {}
     double fluxEmisWatt() override { return FSpectre.integrale(); }

@@ -94,12 +94,15 @@ TEST(EtatCatalogue, StateFileBothWaysAndFaults) {
         sauvegardeEtatCatalogue(chemin, e);
         EXPECT_EQ(chargeEtatCatalogue(chemin), e);
     }
-    EXPECT_EQ(test::lireOctets(chemin), "0\r\n00000004\r\nLampe en cours, r\xe9" "f. 12\r\n1\r\n0\r\n1\r\n");
+    EXPECT_EQ(test::lireOctets(chemin), "0\r\n00000004\r\nLampe en cours, r\xe9"
+                                        "f. 12\r\n1\r\n0\r\n1\r\n");
     struct Cas {
         std::string texte;
         std::int64_t ligne;
     };
-    for (const Cas& c : std::vector<Cas>{{"", 1}, {"x\r\n", 1}, {"0\r\n00000004\r\nRef\r\n1\r\n", 5},
+    for (const Cas& c : std::vector<Cas>{{"", 1},
+                                         {"x\r\n", 1},
+                                         {"0\r\n00000004\r\nRef\r\n1\r\n", 5},
                                          {"0\r\n00000004\r\nRef\r\n1\r\noui\r\n1\r\n", 5}}) {
         SCOPED_TRACE(c.texte);
         d.ecrire("K.ini", c.texte);

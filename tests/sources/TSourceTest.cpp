@@ -147,12 +147,12 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
         {"centre not a number", tete + "  1.000      deux      3.000\r\n" + angles + "0\r\n", 6,
          "deux"},
         {"filter flag not a number", tete + centre + angles + "oui\r\n", 8, "oui"},
-        {"missing source type", "1\r\n2\r\nLampe\r\n00000001.CG\r\n00000099.QZS\r\n" + centre +
-                                    angles + "0\r\n",
-         5, "00000099.res"},
-        {"missing curve", "1\r\n2\r\nLampe\r\n00000099.CG\r\n00000001.QZS\r\n" + centre + angles +
-                              "0\r\n",
-         5, "00000099.CG"},
+        {"missing source type",
+         "1\r\n2\r\nLampe\r\n00000001.CG\r\n00000099.QZS\r\n" + centre + angles + "0\r\n", 5,
+         "00000099.res"},
+        {"missing curve",
+         "1\r\n2\r\nLampe\r\n00000099.CG\r\n00000001.QZS\r\n" + centre + angles + "0\r\n", 5,
+         "00000099.CG"},
         {"missing filter", tete + centre + angles + "1\r\nABSENT\r\nTitre\r\n", 9, "ABSENT"},
         {"unknown reflector", "1\r\n11\r\nInconnu\r\n", 3, "Inconnu"},
     };

@@ -115,16 +115,38 @@ TEST_F(TypeDeSource, DiameterOnlyForASingleFullDisc) {
         double diametre;
     };
     const std::vector<Cas> cas = {
-        {"disc 2 pi", [](RcGeometrie& g) { g.Ncerc = 1; g.TbCercle[1] = {1, 0, 0, 0, 2 * kPi, 0.2}; }, 0.4},
+        {"disc 2 pi",
+         [](RcGeometrie& g) {
+             g.Ncerc = 1;
+             g.TbCercle[1] = {1, 0, 0, 0, 2 * kPi, 0.2};
+         },
+         0.4},
         // An opening typed 6.28 is stored as a full turn by the circle itself.
-        {"disc 6.28", [](RcGeometrie& g) { g.Ncerc = 1; g.TbCercle[1] = {1, 0, 0, 0, 6.28, 0.2}; }, 0.4},
-        {"half disc", [](RcGeometrie& g) { g.Ncerc = 1; g.TbCercle[1] = {1, 0, 0, 0, kPi, 0.2}; }, -1},
-        {"two discs", [](RcGeometrie& g) {
+        {"disc 6.28",
+         [](RcGeometrie& g) {
+             g.Ncerc = 1;
+             g.TbCercle[1] = {1, 0, 0, 0, 6.28, 0.2};
+         },
+         0.4},
+        {"half disc",
+         [](RcGeometrie& g) {
+             g.Ncerc = 1;
+             g.TbCercle[1] = {1, 0, 0, 0, kPi, 0.2};
+         },
+         -1},
+        {"two discs",
+         [](RcGeometrie& g) {
              g.Ncerc = 2;
              g.TbCercle[1] = {1, 0, 0, 0, 2 * kPi, 0.2};
              g.TbCercle[2] = {1, 0.5, 0, 0, 2 * kPi, 0.2};
-         }, -1},
-        {"rectangle", [](RcGeometrie& g) { g.Nrect = 1; g.TbRectangle[1] = {1, -0.2, -0.2, 0.2, 0.2}; }, -1},
+         },
+         -1},
+        {"rectangle",
+         [](RcGeometrie& g) {
+             g.Nrect = 1;
+             g.TbRectangle[1] = {1, -0.2, -0.2, 0.2, 0.2};
+         },
+         -1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -168,9 +190,8 @@ TEST_F(TypeDeSource, BinaryRecordGivesTheSameTypeAsTheTextFile) {
     for (const char* nom : {"00000001", "00000005"}) {
         SCOPED_TRACE(nom);
         const TTypeDeSource texte = charge(nom);
-        const TTypeDeSource binaire(chargeFichierQZS(rep() + "Sortie/" + nom + ".QZS"),
-                                    repCourbe(), std::string(nom) + ".QZS",
-                                    std::string(nom) + ".CG");
+        const TTypeDeSource binaire(chargeFichierQZS(rep() + "Sortie/" + nom + ".QZS"), repCourbe(),
+                                    std::string(nom) + ".QZS", std::string(nom) + ".CG");
         attendreMemeType(texte, binaire);
         EXPECT_EQ(binaire.getNomFichSource(), texte.getNomFichSource());
     }
@@ -198,18 +219,23 @@ TEST_F(TypeDeSource, FaultyFilesPassThroughAndLeaveTheTypeAsItWas) {
     const std::vector<Cas> cas = {
         {"missing .res", [&] { std::filesystem::remove(res); }, res},
         {"missing .CG", [&] { std::filesystem::remove(cg); }, cg},
-        {"Nval above 841", [&] { racine.dossier().ecrire("Source32/00000009.res", "842\r\n1\r\n1\r\n1\r\n"); }, res},
-        {"21 rectangles", [&] {
+        {"Nval above 841",
+         [&] { racine.dossier().ecrire("Source32/00000009.res", "842\r\n1\r\n1\r\n1\r\n"); }, res},
+        {"21 rectangles",
+         [&] {
              std::string t = test::lireOctets(res);
              const std::size_t p = t.find("2    1    0    1");
              ASSERT_NE(p, std::string::npos);
              t.replace(p, 1, "21");
              racine.dossier().ecrire("Source32/00000009.res", t);
-         }, res},
-        {"truncated .res", [&] {
+         },
+         res},
+        {"truncated .res",
+         [&] {
              const std::string t = test::lireOctets(res);
              racine.dossier().ecrire("Source32/00000009.res", t.substr(0, t.size() / 2));
-         }, res},
+         },
+         res},
     };
     TTypeDeSource t = charge("00000001");
     const double irPeau = t.eclairement().FIrPeau;
@@ -228,8 +254,9 @@ TEST_F(TypeDeSource, FaultyFilesPassThroughAndLeaveTheTypeAsItWas) {
         EXPECT_NE(attendu.find(c.fichier.substr(c.fichier.rfind('/') + 1)), std::string::npos)
             << attendu;
         EXPECT_EQ(erreurDe([&] { charge("00000009"); }), attendu);
-        EXPECT_EQ(erreurDe([&] { t.init(repSource(), repCourbe(), "00000009.QZS", "00000009.CG"); }),
-                  attendu);
+        EXPECT_EQ(
+            erreurDe([&] { t.init(repSource(), repCourbe(), "00000009.QZS", "00000009.CG"); }),
+            attendu);
         // The type keeps its previous load, whole.
         EXPECT_EQ(t.getNomFichSource(), "00000001.QZS");
         EXPECT_EQ(t.getNomCourbe(), "00000001.CG");
@@ -270,8 +297,8 @@ TEST_F(TypeDeSource, IrradianceScaleFollowsTheDiscConfigurationFactor) {
         EXPECT_EQ(lum, TFacteurConfig::surfDansAngleAdmissionNul());
     }
     // Not seen: too close, or every corner behind the viewer.
-    for (const auto& [h, axe] : {std::pair{0.01, TVecteur(0, 0, -1)},
-                                std::pair{1.0, TVecteur(0, 0, 1)}}) {
+    for (const auto& [h, axe] :
+         {std::pair{0.01, TVecteur(0, 0, -1)}, std::pair{1.0, TVecteur(0, 0, 1)}}) {
         t.FacteurConfigEtSurfDansAngAdmissionSurReference(true, true, axe, TPoint3DLvx(0, 0, h),
                                                           angle, ecl, lum);
         EXPECT_EQ(ecl, TFacteurConfig::facteurConfigNul());
