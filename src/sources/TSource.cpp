@@ -72,10 +72,15 @@ void separeDossier(const std::string& chemin, std::string& dossier, std::string&
     }
 }
 
-// Runs `f`; any failure becomes an error of the room file at `ligne`, keeping its own text.
+// Runs `f`; a failure becomes an error of the room file at `ligne`, keeping its own text. An
+// error already tied to the room file (a model reading its block) passes unchanged.
 template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t ligne, F&& f) {
     try {
         return f();
+    } catch (const ErreurFichier& e) {
+        if (e.fichier() == fichier.nomFichier())
+            throw;
+        throw ErreurFichier(fichier.nomFichier(), ligne, e.what());
     } catch (const std::exception& e) {
         throw ErreurFichier(fichier.nomFichier(), ligne, e.what());
     }
@@ -438,7 +443,8 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::string code = ligneObligatoire(f, "the generic reflector's code");
         FReflecteurGenerique =
             aLaLigne(f, ligneCode, [&] { return genereReflecteurGenerique(code); });
-        FReflecteurGenerique->chargerReflecteur(f);
+        const std::int64_t ligneBloc = f.numeroLigne();
+        aLaLigne(f, ligneBloc, [&] { FReflecteurGenerique->chargerReflecteur(f); });
         const std::int64_t ligneLampe = f.numeroLigne();
         FEmetteurPrimaire =
             aLaLigne(f, ligneLampe, [&] { return genererLampeGeneriqueDepuisFichier(f); });
@@ -446,7 +452,8 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::int64_t ligneCode = f.numeroLigne();
         ligneObligatoire(f, "the generic furnace's code");
         ModeleFourGenerique four = aLaLigne(f, ligneCode, [] { return creeFourGenerique(); });
-        four.reflecteur->chargerReflecteur(f);
+        const std::int64_t ligneBloc = f.numeroLigne();
+        aLaLigne(f, ligneBloc, [&] { four.reflecteur->chargerReflecteur(f); });
         FReflecteurGenerique = std::move(four.reflecteur);
         FEmetteurPrimaire = std::move(four.emetteur);
     } else {

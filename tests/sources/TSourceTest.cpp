@@ -155,9 +155,16 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
          "00000099.CG"},
         {"missing filter", tete + centre + angles + "1\r\nABSENT\r\nTitre\r\n", 9, "ABSENT"},
         {"unknown reflector", "1\r\n11\r\nInconnu\r\n", 3, "Inconnu"},
+        {"descriptor count", "1\r\n11\r\nDisque essai\r\n2\r\n", 4,
+         "Mauvais nombre de descripteurs : 2 au lieu de 1"},
+        {"no models available", "1\r\n12\r\nFurnace\r\n", 3, "generic models unavailable"},
+        {"descriptor value", "1\r\n12\r\nFurnace\r\n5\r\nformeOuverture\r\nzero\r\n", 6, "zero"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        definirFabriqueModelesGeneriques(std::string(c.nom) == "no models available"
+                                             ? FabriqueModelesGeneriques{}
+                                             : test::fabriqueEssai());
         racine.dossier().ecrire("Source.DAT", c.texte);
         try {
             chargeFichierSources(rep() + "Source.DAT");
@@ -196,6 +203,24 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
     TSource t(copie);
     t.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000001.QZS", "00000001.CG");
     EXPECT_EQ(t.getEclairement().FIrPeau, copie.getEclairement().FIrPeau);
+}
+
+TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
+    TSource s;
+    s.initGenreSource(kGenreLampeEtReflecteurGeneriques);
+    s.majSourceGenerique("Disque essai", {"rayon"}, {0.1}, 1000, "LAMPE",
+                         TypeVitrageProtection::Polycarbonate);
+    EXPECT_EQ(s.getNomFichSource(), kNomSourceGenerique);
+    EXPECT_NEAR(s.getTypeSource().diametreDeLaSourceSiCirculaire(), 0.2, 1e-12);
+    const TSource copie(s);
+    EXPECT_EQ(copie.getReflecteurGenerique(), s.getReflecteurGenerique());
+    EXPECT_EQ(copie.getEmetteurPrimaire(), s.getEmetteurPrimaire());
+    EXPECT_NE(&copie.getTypeSource(), &s.getTypeSource());
+    EXPECT_EQ(copie.getSRayonnement(), s.getSRayonnement());
+    // Back to a catalogue type: the models are dropped.
+    s.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000001.QZS", "00000001.CG");
+    EXPECT_EQ(s.getReflecteurGenerique(), nullptr);
+    EXPECT_EQ(s.getNomFichSource(), "00000001.QZS");
 }
 
 // A source of bounding rectangle 0.2 m x 0.1 m whose normal (+z, no rotation) points at the
