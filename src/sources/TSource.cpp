@@ -186,12 +186,21 @@ void TSource::initTypeSource(const std::string& rep_type_source, const std::stri
 }
 
 void TSource::initTypeSourceGenerique() {
-    if (!FReflecteurGenerique || !FEmetteurPrimaire)
+    adopteModeles(FReflecteurGenerique, FEmetteurPrimaire);
+}
+
+// The models are kept only once the type built from them exists: a model that fails leaves the
+// source as it was.
+void TSource::adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
+                            std::shared_ptr<IEmetteurPrimaire> emetteur) {
+    if (!reflecteur || !emetteur)
         throw ErreurLvx(kCasNonGere);
     if (FTypeDeSource)
-        FTypeDeSource->init(FReflecteurGenerique, FEmetteurPrimaire);
+        FTypeDeSource->init(reflecteur, emetteur);
     else
-        FTypeDeSource = std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+        FTypeDeSource = std::make_unique<TTypeDeSource>(reflecteur, emetteur);
+    FReflecteurGenerique = std::move(reflecteur);
+    FEmetteurPrimaire = std::move(emetteur);
     reappliqueFiltre();
 }
 
@@ -208,9 +217,7 @@ void TSource::majSourceGenerique(const std::string& code_reflecteur,
         reflecteur->fixerDescripteur(codes_descripteurs[i], valeurs_descripteurs[i]);
     std::shared_ptr<IEmetteurPrimaire> lampe = genererLampeGenerique(
         puiss_electrique_consomme, code_tovel_lampe_generique, vitrage_protection);
-    FReflecteurGenerique = std::move(reflecteur);
-    FEmetteurPrimaire = std::move(lampe);
-    initTypeSourceGenerique();
+    adopteModeles(std::move(reflecteur), std::move(lampe));
 }
 
 void TSource::majFourGenerique(std::int32_t forme_reflecteur, double diametre_ouverture_metre,
@@ -222,9 +229,7 @@ void TSource::majFourGenerique(std::int32_t forme_reflecteur, double diametre_ou
     four.reflecteur->fixerDescripteur("largeurOuvertureMetre", largeur_ouverture_metre);
     four.reflecteur->fixerDescripteur("hauteurOuvertureMetre", hauteur_ouverture_metre);
     four.reflecteur->fixerDescripteur("temperatureDegree", temp_four);
-    FReflecteurGenerique = std::move(four.reflecteur);
-    FEmetteurPrimaire = std::move(four.emetteur);
-    initTypeSourceGenerique();
+    adopteModeles(std::move(four.reflecteur), std::move(four.emetteur));
 }
 
 void TSource::initReferenceSource(const std::string& ref_source, const std::string& code_tovel) {

@@ -156,6 +156,8 @@ private:
     void lireEnregistrement(LecteurTexte& fichier);
     void rafraichitRotations();
     void reappliqueFiltre();
+    void adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
+                       std::shared_ptr<IEmetteurPrimaire> emetteur);
     // The cosine between (P - centre) and the normal, and |P - centre|.
     void directionObservateur(const TPoint3DLvx& P, double& c, double& n) const;
     // The sides of the type's bounding rectangle.

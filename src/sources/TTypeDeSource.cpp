@@ -64,16 +64,8 @@ void TTypeDeSource::init(const std::string& repertoire_source, const std::string
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
     const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
-    const RcDonneeRef donnee = chargeFichierRes(chemin);
-    TFacteurConfig calculateur = FFacteurConfig;
-    std::unique_ptr<Etat> e = chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, chemin);
-    e->nomSource = nom_fichier_source;
-    calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
-    calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
-    if (donnee.S_Forme.S_etendue)
-        for (const auto& s : e->listeSurf)
-            e->rectangle->ajouteSource(*s);
-    adopte(std::move(*e), std::move(calculateur));
+    chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
+                       nom_fichier_courbe, chemin);
 }
 
 void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
@@ -87,12 +79,22 @@ void TTypeDeSource::init(const std::string& repertoire_source, const std::string
 void TTypeDeSource::init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
+    chargeDepuisDonnee(donnee, repertoire_courbe, nom_fichier_source, nom_fichier_courbe,
+                       nom_fichier_source);
+}
+
+void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
+                                       const std::string& repertoire_courbe,
+                                       const std::string& nom_fichier_source,
+                                       const std::string& nom_fichier_courbe,
+                                       const std::string& nom_fichier_donnee) {
     TFacteurConfig calculateur = FFacteurConfig;
     std::unique_ptr<Etat> e =
-        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_source);
+        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee);
     e->nomSource = nom_fichier_source;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
+    // Circles and ellipses bound themselves by the cells of their reference computation.
     if (donnee.S_Forme.S_etendue)
         for (const auto& s : e->listeSurf)
             e->rectangle->ajouteSource(*s);

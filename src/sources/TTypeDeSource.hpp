@@ -111,6 +111,10 @@ private:
                                             const std::string& repertoire_courbe,
                                             const std::string& nom_fichier_courbe,
                                             const std::string& nom_fichier_donnee);
+    void chargeDepuisDonnee(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+                            const std::string& nom_fichier_source,
+                            const std::string& nom_fichier_courbe,
+                            const std::string& nom_fichier_donnee);
     void adopte(Etat&& etat, TFacteurConfig&& calculateur);
 
     std::string FNomSource;
