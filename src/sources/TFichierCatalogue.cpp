@@ -131,8 +131,10 @@ std::string TFichierCatalogue::extraireCodeTovel(const Enregistrement& ligne_sou
 
 std::string TFichierCatalogue::extraireReference(const Enregistrement& ligne_source) const {
     std::string reference = champ(ligne_source, FColonneReference1);
-    if (FColonneReference2 != kAucuneColonne)
-        reference += " " + champ(ligne_source, FColonneReference2);
+    if (FColonneReference2 != kAucuneColonne) {
+        reference.push_back(' ');
+        reference.append(champ(ligne_source, FColonneReference2));
+    }
     return reference;
 }
 
