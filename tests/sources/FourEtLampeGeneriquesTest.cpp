@@ -455,6 +455,26 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
               std::string::npos);
     EXPECT_NE(test::lireOctets(dossier.chemin() / "Source.DAT").find("LG01\r\n250.5\r\n2\r\n"),
               std::string::npos);
+
+    // Faulty generic blocks stop the reading at their line.
+    const std::string sain = test::lireOctets(dossier.chemin() / "Source.DAT");
+    const struct {
+        std::string de, vers, attendu;
+    } fautes[] = {
+        {"Parabolic projectors\r\n5\r\n", "Parabolic projectors\r\n4\r\n",
+         "Faute.DAT, line 4: Mauvais nombre de descripteurs : 4 au lieu de 5"},
+        {"Parabolic projectors", "Spot projectors",
+         "Faute.DAT, line 3: Entete de reflecteur générique inconnu : Spot projectors"},
+        {"LG10\r\n400\r\n1", "LG10\r\n400\r\n7",
+         "Faute.DAT, line 17: expected the glazing (0, 1 or 2), found 7"},
+    };
+    for (const auto& f : fautes) {
+        SCOPED_TRACE(f.attendu);
+        std::string texte = sain;
+        texte.replace(texte.find(f.de), f.de.size(), f.vers);
+        dossier.ecrire("Faute.DAT", texte);
+        attendreErreur([&] { chargeFichierSources(dossier.racine() + "Faute.DAT"); }, f.attendu);
+    }
 }
 
 TEST_F(RacineInstallee, GenericSourceLabel) {

@@ -447,6 +447,16 @@ TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
     EXPECT_GT(axe, 0.0);
     EXPECT_LT(r->valeurRendementParSteradian(0, 85), 0.05 * axe);
     EXPECT_GE(r->valeurRendementParSteradian(90, 60), r->valeurRendementParSteradian(0, 60));
+    // Two threads reading the shared table for their first grids get the same one.
+    oublierTableGrillesEtTubes();
+    std::shared_ptr<const TableGrillesEtTubes> t1;
+    std::shared_ptr<const TableGrillesEtTubes> t2;
+    std::thread a([&] { t1 = tableGrillesEtTubes(); });
+    std::thread b([&] { t2 = tableGrillesEtTubes(); });
+    a.join();
+    b.join();
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(TGrilleDeDefilement().valeurRendementParSteradian(0, 0), axe);
     definirRacineForcee("");
     oublierTableGrillesEtTubes();
 }
