@@ -477,6 +477,30 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
     }
 }
 
+TEST_F(RacineInstallee, ProjectorAndLampMakeASourceTypeOfTheirIntensity) {
+    const auto sources = sourcesGeneriques();
+    const TSource& s = *sources[2]; // circular projector, 200 mm, clear lamp behind mineral glass
+    const TTypeDeSource& type = s.getTypeSource();
+    IReflecteur& r = *s.getReflecteurGenerique();
+    const TSpectreLampe& phi = s.getEmetteurPrimaire()->fluxEnergetiqueSpectriqueWattParNm();
+    EXPECT_EQ(type.getNomFichSource(), "Reflecteur");
+    const double d = type.getObservateurDeReference().dist;
+    EXPECT_DOUBLE_EQ(d, 15 * 0.2);
+    EXPECT_NEAR(type.diametreDeLaSourceSiCirculaire(), 0.2, 1e-12);
+    const RcRayonnement rr = type.getSRayonnement();
+    const double R = r.valeurRendementParSteradian(0, 0);
+    for (const std::size_t i : {300u, 400u, 700u}) {
+        const double I = R * phi.valeurEn(rr.S_Spect_Ecl.Lambda[i]);
+        EXPECT_GT(I, 0.0);
+        EXPECT_NEAR(rr.S_Spect_Ecl.Valeur[i] / (I / (d * d)), 1.0, 1e-12);
+        EXPECT_NEAR(rr.S_Spect_Lum.Valeur[i] / (I / (kPi * 0.01)), 1.0, 1e-12);
+    }
+    // The type's curve is the model's, sampled every degree of gamma on five C planes.
+    const TCourbe& k = type.getCourbe();
+    EXPECT_EQ(k.getNg(), 91);
+    EXPECT_EQ(k.getTabMesure()[2][12], r.valeurRendementParSteradian(180, 12));
+}
+
 TEST_F(RacineInstallee, GenericSourceLabel) {
     const ListeBase1<std::unique_ptr<TSource>> sources = sourcesGeneriques();
     const std::string lampe = TMessageLvx::recupererMessage(412, TypeMessage::Intitule);
