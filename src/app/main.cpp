@@ -3,6 +3,7 @@
 
 #include "common/OptionsProgramme.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // The catalogue tables are read once, on the main thread, before any window needs them.
     QString erreurTables;
     try {
+        lvx::enregistrerModelesGeneriques();
         lvx::initialiserCataloguesSysteme();
     } catch (const std::exception& e) {
         erreurTables = QString::fromStdString(e.what());

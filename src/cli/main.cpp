@@ -3,6 +3,7 @@
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 
 #include <functional>
 #include <iostream>
@@ -43,6 +44,7 @@ void afficherAide(std::ostream& sortie) {
 int main(int argc, char** argv) {
     try {
         const Arguments args = lvx::demarrerProgramme(argc, argv);
+        lvx::enregistrerModelesGeneriques();
         const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
             {"--version", commandeVersion},
             {"version", commandeVersion},

@@ -1,0 +1,160 @@
+// Helpers of the generic models: fitted powers, clamping, descriptor blocks, data-file lines.
+#include "sources/OutilsModeles.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
+#include "sources/IModelesGeneriques.hpp"
+#include "sources/TCourbe.hpp"
+
+#include <cmath>
+#include <limits>
+#include <locale>
+
+namespace lvx {
+
+double puissanceModele(double x, double y) {
+    if (y == 0)
+        return 1.0;
+    if (std::trunc(y) == y && std::fabs(y) <= 2147483647.0) {
+        auto n = static_cast<std::int64_t>(std::fabs(y));
+        double base = x;
+        double r = 1.0;
+        while (n > 0) {
+            if (n % 2 == 1)
+                r *= base;
+            base *= base;
+            n /= 2;
+        }
+        if (y > 0)
+            return r;
+        // 0 to a negative power: the infinity of the limit, without dividing by zero.
+        return r == 0 ? std::copysign(std::numeric_limits<double>::infinity(), r) : 1.0 / r;
+    }
+    if (x == 0)
+        return 0.0;
+    return std::exp(y * std::log(x));
+}
+
+double rapportDescripteurs(double a, double b) {
+    if (b == 0) {
+        if (a == 0 || std::isnan(a))
+            return std::numeric_limits<double>::quiet_NaN();
+        return std::copysign(std::numeric_limits<double>::infinity(), a) *
+               (std::signbit(b) ? -1.0 : 1.0);
+    }
+    return a / b;
+}
+
+std::string texteReelLocal(double x) {
+    std::string t = formatReelCourt(x);
+    const char point = std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+    for (char& c : t)
+        if (c == '.')
+            c = point;
+    return t;
+}
+
+void sauverBlocDescripteurs(IReflecteur& reflecteur, EcrivainTexte& fichier) {
+    const std::int32_t n = reflecteur.nombreDeDescripteurs();
+    fichier.entier(n).finLigne();
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::string code = reflecteur.codeDescripteur(i);
+        fichier.ligne(code).e23(reflecteur.valeurDescripteur(code)).finLigne();
+    }
+}
+
+void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier) {
+    const std::int64_t ligne = fichier.numeroLigne();
+    const std::int64_t n = lireEntierEnTeteDeLigne(fichier, "the number of descriptors");
+    const std::int32_t attendu = reflecteur.nombreDeDescripteurs();
+    if (n != attendu)
+        throw ErreurFichier(fichier.nomFichier(), ligne,
+                            "Mauvais nombre de descripteurs : " + std::to_string(n) +
+                                " au lieu de " + std::to_string(attendu));
+    for (std::int32_t i = 0; i < attendu; ++i) {
+        if (fichier.finFichier())
+            fichier.echec("expected a descriptor code, found the end of the file");
+        const std::int64_t ligneCode = fichier.numeroLigne();
+        const std::string code = fichier.lireLigne();
+        const double valeur = lireReelsEnTeteDeLigne(fichier, 1, "the value of " + code)[0];
+        try {
+            reflecteur.fixerDescripteur(code, valeur);
+        } catch (const ErreurFichier&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ErreurFichier(fichier.nomFichier(), ligneCode, e.what());
+        }
+    }
+}
+
+std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur) {
+    auto courbe = std::make_unique<TCourbe>();
+    courbe->setCDegGammaDeg(0, 360, 90, 0, 90, 1);
+    courbe->setFluxRef(1);
+    Tab2Double t(static_cast<std::size_t>(courbe->getNc()),
+                 std::vector<double>(static_cast<std::size_t>(courbe->getNg())));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = 0; j < t[i].size(); ++j)
+            t[i][j] = reflecteur.valeurRendementParSteradian(90.0 * static_cast<double>(i),
+                                                             static_cast<double>(j));
+    courbe->setTableauMesures(t);
+    return courbe;
+}
+
+namespace {
+
+// The blank-separated words at the start of a line, up to n of them.
+std::vector<std::string> premiersMots(const std::string& ligne, std::size_t n) {
+    std::vector<std::string> mots;
+    std::size_t i = 0;
+    while (mots.size() < n) {
+        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t'))
+            ++i;
+        if (i >= ligne.size())
+            break;
+        const std::size_t debut = i;
+        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t')
+            ++i;
+        mots.push_back(ligne.substr(debut, i - debut));
+    }
+    return mots;
+}
+
+std::string texteLigne(const std::string& ligne) {
+    return ligne.empty() ? std::string("an empty line") : "\"" + ligne + "\"";
+}
+
+} // namespace
+
+std::vector<double> lireReelsEnTeteDeLigne(LecteurTexte& fichier, std::size_t n,
+                                           const std::string& quoi) {
+    if (fichier.finFichier())
+        fichier.echec("expected " + quoi + ", found the end of the file");
+    const std::int64_t numero = fichier.numeroLigne();
+    const std::string ligne = fichier.lireLigne();
+    const std::vector<std::string> mots = premiersMots(ligne, n);
+    std::vector<double> valeurs(n);
+    bool bon = mots.size() == n;
+    for (std::size_t k = 0; bon && k < n; ++k)
+        bon = analyserReel(mots[k], valeurs[k]) && std::isfinite(valeurs[k]);
+    if (!bon)
+        throw ErreurFichier(fichier.nomFichier(), numero,
+                            "expected " + quoi + ", found " + texteLigne(ligne));
+    return valeurs;
+}
+
+std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const std::string& quoi) {
+    if (fichier.finFichier())
+        fichier.echec("expected " + quoi + " (a whole number), found the end of the file");
+    const std::int64_t numero = fichier.numeroLigne();
+    const std::string ligne = fichier.lireLigne();
+    const std::vector<std::string> mots = premiersMots(ligne, 1);
+    std::int32_t v = 0;
+    if (mots.empty() || !analyserEntier(mots[0], v))
+        throw ErreurFichier(fichier.nomFichier(), numero,
+                            "expected " + quoi + " (a whole number), found " + texteLigne(ligne));
+    return v;
+}
+
+} // namespace lvx
