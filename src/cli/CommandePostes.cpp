@@ -28,8 +28,7 @@ std::string libelle(std::size_t i) {
     return l;
 }
 
-void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources,
-                  std::ostream& s) {
+void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources, std::ostream& s) {
     s << "workstation " << n << '\n';
     s << "  point:" << e13(poste.getOrigine().getX()) << e13(poste.getOrigine().getY())
       << e13(poste.getOrigine().getZ()) << "  duration" << e13(poste.getTemps()) << '\n';
@@ -65,7 +64,8 @@ void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources,
         s << "    source " << k << '\n';
         for (std::size_t i = 0; i < 9; ++i) {
             const NomDomaine d = kDomainesStockes[i];
-            s << "      " << libelle(i) << formatEntier(contributions.getNbcontribInd().tableau(d)[j], 5)
+            s << "      " << libelle(i)
+              << formatEntier(contributions.getNbcontribInd().tableau(d)[j], 5)
               << e13(contributions.getValeurInd().tableau(d)[j])
               << formatEntier(contributions.getNbcontribEcl().tableau(d)[j], 5)
               << formatEntier(contributions.getNbcontribLum().tableau(d)[j], 5) << '\n';

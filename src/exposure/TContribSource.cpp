@@ -18,15 +18,15 @@ namespace {
 
 using D = NomDomaine;
 
-constexpr std::array<D, 9> kEnsembleEclairement = {D::Dom_Uvr,    D::Dom_Uvbc, D::Dom_Uva,
-                                                   D::Dom_Vis_E,  D::Dom_VisIra, D::Dom_Ira,
-                                                   D::Dom_Ir,     D::Dom_IrPeau, D::Dom_lumineux_E};
-constexpr std::array<D, 9> kEnsembleLuminance = {D::Dom_Uvr,    D::Dom_Uvbc,   D::Dom_Uva,
-                                                 D::Dom_Vis_L,  D::Dom_VisIra, D::Dom_Ira,
-                                                 D::Dom_Ir,     D::Dom_IrPeau, D::Dom_lumineux_L};
-constexpr std::array<D, 9> kEnsembleIndice = {D::Dom_Uvr,   D::Dom_Uvbc,   D::Dom_Uva,
-                                              D::Dom_Vis_E, D::Dom_Vis_L,  D::Dom_VisIra,
-                                              D::Dom_Ira,   D::Dom_Ir,     D::Dom_IrPeau};
+constexpr std::array<D, 9> kEnsembleEclairement = {D::Dom_Uvr,   D::Dom_Uvbc,   D::Dom_Uva,
+                                                   D::Dom_Vis_E, D::Dom_VisIra, D::Dom_Ira,
+                                                   D::Dom_Ir,    D::Dom_IrPeau, D::Dom_lumineux_E};
+constexpr std::array<D, 9> kEnsembleLuminance = {D::Dom_Uvr,   D::Dom_Uvbc,   D::Dom_Uva,
+                                                 D::Dom_Vis_L, D::Dom_VisIra, D::Dom_Ira,
+                                                 D::Dom_Ir,    D::Dom_IrPeau, D::Dom_lumineux_L};
+constexpr std::array<D, 9> kEnsembleIndice = {D::Dom_Uvr,   D::Dom_Uvbc,  D::Dom_Uva,
+                                              D::Dom_Vis_E, D::Dom_Vis_L, D::Dom_VisIra,
+                                              D::Dom_Ira,   D::Dom_Ir,    D::Dom_IrPeau};
 
 // Position of a stored domain in TDomaine's arrays.
 std::size_t rang(NomDomaine d) {
@@ -144,11 +144,9 @@ void TContribSource::ajouteContribution(const TSurfaceReceptrice& S) {
     }
 }
 
-void TContribSource::ajouteContributionLuminance(NomDomaine d,
-                                                 const std::vector<double>& indices) {
+void TContribSource::ajouteContributionLuminance(NomDomaine d, const std::vector<double>& indices) {
     auto& valeurs = FValeurInd.tableau(d);
-    const std::int32_t n =
-        std::min(FNbSource, static_cast<std::int32_t>(indices.size()) - 1);
+    const std::int32_t n = std::min(FNbSource, static_cast<std::int32_t>(indices.size()) - 1);
     double meilleur = kSeuilValeurAbsente;
     for (std::int32_t k = 1; k <= n; ++k) {
         const double v = indices[static_cast<std::size_t>(k)];

@@ -54,13 +54,11 @@ void TDirectionRisqueMax::initDirectionsInitiales() {
         ligne.fill(0.0);
 }
 
-void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau,
-                                                    const TabSource& sources, double t,
-                                                    TSurfaceReceptrice& surface) {
+void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const TabSource& sources,
+                                                    double t, TSurfaceReceptrice& surface) {
     std::int32_t r = 0;
     for (double phi = FPhiDebutDeg; phi < FPhiFinDeg; phi += FPasPhiDeg) {
-        for (double theta = FThetaDebutDeg; theta <= FThetaFinDeg + 1e-30;
-             theta += FPasThetaDeg) {
+        for (double theta = FThetaDebutDeg; theta <= FThetaFinDeg + 1e-30; theta += FPasThetaDeg) {
             // The poles are evaluated once, at azimuth 0.
             if ((theta <= 1e-10 || theta >= 179.9999999999) && phi > 0)
                 continue;

@@ -23,14 +23,13 @@ public:
     // direction. Uses a receiving surface of its own.
     void rechercheDirectionRisqueMax(bool calc_risque_peau, TContribSource& contribution_source,
                                      const TabSource& sources_considerees,
-                                     const TPoint3DLvx& centre_recepteur,
-                                     double duree_exposition);
+                                     const TPoint3DLvx& centre_recepteur, double duree_exposition);
     // The same, evaluating with the caller's receiving surface (moved to centre_recepteur), so
     // that a point's repeated searches reuse its surface, its ray cache and its arrays.
     void rechercheDirectionRisqueMax(bool calc_risque_peau, TContribSource& contribution_source,
                                      const TabSource& sources_considerees,
-                                     const TPoint3DLvx& centre_recepteur,
-                                     double duree_exposition, TSurfaceReceptrice& surface);
+                                     const TPoint3DLvx& centre_recepteur, double duree_exposition,
+                                     TSurfaceReceptrice& surface);
 
     const TVecteurDomaine& getDirectionRisqueMaxParDomaine() const {
         return FLesDirectionsRisqueMax;

@@ -158,8 +158,8 @@ void TPoste::supprimeFiltre() {
     FFiltre.reset();
 }
 
-void TPoste::sauvegardeEffets(const std::string& repertoire, TypePoste type,
-                              TypeRefVLE referentiel, std::int32_t numero) const {
+void TPoste::sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,
+                              std::int32_t numero) const {
     TEffetsRayons effets(referentielPour(referentiel));
     effets.initDomaine(FDomaineDeRisque);
     effets.sauvegarde(repertoire, type, numero);

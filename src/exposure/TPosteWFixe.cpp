@@ -71,8 +71,7 @@ void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
     FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
     {
         const GardeFiltreOeil filtre(*this, L);
-        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, L,
-                                       FDureeExpoJournaliere);
+        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, L, FDureeExpoJournaliere);
     }
     FDirectionRisqueMax = FMaille.getDirectionRisqueMax();
     FMaille.domaineDeRisqueMax(FDomaineDeRisqueMax);
@@ -143,8 +142,7 @@ void TPosteWFixe::sauvegardeConfig(EcrivainTexte& fichier) const {
     fichier.finLigne();
 }
 
-void TPosteWFixe::ecritFichiersResultats(const std::string& repertoire,
-                                         std::int32_t n) const {
+void TPosteWFixe::ecritFichiersResultats(const std::string& repertoire, std::int32_t n) const {
     FContributionSource.sauvegardeFichier(repertoire + "ContribPWF" + std::to_string(n) + ".txt");
     EcrivainTexte e;
     e.ligne("Direction risque max du poste");

@@ -90,8 +90,7 @@ void TSvMaille::rechDirectionRisqueMax(bool calc_peau, TContribSource& contribut
     if (n > 1)
         for (std::size_t d = 0; d < 3; ++d) {
             FDirectionRisqueMaxParDomaine.init(kDomainesLuminance[d], direction[d]);
-            contribution.ajouteContributionLuminance(kDomainesLuminance[d],
-                                                     FIndicesLuminance[d]);
+            contribution.ajouteContributionLuminance(kDomainesLuminance[d], FIndicesLuminance[d]);
         }
 
     FDirectionRisqueMax = FDirectionRisqueMaxParDomaine.directionNormeMax();
@@ -102,8 +101,7 @@ void TSvMaille::rechDirectionRisqueMax(bool calc_peau, TContribSource& contribut
 }
 
 void TSvMaille::initConfigEclEtLuminanceEtCalculIndiceDansPlan(const TVecteur& axe_vision,
-                                                               const TabSource& sources,
-                                                               double t) {
+                                                               const TabSource& sources, double t) {
     FSurfRecept.initConfigEclEtLuminance(true, true, axe_vision, sources, t);
     FSurfRecept.evalueRisque(sources, t);
     FEPLumineuxEcl = FSurfRecept.getEclairement().FLumineux_E;
@@ -111,12 +109,12 @@ void TSvMaille::initConfigEclEtLuminanceEtCalculIndiceDansPlan(const TVecteur& a
     // The larger of the two, the second one on equality.
     auto plusGrand = [](double a, double b) { return a > b ? a : b; };
     FIPlan.SetDomaine(
-        plusGrand(I.FUvr, FDirectionRisqueMaxParDomaine.directionDansDomaine(NomDomaine::Dom_Uvr)
-                              .getN()),
+        plusGrand(I.FUvr,
+                  FDirectionRisqueMaxParDomaine.directionDansDomaine(NomDomaine::Dom_Uvr).getN()),
         I.FUvbc, I.FUva, I.FVis_E, I.FVis_L, I.FVisIra, I.FIra, I.FIr,
-        plusGrand(I.FIrPeau,
-                  FDirectionRisqueMaxParDomaine.directionDansDomaine(NomDomaine::Dom_IrPeau)
-                      .getN()),
+        plusGrand(
+            I.FIrPeau,
+            FDirectionRisqueMaxParDomaine.directionDansDomaine(NomDomaine::Dom_IrPeau).getN()),
         FEPLumineuxEcl, I.FLumineux_L);
 }
 

@@ -65,8 +65,9 @@ public:
                                                         const TabSource& sources_considerees,
                                                         double duree_exposition);
     // Indices in the overall direction of maximum risk.
-    void initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(
-        const TabSource& sources_considerees, double duree_exposition);
+    void
+    initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(const TabSource& sources_considerees,
+                                                           double duree_exposition);
     // Prepares the surface to look at one source's centre, with irradiance and radiance.
     void initConfigEclEtLuminance(TSource& source_consideree, double t);
     // Evaluates the surface prepared by initConfigEclEtLuminance; FIPlan := its indices (the
