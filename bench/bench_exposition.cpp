@@ -117,8 +117,9 @@ void BM_RechercheMaille(benchmark::State& state) {
         benchmark::DoNotOptimize(maille.getIndiceGlobalMax());
     }
     state.counters["directions"] = directions;
-    state.counters["evaluations"] = benchmark::Counter(
-        directions * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["evaluations"] =
+        benchmark::Counter(directions * n, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
     state.counters["allocs_par_evaluation"] = allocEvaluation;
     state.counters["allocs_par_recherche"] = allocRecherche;
 }
