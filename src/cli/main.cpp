@@ -1,4 +1,5 @@
 // lumivex-cli: the suite without a display, for batch work and for printing results as text.
+#include "CommandePostes.hpp"
 #include "CommandeSource.hpp"
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
             {"--version", commandeVersion},
             {"version", commandeVersion},
             {"source", commandeSourceType},
+            {"postes", lvx::lancerCommandePostes},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             afficherAide(args.empty() ? std::cerr : std::cout);

@@ -1,0 +1,23 @@
+// The "postes" command of lumivex-cli: the fixed workstations of a room evaluated and printed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+// lumivex-cli postes FOLDER [--icnirp]
+// Reads FOLDER/Source.DAT and FOLDER/PWF.DAT, gives every source the framework (the regulation,
+// or the ICNIRP 2013 guidelines with --icnirp), and for every fixed workstation searches the
+// directions of maximum risk and prints: its point, duration and line of sight; the indices per
+// domain in its line of sight (with the illuminance received); the direction of maximum risk
+// and, per domain, its direction and index; and per source its contribution counts and largest
+// index. Reals in the 13-character scientific form. Returns the exit code; usage errors print
+// to `erreurs` and give 2; file errors propagate.
+int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
+                   std::ostream& erreurs);
+// The same on the standard output and error streams (the command table's form).
+int lancerCommandePostes(const std::vector<std::string>& args);
+
+} // namespace lvx

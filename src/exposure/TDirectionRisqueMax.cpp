@@ -1,0 +1,157 @@
+// The search of the direction of maximum risk at one point.
+#include "exposure/TDirectionRisqueMax.hpp"
+
+#include "exposure/TContribSource.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace lvx {
+
+namespace {
+
+// The domains a search refines, without and with the skin domains.
+bool domaineCherche(int d, bool calc_risque_peau) {
+    if (d >= 4 && d <= 7) // Vis_L, Vis, VisIra, Ira: radiance domains, or derived
+        return false;
+    return calc_risque_peau ? (d >= 0 && d <= 9) : (d >= 1 && d <= 8);
+}
+
+// Initial maxima above this are refined.
+constexpr double kSeuilAffinage = 0.5;
+
+} // namespace
+
+std::int32_t indiceDuMaximum(const double* valeurs, std::int32_t n) {
+    std::int32_t b = -1;
+    double m = std::numeric_limits<double>::lowest();
+    for (std::int32_t i = 0; i < n; ++i)
+        if (valeurs[i] > m) {
+            m = valeurs[i];
+            b = i;
+        }
+    return b;
+}
+
+TVecteur TDirectionRisqueMax::vecteurPolaire(double theta_deg, double phi_deg) {
+    TVecteur v;
+    v.changerPolaires(1.0, theta_deg * kDegresVersRadians, phi_deg * kDegresVersRadians);
+    return v;
+}
+
+void TDirectionRisqueMax::initDirectionsInitiales() {
+    FPhiDebutDeg = 0;
+    FPhiFinDeg = 360;
+    FPasPhiDeg = 45;
+    FThetaDebutDeg = 0;
+    FThetaFinDeg = 180;
+    FPasThetaDeg = 45;
+    const auto nPhi = static_cast<std::int32_t>((FPhiFinDeg - FPhiDebutDeg) / FPasPhiDeg);
+    const auto nTheta = static_cast<std::int32_t>((FThetaFinDeg - FThetaDebutDeg) / FPasThetaDeg);
+    FNbvaleursTabInitial = nPhi * (nTheta - 1) + 2;
+    FDirections.fill(Direction{});
+    for (auto& ligne : FIndices)
+        ligne.fill(0.0);
+}
+
+void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const TabSource& sources,
+                                                    double t, TSurfaceReceptrice& surface) {
+    std::int32_t r = 0;
+    for (double phi = FPhiDebutDeg; phi < FPhiFinDeg; phi += FPasPhiDeg) {
+        for (double theta = FThetaDebutDeg; theta <= FThetaFinDeg + 1e-30; theta += FPasThetaDeg) {
+            // The poles are evaluated once, at azimuth 0.
+            if ((theta <= 1e-10 || theta >= 179.9999999999) && phi > 0)
+                continue;
+            if (r >= kNbDirectionsInitiales)
+                return;
+            const auto ir = static_cast<std::size_t>(r);
+            FDirections[ir] = {theta, phi};
+            surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
+            surface.evalueRisque(sources, t);
+            ++FNbEvaluations;
+            for (int d = 0; d <= 9; ++d)
+                FIndices[ir][static_cast<std::size_t>(d)] =
+                    domaineCherche(d, calc_risque_peau)
+                        ? surface.getIndice(static_cast<NomDomaine>(d))
+                        : 0.0;
+            ++r;
+        }
+    }
+}
+
+void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribution,
+                                          const TabSource& sources, double t,
+                                          TSurfaceReceptrice& surface, Direction& meilleure,
+                                          double& valeur) {
+    FPasPhiDeg = 45;
+    FPasThetaDeg = 45;
+    std::array<Direction, 4> candidats{};
+    std::array<double, 4> valeurs{};
+    for (int niveau = 0; niveau < 5; ++niveau) {
+        const double dt = FPasThetaDeg / 2;
+        const double dp = FPasPhiDeg / 2;
+        // The angles are left outside [0, 180] and [0, 360) when they cross a pole or the
+        // origin of azimuths: the vectors stay valid.
+        candidats = {{{meilleure.theta - dt, meilleure.phi - dp},
+                      {meilleure.theta - dt, meilleure.phi + dp},
+                      {meilleure.theta + dt, meilleure.phi - dp},
+                      {meilleure.theta + dt, meilleure.phi + dp}}};
+        for (std::size_t j = 0; j < 4; ++j) {
+            surface.initConfigEclEtLuminance(
+                true, false, vecteurPolaire(candidats[j].theta, candidats[j].phi), sources, t);
+            surface.evalueRisque(sources, t);
+            ++FNbEvaluations;
+            valeurs[j] = surface.getIndice(d);
+            contribution.ajouteContribution(surface);
+        }
+        const auto b = static_cast<std::size_t>(indiceDuMaximum(valeurs.data(), 4));
+        meilleure = candidats[b];
+        valeur = valeurs[b];
+        FPasPhiDeg /= 2;
+        FPasThetaDeg /= 2;
+    }
+}
+
+void TDirectionRisqueMax::memoriseDirection(NomDomaine d, const Direction& direction,
+                                            double valeur) {
+    TVecteur v = vecteurPolaire(direction.theta, direction.phi);
+    v.initNorme(valeur);
+    FLesDirectionsRisqueMax.init(d, v);
+}
+
+void TDirectionRisqueMax::rechercheDirectionRisqueMax(bool calc_risque_peau,
+                                                      TContribSource& contribution,
+                                                      const TabSource& sources,
+                                                      const TPoint3DLvx& centre, double t) {
+    TSurfaceReceptrice surface(centre, TVecteur());
+    rechercheDirectionRisqueMax(calc_risque_peau, contribution, sources, centre, t, surface);
+}
+
+void TDirectionRisqueMax::rechercheDirectionRisqueMax(bool calc_risque_peau,
+                                                      TContribSource& contribution,
+                                                      const TabSource& sources,
+                                                      const TPoint3DLvx& centre, double t,
+                                                      TSurfaceReceptrice& surface) {
+    FNbEvaluations = 0;
+    surface.initCentre(centre);
+    initDirectionsInitiales();
+    evalueDirectionsInitiales(calc_risque_peau, sources, t, surface);
+    for (int d = 0; d <= 9; ++d) {
+        if (!domaineCherche(d, calc_risque_peau))
+            continue;
+        const auto dom = static_cast<NomDomaine>(d);
+        std::array<double, kNbDirectionsInitiales> colonne{};
+        for (std::size_t r = 0; r < colonne.size(); ++r)
+            colonne[r] = FIndices[r][static_cast<std::size_t>(d)];
+        const std::int32_t b = indiceDuMaximum(colonne.data(), FNbvaleursTabInitial);
+        if (b < 0)
+            continue;
+        Direction meilleure = FDirections[static_cast<std::size_t>(b)];
+        double v = colonne[static_cast<std::size_t>(b)];
+        if (v > kSeuilAffinage)
+            affineDirection(dom, contribution, sources, t, surface, meilleure, v);
+        memoriseDirection(dom, meilleure, v);
+    }
+}
+
+} // namespace lvx

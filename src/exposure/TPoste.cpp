@@ -1,0 +1,182 @@
+// The common part of grids and workstations.
+#include "exposure/TPoste.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "geometry/TMatrice.hpp"
+#include "hazard/TEffetsRayons.hpp"
+#include "hazard/TFiltre.hpp"
+#include "hazard/TReferentielRisques.hpp"
+#include "sources/TSource.hpp"
+
+namespace lvx {
+
+TPoste::TPoste(const TPoint3DLvx& origine_poste) : FOrigine(origine_poste) {}
+
+TPoste::TPoste(LecteurTexte& f) {
+    FDureeExpoJournaliere = f.lireReel();
+    const double x = f.lireReel();
+    const double y = f.lireReel();
+    const double z = f.lireReel();
+    FOrigine.modifCoord(x, y, z);
+    const double rx = f.lireReel();
+    const double ry = f.lireReel();
+    const double rz = f.lireReel();
+    rotationAxeVis(rx, ry, rz);
+}
+
+TPoste::~TPoste() = default;
+
+void TPoste::init(const TPoste& c) {
+    if (&c == this)
+        return;
+    FOrigine = c.FOrigine;
+    FAxeVision = c.FAxeVision;
+    FDureeExpoJournaliere = c.FDureeExpoJournaliere;
+    FTypeDePoste = c.FTypeDePoste;
+    FIndiceGlobal.SetDomaine(c.FIndiceGlobal);
+    FContributionSource.init(c.FContributionSource);
+    FDomaineDeRisque.initTaille(c.FDomaineDeRisque.DimTab);
+    FDomaineDeRisque.init(c.FDomaineDeRisque);
+    FDomaineDeRisqueMax.initTaille(c.FDomaineDeRisqueMax.DimTab);
+    FDomaineDeRisqueMax.init(c.FDomaineDeRisqueMax);
+    FRx = c.FRx;
+    FRy = c.FRy;
+    FRz = c.FRz;
+    FFiltre.reset();
+    if (c.FFiltre) {
+        FFiltre = std::make_unique<TFiltre>();
+        FFiltre->init(*c.FFiltre);
+    }
+}
+
+void TPoste::initOrigine(const TPoint3DLvx& origine_poste) {
+    FOrigine = origine_poste;
+}
+
+void TPoste::remiseAZero() {
+    FOrigine = TPoint3DLvx();
+    FAxeVision.init(0, 0, 1);
+    FDureeExpoJournaliere = 0;
+    FRx = FRy = FRz = 0;
+    FFiltre.reset();
+    resultatAzero();
+}
+
+bool TPoste::risqueDansDirectionUneSource(TSource&) {
+    throw ErreurLvx(std::string(kOperationAbstraite) + " : risqueDansDirectionUneSource");
+}
+
+bool TPoste::risqueDansDirectionUneSourceOeilSeulement(TSource&) {
+    throw ErreurLvx(std::string(kOperationAbstraite) +
+                    " : risqueDansDirectionUneSourceOeilSeulement");
+}
+
+void TPoste::retournePointTestPourFiltre(TPoint3DLvx& point_test, double& duree) const {
+    point_test = FOrigine;
+    duree = FDureeExpoJournaliere;
+}
+
+void TPoste::chargeRes(const std::string&, std::int32_t, std::int32_t) {}
+
+void TPoste::sauvegarde(const std::string&, std::int32_t, TypeRefVLE) const {}
+
+void TPoste::sauvegardeConfig(EcrivainTexte& f) const {
+    f.fixe(FDureeExpoJournaliere, 9, 3).finLigne();
+    FOrigine.sauvegarde(f);
+    if (FTypeDePoste == TypePoste::grille || FTypeDePoste == TypePoste::PFixe)
+        for (const double r : {FRx, FRy, FRz})
+            f.fixe(r, 7, 3).texte("\t");
+    f.finLigne();
+    if (FTypeDePoste == TypePoste::PFixe || FTypeDePoste == TypePoste::PMobile) {
+        if (FFiltre) {
+            f.ligne("1");
+            f.ligne(FFiltre->getNomFichFiltre().substr(0, 8));
+            f.ligne(FFiltre->getIntitule());
+        } else {
+            f.ligne("0");
+        }
+    }
+}
+
+void TPoste::getInclinaisonAxevision(double& rx, double& ry, double& rz) const {
+    rx = FRx;
+    ry = FRy;
+    rz = FRz;
+}
+
+void TPoste::calculeRxRyRz() {
+    FAxeVision.retourneAnglesRotation(FRx, FRy, FRz);
+}
+
+void TPoste::initAxeVis(const TVecteur& axe_de_vision) {
+    FAxeVision = axe_de_vision;
+    calculeRxRyRz();
+}
+
+void TPoste::rotationAxeVis(double rot_X, double rot_Y, double rot_Z) {
+    FRx = rot_X;
+    FRy = rot_Y;
+    FRz = rot_Z;
+    TMatrice m;
+    m.rotationXYZ(rot_X, rot_Y, rot_Z);
+    FAxeVision = m.getW();
+}
+
+void TPoste::resultatAzero() {
+    FIndiceGlobal.toutaZero();
+    FContributionSource.toutAZero();
+    FDomaineDeRisque.toutaZero();
+    FDomaineDeRisqueMax.toutaZero();
+}
+
+void TPoste::contribSourceTriee(NomGrandeur grandeur, NomDomaine domaine,
+                                std::vector<std::int32_t>& sources_triees) {
+    FContributionSource.contributionSources(grandeur, domaine, sources_triees);
+}
+
+double TPoste::contribSourceValeurMax(NomGrandeur grandeur, NomDomaine domaine,
+                                      std::int32_t num_source) const {
+    return FContributionSource.valeurMax(grandeur, domaine, num_source);
+}
+
+void TPoste::ajouteFiltre(const std::string&, const std::string& nom_fichier_filtre,
+                          const std::string& intitule_filtre) {
+    const std::string nom = nom_fichier_filtre.substr(0, 8);
+    // Read aside first: a missing filter file leaves the location as it was.
+    auto filtre = std::make_unique<TFiltre>(nom, intitule_filtre);
+    FFiltre = std::move(filtre);
+}
+
+void TPoste::ajouteFiltre(const std::string&, const TFiltre& filtre_ajoute) {
+    auto filtre = std::make_unique<TFiltre>();
+    filtre->init(filtre_ajoute);
+    FFiltre = std::move(filtre);
+}
+
+void TPoste::supprimeFiltre() {
+    FFiltre.reset();
+}
+
+void TPoste::sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,
+                              std::int32_t numero) const {
+    TEffetsRayons effets(referentielPour(referentiel));
+    effets.initDomaine(FDomaineDeRisque);
+    effets.sauvegarde(repertoire, type, numero);
+}
+
+void TPoste::filtreOeilSur(const TabSource& sources) const {
+    if (!FFiltre)
+        return;
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        sources[i]->ajouteFiltreProtectOeil(*FFiltre);
+}
+
+void TPoste::filtreOeilHors(const TabSource& sources) const {
+    if (!FFiltre)
+        return;
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        sources[i]->supprimeFiltreProtectOeil();
+}
+
+} // namespace lvx

@@ -1,0 +1,139 @@
+// What grids, fixed and mobile workstations share: an origin, a line of sight given by three
+// rotations, a daily exposure duration, an optional eye-protection filter, the overall indices
+// and risk flags, the per-source contributions and the common record of their room files.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "exposure/TContribSource.hpp"
+#include "exposure/TSurfaceReceptrice.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "geometry/TVecteur.hpp"
+#include "hazard/TDomaine.hpp"
+#include "hazard/TIntDomaine.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+class EcrivainTexte;
+class LecteurTexte;
+class TFiltre;
+class TSource;
+
+class TPoste {
+public:
+    // At origine_poste, looking along +z, no rotation, no filter, results zero.
+    explicit TPoste(const TPoint3DLvx& origine_poste);
+    // Reads the daily duration, the origin and the three rotations (whitespace-separated reals)
+    // and turns the line of sight accordingly. Errors name the file and the line.
+    explicit TPoste(LecteurTexte& fichier);
+    virtual ~TPoste();
+    TPoste(const TPoste&) = delete;
+    TPoste& operator=(const TPoste&) = delete;
+
+    // Copies origin, line of sight, duration, type, indices, contributions, flags, rotations
+    // and the filter.
+    virtual void init(const TPoste& poste_copie);
+    virtual void initOrigine(const TPoint3DLvx& origine_poste);
+    // Origin (0, 0, 0), line of sight +z, duration 0, no rotation, no filter, results zero.
+    virtual void remiseAZero();
+    virtual void valeurCalculeeAzero() = 0;
+    virtual void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) = 0;
+    virtual bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) = 0;
+    // A grid's single-source test; workstations have none (ErreurLvx "opération abstraite").
+    virtual bool risqueDansDirectionUneSource(TSource& source_etudiee);
+    // A workstation's single-source test for the eye; grids have none (idem).
+    virtual bool risqueDansDirectionUneSourceOeilSeulement(TSource& source_etudiee);
+    virtual bool risqueDansDirectionRisqueMax(const TabSource& sources_etudiees) = 0;
+    // The point and the daily duration at which filters are tested.
+    virtual void retournePointTestPourFiltre(TPoint3DLvx& point_test,
+                                             double& duree_exposition) const;
+    virtual void chargeRes(const std::string& repertoire_appli, std::int32_t num,
+                           std::int32_t nb_source);
+    virtual void sauvegarde(const std::string& repertoire_appli, std::int32_t num_fichier,
+                            TypeRefVLE referentiel_de_risque) const;
+    // The common record: duration F9.3; origin and (grid, fixed) the rotations; (fixed, mobile)
+    // the filter flag and, after "1", the filter's file name and title.
+    virtual void sauvegardeConfig(EcrivainTexte& fichier) const;
+
+    void initDureeExpos(double secondes) { FDureeExpoJournaliere = secondes; }
+    void initTypePoste(TypePoste type_de_poste) { FTypeDePoste = type_de_poste; }
+    double getTemps() const { return FDureeExpoJournaliere; }
+    TypePoste getTypeDePoste() const { return FTypeDePoste; }
+    const TPoint3DLvx& getOrigine() const { return FOrigine; }
+    const TVecteur& getAxeVis() const { return FAxeVision; }
+    double getIGlobal(NomDomaine domaine_considere) const {
+        return FIndiceGlobal.retourneValeurPourDomaine(domaine_considere);
+    }
+    const TDomaine& getIndiceGlobal() const { return FIndiceGlobal; }
+    void getInclinaisonAxevision(double& rx, double& ry, double& rz) const;
+    bool getAUnFiltre() const { return FFiltre != nullptr; }
+    const TFiltre* getFiltre() const { return FFiltre.get(); }
+    const TContribSource& getContributionSource() const { return FContributionSource; }
+
+    // Line of sight := axe_de_vision; the rotations are derived from it.
+    void initAxeVis(const TVecteur& axe_de_vision);
+    // Rotations (degrees) := the three; line of sight := the third axis of their rotation.
+    void rotationAxeVis(double rot_X, double rot_Y, double rot_Z);
+    void resultatAzero();
+    void intDomainedeRisque(TIntDomaine& drapeaux) const { drapeaux = FDomaineDeRisque; }
+    void intDomainedeRisqueMax(TIntDomaine& drapeaux) const { drapeaux = FDomaineDeRisqueMax; }
+    NomDomaine domainePreponderant() const { return FIndiceGlobal.domainePreponderant(); }
+    void contribSourceTriee(NomGrandeur grandeur_de_tri, NomDomaine domaine_de_tri,
+                            std::vector<std::int32_t>& sources_triees);
+    double contribSourceValeurMax(NomGrandeur grandeur_de_tri, NomDomaine domaine_de_tri,
+                                  std::int32_t num_source) const;
+
+    // The filter of that file (name cut to 8 characters) with that title; repertoire_appli is
+    // the data root the filter files are read under (the process's root when empty).
+    void ajouteFiltre(const std::string& repertoire_appli, const std::string& nom_fichier_filtre,
+                      const std::string& intitule_filtre);
+    void ajouteFiltre(const std::string& repertoire_appli, const TFiltre& filtre_ajoute);
+    void supprimeFiltre();
+    // The radiation-effects file "<rep><PWF|PWM|GRILLE><numero>Dom.txt" of the last evaluation.
+    void sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,
+                          std::int32_t numero) const;
+
+protected:
+    // Places the eye-protection filter on every source of the list, and takes it off; without
+    // a filter the sources are not touched.
+    void filtreOeilSur(const TabSource& sources) const;
+    void filtreOeilHors(const TabSource& sources) const;
+    // The filter on for the lifetime of the guard, off again even when an evaluation fails.
+    class GardeFiltreOeil {
+    public:
+        GardeFiltreOeil(const TPoste& poste, const TabSource& sources)
+            : FPoste(poste), FSources(sources) {
+            FPoste.filtreOeilSur(FSources);
+        }
+        ~GardeFiltreOeil() { FPoste.filtreOeilHors(FSources); }
+        GardeFiltreOeil(const GardeFiltreOeil&) = delete;
+        GardeFiltreOeil& operator=(const GardeFiltreOeil&) = delete;
+
+    private:
+        const TPoste& FPoste;
+        const TabSource& FSources;
+    };
+    void calculeRxRyRz();
+
+    double FRx = 0;
+    double FRy = 0;
+    double FRz = 0;
+    double FDureeExpoJournaliere = 0;
+    TypePoste FTypeDePoste = TypePoste::grille;
+    TPoint3DLvx FOrigine;
+    TVecteur FAxeVision{0, 0, 1};
+    std::unique_ptr<TFiltre> FFiltre;
+    TContribSource FContributionSource{1};
+    TDomaine FIndiceGlobal;
+    TIntDomaine FDomaineDeRisque{1};
+    TIntDomaine FDomaineDeRisqueMax{1};
+};
+
+// The text raised by an operation a kind of location does not have.
+inline constexpr const char* kOperationAbstraite = "opération abstraite";
+
+} // namespace lvx

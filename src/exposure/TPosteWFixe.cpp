@@ -1,0 +1,225 @@
+// The fixed workstation, its room file and its result files.
+#include "exposure/TPosteWFixe.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "sources/TSource.hpp"
+
+namespace lvx {
+
+namespace {
+
+std::string sansBlancsAutour(const std::string& s) {
+    const auto debut = s.find_first_not_of(" \t");
+    if (debut == std::string::npos)
+        return {};
+    return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
+}
+
+} // namespace
+
+TPosteWFixe::TPosteWFixe() : TPoste(TPoint3DLvx()), FMaille(FOrigine) {
+    FTypeDePoste = TypePoste::PFixe;
+    FDirectionRisqueMax = FAxeVision;
+}
+
+TPosteWFixe::TPosteWFixe(LecteurTexte& fichier) : TPoste(fichier), FMaille(FOrigine) {
+    FTypeDePoste = TypePoste::PFixe;
+    FDirectionRisqueMax = FAxeVision;
+}
+
+TPosteWFixe::TPosteWFixe(const TPosteWFixe& c) : TPoste(c.FOrigine), FMaille(c.FOrigine) {
+    FTypeDePoste = TypePoste::PFixe;
+    FDirectionRisqueMax = FAxeVision;
+    init(c);
+}
+
+void TPosteWFixe::init(const TPoste& c) {
+    if (&c == this)
+        return;
+    remiseAZero();
+    TPoste::init(c);
+    FTypeDePoste = TypePoste::PFixe;
+    if (const auto* fixe = dynamic_cast<const TPosteWFixe*>(&c)) {
+        FMaille.init(fixe->FMaille);
+        FDirectionRisqueMax = fixe->FDirectionRisqueMax;
+    } else {
+        FMaille.initCentre(FOrigine);
+    }
+}
+
+void TPosteWFixe::initOrigine(const TPoint3DLvx& p) {
+    TPoste::initOrigine(p);
+    FTypeDePoste = TypePoste::PFixe;
+    FMaille.initCentre(p);
+}
+
+void TPosteWFixe::remiseAZero() {
+    TPoste::remiseAZero();
+    FMaille.initCentre(FOrigine);
+    valeurCalculeeAzero();
+}
+
+void TPosteWFixe::valeurCalculeeAzero() {
+    FMaille.toutAzero();
+    resultatAzero();
+}
+
+void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
+    valeurCalculeeAzero();
+    FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, L, FDureeExpoJournaliere);
+    }
+    FDirectionRisqueMax = FMaille.getDirectionRisqueMax();
+    FMaille.domaineDeRisqueMax(FDomaineDeRisqueMax);
+    FIndiceGlobal.SetDomaine(FMaille.getIPlanMax());
+}
+
+bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
+    FIndiceGlobal.toutaZero();
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L,
+                                                               FDureeExpoJournaliere);
+    }
+    FIndiceGlobal.SetDomaine(FMaille.getIPlan());
+    FMaille.domaineDeRisque(FDomaineDeRisque);
+    return FDomaineDeRisque.FGlobal[1] == 1;
+}
+
+bool TPosteWFixe::risqueDansDirectionRisqueMax(const TabSource& L) {
+    FIndiceGlobal.toutaZero();
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FDureeExpoJournaliere);
+    }
+    FIndiceGlobal.SetDomaine(FMaille.getIPlan());
+    FMaille.domaineDeRisque(FDomaineDeRisque);
+    return FDomaineDeRisque.FGlobal[1] == 1;
+}
+
+bool TPosteWFixe::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
+    const TabSource une{nullptr, &s};
+    {
+        const GardeFiltreOeil filtre(*this, une);
+        FMaille.initConfigEclEtLuminance(s, FDureeExpoJournaliere);
+        FMaille.calculIndiceDansPlanUneSourceOeilSeulement(s, FDureeExpoJournaliere);
+    }
+    FIndiceGlobal.SetDomaine(FMaille.getIPlan());
+    FMaille.domaineDeRisque(FDomaineDeRisque);
+    return FDomaineDeRisque.FGlobal[1] == 1;
+}
+
+bool TPosteWFixe::calculePoste(bool calc_peau, const TabSource& L) {
+    rechDirectionRisqueMax(calc_peau, L);
+    initAxeVisdansDirectionRisqueMax();
+    return risqueDansDirectionAxeVision(L);
+}
+
+void TPosteWFixe::initAxeVisdansDirectionRisqueMax() {
+    TVecteur v = FDirectionRisqueMax;
+    v.rendUnitaire();
+    initAxeVis(v);
+}
+
+void TPosteWFixe::initAxeVisdansDirectionRisque(NomDomaine domaine_etudie) {
+    TVecteur v = FMaille.getDirectionRisqueMaxParDomaine(domaine_etudie);
+    v.rendUnitaire();
+    initAxeVis(v);
+}
+
+void TPosteWFixe::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
+                             TypeRefVLE referentiel) const {
+    ecritFichiersResultats(repertoire, num_fichier);
+    sauvegardeEffets(repertoire, TypePoste::PFixe, referentiel, num_fichier);
+}
+
+void TPosteWFixe::sauvegardeConfig(EcrivainTexte& fichier) const {
+    TPoste::sauvegardeConfig(fichier);
+    fichier.finLigne();
+}
+
+void TPosteWFixe::ecritFichiersResultats(const std::string& repertoire, std::int32_t n) const {
+    FContributionSource.sauvegardeFichier(repertoire + "ContribPWF" + std::to_string(n) + ".txt");
+    EcrivainTexte e;
+    e.ligne("Direction risque max du poste");
+    FDirectionRisqueMax.sauvegardeComposantes(e);
+    e.ligne("Direction risque max de la maille");
+    FMaille.sauvegardeDirectionRisqueMax(e);
+    e.ligne("Direction risque max par domaine de la maille");
+    FMaille.sauvegardeDirectionRisqueMaxParDomaine(e);
+    e.ligne("Indice de risque de la maille");
+    FMaille.sauvegardeIndiceDansPlan(e);
+    e.ligne("Indice de risque de la maille dans direction risque max");
+    FMaille.sauvegardeIndiceDansPlanMax(e);
+    e.enregistrer(repertoire + "PWF" + std::to_string(n) + ".txt", Encodage::Cp1252);
+}
+
+void TPosteWFixe::ChargeResultats(const std::string& repertoire, std::int32_t n,
+                                  std::int32_t num_source) {
+    // Read into a copy: a faulty file leaves the workstation as it was.
+    TPosteWFixe lu(*this);
+    lu.FContributionSource.chargeFichier(repertoire + "ContribPWF" + std::to_string(n) + ".txt",
+                                         num_source);
+    LecteurTexte f(repertoire + "PWF" + std::to_string(n) + ".txt", Encodage::Cp1252);
+    f.passerLigne();
+    lu.FDirectionRisqueMax.chargeComposantes(f);
+    f.passerLigne();
+    lu.FMaille.chargeDirectionRisqueMax(f);
+    f.passerLigne();
+    lu.FMaille.chargeDirectionRisqueMaxParDomaine(f);
+    FContributionSource.init(lu.FContributionSource);
+    FDirectionRisqueMax = lu.FDirectionRisqueMax;
+    FMaille.init(lu.FMaille);
+}
+
+void sauvegardeFichierPostesFixes(const std::string& chemin,
+                                  const ListeBase1<std::unique_ptr<TPosteWFixe>>& postes) {
+    EcrivainTexte e;
+    e.entier(static_cast<long long>(postes.nombre())).finLigne();
+    e.finLigne();
+    for (const auto& p : postes)
+        p->sauvegardeConfig(e);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier();
+    if (nombre < 0)
+        f.echec("expected a number of fixed workstations, found " + std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TPosteWFixe>> postes;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto p = std::make_unique<TPosteWFixe>(f);
+        const std::int32_t drapeau = f.lireEntier();
+        if (drapeau != 0 && drapeau != 1)
+            f.echec("expected the filter flag (1 or 0), found " + std::to_string(drapeau));
+        f.passerLigne();
+        if (drapeau != 0) {
+            if (f.finFichier())
+                f.echec("expected the filter's file name, found the end of the file");
+            const std::int64_t ligneNom = f.numeroLigne();
+            const std::string nom = sansBlancsAutour(f.lireLigne().substr(0, 8));
+            if (f.finFichier())
+                f.echec("expected the filter's title, found the end of the file");
+            const std::string titre = f.lireLigne();
+            try {
+                p->ajouteFiltre(repertoireRacine(), nom, titre);
+            } catch (const ErreurFichier& e) {
+                throw ErreurFichier(f.nomFichier(), ligneNom,
+                                    "filter \"" + nom + "\": " + e.what());
+            } catch (const ErreurLvx& e) {
+                throw ErreurFichier(f.nomFichier(), ligneNom,
+                                    "filter \"" + nom + "\": " + e.what());
+            }
+        }
+        postes.ajouter(std::move(p));
+    }
+    return postes;
+}
+
+} // namespace lvx

@@ -1,0 +1,202 @@
+// The receiving surface: preparation for a source list and evaluation of its risk indices.
+#include "exposure/TSurfaceReceptrice.hpp"
+
+#include "sources/TSource.hpp"
+
+#include <limits>
+
+namespace lvx {
+
+namespace {
+
+// The radiance domains whose share of the acceptance cones is found by casting rays: their
+// positions in the records and in TDomaine's arrays.
+constexpr std::array<std::size_t, 3> kRangsLuminance = {4, 5, 6}; // Vis_L, VisIra, Ira
+
+} // namespace
+
+void fixeNumSource(TDomaine& d, std::int32_t num_source) {
+    for (auto liste : TDomaine::kListes) {
+        auto& l = d.*liste;
+        l.resize(2);
+        l[0] = 0;
+        l[1] = num_source;
+    }
+}
+
+void videListesSources(TDomaine& d) {
+    for (auto liste : TDomaine::kListes) {
+        auto& l = d.*liste;
+        l.resize(2);
+        l[0] = 0;
+        l[1] = 0;
+    }
+}
+
+TSurfaceReceptrice::TSurfaceReceptrice(const TPoint3DLvx& pt_centre, const TVecteur& vec_normal)
+    : TVecteur(vec_normal), FCentreSurf(pt_centre), FUneSource(2, nullptr) {}
+
+TSurfaceReceptrice::TSurfaceReceptrice(const TSurfaceReceptrice& surf_recept_copiee)
+    : TVecteur(surf_recept_copiee), FUneSource(2, nullptr) {
+    init(surf_recept_copiee);
+}
+
+void TSurfaceReceptrice::init(const TSurfaceReceptrice& c) {
+    if (&c == this)
+        return;
+    TVecteur::init(c);
+    FCentreSurf = c.FCentreSurf;
+    FOrigVecVise = c.FOrigVecVise;
+    FVecVise = c.FVecVise;
+    FTbCoefConfig = c.FTbCoefConfig;
+    FTbCoefSurfDansAngAdmission = c.FTbCoefSurfDansAngAdmission;
+    FTabLumSurf.assign(c.FTabLumSurf.size(), RcDomaine{});
+    FEclEnCours.SetDomaine(c.FEclEnCours);
+    FIndiceEnCours.SetDomaine(c.FIndiceEnCours);
+    FEclairement.SetDomaine(c.FEclairement);
+    FEclairementMax.SetDomaine(c.FEclairementMax);
+    FLuminance.SetDomaine(c.FLuminance);
+    FIndice.SetDomaine(c.FIndice);
+    FIndiceMax.SetDomaine(c.FIndiceMax);
+    FConfigEclEstInitialise = c.FConfigEclEstInitialise;
+    FCalculerEclairement = c.FCalculerEclairement;
+    FCalculerLuminance = c.FCalculerLuminance;
+}
+
+void TSurfaceReceptrice::initVecteur(const TVecteur& axe_visee) {
+    TVecteur::init(axe_visee);
+    rendUnitaire();
+}
+
+void TSurfaceReceptrice::toutaZero() {
+    for (TDomaine* d : {&FEclairement, &FEclairementMax, &FLuminance, &FIndice, &FIndiceMax}) {
+        d->toutaZero();
+        videListesSources(*d);
+    }
+}
+
+void TSurfaceReceptrice::dansRepereSource(TSource& s) {
+    TPoint3DLvx origine;
+    FCentreSurf.dansRepereSource(s.getRepereGeneralVersSource(), origine, FOrigVecVise);
+    const TPoint3DLvx c = s.Centre_SourceDansRepereSource(origine);
+    // The observer stands on the source's axis: the source's surfaces are moved under it.
+    origine.modifCoord(FOrigVecVise.getX(), FOrigVecVise.getY(), c.getZ());
+    s.Centre_SourceDansRepereSource(origine);
+    FCentreSurf.dansRepereSource(s.getRepereGeneralVersSource(), origine, FOrigVecVise);
+    dansNouveauRepere(s.getRepereGeneralVersSource(), FVecVise);
+}
+
+void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
+                                                  bool calculer_luminance,
+                                                  const TVecteur& axe_visee,
+                                                  const TabSource& sources, double duree) {
+    FCalculerEclairement = calculer_eclairement;
+    FCalculerLuminance = calculer_luminance;
+    const std::size_t n = sources.size();
+    // Same length as before: the records are overwritten in place.
+    FTbCoefConfig.resize(n);
+    FTbCoefSurfDansAngAdmission.resize(n);
+    FTabLumSurf.resize(n);
+    initVecteur(axe_visee);
+    FAngleAdmission.init(duree);
+    for (std::size_t i = 1; i < n; ++i) {
+        TSource& s = *sources[i];
+        dansRepereSource(s);
+        s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
+            FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+    }
+    toutaZero();
+}
+
+void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
+                                                  bool calculer_luminance,
+                                                  const TVecteur& axe_visee, TSource& source,
+                                                  double duree) {
+    FUneSource[1] = &source;
+    initConfigEclEtLuminance(calculer_eclairement, calculer_luminance, axe_visee, FUneSource,
+                             duree);
+    FConfigEclEstInitialise = true;
+}
+
+void TSurfaceReceptrice::evalueSource(TSource& s, std::int32_t i) {
+    const auto k = static_cast<std::size_t>(i);
+    fixeNumSource(FIndiceEnCours, i);
+    if (FCalculerEclairement) {
+        fixeNumSource(FEclEnCours, i);
+        s.getEclairement().multipliePar(FTbCoefConfig[k], FEclEnCours);
+        FEclEnCours.visIRaEgalZero();
+        FEclEnCours.visibleLumEgalZero();
+        FEclEnCours.FLumineux_L = 0.0;
+        // Blue light of an extended source is assessed by its radiance only.
+        if (!s.estPonctuelle())
+            FEclEnCours.visibleEclEgalZero();
+    }
+    if (FCalculerLuminance) {
+        FLuminance.SetDomaine(s.getLuminance());
+        RcDomaine& l = FTabLumSurf[k];
+        FLuminance.multipliePar(FTbCoefSurfDansAngAdmission[k], l);
+        l.Vis_E = 0.0;
+        // Blue light of a point source is assessed by its irradiance only.
+        if (s.estPonctuelle())
+            l.Vis_L = 0.0;
+    }
+}
+
+void TSurfaceReceptrice::noteSourcesDominantesLuminance(std::size_t nb) {
+    for (const std::size_t r : kRangsLuminance) {
+        auto& liste = FLuminance.*TDomaine::kListes[r];
+        liste.resize(2);
+        liste[1] = 0;
+        double meilleur = kSeuilValeurAbsente;
+        for (std::size_t k = 1; k < nb; ++k) {
+            const double v = FTabLumSurf[k].*RcDomaine::kChamps[r];
+            if (!(v > kSeuilValeurAbsente))
+                continue;
+            TDomaine::Issue issue{};
+            const double m = TDomaine::maxAvecTolerance(meilleur, v, issue);
+            if (liste[1] == 0 || issue == TDomaine::Issue::CandidatPlusGrand) {
+                liste.resize(2);
+                liste[1] = static_cast<std::int32_t>(k);
+                meilleur = v;
+            } else if (issue == TDomaine::Issue::Egaux) {
+                liste.push_back(static_cast<std::int32_t>(k));
+                meilleur = m;
+            }
+        }
+        // The combined radiance index is credited to the dominant source(s).
+        if (liste[1] != 0)
+            FIndiceEnCours.*TDomaine::kListes[r] = liste;
+    }
+}
+
+void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
+    const std::size_t n = sources.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        TSource& s = *sources[i];
+        FEclEnCours.toutaZero();
+        TypeRefVLE referentiel = s.getRefVLE();
+        const double alpha = s.Alpha(FCentreSurf);
+        const double alpha2013 = s.AlphaICNIRP2013(FCentreSurf, duree);
+        evalueSource(s, static_cast<std::int32_t>(i));
+        if (FCalculerEclairement) {
+            FEclairement.sommeEcl(FEclEnCours);
+            FEclairementMax.maxiEntreLuimemeEt(FEclEnCours);
+        }
+        RcDomaine luminance;
+        if (FCalculerLuminance && i == n - 1) {
+            luminance = FAngleAdmission.luminanceDansAngleAdmission(FTabLumSurf);
+            noteSourcesDominantesLuminance(n);
+        }
+        FIndiceEnCours.calculRisque(duree, alpha, alpha2013, FEclEnCours, luminance, referentiel);
+        FIndice.sommeEclouMaxiLum(FIndiceEnCours);
+        FIndiceMax.maxiEntreLuimemeEt(FIndiceEnCours);
+    }
+}
+
+void TSurfaceReceptrice::evalueRisque(TSource& source, double duree) {
+    FUneSource[1] = &source;
+    evalueRisque(FUneSource, duree);
+}
+
+} // namespace lvx

@@ -1,0 +1,113 @@
+// The elementary observer of a computation: a small surface (the eye or the skin of a worker)
+// at a point of the room, facing one direction, which sums the irradiance, radiance and risk
+// indices of a list of placed sources.
+#pragma once
+
+#include "geometry/TPoint3DLvx.hpp"
+#include "geometry/TVecteur.hpp"
+#include "hazard/RcDomaine.hpp"
+#include "hazard/TDomaine.hpp"
+#include "sources/TAngleAdmission.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace lvx {
+
+class TSource;
+
+// Per-source records, indexed by source number: entry 0 unused.
+using TabRcDomaine = std::vector<RcDomaine>;
+// A borrowed list of placed sources: entry 0 is empty (nullptr), the sources are 1 .. size-1.
+using TabSource = std::vector<TSource*>;
+
+class TSurfaceReceptrice : public TVecteur {
+public:
+    // Vector part := vec_normal, centre := pt_centre, every result zero, flags false.
+    TSurfaceReceptrice(const TPoint3DLvx& pt_centre, const TVecteur& vec_normal);
+    TSurfaceReceptrice(const TSurfaceReceptrice& surf_recept_copiee);
+    TSurfaceReceptrice& operator=(const TSurfaceReceptrice&) = delete;
+
+    // Copies the direction, the centre and its source-frame forms, the configuration factors and
+    // surface shares of the prepared sources, the eleven values of the seven domain objects (not
+    // their source lists) and the flags.
+    void init(const TSurfaceReceptrice& surf_recept_copiee);
+
+    // Prepares the surface for a source list (entry 0 empty): each source computes its
+    // configuration factor (irradiance) and its share of surface within the acceptance cones
+    // (radiance) for this observer; then every result is zeroed.
+    void initConfigEclEtLuminance(bool calculer_eclairement, bool calculer_luminance,
+                                  const TVecteur& axe_visee, const TabSource& sources_considerees,
+                                  double duree_exposition);
+    // The same for one source, which becomes source 1; sets getConfigEclInitialise.
+    void initConfigEclEtLuminance(bool calculer_eclairement, bool calculer_luminance,
+                                  const TVecteur& axe_visee, TSource& source_consideree,
+                                  double duree_exposition);
+    void initCentre(const TPoint3DLvx& coor_centre) { FCentreSurf = coor_centre; }
+    // Direction := axe_visee made unit.
+    void initVecteur(const TVecteur& axe_visee);
+    // Zeroes the summed and largest irradiances, the radiance and the indices, and empties their
+    // source lists: a list names only sources of the evaluation that follows.
+    void toutaZero();
+    // Expresses the surface's centre and direction in the frame of a source (the source keeps
+    // its centre relative to the surface, which its own computations then use).
+    void dansRepereSource(TSource& source_consideree);
+
+    // Evaluates the prepared list (the same list as the preparation): per source irradiance and
+    // indices; irradiance-type indices add up, radiance-type indices are those of the radiance
+    // seen within the acceptance cones from all the sources together.
+    void evalueRisque(const TabSource& sources_considerees, double duree_exposition);
+    void evalueRisque(TSource& source_consideree, double duree_exposition);
+
+    const TDomaine& getEclairement() const { return FEclairement; }
+    const TDomaine& getEclairementMax() const { return FEclairementMax; }
+    // Values: the reference radiance of the last source evaluated. Source lists (Vis_L, VisIra,
+    // Ira): the source(s) whose radiance within the acceptance cones is the largest.
+    const TDomaine& getLuminance() const { return FLuminance; }
+    const TDomaine& getIndice() const { return FIndice; }
+    const TDomaine& getIndiceMax() const { return FIndiceMax; }
+    double getIndice(NomDomaine Ndomaine) const {
+        return FIndice.retourneValeurPourDomaine(Ndomaine);
+    }
+    double getIndiceMax(NomDomaine Ndomaine) const {
+        return FIndiceMax.retourneValeurPourDomaine(Ndomaine);
+    }
+    bool getConfigEclInitialise() const { return FConfigEclEstInitialise; }
+    const TPoint3DLvx& getCentre() const { return FCentreSurf; }
+    const TabRcDomaine& getCoefConfig() const { return FTbCoefConfig; }
+    const TabRcDomaine& getCoefSurfDansAngAdmission() const { return FTbCoefSurfDansAngAdmission; }
+    const TAngleAdmission& getAngleAdmission() const { return FAngleAdmission; }
+    TAngleAdmission& getAngleAdmission() { return FAngleAdmission; }
+
+private:
+    void evalueSource(TSource& s, std::int32_t i);
+    // Names, per radiance domain, the source(s) of largest radiance within the cones.
+    void noteSourcesDominantesLuminance(std::size_t nb);
+
+    TVecteur FVecVise;
+    TabRcDomaine FTbCoefConfig;
+    TabRcDomaine FTbCoefSurfDansAngAdmission;
+    TAngleAdmission FAngleAdmission;
+    TDomaine FEclEnCours;
+    TabRcDomaine FTabLumSurf;
+    TDomaine FIndiceEnCours;
+    TDomaine FEclairement;
+    TDomaine FEclairementMax;
+    TDomaine FLuminance;
+    TDomaine FIndice;
+    TDomaine FIndiceMax;
+    bool FConfigEclEstInitialise = false;
+    bool FCalculerEclairement = false;
+    bool FCalculerLuminance = false;
+    TPoint3DLvx FCentreSurf;
+    TPoint3DLvx FOrigVecVise;
+    // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
+    TabSource FUneSource;
+};
+
+// Every source list of d := [0, num_source], for any source count (no allocation).
+void fixeNumSource(TDomaine& d, std::int32_t num_source);
+// Empties every source list of d back to [0, 0] (no allocation).
+void videListesSources(TDomaine& d);
+
+} // namespace lvx

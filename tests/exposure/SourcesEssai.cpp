@@ -1,0 +1,37 @@
+// Test support of the exposure layer.
+#include "SourcesEssai.hpp"
+
+#include "../support/DossierTemporaire.hpp"
+#include "common/ParametresApplication.hpp"
+
+namespace lvx::test {
+
+std::unique_ptr<TSource> sourceCatalogue(const std::string& code, const TPoint3DLvx& centre,
+                                         double rx, double ry, double rz, TypeRefVLE referentiel) {
+    auto s = std::make_unique<TSource>();
+    s->initGenreSource(kGenreFours);
+    s->initReferenceSource("Essai " + code, code);
+    s->initTypeSource(racineInstallee() + "Source32/", racineInstallee() + "Courbes/",
+                      code + ".QZS", code + ".CG");
+    s->positionne(centre);
+    s->initInclinaison(rx, ry, rz);
+    s->initRefVLE(referentiel);
+    return s;
+}
+
+TabSource liste(const std::vector<std::unique_ptr<TSource>>& sources) {
+    TabSource l{nullptr};
+    for (const auto& s : sources)
+        l.push_back(s.get());
+    return l;
+}
+
+void AvecCatalogue::SetUp() {
+    definirRacineForcee(racineInstallee());
+}
+
+void AvecCatalogue::TearDown() {
+    definirRacineForcee("");
+}
+
+} // namespace lvx::test
