@@ -37,7 +37,11 @@ void afficherAide(std::ostream& sortie) {
            "               [--duration T]\n"
            "               print a source type: reference observer, surfaces, effective\n"
            "               values per domain under each framework and, for an observer in\n"
-           "               the source frame, the configuration-factor ratio and radiance share\n";
+           "               the source frame, the configuration-factor ratio and radiance share\n"
+           "  postes FOLDER [--icnirp]\n"
+           "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
+           "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
+           "               indices, directions of maximum risk and source contributions\n";
 }
 
 } // namespace

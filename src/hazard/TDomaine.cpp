@@ -200,7 +200,7 @@ void TDomaine::maxiEntreLuimemeEt(const TDomaine& domaine) {
     }
 }
 
-void TDomaine::setNumSource(std::int8_t num_source) {
+void TDomaine::setNumSource(std::int32_t num_source) {
     for (auto liste : kListes) {
         auto& l = this->*liste;
         if (l.size() < 2)

@@ -59,7 +59,7 @@ public:
     void maxiEntreLuimemeEt(const TDomaine& domaine);
 
     // Element 1 of each source list := num_source.
-    void setNumSource(std::int8_t num_source);
+    void setNumSource(std::int32_t num_source);
 
     // Risk indices (exposure / limit) for a duration t (s) from effective irradiances and
     // radiances. alpha bounds the regulation's retinal thermal limits; alpha_ICNIRP2013 is used
