@@ -7,6 +7,8 @@
 #include "exposure/TSvMaille.hpp"
 #include "sources/TSource.hpp"
 
+#include "CompteurAllocations.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,34 +20,7 @@
 #include <numbers>
 #include <vector>
 
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-template <typename F> double allocationsParAppel(F&& f) {
-    constexpr int n = 10;
-    const long long avant = gAllocations.load();
-    for (int i = 0; i < n; ++i)
-        f();
-    return static_cast<double>(gAllocations.load() - avant) / n;
-}
-
-} // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using lvx::bench::allocationsParAppel;
 
 namespace lvx {
 namespace {

@@ -6,6 +6,8 @@
 #include "sources/TCourbe.hpp"
 #include "sources/TFacteurConfig.hpp"
 
+#include "CompteurAllocations.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,37 +17,7 @@
 #include <new>
 #include <numbers>
 
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-// Heap allocations per call of f, over a few calls made outside the timed loop.
-template <typename F> double allocationsParAppel(F&& f) {
-    constexpr int n = 10;
-    const long long avant = gAllocations.load();
-    for (int i = 0; i < n; ++i)
-        f();
-    return static_cast<double>(gAllocations.load() - avant) / n;
-}
-
-} // namespace
-
-// The counting replacement of the global allocation functions: malloc and free behind them,
-// which GCC's mismatch heuristics cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using lvx::bench::allocationsParAppel;
 
 namespace lvx {
 namespace {
