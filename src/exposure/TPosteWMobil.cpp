@@ -212,6 +212,13 @@ std::vector<double> TPosteWMobil::getTableauIndiceGlobalParMaille(NomDomaine d) 
     return t;
 }
 
+std::vector<TPoint3DLvx> TPosteWMobil::getTableauOrigine() const {
+    std::vector<TPoint3DLvx> t(FTbMaille.size());
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        t[k] = FTbMaille[k]->getCentre();
+    return t;
+}
+
 const TSvMaille& TPosteWMobil::getMaille(std::int32_t num) const {
     return *FTbMaille[verifiePoint(num)];
 }

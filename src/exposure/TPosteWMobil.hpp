@@ -63,6 +63,10 @@ public:
     void coordMax(TPoint3DLvx& modif_point) const;
     // Each point's index for that domain in the last evaluation (entry 0 unused).
     std::vector<double> getTableauIndiceGlobalParMaille(NomDomaine domaine_etudie) const;
+    // The lines of sight, the durations and the points of the route (entry 0 unused).
+    const std::vector<TVecteur>& getTableauAxeVision() const { return FTbAxeVision; }
+    const std::vector<double>& getTableauTemps() const { return FTbt; }
+    std::vector<TPoint3DLvx> getTableauOrigine() const;
     const TSvMaille& getMaille(std::int32_t num_etape) const;
     const TVecteur& getAxeVisionPoint(std::int32_t num_etape) const;
     double getTempsPoint(std::int32_t num_etape) const;

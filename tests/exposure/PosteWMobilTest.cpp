@@ -52,6 +52,10 @@ TEST_F(PosteMobile, EditingTheRouteKeepsPointsAndOrigin) {
     p->coordMax(m);
     EXPECT_EQ(m, TPoint3DLvx(3, 2, 2));
 
+    ASSERT_EQ(p->getTableauOrigine().size(), 4u);
+    EXPECT_EQ(p->getTableauOrigine()[3], TPoint3DLvx(1.5, 1, 1.7));
+    EXPECT_EQ(p->getTableauTemps()[2], 1200);
+
     p->supprimePoint(2);
     ASSERT_EQ(p->indiceMaxPoints(), 2);
     TPoint3DLvx q;
