@@ -1,12 +1,16 @@
 // The "postes" command of lumivex-cli.
 #include "CommandePostes.hpp"
 
+#include "common/Chemins.hpp"
 #include "common/FormatTexte.hpp"
 #include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/TSource.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 namespace lvx {
@@ -27,6 +31,8 @@ std::string libelle(std::size_t i) {
     l.resize(13, ' ');
     return l;
 }
+
+void imprimeContributions(const TContribSource& contributions, std::ostream& s);
 
 void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources, std::ostream& s) {
     s << "workstation " << n << '\n';
@@ -58,6 +64,18 @@ void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources, 
     unitaire.rendUnitaire();
     s << "  direction of maximum risk:" << vecteur(unitaire) << "  index"
       << e13(directionMax.getN()) << '\n';
+    imprimeContributions(contributions, s);
+}
+
+// The label of a domain (Dom_Vis and Dom_Global have none stored).
+std::string libelleDomaine(NomDomaine d) {
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        if (kDomainesStockes[i] == d)
+            return libelle(i);
+    return d == NomDomaine::Dom_Vis ? "Visible      " : "Global       ";
+}
+
+void imprimeContributions(const TContribSource& contributions, std::ostream& s) {
     s << "  contributions (index count, largest index, irradiance count, radiance count):\n";
     for (std::int32_t k = 1; k <= contributions.getNbSource(); ++k) {
         const auto j = static_cast<std::size_t>(k);
@@ -71,6 +89,67 @@ void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources, 
               << formatEntier(contributions.getNbcontribLum().tableau(d)[j], 5) << '\n';
         }
     }
+}
+
+void imprimeRoute(std::int32_t n, TPosteWMobil& poste, const TabSource& sources, std::ostream& s) {
+    s << "mobile workstation " << n << '\n';
+    s << "  points: " << poste.indiceMaxPoints() << "  route duration"
+      << e13(poste.dureeTotaleParcours()) << '\n';
+    s << "  eye filter: " << (poste.getAUnFiltre() ? poste.getFiltre()->getNomFichFiltre() : "none")
+      << '\n';
+    const bool risque = poste.calculePoste(true, sources);
+    for (std::int32_t k = 1; k <= poste.indiceMaxPoints(); ++k) {
+        const TSvMaille& m = poste.getMaille(k);
+        s << "  point " << k << ':' << e13(m.getCentre().getX()) << e13(m.getCentre().getY())
+          << e13(m.getCentre().getZ()) << "  duration" << e13(poste.getTempsPoint(k)) << '\n';
+        s << "    line of sight:" << vecteur(poste.getAxeVisionPoint(k)) << '\n';
+        s << "    illuminance in the line of sight (lx):" << e13(m.getEPLumineuxEcl()) << '\n';
+        s << "    indices in its line of sight, then in the direction of maximum risk:\n";
+        for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+            s << "      " << libelle(i) << e13(m.getIPlan().*TDomaine::kValeurs[i])
+              << e13(m.getIPlanMax().*TDomaine::kValeurs[i]) << '\n';
+        TVecteur unitaire = m.getDirectionRisqueMax();
+        unitaire.rendUnitaire();
+        s << "    direction of maximum risk:" << vecteur(unitaire) << "  index"
+          << e13(m.getDirectionRisqueMax().getN()) << '\n';
+    }
+    s << "  route indices, cumulated over the points in their lines of sight:\n";
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        s << "    " << libelle(i) << e13(poste.getIndiceGlobal().*TDomaine::kValeurs[i]) << '\n';
+    s << "  risk along the route: " << (risque ? "yes" : "no") << '\n';
+    imprimeContributions(poste.getContributionSource(), s);
+}
+
+void imprimeGrille(std::int32_t n, TQuadrillage& grille, const TabSource& sources,
+                   std::ostream& s) {
+    s << "grid " << n << '\n';
+    const TPoint3DLvx& o = grille.getOrigine();
+    s << "  corner:" << e13(o.getX()) << e13(o.getY()) << e13(o.getZ()) << "  extent"
+      << e13(grille.getLx()) << e13(grille.getLy()) << "  cells " << grille.getNx() << " x "
+      << grille.getNy() << "  duration" << e13(grille.getTemps()) << '\n';
+    grille.calculeGrille(true, sources);
+    TVecteur unitaire = grille.getDirectionRisqueMax();
+    unitaire.rendUnitaire();
+    s << "  direction of maximum risk:" << vecteur(unitaire) << "  index"
+      << e13(grille.getDirectionRisqueMax().getN()) << '\n';
+    s << "  indices of the area (largest over the cells in their directions of maximum risk):\n";
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        s << "    " << libelle(i) << e13(grille.getIndiceGlobal().*TDomaine::kValeurs[i]) << '\n';
+    TIntDomaine drapeaux(1);
+    grille.intDomainedeRisque(drapeaux);
+    s << "  risk in the area: " << (drapeaux.FGlobal[1] == 1 ? "yes" : "no") << '\n';
+    s << "  cells (row, column, centre; largest index in its direction of maximum risk and its "
+         "domain; largest index in the grid's line of sight):\n";
+    for (std::int32_t i = 1; i <= grille.getNy(); ++i)
+        for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
+            const TSvMaille& m = grille.getMaille(i, j);
+            s << "    " << i << ' ' << j << ':' << e13(m.getCentre().getX())
+              << e13(m.getCentre().getY()) << e13(m.getCentre().getZ())
+              << e13(m.getIPlanMax().retourneValeurMax()) << ' '
+              << libelleDomaine(m.getIPlanMax().domainePreponderant())
+              << e13(m.getIPlan().retourneValeurMax()) << '\n';
+        }
+    imprimeContributions(grille.getContributionSource(), s);
 }
 
 } // namespace
@@ -119,6 +198,19 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     sortie << "fixed workstations: " << postes.nombre() << '\n';
     for (std::size_t n = 1; n <= postes.nombre(); ++n)
         imprimePoste(static_cast<std::int32_t>(n), *postes[n], liste, sortie);
+    // Mobile workstations and grids when the room has them.
+    if (std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"))) {
+        auto routes = chargeFichierPostesMobiles(dossier + "PWM.DAT");
+        sortie << "mobile workstations: " << routes.nombre() << '\n';
+        for (std::size_t n = 1; n <= routes.nombre(); ++n)
+            imprimeRoute(static_cast<std::int32_t>(n), *routes[n], liste, sortie);
+    }
+    if (std::filesystem::exists(resoudreChemin(dossier + "Grille.DAT"))) {
+        auto grilles = chargeFichierGrilles(dossier + "Grille.DAT");
+        sortie << "grids: " << grilles.nombre() << '\n';
+        for (std::size_t n = 1; n <= grilles.nombre(); ++n)
+            imprimeGrille(static_cast<std::int32_t>(n), *grilles[n], liste, sortie);
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
-// The "postes" command of lumivex-cli: the fixed workstations of a room evaluated and printed.
+// The "postes" command of lumivex-cli: the fixed and mobile workstations and the grids of a room
+// evaluated and printed.
 #pragma once
 
 #include <ostream>
@@ -13,7 +14,12 @@ namespace lvx {
 // directions of maximum risk and prints: its point, duration and line of sight; the indices per
 // domain in its line of sight (with the illuminance received); the direction of maximum risk
 // and, per domain, its direction and index; and per source its contribution counts and largest
-// index. Reals in the 13-character scientific form. Returns the exit code; usage errors print
+// index. When the folder holds PWM.DAT, every mobile workstation is computed (the search at
+// every point, then each point in its own line of sight) and printed point by point with the
+// route indices cumulated over the points; when it holds Grille.DAT, every grid is computed (the
+// search in every cell, the line of sight turned toward the worst direction) and printed with
+// its indices, its direction of maximum risk and one summary line per cell. Reals in the
+// 13-character scientific form. Returns the exit code; usage errors print
 // to `erreurs` and give 2; file errors propagate.
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs);

@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
 #include "geometry/TMatrice.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TFiltre.hpp"
@@ -10,6 +11,17 @@
 #include "sources/TSource.hpp"
 
 namespace lvx {
+
+namespace {
+
+std::string sansBlancsAutour(const std::string& s) {
+    const auto debut = s.find_first_not_of(" \t");
+    if (debut == std::string::npos)
+        return {};
+    return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
+}
+
+} // namespace
 
 TPoste::TPoste(const TPoint3DLvx& origine_poste) : FOrigine(origine_poste) {}
 
@@ -88,14 +100,17 @@ void TPoste::sauvegardeConfig(EcrivainTexte& f) const {
         for (const double r : {FRx, FRy, FRz})
             f.fixe(r, 7, 3).texte("\t");
     f.finLigne();
-    if (FTypeDePoste == TypePoste::PFixe || FTypeDePoste == TypePoste::PMobile) {
-        if (FFiltre) {
-            f.ligne("1");
-            f.ligne(FFiltre->getNomFichFiltre().substr(0, 8));
-            f.ligne(FFiltre->getIntitule());
-        } else {
-            f.ligne("0");
-        }
+    if (FTypeDePoste == TypePoste::PFixe || FTypeDePoste == TypePoste::PMobile)
+        sauvegardeFiltre(f);
+}
+
+void TPoste::sauvegardeFiltre(EcrivainTexte& f) const {
+    if (FFiltre) {
+        f.ligne("1");
+        f.ligne(FFiltre->getNomFichFiltre().substr(0, 8));
+        f.ligne(FFiltre->getIntitule());
+    } else {
+        f.ligne("0");
     }
 }
 
@@ -177,6 +192,29 @@ void TPoste::filtreOeilHors(const TabSource& sources) const {
         return;
     for (std::size_t i = 1; i < sources.size(); ++i)
         sources[i]->supprimeFiltreProtectOeil();
+}
+
+void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
+    const std::int32_t drapeau = f.lireEntier();
+    if (drapeau != 0 && drapeau != 1)
+        f.echec("expected the filter flag (1 or 0), found " + std::to_string(drapeau));
+    f.passerLigne();
+    if (drapeau == 0)
+        return;
+    if (f.finFichier())
+        f.echec("expected the filter's file name, found the end of the file");
+    const std::int64_t ligneNom = f.numeroLigne();
+    const std::string nom = sansBlancsAutour(f.lireLigne().substr(0, 8));
+    if (f.finFichier())
+        f.echec("expected the filter's title, found the end of the file");
+    const std::string titre = f.lireLigne();
+    try {
+        p.ajouteFiltre(repertoireRacine(), nom, titre);
+    } catch (const ErreurFichier& e) {
+        throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
+    } catch (const ErreurLvx& e) {
+        throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
+    }
 }
 
 } // namespace lvx

@@ -118,6 +118,8 @@ protected:
         const TabSource& FSources;
     };
     void calculeRxRyRz();
+    // The filter flag line and, after "1", the filter's file name and title lines.
+    void sauvegardeFiltre(EcrivainTexte& fichier) const;
 
     double FRx = 0;
     double FRy = 0;
@@ -132,6 +134,13 @@ protected:
     TIntDomaine FDomaineDeRisque{1};
     TIntDomaine FDomaineDeRisqueMax{1};
 };
+
+// Reads, after the record of a workstation in its room file, the filter flag (an integer, the
+// rest of its line skipped) and, after "1", the filter's file name (its first 8 characters) and
+// title, which become the workstation's filter (read under the data root). A flag other than 0
+// or 1, a missing line or a filter that cannot be read raises ErreurFichier naming the file and
+// the line.
+void chargeFiltreDuPoste(LecteurTexte& fichier, TPoste& poste);
 
 // The text raised by an operation a kind of location does not have.
 inline constexpr const char* kOperationAbstraite = "opération abstraite";

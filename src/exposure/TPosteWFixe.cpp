@@ -3,21 +3,9 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "sources/TSource.hpp"
 
 namespace lvx {
-
-namespace {
-
-std::string sansBlancsAutour(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
-}
-
-} // namespace
 
 TPosteWFixe::TPosteWFixe() : TPoste(TPoint3DLvx()), FMaille(FOrigine) {
     FTypeDePoste = TypePoste::PFixe;
@@ -195,28 +183,7 @@ ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::str
     ListeBase1<std::unique_ptr<TPosteWFixe>> postes;
     for (std::int32_t i = 1; i <= nombre; ++i) {
         auto p = std::make_unique<TPosteWFixe>(f);
-        const std::int32_t drapeau = f.lireEntier();
-        if (drapeau != 0 && drapeau != 1)
-            f.echec("expected the filter flag (1 or 0), found " + std::to_string(drapeau));
-        f.passerLigne();
-        if (drapeau != 0) {
-            if (f.finFichier())
-                f.echec("expected the filter's file name, found the end of the file");
-            const std::int64_t ligneNom = f.numeroLigne();
-            const std::string nom = sansBlancsAutour(f.lireLigne().substr(0, 8));
-            if (f.finFichier())
-                f.echec("expected the filter's title, found the end of the file");
-            const std::string titre = f.lireLigne();
-            try {
-                p->ajouteFiltre(repertoireRacine(), nom, titre);
-            } catch (const ErreurFichier& e) {
-                throw ErreurFichier(f.nomFichier(), ligneNom,
-                                    "filter \"" + nom + "\": " + e.what());
-            } catch (const ErreurLvx& e) {
-                throw ErreurFichier(f.nomFichier(), ligneNom,
-                                    "filter \"" + nom + "\": " + e.what());
-            }
-        }
+        chargeFiltreDuPoste(f, *p);
         postes.ajouter(std::move(p));
     }
     return postes;

@@ -1,0 +1,361 @@
+// The mobile workstation, its route, its room file and its result files.
+#include "exposure/TPosteWMobil.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "geometry/TMatrice.hpp"
+#include "hazard/TIntDomaine.hpp"
+#include "sources/TSource.hpp"
+
+#include <algorithm>
+
+namespace lvx {
+
+TPosteWMobil::TPosteWMobil()
+    : TPoste(TPoint3DLvx()), FTbMaille(1), FTbAxeVision(1), FTbRx(1), FTbRy(1), FTbRz(1), FTbt(1) {
+    FTypeDePoste = TypePoste::PMobile;
+}
+
+TPosteWMobil::TPosteWMobil(LecteurTexte& f) : TPosteWMobil() {
+    const std::int32_t n = f.lireEntier();
+    if (n < 1)
+        f.echec("expected the number of points of a route (at least 1), found " +
+                std::to_string(n));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const double x = f.lireReel();
+        const double y = f.lireReel();
+        const double z = f.lireReel();
+        const double t = f.lireReel();
+        const double rx = f.lireReel();
+        const double ry = f.lireReel();
+        const double rz = f.lireReel();
+        ajoutePoint(TPoint3DLvx(x, y, z), t, rx, ry, rz);
+    }
+    f.passerLigne();
+}
+
+TPosteWMobil::TPosteWMobil(const TPosteWMobil& c) : TPosteWMobil() {
+    FOrigine = c.FOrigine;
+    init(c);
+}
+
+void TPosteWMobil::init(const TPoste& c) {
+    if (&c == this)
+        return;
+    TPoste::init(c);
+    FTypeDePoste = TypePoste::PMobile;
+    trajetAZero();
+    const auto* mobile = dynamic_cast<const TPosteWMobil*>(&c);
+    if (!mobile)
+        return;
+    const std::size_t n = mobile->FTbMaille.size();
+    FTbMaille.resize(n);
+    FTbAxeVision = mobile->FTbAxeVision;
+    FTbRx = mobile->FTbRx;
+    FTbRy = mobile->FTbRy;
+    FTbRz = mobile->FTbRz;
+    FTbt = mobile->FTbt;
+    for (std::size_t k = 1; k < n; ++k)
+        FTbMaille[k] = std::make_unique<TSvMaille>(*mobile->FTbMaille[k]);
+}
+
+void TPosteWMobil::valeurCalculeeAzero() {
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->toutAzero();
+    resultatAzero();
+}
+
+void TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
+    valeurCalculeeAzero();
+    FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+            // Each point with its own duration; all points feed the same contribution table.
+            FTbMaille[k]->rechDirectionRisqueMax(calc_peau, FContributionSource, L, FTbt[k]);
+            FIndiceGlobal.maxiEntreLuimemeEt(FTbMaille[k]->getIPlanMax());
+        }
+    }
+    FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
+    FDomaineDeRisqueMax.init(FDomaineDeRisque);
+}
+
+bool TPosteWMobil::cumuleParcours() {
+    const double T = dureeTotaleParcours();
+    FIndiceGlobal.toutaZero();
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FIndiceGlobal.sommeEclOuMaxiLumDuParcours(T, FTbMaille[k]->getIPlan());
+    FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
+    return FDomaineDeRisque.FGlobal[1] == 1;
+}
+
+bool TPosteWMobil::risqueDansDirectionAxeVision(const TabSource& L) {
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], L,
+                                                                         FTbt[k]);
+    }
+    return cumuleParcours();
+}
+
+bool TPosteWMobil::risqueDansDirectionRisqueMax(const TabSource& L) {
+    {
+        const GardeFiltreOeil filtre(*this, L);
+        for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FTbt[k]);
+    }
+    return cumuleParcours();
+}
+
+bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
+    const TabSource une{nullptr, &s};
+    {
+        const GardeFiltreOeil filtre(*this, une);
+        for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+            FTbMaille[k]->initConfigEclEtLuminance(s, FTbt[k]);
+            FTbMaille[k]->calculIndiceDansPlanUneSourceOeilSeulement(s, FTbt[k]);
+        }
+    }
+    return cumuleParcours();
+}
+
+bool TPosteWMobil::calculePoste(bool calc_peau, const TabSource& L) {
+    rechDirectionRisqueMax(calc_peau, L);
+    return risqueDansDirectionAxeVision(L);
+}
+
+void TPosteWMobil::retournePointTestPourFiltre(TPoint3DLvx& coor_etape, double& duree_etape) const {
+    coor_etape = FOrigine;
+    duree_etape = FTbt.size() > 1 ? FTbt[1] : FDureeExpoJournaliere;
+    double plusGrand = 0;
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+        const double v = FTbMaille[k]->getIndiceGlobal(NomDomaine::Dom_Global);
+        if (v > plusGrand) {
+            plusGrand = v;
+            coor_etape = FTbMaille[k]->getCentre();
+            duree_etape = FTbt[k];
+        }
+    }
+}
+
+void TPosteWMobil::trajetAZero() {
+    FTbMaille.resize(1);
+    FTbAxeVision.resize(1);
+    FTbRx.resize(1);
+    FTbRy.resize(1);
+    FTbRz.resize(1);
+    FTbt.resize(1);
+}
+
+void TPosteWMobil::ajoutePoint(const TPoint3DLvx& p, double duree, double rx, double ry,
+                               double rz) {
+    FTbMaille.push_back(std::make_unique<TSvMaille>(p));
+    FTbAxeVision.emplace_back();
+    FTbRx.push_back(0);
+    FTbRy.push_back(0);
+    FTbRz.push_back(0);
+    FTbt.push_back(duree);
+    orienteAxeVisionPoint(FTbMaille.size() - 1, rx, ry, rz);
+    origineAuPremierPoint();
+}
+
+void TPosteWMobil::modifiePoint(std::int32_t num, const TPoint3DLvx& p, double duree, double rx,
+                                double ry, double rz) {
+    const std::size_t k = verifiePoint(num);
+    FTbMaille[k]->initCentre(p);
+    FTbt[k] = duree;
+    orienteAxeVisionPoint(k, rx, ry, rz);
+    origineAuPremierPoint();
+}
+
+void TPosteWMobil::supprimePoint(std::int32_t num) {
+    const auto k = static_cast<std::ptrdiff_t>(verifiePoint(num));
+    FTbMaille.erase(FTbMaille.begin() + k);
+    FTbAxeVision.erase(FTbAxeVision.begin() + k);
+    FTbRx.erase(FTbRx.begin() + k);
+    FTbRy.erase(FTbRy.begin() + k);
+    FTbRz.erase(FTbRz.begin() + k);
+    FTbt.erase(FTbt.begin() + k);
+    origineAuPremierPoint();
+}
+
+void TPosteWMobil::retournePoint(std::int32_t num, TPoint3DLvx& p, double& duree, double& rx,
+                                 double& ry, double& rz) const {
+    const std::size_t k = verifiePoint(num);
+    p = FTbMaille[k]->getCentre();
+    duree = FTbt[k];
+    rx = FTbRx[k];
+    ry = FTbRy[k];
+    rz = FTbRz[k];
+}
+
+const TPoint3DLvx& TPosteWMobil::coordPoint(std::int32_t num) const {
+    return FTbMaille[verifiePoint(num)]->getCentre();
+}
+
+void TPosteWMobil::coordMax(TPoint3DLvx& m) const {
+    double x = 0, y = 0, z = 0;
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+        const TPoint3DLvx& p = FTbMaille[k]->getCentre();
+        x = std::max(x, p.getX());
+        y = std::max(y, p.getY());
+        z = std::max(z, p.getZ());
+    }
+    m.modifCoord(x, y, z);
+}
+
+std::vector<double> TPosteWMobil::getTableauIndiceGlobalParMaille(NomDomaine d) const {
+    std::vector<double> t(FTbMaille.size(), 0.0);
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        t[k] = FTbMaille[k]->getIndiceGlobal(d);
+    return t;
+}
+
+std::vector<TPoint3DLvx> TPosteWMobil::getTableauOrigine() const {
+    std::vector<TPoint3DLvx> t(FTbMaille.size());
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        t[k] = FTbMaille[k]->getCentre();
+    return t;
+}
+
+const TSvMaille& TPosteWMobil::getMaille(std::int32_t num) const {
+    return *FTbMaille[verifiePoint(num)];
+}
+
+const TVecteur& TPosteWMobil::getAxeVisionPoint(std::int32_t num) const {
+    return FTbAxeVision[verifiePoint(num)];
+}
+
+double TPosteWMobil::getTempsPoint(std::int32_t num) const {
+    return FTbt[verifiePoint(num)];
+}
+
+double TPosteWMobil::dureeTotaleParcours() const {
+    double T = 0;
+    for (std::size_t k = 1; k < FTbt.size(); ++k)
+        T += FTbt[k];
+    return T;
+}
+
+std::size_t TPosteWMobil::verifiePoint(std::int32_t num) const {
+    if (num < 1 || num > indiceMaxPoints())
+        throw ErreurLvx("point " + std::to_string(num) + " outside the route 1.." +
+                        std::to_string(indiceMaxPoints()));
+    return static_cast<std::size_t>(num);
+}
+
+void TPosteWMobil::orienteAxeVisionPoint(std::size_t k, double rx, double ry, double rz) {
+    FTbRx[k] = rx;
+    FTbRy[k] = ry;
+    FTbRz[k] = rz;
+    TMatrice m;
+    m.rotationXYZ(rx, ry, rz);
+    FTbAxeVision[k] = m.getW();
+}
+
+void TPosteWMobil::origineAuPremierPoint() {
+    if (FTbMaille.size() > 1)
+        FOrigine = FTbMaille[1]->getCentre();
+}
+
+void TPosteWMobil::chargeRes(const std::string& repertoire, std::int32_t num,
+                             std::int32_t nb_source) {
+    chargeResultats(repertoire, num, nb_source);
+}
+
+void TPosteWMobil::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
+                              TypeRefVLE referentiel) const {
+    ecritFichiersResultats(repertoire, num_fichier);
+    sauvegardeEffets(repertoire, TypePoste::PMobile, referentiel, num_fichier);
+}
+
+void TPosteWMobil::sauvegardeConfig(EcrivainTexte& f) const {
+    f.entier(indiceMaxPoints(), 5).finLigne();
+    f.finLigne();
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+        FTbMaille[k]->getCentre().sauvegarde(f);
+        f.texte("\t");
+        for (const double v : {FTbt[k], FTbRx[k], FTbRy[k], FTbRz[k]})
+            f.fixe(v, 9, 4).texte("\t");
+        f.finLigne();
+    }
+    sauvegardeFiltre(f);
+}
+
+void TPosteWMobil::ecritFichiersResultats(const std::string& repertoire, std::int32_t n) const {
+    FContributionSource.sauvegardeFichier(repertoire + "ContribPWM" + std::to_string(n) + ".txt");
+    EcrivainTexte e;
+    e.ligne("Indice Plan Global ");
+    FIndiceGlobal.sauvegarde(e);
+    e.ligne("Indice de risque de chaque maille");
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
+        FTbMaille[k]->getCentre().sauvegarde(e);
+        FTbAxeVision[k].sauvegardeComposantes(e);
+        FTbMaille[k]->sauvegardeIndiceDansPlan(e);
+        e.finLigne();
+    }
+    e.ligne("Direction risque max de chaque maille");
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->sauvegardeDirectionRisqueMax(e);
+    e.ligne("Direction risque max par domaine de chaque maille");
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->sauvegardeDirectionRisqueMaxParDomaine(e);
+    e.enregistrer(repertoire + "PWM" + std::to_string(n) + ".txt", Encodage::Cp1252);
+}
+
+void TPosteWMobil::chargeResultats(const std::string& repertoire, std::int32_t n,
+                                   std::int32_t num_source) {
+    // Read into a copy: a faulty file leaves the workstation as it was.
+    TPosteWMobil lu(*this);
+    lu.FContributionSource.chargeFichier(repertoire + "ContribPWM" + std::to_string(n) + ".txt",
+                                         num_source);
+    LecteurTexte f(repertoire + "PWM" + std::to_string(n) + ".txt", Encodage::Cp1252);
+    f.passerLigne();
+    lu.FIndiceGlobal.chargeFichier(f);
+    f.passerLigne();
+    for (std::size_t k = 1; k < lu.FTbMaille.size(); ++k) {
+        f.passerLigne();
+        lu.FTbMaille[k]->chargeIndiceDansPlan(f);
+        f.passerLigne();
+    }
+    f.passerLigne();
+    for (std::size_t k = 1; k < lu.FTbMaille.size(); ++k)
+        lu.FTbMaille[k]->chargeDirectionRisqueMax(f);
+    f.passerLigne();
+    for (std::size_t k = 1; k < lu.FTbMaille.size(); ++k)
+        lu.FTbMaille[k]->chargeDirectionRisqueMaxParDomaine(f);
+    lu.FIndiceGlobal.domaineSupAValeurLimite(1, 1, lu.FDomaineDeRisque);
+    FContributionSource.init(lu.FContributionSource);
+    FIndiceGlobal.SetDomaine(lu.FIndiceGlobal);
+    FDomaineDeRisque.init(lu.FDomaineDeRisque);
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->init(*lu.FTbMaille[k]);
+}
+
+void sauvegardeFichierPostesMobiles(const std::string& chemin,
+                                    const ListeBase1<std::unique_ptr<TPosteWMobil>>& postes) {
+    EcrivainTexte e;
+    e.entier(static_cast<long long>(postes.nombre())).finLigne();
+    e.finLigne();
+    for (const auto& p : postes)
+        p->sauvegardeConfig(e);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier();
+    if (nombre < 0)
+        f.echec("expected a number of mobile workstations, found " + std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TPosteWMobil>> postes;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto p = std::make_unique<TPosteWMobil>(f);
+        chargeFiltreDuPoste(f, *p);
+        postes.ajouter(std::move(p));
+    }
+    return postes;
+}
+
+} // namespace lvx

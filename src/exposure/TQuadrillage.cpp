@@ -1,0 +1,275 @@
+// The work-area grid, its cells, its room file and its result files.
+#include "exposure/TQuadrillage.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "hazard/TIntDomaine.hpp"
+#include "sources/TSource.hpp"
+
+namespace lvx {
+
+namespace {
+
+void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
+    if (nx < 1 || ny < 1)
+        throw ErreurLvx("a grid needs at least one cell along x and y, found " +
+                        std::to_string(nx) + " x " + std::to_string(ny));
+}
+
+} // namespace
+
+TQuadrillage::TQuadrillage(const TPoint3DLvx& origine, double dimension_X, double dimension_Y,
+                           std::int32_t nb_pas_X, std::int32_t nb_pas_Y, double duree)
+    : TPoste(origine) {
+    FDureeExpoJournaliere = duree;
+    initMaille(origine, dimension_X, dimension_Y, nb_pas_X, nb_pas_Y);
+    FTypeDePoste = TypePoste::grille;
+}
+
+TQuadrillage::TQuadrillage(const TQuadrillage& c) : TPoste(c.FOrigine) {
+    FTypeDePoste = TypePoste::grille;
+    init(c);
+}
+
+TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
+    FTypeDePoste = TypePoste::grille;
+    const double lx = f.lireReel();
+    const double ly = f.lireReel();
+    const std::int32_t nx = f.lireEntier();
+    const std::int32_t ny = f.lireEntier();
+    if (nx < 1 || ny < 1)
+        f.echec("expected at least one cell along x and y, found " + std::to_string(nx) + " x " +
+                std::to_string(ny));
+    f.passerLigne();
+    initMaille(FOrigine, lx, ly, nx, ny);
+}
+
+void TQuadrillage::initMaille(const TPoint3DLvx& o, double dimension_X, double dimension_Y,
+                              std::int32_t nb_pas_X, std::int32_t nb_pas_Y) {
+    verifieNombreMailles(nb_pas_X, nb_pas_Y);
+    FOrigine = o;
+    FLx = dimension_X;
+    FLy = dimension_Y;
+    FNx = nb_pas_X;
+    FNy = nb_pas_Y;
+    FPasX = FLx / FNx;
+    FPasY = FLy / FNy;
+    FTbMaille.clear();
+    FTbMaille.resize(static_cast<std::size_t>(FNy) + 1);
+    for (std::int32_t i = 1; i <= FNy; ++i) {
+        auto& rang = FTbMaille[static_cast<std::size_t>(i)];
+        rang.resize(static_cast<std::size_t>(FNx) + 1);
+        for (std::int32_t j = 1; j <= FNx; ++j)
+            rang[static_cast<std::size_t>(j)] = std::make_unique<TSvMaille>(
+                TPoint3DLvx(o.getX() + (j - 0.5) * FPasX, o.getY() + (i - 0.5) * FPasY, o.getZ()));
+    }
+}
+
+void TQuadrillage::init(const TPoste& c) {
+    if (&c == this)
+        return;
+    TPoste::init(c);
+    FTypeDePoste = TypePoste::grille;
+    const auto* g = dynamic_cast<const TQuadrillage*>(&c);
+    if (!g)
+        return;
+    FDirectionRisqueMax = g->FDirectionRisqueMax;
+    FLx = g->FLx;
+    FLy = g->FLy;
+    FNx = g->FNx;
+    FNy = g->FNy;
+    FPasX = FLx / FNx;
+    FPasY = FLy / FNy;
+    FTbMaille.clear();
+    FTbMaille.resize(static_cast<std::size_t>(FNy) + 1);
+    for (std::int32_t i = 1; i <= FNy; ++i) {
+        auto& rang = FTbMaille[static_cast<std::size_t>(i)];
+        rang.resize(static_cast<std::size_t>(FNx) + 1);
+        for (std::int32_t j = 1; j <= FNx; ++j)
+            rang[static_cast<std::size_t>(j)] = std::make_unique<TSvMaille>(g->maille(i, j));
+    }
+}
+
+TSvMaille& TQuadrillage::maille(std::int32_t i, std::int32_t j) const {
+    if (i < 1 || i > FNy || j < 1 || j > FNx)
+        throw ErreurLvx("cell (" + std::to_string(i) + ", " + std::to_string(j) +
+                        ") outside the grid of " + std::to_string(FNy) + " x " +
+                        std::to_string(FNx));
+    return *FTbMaille[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
+const TPoint3DLvx& TQuadrillage::getTbMaille(std::int32_t i, std::int32_t j) const {
+    return maille(i, j).getCentre();
+}
+
+const TSvMaille& TQuadrillage::getMaille(std::int32_t i, std::int32_t j) const {
+    return maille(i, j);
+}
+
+void TQuadrillage::valeurCalculeeAzero() {
+    pourChaqueMaille([](TSvMaille& m) { m.toutAzero(); });
+    resultatAzero();
+}
+
+void TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
+    valeurCalculeeAzero();
+    FDirectionRisqueMax.init(0, 0, 0);
+    FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
+    pourChaqueMaille([&](TSvMaille& m) {
+        m.rechDirectionRisqueMax(calc_peau, FContributionSource, L, FDureeExpoJournaliere);
+        FIndiceGlobal.maxiEntreLuimemeEt(m.getIPlanMax());
+        if (m.getDirectionRisqueMax().getN() > FDirectionRisqueMax.getN())
+            FDirectionRisqueMax = m.getDirectionRisqueMax();
+    });
+    FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
+    FDomaineDeRisqueMax.init(FDomaineDeRisque);
+}
+
+bool TQuadrillage::maxiSurMailles() {
+    FIndiceGlobal.toutaZero();
+    pourChaqueMaille([&](TSvMaille& m) { FIndiceGlobal.maxiEntreLuimemeEt(m.getIPlan()); });
+    FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
+    return FDomaineDeRisque.FGlobal[1] == 1;
+}
+
+bool TQuadrillage::risqueDansDirectionAxeVision(const TabSource& L) {
+    pourChaqueMaille([&](TSvMaille& m) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L, FDureeExpoJournaliere);
+    });
+    return maxiSurMailles();
+}
+
+bool TQuadrillage::risqueDansDirectionRisqueMax(const TabSource& L) {
+    pourChaqueMaille([&](TSvMaille& m) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FDureeExpoJournaliere);
+    });
+    return maxiSurMailles();
+}
+
+bool TQuadrillage::risqueDansDirectionUneSource(TSource& s) {
+    pourChaqueMaille([&](TSvMaille& m) {
+        m.initConfigEclEtLuminance(s, FDureeExpoJournaliere);
+        m.calculIndiceDansPlanUneSource(s, FDureeExpoJournaliere);
+    });
+    return maxiSurMailles();
+}
+
+void TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L) {
+    rechDirectionRisqueMax(calc_peau, L);
+    InitAxeVisdansDirectionRisqueMax();
+    pourChaqueMaille([&](TSvMaille& m) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L, FDureeExpoJournaliere);
+    });
+}
+
+void TQuadrillage::InitAxeVisdansDirectionRisqueMax() {
+    TVecteur v = FDirectionRisqueMax;
+    v.rendUnitaire();
+    initAxeVis(v);
+}
+
+void TQuadrillage::retournePointTestPourFiltre(TPoint3DLvx& origine_test,
+                                               double& duree_test) const {
+    origine_test = FOrigine;
+    duree_test = FDureeExpoJournaliere;
+    double plusGrand = 0;
+    pourChaqueMaille([&](TSvMaille& m) {
+        const double v = m.getIndiceGlobal(NomDomaine::Dom_Global);
+        if (v > plusGrand) {
+            plusGrand = v;
+            origine_test = m.getCentre();
+        }
+    });
+}
+
+std::vector<std::vector<double>> TQuadrillage::tableauIndiceGlobalParMaille(NomDomaine d) const {
+    std::vector<std::vector<double>> t(static_cast<std::size_t>(FNy) + 1,
+                                       std::vector<double>(static_cast<std::size_t>(FNx) + 1));
+    for (std::int32_t i = 1; i <= FNy; ++i)
+        for (std::int32_t j = 1; j <= FNx; ++j)
+            t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                maille(i, j).getIndiceGlobal(d);
+    return t;
+}
+
+void TQuadrillage::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
+                              TypeRefVLE referentiel) const {
+    ecritFichiersResultats(repertoire, num_fichier);
+    sauvegardeEffets(repertoire, TypePoste::grille, referentiel, num_fichier);
+}
+
+void TQuadrillage::sauvegardeConfig(EcrivainTexte& f) const {
+    TPoste::sauvegardeConfig(f);
+    f.fixe(FLx, 9, 4).texte("\t  ").fixe(FLy, 9, 4).finLigne();
+    f.entier(FNx, 5).texte("\t  ").entier(FNy, 5).finLigne();
+    f.finLigne();
+}
+
+void TQuadrillage::ecritFichiersResultats(const std::string& repertoire, std::int32_t n) const {
+    FContributionSource.sauvegardeFichier(repertoire + "ContribGrille" + std::to_string(n) +
+                                          ".txt");
+    EcrivainTexte e;
+    e.ligne("Direction risque max de la grille");
+    FDirectionRisqueMax.sauvegardeComposantes(e);
+    e.ligne("Direction risque max de chaque maille");
+    pourChaqueMaille([&](TSvMaille& m) { m.sauvegardeDirectionRisqueMax(e); });
+    e.ligne("Direction risque max par domaine de chaque maille");
+    pourChaqueMaille([&](TSvMaille& m) { m.sauvegardeDirectionRisqueMaxParDomaine(e); });
+    e.ligne("Indice de risque de chaque maille");
+    pourChaqueMaille([&](TSvMaille& m) { m.sauvegardeIndiceDansPlan(e); });
+    e.ligne("Indice de risque de chaque maille dans direction risque max");
+    pourChaqueMaille([&](TSvMaille& m) { m.sauvegardeIndiceDansPlanMax(e); });
+    e.enregistrer(repertoire + "Grille" + std::to_string(n) + ".txt", Encodage::Cp1252);
+}
+
+void TQuadrillage::chargeRes(const std::string& repertoire, std::int32_t n,
+                             std::int32_t num_source) {
+    // Read into a copy: a faulty file leaves the grid as it was. Both index sections are read
+    // back too, so that the results of a project opened and saved again are those it was saved
+    // with (the grid's indices and flags follow from the cells' indices in their directions of
+    // maximum risk, as at the end of the computation).
+    TQuadrillage lu(*this);
+    lu.FContributionSource.chargeFichier(repertoire + "ContribGrille" + std::to_string(n) + ".txt",
+                                         num_source);
+    LecteurTexte f(repertoire + "Grille" + std::to_string(n) + ".txt", Encodage::Cp1252);
+    f.passerLigne();
+    lu.FDirectionRisqueMax.chargeComposantes(f);
+    f.passerLigne();
+    lu.pourChaqueMaille([&](TSvMaille& m) { m.chargeDirectionRisqueMax(f); });
+    f.passerLigne();
+    lu.pourChaqueMaille([&](TSvMaille& m) { m.chargeDirectionRisqueMaxParDomaine(f); });
+    f.passerLigne();
+    lu.pourChaqueMaille([&](TSvMaille& m) { m.chargeIndiceDansPlan(f); });
+    f.passerLigne();
+    lu.pourChaqueMaille([&](TSvMaille& m) { m.chargeIndiceDansPlanMax(f); });
+    lu.FIndiceGlobal.toutaZero();
+    lu.pourChaqueMaille(
+        [&](TSvMaille& m) { lu.FIndiceGlobal.maxiEntreLuimemeEt(m.getIPlanMax()); });
+    lu.FIndiceGlobal.domaineSupAValeurLimite(1, 1, lu.FDomaineDeRisque);
+    init(lu);
+    FDomaineDeRisqueMax.init(FDomaineDeRisque);
+}
+
+void sauvegardeFichierGrilles(const std::string& chemin,
+                              const ListeBase1<std::unique_ptr<TQuadrillage>>& grilles) {
+    EcrivainTexte e;
+    e.entier(static_cast<long long>(grilles.nombre())).finLigne();
+    e.finLigne();
+    for (const auto& g : grilles)
+        g->sauvegardeConfig(e);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier();
+    if (nombre < 0)
+        f.echec("expected a number of grids, found " + std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TQuadrillage>> grilles;
+    for (std::int32_t i = 1; i <= nombre; ++i)
+        grilles.ajouter(std::make_unique<TQuadrillage>(f));
+    return grilles;
+}
+
+} // namespace lvx
