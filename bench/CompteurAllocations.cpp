@@ -9,7 +9,9 @@ namespace {
 std::atomic<long long> gAllocations{0};
 } // namespace
 
-long long lvx::bench::allocationsDepuisDebut() { return gAllocations.load(); }
+long long lvx::bench::allocationsDepuisDebut() {
+    return gAllocations.load();
+}
 
 // GCC's mismatch heuristics cannot see that these pair with each other.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -20,5 +22,9 @@ void* operator new(std::size_t n) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -33,30 +33,39 @@ struct Famille {
     const char* typeEn;
     const char* normeFr; // for the record
     const char* normeEn;
-    int normeTable;      // value of the standard column of the individual table
+    int normeTable; // value of the standard column of the individual table
 };
 
 const std::map<std::string, Famille> kFamilles = {
-    {"soudage", {FamilleFiltre::Soudage, "soudage", "welding", "EN 169 (modélisé)",
-                 "EN 169 (modelled)", 1}},
-    {"uv-jaune", {FamilleFiltre::UltravioletJaune, "ultraviolet", "ultraviolet",
-                  "EN 170 (modélisé)", "EN 170 (modelled)", 2}},
-    {"uv-neutre", {FamilleFiltre::UltravioletNeutre, "ultraviolet", "ultraviolet",
-                   "EN 170 (modélisé)", "EN 170 (modelled)", 2}},
-    {"infrarouge", {FamilleFiltre::Infrarouge, "infrarouge", "infrared", "EN 171 (modélisé)",
-                    "EN 171 (modelled)", 3}},
-    {"rideau-rouge", {FamilleFiltre::RideauRouge, "rideau de soudage", "welding curtain",
-                      "EN 1598 (modélisé)", "EN 1598 (modelled)", 0}},
-    {"rideau-orange", {FamilleFiltre::RideauOrange, "rideau de soudage", "welding curtain",
-                       "EN 1598 (modélisé)", "EN 1598 (modelled)", 0}},
-    {"rideau-vert", {FamilleFiltre::RideauVert, "rideau de soudage", "welding curtain",
-                     "EN 1598 (modélisé)", "EN 1598 (modelled)", 0}},
-    {"ecran-vert", {FamilleFiltre::EcranVertFonce, "écran de soudage", "welding screen",
-                    "EN 1598 (modélisé)", "EN 1598 (modelled)", 0}},
-    {"polycarbonate", {FamilleFiltre::Polycarbonate, "polycarbonate",
-                       "polycarbonate", "aucune (modélisé)", "none (modelled)", 0}},
-    {"verre", {FamilleFiltre::VerreMineral, "verre minéral", "mineral glass",
-               "aucune (modélisé)", "none (modelled)", 0}},
+    {"soudage",
+     {FamilleFiltre::Soudage, "soudage", "welding", "EN 169 (modélisé)", "EN 169 (modelled)", 1}},
+    {"uv-jaune",
+     {FamilleFiltre::UltravioletJaune, "ultraviolet", "ultraviolet", "EN 170 (modélisé)",
+      "EN 170 (modelled)", 2}},
+    {"uv-neutre",
+     {FamilleFiltre::UltravioletNeutre, "ultraviolet", "ultraviolet", "EN 170 (modélisé)",
+      "EN 170 (modelled)", 2}},
+    {"infrarouge",
+     {FamilleFiltre::Infrarouge, "infrarouge", "infrared", "EN 171 (modélisé)", "EN 171 (modelled)",
+      3}},
+    {"rideau-rouge",
+     {FamilleFiltre::RideauRouge, "rideau de soudage", "welding curtain", "EN 1598 (modélisé)",
+      "EN 1598 (modelled)", 0}},
+    {"rideau-orange",
+     {FamilleFiltre::RideauOrange, "rideau de soudage", "welding curtain", "EN 1598 (modélisé)",
+      "EN 1598 (modelled)", 0}},
+    {"rideau-vert",
+     {FamilleFiltre::RideauVert, "rideau de soudage", "welding curtain", "EN 1598 (modélisé)",
+      "EN 1598 (modelled)", 0}},
+    {"ecran-vert",
+     {FamilleFiltre::EcranVertFonce, "écran de soudage", "welding screen", "EN 1598 (modélisé)",
+      "EN 1598 (modelled)", 0}},
+    {"polycarbonate",
+     {FamilleFiltre::Polycarbonate, "polycarbonate", "polycarbonate", "aucune (modélisé)",
+      "none (modelled)", 0}},
+    {"verre",
+     {FamilleFiltre::VerreMineral, "verre minéral", "mineral glass", "aucune (modélisé)",
+      "none (modelled)", 0}},
 };
 
 std::vector<Ligne> lireListe(const std::string& chemin) {
@@ -75,9 +84,9 @@ std::vector<Ligne> lireListe(const std::string& chemin) {
         const bool individuel = !l.champs.empty() && l.champs[0] == "I";
         const std::size_t attendu = individuel ? 8 : 9;
         if (l.champs.size() != attendu || (!individuel && l.champs[0] != "C"))
-            throw ErreurFichier(chemin, l.numero, "expected " + std::to_string(attendu) +
-                                                      " fields, found " +
-                                                      std::to_string(l.champs.size()));
+            throw ErreurFichier(chemin, l.numero,
+                                "expected " + std::to_string(attendu) + " fields, found " +
+                                    std::to_string(l.champs.size()));
         if (!kFamilles.count(l.champs[2]))
             throw ErreurFichier(chemin, l.numero, "unknown filter family '" + l.champs[2] + "'");
         l.individuel = individuel;
@@ -154,10 +163,10 @@ int main(int argc, char** argv) {
                 const std::string ep = formatReelCourt(d.epaisseurMm);
                 fr.Reference = std::string(fam.typeFr) + " " + l.champs[4] + " " + ep + " mm";
                 en.Reference = std::string(fam.typeEn) + " " + l.champs[5] + " " + ep + " mm";
-                fr.Materiau = fam.famille == FamilleFiltre::VerreMineral   ? "Verre minéral"
+                fr.Materiau = fam.famille == FamilleFiltre::VerreMineral    ? "Verre minéral"
                               : fam.famille == FamilleFiltre::Polycarbonate ? "Polycarbonate"
                                                                             : "PVC teinté";
-                en.Materiau = fam.famille == FamilleFiltre::VerreMineral   ? "Mineral glass"
+                en.Materiau = fam.famille == FamilleFiltre::VerreMineral    ? "Mineral glass"
                               : fam.famille == FamilleFiltre::Polycarbonate ? "Polycarbonate"
                                                                             : "Tinted PVC";
                 fr.Typeprotec = "Protection collective";
@@ -169,18 +178,43 @@ int main(int argc, char** argv) {
             if (l.individuel) {
                 indFr.push_back(fr);
                 indEn.push_back(en);
-                tableInd.texte(code).texte("#").texte(fr.Reference).texte("#")
-                    .texte(designation).texte("#").texte(code).texte("#")
-                    .entier(fam.normeTable).texte("#").texte(l.champs[4]).texte("#")
-                    .texte(l.champs[5]).texte("#").texte(fr.Materiau).texte("#")
-                    .texte(formatReelCourt(100 * tauV, 4)).texte("#1#").ligne(kRemarque);
+                tableInd.texte(code)
+                    .texte("#")
+                    .texte(fr.Reference)
+                    .texte("#")
+                    .texte(designation)
+                    .texte("#")
+                    .texte(code)
+                    .texte("#")
+                    .entier(fam.normeTable)
+                    .texte("#")
+                    .texte(l.champs[4])
+                    .texte("#")
+                    .texte(l.champs[5])
+                    .texte("#")
+                    .texte(fr.Materiau)
+                    .texte("#")
+                    .texte(formatReelCourt(100 * tauV, 4))
+                    .texte("#1#")
+                    .ligne(kRemarque);
             } else {
                 colFr.push_back(fr);
                 colEn.push_back(en);
-                tableCol.texte(code).texte("#").texte(fr.Reference).texte("#")
-                    .texte(designation).texte("#").texte(l.champs[4]).texte("#")
-                    .texte(l.champs[6]).texte("#").texte(l.champs[7]).texte("#")
-                    .texte(l.champs[8]).texte("#").ligne(kRemarque);
+                tableCol.texte(code)
+                    .texte("#")
+                    .texte(fr.Reference)
+                    .texte("#")
+                    .texte(designation)
+                    .texte("#")
+                    .texte(l.champs[4])
+                    .texte("#")
+                    .texte(l.champs[6])
+                    .texte("#")
+                    .texte(l.champs[7])
+                    .texte("#")
+                    .texte(l.champs[8])
+                    .texte("#")
+                    .ligne(kRemarque);
             }
         }
         ecrireFichierFiltres(sortie + "TFILTRE_Ind.QZF", indFr);

@@ -92,8 +92,17 @@ void lampes(const std::string& liste, const std::string& racine) {
         lmp.texte(formatReelCourt(pente)).texte(" ").texte(formatReelCourt(constante)).finLigne();
         ecrirePaires(lmp, L, 180);
         lmp.enregistrer(racine + "LampesGeneriques/" + c[0] + ".lmp");
-        table.texte(c[7]).texte("#").texte(c[0]).texte("#").texte(c[3]).texte("#").texte(c[4])
-            .texte("#").texte(c[5]).texte("#").ligne(c[6]);
+        table.texte(c[7])
+            .texte("#")
+            .texte(c[0])
+            .texte("#")
+            .texte(c[3])
+            .texte("#")
+            .texte(c[4])
+            .texte("#")
+            .texte(c[5])
+            .texte("#")
+            .ligne(c[6]);
     }
     table.enregistrer(racine + "LampesGeneriques/Repertoire_lampes_generiques.txt");
 }
@@ -134,9 +143,11 @@ void grilleEtTubes(const std::string& racine) {
         .ligne("C from 0 to 360 degrees by 15, gamma from 0 to 90 degrees by 5")
         .ligne("Then for each C node, for each gamma node: a0, a1, a2")
         .ligne("")
-        .entier(nC).ligne("   number of C nodes")
+        .entier(nC)
+        .ligne("   number of C nodes")
         .ligne("")
-        .entier(nG).ligne("   number of gamma nodes")
+        .entier(nG)
+        .ligne("   number of gamma nodes")
         .ligne("")
         .ligne("0   Cmin (degrees)")
         .ligne("360   Cmax (degrees)")
@@ -151,8 +162,8 @@ void grilleEtTubes(const std::string& racine) {
         const double gammaCoupure = 60 + 10 * s * s;
         for (int j = 0; j < nG; ++j) {
             const double g = 5.0 * j;
-            const double base = 0.22 * std::pow(std::cos(g * degre), 1.2) /
-                                (1 + std::exp((g - gammaCoupure) / 3));
+            const double base =
+                0.22 * std::pow(std::cos(g * degre), 1.2) / (1 + std::exp((g - gammaCoupure) / 3));
             const double c = std::cos(C * degre);
             e.texte(formatReelCourt(0.6 * base, 8)).finLigne();
             e.texte(formatReelCourt(0.1 * base * c * c, 8)).finLigne();

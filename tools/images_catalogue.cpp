@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
     try {
         const std::string racine = std::string(argv[1]) + "/";
         std::filesystem::create_directories(racine + "JPG");
-        for (const char* table : {"FOURS.txt", "LAMPGENE.txt", "LAMPSPEC.txt", "AutresSources.txt"}) {
+        for (const char* table :
+             {"FOURS.txt", "LAMPGENE.txt", "LAMPSPEC.txt", "AutresSources.txt"}) {
             LecteurTexte l(racine + "ListeSources/" + table);
             l.passerLigne();
             while (!l.finFichierApresBlancs()) {
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
                 const std::size_t a = ligne.find('#') + 1;
                 const std::string code = ligne.substr(a, ligne.find('#', a) - a);
                 const RcDonneeRef d = chargeFichierRes(racine + "Source32/" + code + ".res");
-                if (!dessinSource(d, code).save(QString::fromStdString(racine + "JPG/C" + code + ".jpg"), "JPG", 90))
+                if (!dessinSource(d, code).save(
+                        QString::fromStdString(racine + "JPG/C" + code + ".jpg"), "JPG", 90))
                     throw std::runtime_error("cannot write the picture of " + code);
             }
         }

@@ -27,11 +27,13 @@ std::map<std::string, std::set<int>> lireNumerosCites(const std::string& chemin)
             const std::size_t tiret = plage.find('-');
             try {
                 const int debut = std::stoi(plage.substr(0, tiret));
-                const int fin = tiret == std::string::npos ? debut : std::stoi(plage.substr(tiret + 1));
+                const int fin =
+                    tiret == std::string::npos ? debut : std::stoi(plage.substr(tiret + 1));
                 for (int n = debut; n <= fin; ++n)
                     cites[catalogue].insert(n);
             } catch (const std::exception&) {
-                throw lvx::ErreurFichier(chemin, numLigne, "expected a number or a range, found '" + plage + "'");
+                throw lvx::ErreurFichier(chemin, numLigne,
+                                         "expected a number or a range, found '" + plage + "'");
             }
         }
     }

@@ -29,19 +29,18 @@ int commandeVersion(const Arguments&) {
 }
 
 void afficherAide(std::ostream& sortie) {
-    sortie
-        << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
-           "commands:\n"
-           "  --version    print the installed version, the language and the data root\n"
-           "  source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]\n"
-           "               [--duration T]\n"
-           "               print a source type: reference observer, surfaces, effective\n"
-           "               values per domain under each framework and, for an observer in\n"
-           "               the source frame, the configuration-factor ratio and radiance share\n"
-           "  postes FOLDER [--icnirp]\n"
-           "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
-           "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
-           "               indices, directions of maximum risk and source contributions\n";
+    sortie << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
+              "commands:\n"
+              "  --version    print the installed version, the language and the data root\n"
+              "  source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]\n"
+              "               [--duration T]\n"
+              "               print a source type: reference observer, surfaces, effective\n"
+              "               values per domain under each framework and, for an observer in\n"
+              "               the source frame, the configuration-factor ratio and radiance share\n"
+              "  postes FOLDER [--icnirp]\n"
+              "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
+              "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
+              "               indices, directions of maximum risk and source contributions\n";
 }
 
 } // namespace

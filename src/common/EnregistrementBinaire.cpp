@@ -23,8 +23,8 @@ void EnregistrementBinaire::verifier(std::size_t decalage, std::size_t n) const 
     if (decalage > FOctets.size() || n > FOctets.size() - decalage) {
         const std::string detail = "field of " + std::to_string(n) + " bytes at offset " +
                                    std::to_string(FDecalageFichier + decalage) +
-                                   " lies beyond the record of " +
-                                   std::to_string(FOctets.size()) + " bytes";
+                                   " lies beyond the record of " + std::to_string(FOctets.size()) +
+                                   " bytes";
         if (FNom.empty())
             throw ErreurLvx(detail);
         throw ErreurFichier(FNom, detail);
@@ -104,18 +104,18 @@ std::vector<EnregistrementBinaire> lireFichierEnregistrements(const std::string&
                                          std::istreambuf_iterator<char>());
     if (tout.size() % tailleRecord != 0) {
         const std::size_t n = tout.size() / tailleRecord;
-        throw ErreurFichier(chemin, "truncated: record " + std::to_string(n + 1) +
-                                        " at offset " + std::to_string(n * tailleRecord) +
-                                        " holds " + std::to_string(tout.size() % tailleRecord) +
+        throw ErreurFichier(chemin, "truncated: record " + std::to_string(n + 1) + " at offset " +
+                                        std::to_string(n * tailleRecord) + " holds " +
+                                        std::to_string(tout.size() % tailleRecord) +
                                         " bytes, expected " + std::to_string(tailleRecord));
     }
     std::vector<EnregistrementBinaire> records;
     records.reserve(tout.size() / tailleRecord);
     for (std::size_t debut = 0; debut < tout.size(); debut += tailleRecord) {
         const auto a = tout.begin() + static_cast<std::ptrdiff_t>(debut);
-        records.emplace_back(std::vector<std::uint8_t>(a, a + static_cast<std::ptrdiff_t>(
-                                                              tailleRecord)),
-                             chemin, debut);
+        records.emplace_back(
+            std::vector<std::uint8_t>(a, a + static_cast<std::ptrdiff_t>(tailleRecord)), chemin,
+            debut);
     }
     return records;
 }

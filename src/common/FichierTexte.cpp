@@ -27,10 +27,18 @@ EcrivainTexte& EcrivainTexte::fixe(double x, int largeur, int decimales) {
 EcrivainTexte& EcrivainTexte::entier(long long n, int largeur) {
     return texte(formatEntier(n, largeur));
 }
-EcrivainTexte& EcrivainTexte::e13(double x) { return texte(formatE13(x)); }
-EcrivainTexte& EcrivainTexte::e23(double x) { return texte(formatE23(x)); }
-EcrivainTexte& EcrivainTexte::finLigne() { return texte("\r\n"); }
-EcrivainTexte& EcrivainTexte::ligne(std::string_view utf8) { return texte(utf8).finLigne(); }
+EcrivainTexte& EcrivainTexte::e13(double x) {
+    return texte(formatE13(x));
+}
+EcrivainTexte& EcrivainTexte::e23(double x) {
+    return texte(formatE23(x));
+}
+EcrivainTexte& EcrivainTexte::finLigne() {
+    return texte("\r\n");
+}
+EcrivainTexte& EcrivainTexte::ligne(std::string_view utf8) {
+    return texte(utf8).finLigne();
+}
 
 void EcrivainTexte::enregistrer(const std::string& chemin, Encodage encodage) const {
     const std::filesystem::path vrai = resoudreChemin(chemin);
@@ -108,7 +116,9 @@ std::string lireFichierEntier(const std::string& chemin) {
     return octets;
 }
 
-bool estBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool estBlanc(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -177,7 +187,9 @@ std::int32_t LecteurTexte::lireEntier() {
     return v;
 }
 
-std::string LecteurTexte::lireMot() { return versUtf8(jeton()); }
+std::string LecteurTexte::lireMot() {
+    return versUtf8(jeton());
+}
 
 std::string LecteurTexte::lireLigne() {
     const std::size_t debut = FPos;

@@ -21,8 +21,8 @@ public:
     EcrivainTexte& entier(long long n, int largeur = 0);
     EcrivainTexte& e13(double x);
     EcrivainTexte& e23(double x);
-    EcrivainTexte& finLigne();                      // CR LF
-    EcrivainTexte& ligne(std::string_view utf8);    // text then CR LF
+    EcrivainTexte& finLigne();                   // CR LF
+    EcrivainTexte& ligne(std::string_view utf8); // text then CR LF
 
     const std::string& contenu() const { return FContenu; }
 

@@ -67,8 +67,8 @@ std::string formatReelCourt(double x, int chiffres) {
     if (!std::isfinite(x))
         return nonFini(x);
     char tampon[64];
-    const auto res = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general,
-                                   chiffres);
+    const auto res =
+        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, chiffres);
     return std::string(tampon, res.ptr);
 }
 

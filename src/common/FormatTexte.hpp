@@ -16,8 +16,12 @@ std::string formatEntier(long long n, int largeur);
 // (largeur - 9) digits, 'E', the exponent's sign and four exponent digits.
 // formatE13(1.23456e-3) == " 1.2346E-0003"; formatE23 has fourteen decimals.
 std::string formatScientifique(double x, int largeur);
-inline std::string formatE13(double x) { return formatScientifique(x, 13); }
-inline std::string formatE23(double x) { return formatScientifique(x, 23); }
+inline std::string formatE13(double x) {
+    return formatScientifique(x, 13);
+}
+inline std::string formatE23(double x) {
+    return formatScientifique(x, 23);
+}
 
 // Shortest text that reads back to the same double ("%.15g"-like, always with a point).
 std::string formatReelCourt(double x, int chiffres = 15);

@@ -90,9 +90,13 @@ std::string repertoireRacine() {
     return racine;
 }
 
-std::string cheminParametres() { return repertoireRacine() + "EXE\\Lumivex.ini"; }
+std::string cheminParametres() {
+    return repertoireRacine() + "EXE\\Lumivex.ini";
+}
 
-void definirTraceLangue(bool actif) { gTraceLangue = actif; }
+void definirTraceLangue(bool actif) {
+    gTraceLangue = actif;
+}
 
 std::string lireLigneCle(const std::string& cle, LecteurTexte& fichier) {
     while (!fichier.finFichier()) {
@@ -145,7 +149,9 @@ std::string versionLogiciel() {
     return ligne.substr(cle.size());
 }
 
-std::string cheminIcone(const std::string& nom) { return repertoireRacine() + "icones\\" + nom; }
+std::string cheminIcone(const std::string& nom) {
+    return repertoireRacine() + "icones\\" + nom;
+}
 
 void tracerDebug(const std::string& texte) {
     static std::mutex mutexTrace;

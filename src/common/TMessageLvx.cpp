@@ -53,8 +53,7 @@ TMessageLvx::TMessageLvx(const std::string& repertoire, TypeMessage type, Indice
 std::string TMessageLvx::message(std::int32_t indice) const {
     if (indice < 1 || indice > FNbMessages)
         throw ErreurLvx("message " + std::to_string(indice) + " is outside the catalogue " +
-                        FNomFichier + ", which holds messages 1 to " +
-                        std::to_string(FNbMessages));
+                        FNomFichier + ", which holds messages 1 to " + std::to_string(FNbMessages));
     const std::string& ligne = FListeMessages[static_cast<std::size_t>(indice - 1)];
     // The prefix is four characters, not four bytes.
     std::size_t pos = 0;
@@ -66,8 +65,7 @@ std::string TMessageLvx::message(std::int32_t indice) const {
     return ligne.substr(pos);
 }
 
-std::string TMessageLvx::recupererMessage(std::int32_t indice_message,
-                                          TypeMessage type_message) {
+std::string TMessageLvx::recupererMessage(std::int32_t indice_message, TypeMessage type_message) {
     std::shared_ptr<const Catalogues> catalogues;
     {
         std::lock_guard verrou(gMutexCatalogues);

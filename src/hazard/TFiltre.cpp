@@ -100,7 +100,9 @@ void TFiltre::init(const std::string& nom_fichier, const std::string& intitule) 
     initIntitule(intitule);
 }
 
-void TFiltre::init(const TFiltre& filtre) { init(filtre.FCaractFiltre, filtre.FIntitule); }
+void TFiltre::init(const TFiltre& filtre) {
+    init(filtre.FCaractFiltre, filtre.FIntitule);
+}
 
 void TFiltre::init(const Rfiltre& r, const std::string& intitule) {
     FCaractFiltre = r;
@@ -116,9 +118,8 @@ void TFiltre::init(const Rfiltre& r, const std::string& intitule) {
 }
 
 void TFiltre::initIntitule(const std::string& intitule) {
-    FIntitule = !intitule.empty()
-                    ? intitule
-                    : couper(FCaractFiltre.Fournisseur + FCaractFiltre.Reference, 45);
+    FIntitule = !intitule.empty() ? intitule
+                                  : couper(FCaractFiltre.Fournisseur + FCaractFiltre.Reference, 45);
 }
 
 void TFiltre::multipliePar(const TFiltre& Filt) {

@@ -14,8 +14,8 @@ using ChampDomaine = double RcDomaine::*;
 
 // The seven irradiance domains: their factors are element sums within the acceptance cone.
 inline constexpr std::array<ChampDomaine, 7> kDomainesEclairement = {
-    &RcDomaine::Uvr,   &RcDomaine::Uvbc, &RcDomaine::Uva,       &RcDomaine::Vis_E,
-    &RcDomaine::Ir,    &RcDomaine::IrPeau, &RcDomaine::lumineux_E};
+    &RcDomaine::Uvr, &RcDomaine::Uvbc,   &RcDomaine::Uva,       &RcDomaine::Vis_E,
+    &RcDomaine::Ir,  &RcDomaine::IrPeau, &RcDomaine::lumineux_E};
 
 // All eleven, in record order.
 inline constexpr const std::array<ChampDomaine, 11>& kTousLesDomaines = RcDomaine::kChamps;

@@ -101,7 +101,9 @@ RcDonneeRef chargeFichierQZS(const std::string& chemin) {
 
 namespace {
 
-std::string reel3(double x) { return formatFixe(x, 5, 3); }
+std::string reel3(double x) {
+    return formatFixe(x, 5, 3);
+}
 const char* const kSep = "    ";
 
 // One line of the file, cut into its blank-separated numbers.
@@ -130,9 +132,9 @@ public:
 
 private:
     [[noreturn]] void echec(std::size_t i) const {
-        const std::string trouve =
-            i < FMots.size() ? "'" + FMots[i] + "'" : "only " + std::to_string(FMots.size()) +
-                                                          " values";
+        const std::string trouve = i < FMots.size()
+                                       ? "'" + FMots[i] + "'"
+                                       : "only " + std::to_string(FMots.size()) + " values";
         throw ErreurFichier(FFichier.nomFichier(), FNumero,
                             std::string("expected ") + FAttendu + " (value " +
                                 std::to_string(i + 1) + "), found " + trouve);
@@ -167,16 +169,26 @@ void sauvegardeFichierRes(const RcDonneeRef& d, const std::string& chemin) {
     for (const bool b : {r.SpectreUv, r.SpectreVis, r.SpectreIr})
         e.ligne(b ? "1" : "0");
     for (std::size_t i = 1; i <= static_cast<std::size_t>(r.Nval); ++i)
-        e.entier(r.S_Spect_Ecl.Lambda[i], 4).texte("     ").e23(r.S_Spect_Ecl.Valeur[i])
-            .texte("     ").e23(r.S_Spect_Lum.Valeur[i]).finLigne();
+        e.entier(r.S_Spect_Ecl.Lambda[i], 4)
+            .texte("     ")
+            .e23(r.S_Spect_Ecl.Valeur[i])
+            .texte("     ")
+            .e23(r.S_Spect_Lum.Valeur[i])
+            .finLigne();
     for (const auto champ : RcDomaine::kChamps)
         e.e23(r.S_Domaine.*champ);
     e.finLigne();
     const RcGeometrie& g = d.S_Forme;
     e.ligne(g.S_etendue ? "1" : "0");
     e.texte(reel3(g.Xsc)).texte(kSep).texte(reel3(g.Ysc)).texte(kSep).texte(reel3(g.l)).finLigne();
-    e.entier(g.Nrect).texte(kSep).entier(g.Ntrg).texte(kSep).entier(g.Ncerc).texte(kSep)
-        .entier(g.Nelps).finLigne();
+    e.entier(g.Nrect)
+        .texte(kSep)
+        .entier(g.Ntrg)
+        .texte(kSep)
+        .entier(g.Ncerc)
+        .texte(kSep)
+        .entier(g.Nelps)
+        .finLigne();
     const auto valeurs = [&](std::int16_t signe, std::initializer_list<double> v) {
         e.entier(signe);
         for (const double x : v)
@@ -202,8 +214,14 @@ void sauvegardeFichierRes(const RcDonneeRef& d, const std::string& chemin) {
         valeurs(s.signe, {s.Xc, s.Yc, s.rayA, s.rayB, s.angleD, s.angleI, s.inclin});
         e.finLigne();
     }
-    e.texte(reel3(d.Obs.dist)).texte(kSep).texte(reel3(d.Obs.xn)).texte(kSep)
-        .texte(reel3(d.Obs.yn)).texte(kSep).texte(reel3(d.Obs.zn)).finLigne();
+    e.texte(reel3(d.Obs.dist))
+        .texte(kSep)
+        .texte(reel3(d.Obs.xn))
+        .texte(kSep)
+        .texte(reel3(d.Obs.yn))
+        .texte(kSep)
+        .texte(reel3(d.Obs.zn))
+        .finLigne();
     e.enregistrer(chemin);
 }
 
@@ -254,8 +272,8 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
             double v = 0;
             if (!analyserReel(champ, v))
                 throw ErreurFichier(chemin, numero,
-                                    "expected 11 effective values, value " +
-                                        std::to_string(k + 1) + " is '" + champ + "'");
+                                    "expected 11 effective values, value " + std::to_string(k + 1) +
+                                        " is '" + champ + "'");
             r.S_Domaine.*RcDomaine::kChamps[k] = v;
         }
     }
@@ -282,7 +300,7 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
     }
     for (std::size_t k = 1; k <= static_cast<std::size_t>(g.Ntrg); ++k) {
         const LigneNombres l(f, "a triangle: sign, xa, ya, xb, yb, xc, yc");
-        g.TbTriangle[k] = {signe(l), l.reel(1), l.reel(3), l.reel(5),
+        g.TbTriangle[k] = {signe(l),  l.reel(1), l.reel(3), l.reel(5),
                            l.reel(2), l.reel(4), l.reel(6)};
     }
     for (std::size_t k = 1; k <= static_cast<std::size_t>(g.Ncerc); ++k) {
@@ -309,7 +327,8 @@ int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& 
         throw ErreurFichier(dossierNouveaux, "folder not found");
     std::vector<std::filesystem::path> fichiers;
     for (const auto& entree : std::filesystem::directory_iterator(dossier))
-        if (entree.is_regular_file() && nomsEgauxSansCasse(entree.path().extension().string(), ".res"))
+        if (entree.is_regular_file() &&
+            nomsEgauxSansCasse(entree.path().extension().string(), ".res"))
             fichiers.push_back(entree.path());
     std::sort(fichiers.begin(), fichiers.end());
     for (const auto& p : fichiers) {

@@ -21,7 +21,7 @@ inline constexpr int kNbFormesMax = 20; // shapes of each kind
 struct RcGeometrie {
     double Xsc = 0; // centre of the source in its plane, m
     double Ysc = 0;
-    double l = 0;   // largest dimension, m
+    double l = 0;           // largest dimension, m
     bool S_etendue = false; // extended source (true) or point source
     std::int16_t Nrect = 0;
     std::int16_t Ntrg = 0;

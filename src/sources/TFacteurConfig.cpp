@@ -146,8 +146,7 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         compte(dx, dy, dz, q, touche(dx, dy, dz));
     }
     angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_vis_l, NomDomaine::Dom_Vis_L);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_visira,
-                                                             NomDomaine::Dom_VisIra);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_visira, NomDomaine::Dom_VisIra);
     angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_ira, NomDomaine::Dom_Ira);
 
     // Luminance factor toward the observer: intensity per unit projected area.

@@ -27,10 +27,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("quitter");
-        QTest::newRow("fr") << "fr" << "Fichier" << "Quitter";
-        QTest::newRow("en") << "en" << "File" << "Exit";
-        QTest::newRow("sp") << "sp" << "Archivo" << "Salir";
-        QTest::newRow("de") << "de" << "Datei" << "Beenden";
+        QTest::newRow("fr") << "fr"
+                            << "Fichier"
+                            << "Quitter";
+        QTest::newRow("en") << "en"
+                            << "File"
+                            << "Exit";
+        QTest::newRow("sp") << "sp"
+                            << "Archivo"
+                            << "Salir";
+        QTest::newRow("de") << "de"
+                            << "Datei"
+                            << "Beenden";
     }
 
     // Uses a copy of the assembled installation with LANGUE switched.

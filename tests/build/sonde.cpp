@@ -1,2 +1,4 @@
 // Link probe: a program made of one layer and nothing else.
-int main() { return 0; }
+int main() {
+    return 0;
+}

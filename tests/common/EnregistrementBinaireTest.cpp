@@ -1,6 +1,6 @@
 // Binary records at explicit offsets, and files made of records.
-#include "common/Cp1252.hpp"
 #include "common/EnregistrementBinaire.hpp"
+#include "common/Cp1252.hpp"
 #include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
@@ -92,7 +92,7 @@ TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
             tous.push_back(static_cast<char>(b));
     EXPECT_EQ(utf8VersCp1252(cp1252VersUtf8(tous)), tous);
     EXPECT_EQ(cp1252VersUtf8("\x80\x9C"), "€œ");
-    EXPECT_EQ(utf8VersCp1252("λ≤"), "??"); // not in Windows-1252
+    EXPECT_EQ(utf8VersCp1252("λ≤"), "??");    // not in Windows-1252
     EXPECT_EQ(utf8VersCp1252("a\xC3"), "a?"); // cut UTF-8 sequence
 }
 

@@ -1,6 +1,6 @@
 // Reading and writing the system's text files: tokens, lines, labels, encodings, errors.
-#include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -25,7 +25,8 @@ TEST(LecteurTexte, TokensAcrossBlanksTabsAndAllLineEnds) {
 }
 
 TEST(LecteurTexte, LabelsSkippedByCountThenRestOfLine) {
-    LecteurTexte l("f.txt", "UVR          1.0000E-0003\r\nTitre : un titre\r\nfin", Encodage::Cp1252);
+    LecteurTexte l("f.txt", "UVR          1.0000E-0003\r\nTitre : un titre\r\nfin",
+                   Encodage::Cp1252);
     l.sauterCaracteres(12);
     EXPECT_EQ(l.lireReel(), 1e-3);
     l.passerLigne();
@@ -78,8 +79,8 @@ TEST(EcrivainTexte, WritesWindows1252WithCrLfAndReadsBack) {
     e.ligne(texte).entier(3, 4).finLigne();
     const std::string chemin = dossier.racine() + "sortie.txt";
     e.enregistrer(chemin);
-    EXPECT_EQ(test::lireOctets(chemin),
-              "Dur\xE9" "e \x80 \x9C \xAB ok \xBB\r\n   3\r\n");
+    EXPECT_EQ(test::lireOctets(chemin), "Dur\xE9"
+                                        "e \x80 \x9C \xAB ok \xBB\r\n   3\r\n");
     LecteurTexte l(chemin);
     EXPECT_EQ(l.lireLigne(), texte);
     EXPECT_EQ(l.lireEntier(), 3);
@@ -92,7 +93,10 @@ TEST(EcrivainTexte, UnwritableTargetIsNamed) {
 }
 
 TEST(LecteurTexte, Utf8ByteOrderMarkIsSkipped) {
-    LecteurTexte l("m.txt", "\xEF\xBB\xBF" "001 Texte é\r\n", Encodage::Utf8);
+    LecteurTexte l("m.txt",
+                   "\xEF\xBB\xBF"
+                   "001 Texte é\r\n",
+                   Encodage::Utf8);
     EXPECT_EQ(l.lireLigne(), "001 Texte é");
 }
 

@@ -1,6 +1,6 @@
 // Number formats of the text files, their reading back, and independence from the locale.
-#include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
+#include "common/FichierTexte.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -68,8 +68,8 @@ TEST(FormatTexte, ScientificFormsHaveFixedShape) {
 // Every written form reads back: E23 exactly to 15 significant digits, the others to their
 // decimals.
 TEST(FormatTexte, WrittenNumbersReadBack) {
-    const double valeurs[] = {0.0, 1.0, -2.5, 3.14159265358979, 1e-38, 6.02214076e23, -7.25e-12,
-                              1234.5678};
+    const double valeurs[] = {0.0,   1.0,           -2.5,      3.14159265358979,
+                              1e-38, 6.02214076e23, -7.25e-12, 1234.5678};
     EcrivainTexte ecrivain;
     for (const double v : valeurs)
         ecrivain.e23(v).texte(" ").e13(v).texte("\t").fixe(v, 12, 4).finLigne();

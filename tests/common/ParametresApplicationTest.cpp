@@ -1,7 +1,7 @@
 // Data root, parameter file, languages, path resolver.
+#include "common/ParametresApplication.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -30,7 +30,7 @@ TEST(RepertoireRacine, ParentOfTheWorkingDirectory) {
         {"/opt/lumivex/EXE", "/opt/lumivex/"},
         {"/opt/lumivex/EXE/", "/opt/lumivex/"},
         {"/EXE", "/"},
-        {"/", "/"},   // a filesystem root is its own root
+        {"/", "/"},    // a filesystem root is its own root
         {"C:", "C:/"}, // so is a bare drive
     };
     for (const auto& c : cas)
@@ -57,12 +57,12 @@ TEST_F(RacineTemporaire, LanguageLine) {
         {"LANGUE=sp\r\n", 2},
         {"LANGUE=en\r\n", 1},
         {"VERSION=1\r\nLANGUE=de", 3},
-        {"LANGUE=Fr\r\n", 0},            // case-sensitive code
+        {"LANGUE=Fr\r\n", 0}, // case-sensitive code
         {"LANGUE=EN\r\n", 0},
-        {"LANGUE=\r\n", 0},              // bare key
-        {"LANGUE=en \r\n", 0},           // the last two characters are "n "
+        {"LANGUE=\r\n", 0},                // bare key
+        {"LANGUE=en \r\n", 0},             // the last two characters are "n "
         {"LANGUE=sp\r\nLANGUE=en\r\n", 2}, // only the first line counts
-        {"XLANGUE=en\r\n", 0},           // the key must start the line
+        {"XLANGUE=en\r\n", 0},             // the key must start the line
         {"LANGUAGE:en\r\n", 0},
         {"", 0},
         {"langue=de\r\nLANGUE=de\n", 3}, // the key is case-sensitive; LF alone ends a line

@@ -1,8 +1,8 @@
 // Message catalogues: lookup rules, failures, and the catalogues shipped with the suite.
+#include "common/TMessageLvx.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 
 #include "support/DossierTemporaire.hpp"
 

@@ -28,7 +28,8 @@ RcDonneeRef donneeEssai() {
         r.S_Spect_Lum.Valeur[i] = 9.87654321098765e4 / static_cast<double>(i);
     }
     for (std::size_t k = 0; k < RcDomaine::kChamps.size(); ++k)
-        r.S_Domaine.*RcDomaine::kChamps[k] = (k == 4 ? -1.0 : 1.0) * 3.3 * static_cast<double>(k + 1);
+        r.S_Domaine.*RcDomaine::kChamps[k] =
+            (k == 4 ? -1.0 : 1.0) * 3.3 * static_cast<double>(k + 1);
     RcGeometrie& g = d.S_Forme;
     g.Xsc = 0.125;
     g.Ysc = -0.5;
@@ -40,7 +41,8 @@ RcDonneeRef donneeEssai() {
     g.Nelps = 1;
     g.TbRectangle[1] = {1, -0.6, -0.013, 0.6, 0.013};
     g.TbRectangle[2] = {-1, -0.1, -0.005, 0.1, 0.005};
-    g.TbTriangle[1] = {1, 0.0, -0.25, 0.5, 0.25, 0.0, 0.125}; // A(0, 0.25) B(-0.25, 0) C(0.5, 0.125)
+    g.TbTriangle[1] = {1,    0.0, -0.25, 0.5,
+                       0.25, 0.0, 0.125}; // A(0, 0.25) B(-0.25, 0) C(0.5, 0.125)
     g.TbCercle[1] = {1, 0.2, 0.1, 0.0, 6.283, 0.075};
     g.TbEllipse[1] = {-1, -0.2, 0.1, 0.5, 3.142, 0.3, 0.15, 0.785};
     d.Obs = {2.5, 0.0, 0.0, -1.0};
@@ -58,8 +60,8 @@ TEST(RcDonneeRef, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(e.octets()[2], 1);
     EXPECT_EQ(e.octets()[3], 0);
     EXPECT_EQ(e.octets()[4], 1);
-    EXPECT_EQ(e.lireInt16(8), 180);     // first wavelength of the irradiance
-    EXPECT_EQ(e.lireInt16(8424), 180);  // and of the radiance
+    EXPECT_EQ(e.lireInt16(8), 180);    // first wavelength of the irradiance
+    EXPECT_EQ(e.lireInt16(8424), 180); // and of the radiance
     EXPECT_EQ(e.lireDouble(8424 + 1688), 9.87654321098765e4);
     EXPECT_EQ(e.lireDouble(16840 + 4 * 8), -16.5); // Vis_L of S_Domaine
     const std::size_t g = 16928;
@@ -67,10 +69,10 @@ TEST(RcDonneeRef, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(e.octets()[g + 24], 1);
     EXPECT_EQ(e.lireInt16(g + 32), 2);
     EXPECT_EQ(e.lireInt16(g + 38), 1);
-    EXPECT_EQ(e.lireInt16(g + 40 + 40), -1);          // second rectangle's sign
-    EXPECT_EQ(e.lireDouble(g + 840 + 8 + 4 * 8), 0.075); // circle radius
-    EXPECT_EQ(e.lireDouble(g + 1800 + 8), 0.0);       // triangle Xta
-    EXPECT_EQ(e.lireDouble(g + 1800 + 8 + 3 * 8), 0.25); // triangle Yta
+    EXPECT_EQ(e.lireInt16(g + 40 + 40), -1);              // second rectangle's sign
+    EXPECT_EQ(e.lireDouble(g + 840 + 8 + 4 * 8), 0.075);  // circle radius
+    EXPECT_EQ(e.lireDouble(g + 1800 + 8), 0.0);           // triangle Xta
+    EXPECT_EQ(e.lireDouble(g + 1800 + 8 + 3 * 8), 0.25);  // triangle Yta
     EXPECT_EQ(e.lireDouble(g + 2920 + 8 + 6 * 8), 0.785); // ellipse inclination
     EXPECT_EQ(e.lireDouble(21128), 2.5);
     EXPECT_EQ(e.lireDouble(21128 + 24), -1.0);
@@ -143,7 +145,8 @@ TEST(RcDonneeRef, FaultyResFilesNameTheirLine) {
         std::string contenu;
         const char* attendu;
     } cas[] = {
-        {"nval", remplacerLigne(1, "900"), "line 1: expected between 1 and 841 spectral lines, found 900"},
+        {"nval", remplacerLigne(1, "900"),
+         "line 1: expected between 1 and 841 spectral lines, found 900"},
         {"drapeau", remplacerLigne(2, "oui"), "line 2: expected a flag 0 or 1"},
         {"spectre", remplacerLigne(10, " 188     abc     1.0"), "line 10: expected a wavelength"},
         {"formes", remplacerLigne(geometrie + 2, "21    1    1    1"),

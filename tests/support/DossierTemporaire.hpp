@@ -27,7 +27,11 @@ private:
 std::string lireOctets(const std::filesystem::path& chemin);
 
 // The assembled installation tree of the build and the source tree.
-inline std::string racineInstallee() { return LVX_TEST_ROOT; }
-inline std::string racineSources() { return LVX_SOURCE_DIR; }
+inline std::string racineInstallee() {
+    return LVX_TEST_ROOT;
+}
+inline std::string racineSources() {
+    return LVX_SOURCE_DIR;
+}
 
 } // namespace lvx::test

@@ -72,7 +72,9 @@ double echelonDepuisTransmittance(double tauV) {
 
 namespace {
 
-double logistique(double x) { return 1.0 / (1.0 + std::exp(-x)); }
+double logistique(double x) {
+    return 1.0 / (1.0 + std::exp(-x));
+}
 double gauss(double l, double centre, double largeur) {
     const double u = (l - centre) / largeur;
     return std::exp(-0.5 * u * u);
@@ -116,7 +118,8 @@ Grille protectionOeil(const DescriptionFiltre& f, const Grille& V) {
     if (f.famille == FamilleFiltre::Infrarouge)
         tIr = 0.25 * lim.tauIrMoyenMax; // infrared filters absorb harder than welding glass
     const double t780 = a * formeVisible(780.0);
-    if (f.famille == FamilleFiltre::UltravioletJaune || f.famille == FamilleFiltre::UltravioletNeutre)
+    if (f.famille == FamilleFiltre::UltravioletJaune ||
+        f.famille == FamilleFiltre::UltravioletNeutre)
         tIr = t780; // ultraviolet filters leave the infrared as the visible
 
     const double t400 = a * formeVisible(400.0);

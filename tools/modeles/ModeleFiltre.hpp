@@ -14,23 +14,23 @@ namespace lvx::modele {
 
 // Kinds of modelled filters.
 enum class FamilleFiltre {
-    Soudage,         // welding filter, code "<shade>"
-    UltravioletJaune, // ultraviolet filter that may alter colour recognition, code "2-<shade>"
+    Soudage,           // welding filter, code "<shade>"
+    UltravioletJaune,  // ultraviolet filter that may alter colour recognition, code "2-<shade>"
     UltravioletNeutre, // ultraviolet filter with good colour recognition, code "3-<shade>"
-    Infrarouge,      // infrared filter, code "4-<shade>"
-    RideauRouge,     // welding curtains of transparent coloured PVC
+    Infrarouge,        // infrared filter, code "4-<shade>"
+    RideauRouge,       // welding curtains of transparent coloured PVC
     RideauOrange,
     RideauVert,
-    EcranVertFonce,  // dark green welding screen
-    Polycarbonate,   // clear polycarbonate sheet, thickness in mm
-    VerreMineral,    // float glass, thickness in mm
+    EcranVertFonce, // dark green welding screen
+    Polycarbonate,  // clear polycarbonate sheet, thickness in mm
+    VerreMineral,   // float glass, thickness in mm
 };
 
 struct DescriptionFiltre {
-    std::string code;        // file name and code, at most 8 characters
+    std::string code; // file name and code, at most 8 characters
     FamilleFiltre famille;
-    double echelon = 0;      // scale number (eye protection), 0 for collective screens
-    double epaisseurMm = 0;  // sheets only
+    double echelon = 0;     // scale number (eye protection), 0 for collective screens
+    double epaisseurMm = 0; // sheets only
 };
 
 // Published limits of a welding filter of scale number N, as fractions (not percent).

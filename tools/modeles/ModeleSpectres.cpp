@@ -17,17 +17,17 @@ struct Raie {
 
 // Mercury lines with their usual relative strengths in low-pressure discharges.
 const std::vector<Raie> kMercureBassePression = {
-    {253.7, 100}, {296.7, 0.4}, {302.2, 0.3}, {312.6, 1.5}, {365.0, 1.8},
-    {404.7, 1.3}, {435.8, 2.5}, {546.1, 1.8}, {577.0, 0.3}, {579.1, 0.3}, {1014.0, 0.4}};
+    {253.7, 100}, {296.7, 0.4}, {302.2, 0.3}, {312.6, 1.5}, {365.0, 1.8}, {404.7, 1.3},
+    {435.8, 2.5}, {546.1, 1.8}, {577.0, 0.3}, {579.1, 0.3}, {1014.0, 0.4}};
 // High-pressure mercury: the resonance line self-absorbed, the near-ultraviolet and visible
 // lines dominant.
 const std::vector<Raie> kMercureHautePression = {
     {253.7, 4},  {265.3, 6},  {280.4, 3},  {296.7, 6},  {302.2, 8},   {312.6, 14},
     {334.1, 2},  {365.0, 30}, {404.7, 12}, {435.8, 20}, {546.1, 24},  {577.0, 11},
     {579.1, 11}, {1014.0, 8}, {1128.7, 3}, {1367.4, 2}, {1529.6, 1.5}};
-const std::vector<Raie> kArgon = {{696.5, 3}, {706.7, 3},  {738.4, 4}, {750.4, 6}, {763.5, 9},
-                                  {772.4, 5}, {794.8, 5},  {801.5, 6}, {811.5, 12}, {842.5, 8},
-                                  {912.3, 10}, {965.8, 4}};
+const std::vector<Raie> kArgon = {{696.5, 3},  {706.7, 3}, {738.4, 4},  {750.4, 6},
+                                  {763.5, 9},  {772.4, 5}, {794.8, 5},  {801.5, 6},
+                                  {811.5, 12}, {842.5, 8}, {912.3, 10}, {965.8, 4}};
 // Iron vapour of the weld pool: dense lines in the near ultraviolet.
 const std::vector<Raie> kFer = {{248.3, 3}, {252.3, 3}, {259.9, 5}, {271.9, 4}, {275.6, 3},
                                 {302.1, 4}, {344.1, 5}, {358.1, 6}, {371.9, 7}, {374.6, 5},
@@ -125,9 +125,9 @@ Grille spectreModele(const ParametresSpectre& p) {
     case GenreSpectre::IodureMetallique: {
         L = thermique(4200, 0.004, 300, false);
         ajouterRaies(L, kMercureHautePression, 0.08, 2.0);
-        ajouterRaie(L, 451.1, 0.6, 3);  // indium
-        ajouterRaie(L, 535.0, 1.2, 3);  // thallium
-        ajouterRaie(L, 589.3, 1.5, 6);  // sodium
+        ajouterRaie(L, 451.1, 0.6, 3); // indium
+        ajouterRaie(L, 535.0, 1.2, 3); // thallium
+        ajouterRaie(L, 589.3, 1.5, 6); // sodium
         ajouterRaie(L, 819.0, 0.4, 10);
         for (double s : {402.0, 424.7, 432.0, 474.3, 567.5, 621.9, 631.2}) // scandium
             ajouterRaie(L, s, 0.35, 3);
@@ -169,9 +169,9 @@ Grille spectreModele(const ParametresSpectre& p) {
         ajouterRaies(L, kMercureHautePression, 1.0, 2.0);
         return L;
     case GenreSpectre::ArcEnrobe: // cooler, vapour-rich arc: calcium, sodium, potassium lines
-        L = arc(6500, 0.012, p.courantA, {{393.4, 8}, {396.8, 8}, {422.7, 6}, {589.3, 20},
-                                          {766.5, 15}, {769.9, 10}},
-                1e4, 2e4);
+        L = arc(6500, 0.012, p.courantA,
+                {{393.4, 8}, {396.8, 8}, {422.7, 6}, {589.3, 20}, {766.5, 15}, {769.9, 10}}, 1e4,
+                2e4);
         return L;
     case GenreSpectre::ArcMigMag:
         return arc(9000, 0.004, p.courantA, kArgon, 2e4, 4e4);

@@ -9,23 +9,23 @@
 namespace lvx::modele {
 
 enum class GenreSpectre {
-    Incandescence,        // tungsten filament in a plain bulb
-    Halogene,             // tungsten-halogen, quartz envelope
-    Fluorescent,          // tri-phosphor tube on a mercury discharge
-    LedBlanche,           // blue die with a yellow garnet phosphor
-    Germicide,            // low-pressure mercury in fused silica: the 254 nm line
-    LumiereNoire,         // ultraviolet-A phosphor behind Wood's glass
-    IodureMetallique,     // metal halide arc: mercury, sodium, thallium, indium, scandium
-    SodiumHautePression,  // broadened, self-reversed sodium D lines
-    SodiumBassePression,  // the sodium D doublet almost alone
-    XenonArcCourt,        // short xenon arc: a daylight continuum and near-infrared xenon lines
-    MercureHautePression, // mercury lines with a red phosphor
+    Incandescence,          // tungsten filament in a plain bulb
+    Halogene,               // tungsten-halogen, quartz envelope
+    Fluorescent,            // tri-phosphor tube on a mercury discharge
+    LedBlanche,             // blue die with a yellow garnet phosphor
+    Germicide,              // low-pressure mercury in fused silica: the 254 nm line
+    LumiereNoire,           // ultraviolet-A phosphor behind Wood's glass
+    IodureMetallique,       // metal halide arc: mercury, sodium, thallium, indium, scandium
+    SodiumHautePression,    // broadened, self-reversed sodium D lines
+    SodiumBassePression,    // the sodium D doublet almost alone
+    XenonArcCourt,          // short xenon arc: a daylight continuum and near-infrared xenon lines
+    MercureHautePression,   // mercury lines with a red phosphor
     MercureMoyennePression, // ultraviolet curing arc in quartz
-    RadiateurInfrarouge,  // short-wave infrared heater (tungsten near 2200 K)
-    CorpsNoir,            // furnace opening: an ideal black body
-    ArcEnrobe,            // manual metal arc (coated electrode)
-    ArcMigMag,            // gas metal arc, argon/CO2 shielding
-    ArcTig,               // gas tungsten arc, argon shielding
+    RadiateurInfrarouge,    // short-wave infrared heater (tungsten near 2200 K)
+    CorpsNoir,              // furnace opening: an ideal black body
+    ArcEnrobe,              // manual metal arc (coated electrode)
+    ArcMigMag,              // gas metal arc, argon/CO2 shielding
+    ArcTig,                 // gas tungsten arc, argon shielding
 };
 
 struct ParametresSpectre {
@@ -33,7 +33,7 @@ struct ParametresSpectre {
     // Filament or black-body temperature; for fluorescent lamps and white LEDs the correlated
     // colour temperature, which sets the share of the blue emission.
     double temperatureK = 0;
-    double courantA = 0;     // welding current
+    double courantA = 0; // welding current
 };
 
 // Spectral radiance in W·m⁻²·sr⁻¹·nm⁻¹ on the grid. Thermal emitters and arcs are absolute;
