@@ -64,8 +64,8 @@ TCatalogue::~TCatalogue() = default;
 
 void TCatalogue::Nouveau(const std::string& rep, const std::string& NomCat) {
     if (NomCat.empty() || contientSansCasse(NomCat, ".Lst"))
-        throw ErreurFichier(rep + NomCat, "expected the name of a new catalogue, found \"" +
-                                              NomCat + "\"");
+        throw ErreurFichier(rep + NomCat,
+                            "expected the name of a new catalogue, found \"" + NomCat + "\"");
     const std::string dossier = rep + NomCat + "\\";
     creeDossierCatalogue(dossier);
     FNomCat = NomCat;
@@ -188,11 +188,11 @@ std::string TCatalogue::NomNouvelleSource() const {
 }
 
 void TCatalogue::InitSourceEnCours(std::int32_t NumSourceEnCours) {
+    verifieCatalogueOuvert();
     if (NumSourceEnCours > IndexDerniereSource()) {
         if (!aSourceIncomplete())
-            throw ErreurLvx("source index " + std::to_string(NumSourceEnCours) +
-                            " outside 0.." + std::to_string(IndexDerniereSource()) +
-                            " and no source under way");
+            throw ErreurLvx("source index " + std::to_string(NumSourceEnCours) + " outside 0.." +
+                            std::to_string(IndexDerniereSource()) + " and no source under way");
         SourceEnCours->Init(*SourceIncomplete, FRep, FAffichage);
         FNumSourceEnCours = IndexDerniereSource() + 1;
         return;
@@ -244,6 +244,7 @@ void TCatalogue::MAJReferenceSource(const std::string& ReferenceSource, std::int
 }
 
 void TCatalogue::CopieSourceEnCours() {
+    verifieCatalogueOuvert();
     if (aSourceIncomplete())
         throw ErreurLvx("a source is under way: finish or delete it before copying another");
     const std::string nouveau = NomNouvelleSource();
@@ -273,6 +274,11 @@ bool TCatalogue::SupprimerSourceEnCoursSiConfirme(IQuestionsEditeur& questions) 
     return true;
 }
 
+void TCatalogue::verifieCatalogueOuvert() const {
+    if (FRep.empty())
+        throw ErreurLvx("no catalogue is open");
+}
+
 void TCatalogue::copieEnSourceIncomplete() {
     if (SourceEnCours->TouteLesDonneesOK())
         return;
@@ -283,16 +289,19 @@ void TCatalogue::copieEnSourceIncomplete() {
 }
 
 void TCatalogue::EnregisterSourceEnCours(const TSpectreEtGeom& VSpectreEtGeom) {
+    verifieCatalogueOuvert();
     SourceEnCours->Sauvegarde(FRep, VSpectreEtGeom);
     copieEnSourceIncomplete();
 }
 
 void TCatalogue::EnregisterSourceEnCours(const TCourbe& VCourbe) {
+    verifieCatalogueOuvert();
     SourceEnCours->Sauvegarde(FRep, VCourbe);
     copieEnSourceIncomplete();
 }
 
 void TCatalogue::EnregisterSourceEnCours() {
+    verifieCatalogueOuvert();
     SourceEnCours->Sauvegarde(FRep, FAffichage);
     copieEnSourceIncomplete();
 }
@@ -304,8 +313,8 @@ void TCatalogue::importeCaracteristiquesGenerales(const std::string& nom_fichier
 void TCatalogue::CopieCatalogue(const std::string& rep, const std::string& NomCat) const {
     std::error_code ec;
     if (NomCat.empty() || contientSansCasse(NomCat, ".Lst"))
-        throw ErreurFichier(rep + NomCat, "expected the name of a new catalogue, found \"" +
-                                              NomCat + "\"");
+        throw ErreurFichier(rep + NomCat,
+                            "expected the name of a new catalogue, found \"" + NomCat + "\"");
     if (std::filesystem::exists(resoudreChemin(rep + NomCat), ec))
         throw ErreurFichier(rep + NomCat, "the catalogue already exists");
     const std::string dossier = rep + NomCat + "\\";

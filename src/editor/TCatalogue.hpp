@@ -14,7 +14,7 @@
 namespace lvx {
 
 // Messages of the Info catalogue that the editor window shows around catalogue operations.
-inline constexpr int kInfoCatalogueExiste = 8;          // the chosen catalogue already exists
+inline constexpr int kInfoCatalogueExiste = 8; // the chosen catalogue already exists
 inline constexpr int kInfoConfirmeSuppressionCatalogue = 9;
 inline constexpr int kInfoConfirmeSuppressionSource = 10;
 
@@ -116,8 +116,8 @@ public:
     bool aSourceIncomplete() const { return !SourceIncomplete->TouteLesDonneesOK(); }
     // The current source is the unfinished one.
     bool sourceEnCoursNonListee() const { return FNumSourceEnCours > IndexDerniereSource(); }
-    const std::string cheminListe() const { return FRep + FNomCat + ".Lst"; }
-    const std::string cheminEtat() const { return FRep + FNomCat + ".ini"; }
+    std::string cheminListe() const { return FRep + FNomCat + ".Lst"; }
+    std::string cheminEtat() const { return FRep + FNomCat + ".ini"; }
 
     TSaisieTypeSource& sourceEnCours() { return *SourceEnCours; }
     const TSaisieTypeSource& sourceEnCours() const { return *SourceEnCours; }
@@ -128,6 +128,9 @@ public:
 
 private:
     const std::string& ligne(std::int32_t Num) const;
+    // Raises ErreurLvx before Nouveau or ChargeFichier: the catalogue's files would otherwise
+    // be looked for in the working directory.
+    void verifieCatalogueOuvert() const;
     void copieEnSourceIncomplete();
     EtatCatalogue etatCourant() const;
     void supprimeFichiersSource(const std::string& nom) const;

@@ -10,9 +10,15 @@ namespace lvx {
 std::string cheminImagePartie(const std::string& repAppli, PartieSource partie, bool complete) {
     const char* base = nullptr;
     switch (partie) {
-    case PartieSource::Spectre: base = "Caract_Spect"; break;
-    case PartieSource::Courbe: base = "CGIco"; break;
-    case PartieSource::Geometrie: base = "Caract_Geometrique"; break;
+    case PartieSource::Spectre:
+        base = "Caract_Spect";
+        break;
+    case PartieSource::Courbe:
+        base = "CGIco";
+        break;
+    case PartieSource::Geometrie:
+        base = "Caract_Geometrique";
+        break;
     }
     if (base == nullptr)
         throw ErreurLvx(kCasNonGere);

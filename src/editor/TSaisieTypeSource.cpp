@@ -22,8 +22,7 @@ TSaisieTypeSource::TSaisieTypeSource(const std::string& repAppli, IBoutonsPartie
 TSaisieTypeSource::~TSaisieTypeSource() = default;
 
 void TSaisieTypeSource::ChargeFichier(const std::string& rep, const std::string& VNomsource,
-                                      const std::string& Vreference,
-                                      TAffichageSource& affichage) {
+                                      const std::string& Vreference, TAffichageSource& affichage) {
     affichage.caractGene.clear();
     NomSource = VNomsource.substr(0, 8);
     Reference = Vreference;
@@ -36,8 +35,9 @@ void TSaisieTypeSource::ChargeFichier(const std::string& rep, const std::string&
     if (fichierExisteEditeur(cheminQZSCatalogue(rep, NomSource)))
         FSpectreEtGeom->init(rep + "Source32\\", NomSource + ".QZS");
     const std::string caract = cheminCaractGenCatalogue(rep, NomSource);
-    affichage.caractGene = fichierExisteEditeur(caract) ? lireLignesTexte(caract)
-                                                        : modeleCaracteristiquesGenerales(FRepAppli);
+    affichage.caractGene = fichierExisteEditeur(caract)
+                               ? lireLignesTexte(caract)
+                               : modeleCaracteristiquesGenerales(FRepAppli);
     const std::string image = cheminImageCatalogue(rep, NomSource);
     if (fichierExisteEditeur(image))
         affichage.cheminImage = image;

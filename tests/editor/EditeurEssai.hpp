@@ -22,8 +22,7 @@ public:
     RacineEditeur() {
         namespace fs = std::filesystem;
         for (const char* f : {"ModeleCaractGenerale.QZG", "ModeleCaractGenerale_ENG.QZG"})
-            fs::copy_file(fs::path(racineInstallee()) / "EXE" / f,
-                          dossier().chemin() / "EXE" / f);
+            fs::copy_file(fs::path(racineInstallee()) / "EXE" / f, dossier().chemin() / "EXE" / f);
     }
 };
 

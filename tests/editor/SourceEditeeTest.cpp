@@ -128,8 +128,8 @@ TEST_F(SourceEditee, PartsSavedLoadedCopiedAndDeleted) {
     affichage.cheminImage = racine.racine() + "photo.jpg";
     s.Sauvegarde(rep, affichage);
     const fs::path cat = fs::path(racine.racine()) / "Cat";
-    for (const char* f : {"Source32/00000002.QZS", "Source32/00000002.res",
-                          "Courbes/00000002.CG", "CaractGen/00000002.QZG", "JPG/00000002.JPG"})
+    for (const char* f : {"Source32/00000002.QZS", "Source32/00000002.res", "Courbes/00000002.CG",
+                          "CaractGen/00000002.QZG", "JPG/00000002.JPG"})
         EXPECT_TRUE(fs::exists(cat / f)) << f;
     EXPECT_EQ(test::lireOctets(cat / "JPG/00000002.JPG"), "\xff\xd8\xff\xe0 image");
     EXPECT_EQ(s.Courbe().getNomCourbe(), "00000002.CG");
@@ -149,8 +149,8 @@ TEST_F(SourceEditee, PartsSavedLoadedCopiedAndDeleted) {
     // Copy under a new name: same content, the original's name unchanged.
     t.CopieSource(rep, "00000005", vue);
     EXPECT_EQ(t.NomSource, "00000002");
-    for (const char* f : {"Source32/0000000N.QZS", "Courbes/0000000N.CG",
-                          "CaractGen/0000000N.QZG", "JPG/0000000N.JPG", "Source32/0000000N.res"}) {
+    for (const char* f : {"Source32/0000000N.QZS", "Courbes/0000000N.CG", "CaractGen/0000000N.QZG",
+                          "JPG/0000000N.JPG", "Source32/0000000N.res"}) {
         std::string a = f, b = f;
         a.replace(a.find('N'), 1, "2");
         b.replace(b.find('N'), 1, "5");
@@ -183,7 +183,7 @@ TEST_F(SourceEditee, LoadingResetsTheOwnedCurveInPlace) {
     affichage.cheminImage = "/ailleurs/image.jpg";
     s.ChargeFichier(rep, "00000002", "B", affichage); // a source with no file at all
     EXPECT_EQ(&courbe, &s.Courbe());
-    EXPECT_EQ(courbe.getFluxRef(), 1);  // the empty curve, not source 1's
+    EXPECT_EQ(courbe.getFluxRef(), 1); // the empty curve, not source 1's
     EXPECT_EQ(courbe.getTabMesure()[0][0], 0);
     EXPECT_EQ(s.SpectreEtGeom().DonneeRef().S_Forme.Nrect, 0);
     // The French template fills the description, whatever the language; the picture stays.

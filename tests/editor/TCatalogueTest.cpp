@@ -267,8 +267,8 @@ TEST_F(CatalogueEditeur, AbandonedSourceLeavesNothingForItsSuccessor) {
     c.MAJReferenceSource("Renommée", 1);
     c.Enregistrer();
     EXPECT_EQ(test::lireOctets(dossierCat / "Atelier.Lst"), "00000001 Lampe 1\r\n");
-    EXPECT_EQ(test::lireOctets(dossierCat / "Atelier.ini"),
-              "0\r\n00000002\r\nRenomm\xE9" "e\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(test::lireOctets(dossierCat / "Atelier.ini"), "0\r\n00000002\r\nRenomm\xE9"
+                                                            "e\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(CatalogueEditeur, SavingAPartKeepsTheDescriptionBeingTyped) {
@@ -307,6 +307,14 @@ TEST_F(CatalogueEditeur, CopyOfACatalogue) {
 }
 
 TEST_F(CatalogueEditeur, MessagesOfTheCatalogueCommands) {
+    {
+        // Nothing open: no part is written into the working directory.
+        TCatalogue vide(racine.racine());
+        EXPECT_THROW(vide.EnregisterSourceEnCours(test::courbeEditee()), ErreurLvx);
+        vide.Enregistrer();
+        vide.Supprimer();
+        EXPECT_FALSE(fs::exists("Courbes"));
+    }
     QuestionsEssai q;
     EXPECT_TRUE(nouveauCatalogueAccepte(kelvane, "Atelier", q));
     TCatalogue c(racine.racine());
