@@ -1,0 +1,53 @@
+// Small file operations of the editor.
+#include "editor/FichiersEditeur.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace lvx {
+
+bool fichierExisteEditeur(const std::string& chemin) {
+    std::error_code ec;
+    return fs::is_regular_file(resoudreChemin(chemin), ec);
+}
+
+void supprimeFichierSiExiste(const std::string& chemin) {
+    std::error_code ec;
+    const fs::path p = resoudreChemin(chemin);
+    if (fs::is_regular_file(p, ec))
+        fs::remove(p, ec);
+}
+
+void copieFichier(const std::string& source, const std::string& cible) {
+    std::error_code ec;
+    const fs::path de = resoudreChemin(source);
+    const fs::path vers = resoudreChemin(cible);
+    if (fs::equivalent(de, vers, ec))
+        return;
+    fs::copy_file(de, vers, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        throw ErreurFichier(cible, "cannot copy " + source + ": " + ec.message());
+}
+
+void creeDossierSiAbsent(const std::string& chemin) {
+    std::error_code ec;
+    const fs::path p = resoudreChemin(chemin);
+    if (fs::is_directory(p, ec))
+        return;
+    fs::create_directories(p, ec);
+    if (ec || !fs::is_directory(p))
+        throw ErreurFichier(chemin, "cannot create the folder: " + ec.message());
+}
+
+void supprimeDossierSiVide(const std::string& chemin) {
+    std::error_code ec;
+    const fs::path p = resoudreChemin(chemin);
+    if (fs::is_directory(p, ec) && fs::is_empty(p, ec))
+        fs::remove(p, ec);
+}
+
+} // namespace lvx
