@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -362,6 +363,10 @@ double TSource::Alpha(const TPoint3DLvx& point_observateur) const {
     double c = 0;
     double n = 0;
     directionObservateur(point_observateur, c, n);
+    // An observer at the source centre sees the source fill the field: the subtense has no
+    // bound (the limit values clamp it), rather than the 0/0 of the formula.
+    if (!(n > 0))
+        return std::numeric_limits<double>::infinity();
     double D = FTypeDeSource->diametreDeLaSourceSiCirculaire();
     if (D < 0) {
         double l = 0;
@@ -380,6 +385,8 @@ double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
     double c = 0;
     double n = 0;
     directionObservateur(point_observateur, c, n);
+    if (!(n > 0))
+        return alphaMax; // observer at the source centre
     double D = FTypeDeSource->diametreDeLaSourceSiCirculaire();
     if (D < 0) {
         double l = 0;

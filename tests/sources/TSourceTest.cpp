@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -244,6 +246,9 @@ TEST_F(SourcePlacee, AngularSubtenseOfBothFrameworks) {
     EXPECT_NEAR(s.Alpha(proche), 0.3, 1e-12);
     // Seen edge-on.
     EXPECT_NEAR(s.Alpha(TPoint3DLvx(10, 0, 0)), 0.0, 1e-15);
+    // From the source centre itself the source fills the field: no 0/0.
+    EXPECT_EQ(s.Alpha(TPoint3DLvx(0, 0, 0)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(s.AlphaICNIRP2013(TPoint3DLvx(0, 0, 0), 100), 0.1);
     // A full disc uses its diameter: 0.2 m at 10 m.
     TSource d;
     d.initInclinaison(0, 0, 0);
