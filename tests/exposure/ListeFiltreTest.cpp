@@ -12,6 +12,7 @@
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "exposure/TSvMaille.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TIntDomaine.hpp"
 
@@ -62,52 +63,86 @@ protected:
 };
 
 TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
-    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
-    ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
-    soudeur.ajouteFiltre(test::racineInstallee(), "3", "");
-    EXPECT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
-    ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
-    const std::int32_t n = liste.getNbFiltreBon(1);
-    ASSERT_GE(n, 1);
-    // Ordered by decreasing residual index, every one below the limit.
-    for (std::int32_t j = 1; j <= n; ++j) {
-        EXPECT_LT(liste.getIndiceFiltre(1, j), 1.0);
-        if (j > 1) {
-            EXPECT_GE(liste.getIndiceFiltre(1, j - 1), liste.getIndiceFiltre(1, j));
+    // Under both frameworks: the copies the search works on keep the sources' framework.
+    for (const TypeRefVLE referentiel : {TypeRefVLE::Reglement, TypeRefVLE::ICNIRP2013}) {
+        SCOPED_TRACE(referentiel == TypeRefVLE::Reglement ? "regulation" : "ICNIRP 2013");
+        sources[0]->initRefVLE(referentiel);
+        TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+        ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
+        soudeur.ajouteFiltre(test::racineInstallee(), "3", "");
+        EXPECT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+        ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+        const std::int32_t n = liste.getNbFiltreBon(1);
+        ASSERT_GE(n, 1);
+        // Ordered by decreasing residual index, every one below the limit.
+        for (std::int32_t j = 1; j <= n; ++j) {
+            EXPECT_LT(liste.getIndiceFiltre(1, j), 1.0);
+            if (j > 1) {
+                EXPECT_GE(liste.getIndiceFiltre(1, j - 1), liste.getIndiceFiltre(1, j));
+            }
         }
+
+        const TFiltre& choisi = liste.getFiltre(1, 1);
+        ASSERT_TRUE(estFiltreDeSoudage(choisi)) << choisi.getIntitule();
+        const Evaluation avec = evalueAvecProtection(soudeur, L, choisi);
+        EXPECT_EQ(avec.drapeau, 0);
+        EXPECT_DOUBLE_EQ(avec.indice, liste.getIndiceFiltre(1, 1));
+
+        // The next lighter welding filter of the catalogue leaves a risk.
+        const TFiltre* plusClair = nullptr;
+        for (std::int32_t k = 1; k <= liste.getNbFiltresDeBase(); ++k) {
+            const TFiltre& f = liste.getFiltreDeBase(k);
+            if (estFiltreDeSoudage(f) && f.getEchelon2356() < choisi.getEchelon2356() &&
+                (!plusClair || f.getEchelon2356() > plusClair->getEchelon2356()))
+                plusClair = &f;
+        }
+        ASSERT_NE(plusClair, nullptr);
+        const Evaluation sans = evalueAvecProtection(soudeur, L, *plusClair);
+        EXPECT_EQ(sans.drapeau, 1);
+        EXPECT_GE(sans.indice, 1.0);
+        for (std::int32_t j = 1; j <= n; ++j)
+            EXPECT_NE(liste.getNomFiltre(1, j), plusClair->getNomFichFiltre());
+
+        // Neither the workstation nor the source was changed.
+        EXPECT_EQ(soudeur.getFiltre()->getNomFichFiltre(), "3");
+        EXPECT_FALSE(sources[0]->getAUnFiltre());
+        TPosteWFixe apres(soudeur);
+        apres.supprimeFiltre();
+        apres.rechDirectionRisqueMax(false, L);
+        TPosteWFixe temoin(soudeur);
+        temoin.supprimeFiltre();
+        temoin.rechDirectionRisqueMax(false, L);
+        EXPECT_EQ(apres.getIGlobal(NomDomaine::Dom_Global),
+                  temoin.getIGlobal(NomDomaine::Dom_Global));
     }
+}
 
-    const TFiltre& choisi = liste.getFiltre(1, 1);
-    ASSERT_TRUE(estFiltreDeSoudage(choisi)) << choisi.getIntitule();
-    const Evaluation avec = evalueAvecProtection(soudeur, L, choisi);
-    EXPECT_EQ(avec.drapeau, 0);
-    EXPECT_DOUBLE_EQ(avec.indice, liste.getIndiceFiltre(1, 1));
-
-    // The next lighter welding filter of the catalogue leaves a risk.
-    const TFiltre* plusClair = nullptr;
-    for (std::int32_t k = 1; k <= liste.getNbFiltresDeBase(); ++k) {
-        const TFiltre& f = liste.getFiltreDeBase(k);
-        if (estFiltreDeSoudage(f) && f.getEchelon2356() < choisi.getEchelon2356() &&
-            (!plusClair || f.getEchelon2356() > plusClair->getEchelon2356()))
-            plusClair = &f;
+TEST_F(ListeFiltre, TheSearchKeepsTheFrameworkOfTheSources) {
+    // An operator 1 m in front of a furnace door, whose infrared indices differ between the two
+    // frameworks. The first filter already removes the risk in the directions of maximum risk,
+    // so the list keeps the indices of the furnace alone seen from the operator through each
+    // filter: those the framework of the sources gives.
+    std::vector<std::unique_ptr<TSource>> four;
+    four.push_back(sourceCatalogue("00000017", {6, 3, 1.2}, -90, 0, 0, TypeRefVLE::ICNIRP2013));
+    const TabSource LF = test::liste(four);
+    TPosteWFixe operateur;
+    operateur.initOrigine({6, 2, 1.5});
+    operateur.initDureeExpos(3600);
+    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+    EXPECT_TRUE(liste.testeEnsembleSource(operateur, test::racineInstallee(), LF));
+    ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+    EXPECT_EQ(evalueAvecProtection(operateur, LF, liste.getFiltre(1, 1)).drapeau, 0);
+    TSvMaille maille(operateur.getOrigine());
+    maille.initConfigEclEtLuminance(*four[0], 3600);
+    for (std::int32_t j = 1; j <= liste.getNbFiltreBon(1); ++j) {
+        maille.toutAzero();
+        four[0]->ajouteFiltreProtectOeil(liste.getFiltre(1, j));
+        maille.calculIndiceDansPlanUneSourceOeilSeulement(*four[0], 3600);
+        four[0]->supprimeFiltreProtectOeil();
+        EXPECT_DOUBLE_EQ(liste.getIndiceFiltre(1, j),
+                         maille.getIndiceGlobal(NomDomaine::Dom_Global))
+            << liste.getNomFiltre(1, j);
     }
-    ASSERT_NE(plusClair, nullptr);
-    const Evaluation sans = evalueAvecProtection(soudeur, L, *plusClair);
-    EXPECT_EQ(sans.drapeau, 1);
-    EXPECT_GE(sans.indice, 1.0);
-    for (std::int32_t j = 1; j <= n; ++j)
-        EXPECT_NE(liste.getNomFiltre(1, j), plusClair->getNomFichFiltre());
-
-    // Neither the workstation nor the source was changed.
-    EXPECT_EQ(soudeur.getFiltre()->getNomFichFiltre(), "3");
-    EXPECT_FALSE(sources[0]->getAUnFiltre());
-    TPosteWFixe apres(soudeur);
-    apres.supprimeFiltre();
-    apres.rechDirectionRisqueMax(false, L);
-    TPosteWFixe temoin(soudeur);
-    temoin.supprimeFiltre();
-    temoin.rechDirectionRisqueMax(false, L);
-    EXPECT_EQ(apres.getIGlobal(NomDomaine::Dom_Global), temoin.getIGlobal(NomDomaine::Dom_Global));
 }
 
 TEST_F(ListeFiltre, LocationsWithoutRiskAreNotTested) {
