@@ -3,6 +3,8 @@
 
 #include "common/Chemins.hpp"
 #include "common/FormatTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "exposure/TListeFiltre.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -152,15 +154,70 @@ void imprimeGrille(std::int32_t n, TQuadrillage& grille, const TabSource& source
     imprimeContributions(grille.getContributionSource(), s);
 }
 
+// The filter catalogue of a family ("FILTRE_Ind", "FILTRE_Col") in the language of the parameter
+// file, as a name under the filter folder; the user's own catalogue when it is installed.
+std::string nomBase(const std::string& famille) {
+    const std::string chemin = cheminBaseFiltres(famille, langueCourante());
+    return chemin.substr(chemin.find_last_of("\\/") + 1);
+}
+std::string nomPerso(bool collectif) {
+    const std::string nom = collectif ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
+    return std::filesystem::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom))
+               ? nom
+               : std::string{};
+}
+
+const char* texteReponse(ReponseTestFiltre r) {
+    switch (r) {
+    case ReponseTestFiltre::RepOui:
+        return "good filters found";
+    case ReponseTestFiltre::RepNon:
+        return "no filter suffices";
+    case ReponseTestFiltre::NonTeste:
+        return "not tested (no risk)";
+    }
+    return "?";
+}
+
+// The filter search of one location and its lists: per list the answer and the good filters
+// (code, scale number, residual index, title), the least attenuating first.
+void imprimeFiltres(const std::string& quoi, std::int32_t n, const TPoste& poste,
+                    const TabSource& sources, std::ostream& s) {
+    const bool grille = poste.getTypeDePoste() == TypePoste::grille;
+    const std::string famille = grille ? "FILTRE_Col" : "FILTRE_Ind";
+    const auto nbSources = static_cast<std::int32_t>(sources.size()) - 1;
+    TListeFiltre liste(repertoireRacine(), grille ? nbSources : 1, nomBase(famille),
+                       nomPerso(grille));
+    const bool sansRisque = grille ? liste.testeChaqueSource(poste, repertoireRacine(), sources)
+                                   : liste.testeEnsembleSource(poste, repertoireRacine(), sources);
+    s << "filters for " << quoi << ' ' << n << " (" << (grille ? "collective" : "eye protection")
+      << ", " << liste.getNbFiltresDeBase()
+      << " in the catalogue): " << (sansRisque ? "no risk left" : "risk left") << '\n';
+    for (std::int32_t i = 1; i <= liste.getNbListe(); ++i) {
+        s << "  " << (grille ? "source " + std::to_string(i) : std::string("all sources")) << ": "
+          << texteReponse(liste.getIlexisteUnFiltre(i)) << ", " << liste.getNbFiltreBon(i) << '\n';
+        for (std::int32_t j = 1; j <= liste.getNbFiltreBon(i); ++j) {
+            std::string code = liste.getNomFiltre(i, j);
+            code.resize(8, ' ');
+            s << "    " << code << " scale" << formatFixe(liste.getEchelonFiltre(i, j), 5, 1)
+              << "  residual index" << e13(liste.getIndiceFiltre(i, j)) << "  "
+              << liste.getIntituleFiltre(i, j) << '\n';
+        }
+    }
+}
+
 } // namespace
 
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs) {
     std::string dossier;
     TypeRefVLE referentiel = TypeRefVLE::Reglement;
+    bool filtres = false;
     for (const std::string& a : args) {
         if (a == "--icnirp") {
             referentiel = TypeRefVLE::ICNIRP2013;
+        } else if (a == "--filtres") {
+            filtres = true;
         } else if (!a.empty() && a[0] == '-') {
             erreurs << "lumivex-cli postes: unknown option " << a << '\n';
             return 2;
@@ -196,20 +253,30 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                << (src.estPonctuelle() ? "  point source" : "  extended source") << '\n';
     }
     sortie << "fixed workstations: " << postes.nombre() << '\n';
-    for (std::size_t n = 1; n <= postes.nombre(); ++n)
+    for (std::size_t n = 1; n <= postes.nombre(); ++n) {
         imprimePoste(static_cast<std::int32_t>(n), *postes[n], liste, sortie);
+        if (filtres)
+            imprimeFiltres("workstation", static_cast<std::int32_t>(n), *postes[n], liste, sortie);
+    }
     // Mobile workstations and grids when the room has them.
     if (std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"))) {
         auto routes = chargeFichierPostesMobiles(dossier + "PWM.DAT");
         sortie << "mobile workstations: " << routes.nombre() << '\n';
-        for (std::size_t n = 1; n <= routes.nombre(); ++n)
+        for (std::size_t n = 1; n <= routes.nombre(); ++n) {
             imprimeRoute(static_cast<std::int32_t>(n), *routes[n], liste, sortie);
+            if (filtres)
+                imprimeFiltres("mobile workstation", static_cast<std::int32_t>(n), *routes[n],
+                               liste, sortie);
+        }
     }
     if (std::filesystem::exists(resoudreChemin(dossier + "Grille.DAT"))) {
         auto grilles = chargeFichierGrilles(dossier + "Grille.DAT");
         sortie << "grids: " << grilles.nombre() << '\n';
-        for (std::size_t n = 1; n <= grilles.nombre(); ++n)
+        for (std::size_t n = 1; n <= grilles.nombre(); ++n) {
             imprimeGrille(static_cast<std::int32_t>(n), *grilles[n], liste, sortie);
+            if (filtres)
+                imprimeFiltres("grid", static_cast<std::int32_t>(n), *grilles[n], liste, sortie);
+        }
     }
     return 0;
 }

@@ -8,7 +8,7 @@
 
 namespace lvx {
 
-// lumivex-cli postes FOLDER [--icnirp]
+// lumivex-cli postes FOLDER [--icnirp] [--filtres]
 // Reads FOLDER/Source.DAT and FOLDER/PWF.DAT, gives every source the framework (the regulation,
 // or the ICNIRP 2013 guidelines with --icnirp), and for every fixed workstation searches the
 // directions of maximum risk and prints: its point, duration and line of sight; the indices per
@@ -19,7 +19,11 @@ namespace lvx {
 // route indices cumulated over the points; when it holds Grille.DAT, every grid is computed (the
 // search in every cell, the line of sight turned toward the worst direction) and printed with
 // its indices, its direction of maximum risk and one summary line per cell. Reals in the
-// 13-character scientific form. Returns the exit code; usage errors print
+// 13-character scientific form. With --filtres, after each location the protective filters
+// are searched (eye protection from the individual catalogue for workstations, screens in front
+// of each source from the collective catalogue for grids) and printed: the outcome, then per
+// list its answer and its good filters (code, scale number, residual index, title), the least
+// attenuating first. Returns the exit code; usage errors print
 // to `erreurs` and give 2; file errors propagate.
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs);

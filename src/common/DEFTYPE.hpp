@@ -109,4 +109,10 @@ struct RcEllipse {
 };
 // --- end of sources -------------------------------------------------------------------------
 
+// --- Exposure: protective filter selection --------------------------------------------------
+// Outcome of the filter search for one list: good filters exist (RepOui), none was good enough
+// (RepNon), or the source presented no risk and was not tested (NonTeste).
+enum class ReponseTestFiltre : std::uint8_t { RepOui = 0, RepNon = 1, NonTeste = 2 };
+// --- end of filter selection ----------------------------------------------------------------
+
 } // namespace lvx

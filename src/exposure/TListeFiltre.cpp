@@ -1,0 +1,555 @@
+// The search of protective filters for one location and its "Lfiltre" result file.
+#include "exposure/TListeFiltre.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
+#include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
+#include "exposure/TSvMaille.hpp"
+#include "hazard/TIntDomaine.hpp"
+#include "sources/TSource.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace lvx {
+
+namespace {
+
+constexpr const char* kTexteOui = "Oui";
+constexpr const char* kTexteNon = "Non";
+constexpr const char* kTexteNonTeste = "non testés, cette source ne présente pas de risque";
+
+// A grid selection that keeps failing by a hair would otherwise tighten its threshold forever.
+constexpr int kPassesMax = 1000;
+
+std::string sansBlancsAutour(const std::string& s) {
+    const auto debut = s.find_first_not_of(" \t");
+    if (debut == std::string::npos)
+        return {};
+    const auto fin = s.find_last_not_of(" \t\r");
+    return s.substr(debut, fin - debut + 1);
+}
+
+// Copies of the room's sources, each keeping the framework of its original.
+std::vector<std::unique_ptr<TSource>> copieSources(const TabSource& sources) {
+    std::vector<std::unique_ptr<TSource>> copies;
+    copies.emplace_back();
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        auto c = std::make_unique<TSource>(*sources[i]);
+        c->initRefVLE(sources[i]->getRefVLE());
+        copies.push_back(std::move(c));
+    }
+    return copies;
+}
+
+std::unique_ptr<TSource> copieSource(const TSource& source) {
+    auto c = std::make_unique<TSource>(source);
+    c->initRefVLE(source.getRefVLE());
+    return c;
+}
+
+TabSource listeDe(const std::vector<std::unique_ptr<TSource>>& sources) {
+    TabSource l{nullptr};
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        l.push_back(sources[i].get());
+    return l;
+}
+
+// The eye-protection filter on every source for the lifetime of the guard.
+class GardeProtectionOeil {
+public:
+    GardeProtectionOeil(const TabSource& sources, const TFiltre& filtre) : FSources(sources) {
+        for (std::size_t i = 1; i < FSources.size(); ++i)
+            FSources[i]->ajouteFiltreProtectOeil(filtre);
+    }
+    ~GardeProtectionOeil() {
+        for (std::size_t i = 1; i < FSources.size(); ++i)
+            FSources[i]->supprimeFiltreProtectOeil();
+    }
+    GardeProtectionOeil(const GardeProtectionOeil&) = delete;
+    GardeProtectionOeil& operator=(const GardeProtectionOeil&) = delete;
+
+private:
+    const TabSource& FSources;
+};
+
+std::int32_t globalDe(const TIntDomaine& drapeaux) {
+    return drapeaux.FGlobal[1];
+}
+
+} // namespace
+
+std::unique_ptr<TPoste> copiePoste(const TPoste& poste) {
+    if (const auto* q = dynamic_cast<const TQuadrillage*>(&poste))
+        return std::make_unique<TQuadrillage>(*q);
+    if (const auto* f = dynamic_cast<const TPosteWFixe*>(&poste))
+        return std::make_unique<TPosteWFixe>(*f);
+    if (const auto* m = dynamic_cast<const TPosteWMobil*>(&poste))
+        return std::make_unique<TPosteWMobil>(*m);
+    throw ErreurLvx(kCasNonGere);
+}
+
+TListeFiltre::TListeFiltre(const std::string& repertoire_appli, std::int32_t taille_liste,
+                           const std::string& fichier_filtre_base,
+                           const std::string& fichier_filtre_perso)
+    : FRepFiltre(repertoire_appli + "Filtres\\"), FRepDeBase(repertoire_appli) {
+    FListeDeBase.emplace_back();
+    init(taille_liste);
+    if (!fichier_filtre_base.empty())
+        initListeDeBase(fichier_filtre_base);
+    if (!fichier_filtre_perso.empty())
+        initListeDeBase(fichier_filtre_perso);
+}
+
+void TListeFiltre::init(std::int32_t taille_liste) {
+    if (taille_liste < 0)
+        throw ErreurLvx("nombre de listes négatif : " + std::to_string(taille_liste));
+    FNbListe = taille_liste;
+    FListes.assign(static_cast<std::size_t>(taille_liste) + 1, Liste{});
+}
+
+void TListeFiltre::initListeDeBase(const std::string& fichier_filtre) {
+    const std::vector<Rfiltre> records = lireFichierFiltres(FRepFiltre + fichier_filtre);
+    for (const Rfiltre& r : records) {
+        auto f = std::make_shared<TFiltre>();
+        f->init(r, "");
+        FListeDeBase.push_back(std::move(f));
+    }
+    FNbFiltresDeBase = static_cast<std::int32_t>(FListeDeBase.size()) - 1;
+}
+
+// --- Readers ----------------------------------------------------------------------------------
+
+const TListeFiltre::Liste& TListeFiltre::liste(std::int32_t n) const {
+    if (n < 1 || n > FNbListe)
+        throw ErreurLvx("liste " + std::to_string(n) + " hors de 1.." + std::to_string(FNbListe));
+    return FListes[static_cast<std::size_t>(n)];
+}
+
+std::size_t TListeFiltre::filtre(std::int32_t n, std::int32_t j) const {
+    const Liste& l = liste(n);
+    if (j < 1 || static_cast<std::size_t>(j) > l.filtres.size())
+        throw ErreurLvx("filtre " + std::to_string(j) + " hors de 1.." +
+                        std::to_string(l.filtres.size()));
+    return static_cast<std::size_t>(j) - 1;
+}
+
+const TFiltre& TListeFiltre::getFiltreDeBase(std::int32_t numero) const {
+    if (numero < 1 || numero > FNbFiltresDeBase)
+        throw ErreurLvx("filtre " + std::to_string(numero) + " hors de 1.." +
+                        std::to_string(FNbFiltresDeBase));
+    return *FListeDeBase[static_cast<std::size_t>(numero)];
+}
+
+ReponseTestFiltre TListeFiltre::getIlexisteUnFiltre(std::int32_t n) const {
+    return liste(n).reponse;
+}
+
+std::int32_t TListeFiltre::getNbFiltreBon(std::int32_t n) const {
+    return static_cast<std::int32_t>(liste(n).filtres.size());
+}
+
+const TFiltre& TListeFiltre::getFiltre(std::int32_t n, std::int32_t j) const {
+    return *liste(n).filtres[filtre(n, j)];
+}
+
+std::string TListeFiltre::getNomFiltre(std::int32_t n, std::int32_t j) const {
+    return getFiltre(n, j).getNomFichFiltre();
+}
+
+std::string TListeFiltre::getIntituleFiltre(std::int32_t n, std::int32_t j) const {
+    return getFiltre(n, j).getIntitule();
+}
+
+double TListeFiltre::getEchelonFiltre(std::int32_t n, std::int32_t j) const {
+    return getFiltre(n, j).getEchelon2356();
+}
+
+double TListeFiltre::getIndiceFiltre(std::int32_t n, std::int32_t j) const {
+    return liste(n).indices[filtre(n, j)];
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+void TListeFiltre::ajouteFiltreBon(std::size_t r, const Filtre& f, double indice) {
+    Liste& l = FListes[r];
+    l.reponse = ReponseTestFiltre::RepOui;
+    l.filtres.push_back(f);
+    l.indices.push_back(indice);
+}
+
+void TListeFiltre::retireFiltre(std::size_t r, std::size_t j) {
+    Liste& l = FListes[r];
+    l.filtres.erase(l.filtres.begin() + static_cast<std::ptrdiff_t>(j));
+    l.indices.erase(l.indices.begin() + static_cast<std::ptrdiff_t>(j));
+    if (l.filtres.empty())
+        l.reponse = ReponseTestFiltre::RepNon;
+}
+
+void TListeFiltre::trieParIndice(std::size_t r) {
+    // Neighbours exchanged while the left one leaves less: a stable order by decreasing
+    // residual index, equal indices keeping the catalogue order.
+    Liste& l = FListes[r];
+    bool echange = true;
+    while (echange) {
+        echange = false;
+        for (std::size_t j = 0; j + 1 < l.indices.size(); ++j)
+            if (l.indices[j] < l.indices[j + 1]) {
+                std::swap(l.indices[j], l.indices[j + 1]);
+                std::swap(l.filtres[j], l.filtres[j + 1]);
+                echange = true;
+            }
+    }
+}
+
+std::size_t TListeFiltre::numeroListe(const TSource& source) const {
+    if (FNbListe < 2)
+        return 1;
+    const std::int32_t n = source.getNumSource();
+    if (n < 1 || n > FNbListe)
+        throw ErreurLvx("source " + std::to_string(n) + " hors de 1.." + std::to_string(FNbListe));
+    return static_cast<std::size_t>(n);
+}
+
+// --- Single-source tests ----------------------------------------------------------------------
+
+double TListeFiltre::indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
+                                      double duree) const {
+    maille.toutAzero();
+    if (grille) {
+        s.ajouteFiltreSource(f);
+        maille.calculIndiceDansPlanUneSource(s, duree);
+        s.supprimeFiltreSource();
+    } else {
+        s.ajouteFiltreProtectOeil(f);
+        maille.calculIndiceDansPlanUneSourceOeilSeulement(s, duree);
+        s.supprimeFiltreProtectOeil();
+    }
+    return maille.getIndiceGlobal(NomDomaine::Dom_Global);
+}
+
+namespace {
+
+// The location evaluated for one source alone (a fixed workstation is not: its point is its
+// origin), then the point and duration at which filters are tried on that source.
+std::unique_ptr<TSvMaille> mailleDeTest(const TPoste& poste, TSource& s, bool remettreAZero,
+                                        double& duree) {
+    std::unique_ptr<TPoste> copie = copiePoste(poste);
+    if (remettreAZero)
+        copie->valeurCalculeeAzero();
+    switch (copie->getTypeDePoste()) {
+    case TypePoste::grille:
+        copie->risqueDansDirectionUneSource(s);
+        break;
+    case TypePoste::PMobile:
+        copie->risqueDansDirectionUneSourceOeilSeulement(s);
+        break;
+    case TypePoste::PFixe:
+        break;
+    }
+    TPoint3DLvx point;
+    copie->retournePointTestPourFiltre(point, duree);
+    auto maille = std::make_unique<TSvMaille>(point);
+    maille->initConfigEclEtLuminance(s, duree);
+    return maille;
+}
+
+} // namespace
+
+void TListeFiltre::selectionneFiltresSource(const TPoste& poste, TSource& s) {
+    const std::size_t r = numeroListe(s);
+    const bool grille = poste.getTypeDePoste() == TypePoste::grille;
+    double duree = 0;
+    const std::unique_ptr<TSvMaille> maille = mailleDeTest(poste, s, false, duree);
+    FListes[r] = Liste{ReponseTestFiltre::RepNon, {}, {}};
+    for (std::size_t k = 1; k < FListeDeBase.size(); ++k) {
+        const double v = indiceAvecFiltre(grille, *maille, s, *FListeDeBase[k], duree);
+        if (v < FSeuilIndice)
+            ajouteFiltreBon(r, FListeDeBase[k], v);
+    }
+    trieParIndice(r);
+}
+
+void TListeFiltre::verifieFiltresSource(const TPoste& poste, TSource& s) {
+    const std::size_t r = numeroListe(s);
+    const bool grille = poste.getTypeDePoste() == TypePoste::grille;
+    double duree = 0;
+    const std::unique_ptr<TSvMaille> maille = mailleDeTest(poste, s, true, duree);
+    // Every filter present at the start is tested once.
+    const std::vector<Filtre> depart = FListes[r].filtres;
+    for (const Filtre& f : depart) {
+        const double v = indiceAvecFiltre(grille, *maille, s, *f, duree);
+        if (v >= FSeuilIndice) {
+            const auto& l = FListes[r].filtres;
+            for (std::size_t j = 0; j < l.size(); ++j)
+                if (l[j] == f) {
+                    retireFiltre(r, j);
+                    break;
+                }
+        }
+    }
+}
+
+// --- Selections -------------------------------------------------------------------------------
+
+bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::string&,
+                                     const TabSource& sources_testees) {
+    const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
+    auto C = copieSources(sources_testees);
+    for (std::size_t i = 1; i < C.size(); ++i)
+        C[i]->supprimeFiltreSource();
+    const TabSource L = listeDe(C);
+    std::unique_ptr<TPoste> G = copiePoste(poste_etudie);
+    G->supprimeFiltre();
+    G->valeurCalculeeAzero();
+    G->rechDirectionRisqueMax(true, L);
+    if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
+        return true;
+
+    init(N);
+    FSeuilIndice = 1;
+    std::vector<std::int32_t> ordre(static_cast<std::size_t>(N) + 1, 0);
+    std::iota(ordre.begin() + 1, ordre.end(), 1);
+    G->contribSourceTriee(NomGrandeur::Indice, NomDomaine::Dom_Global, ordre);
+
+    bool reponse = false;
+    bool arret = false;
+    int passes = 0;
+    std::int32_t k = 1;
+    do {
+        const auto p = static_cast<std::size_t>(ordre[static_cast<std::size_t>(k)]);
+        std::unique_ptr<TSource> s = copieSource(*C[p]);
+        s->supprimeFiltreSource();
+        switch (FListes[p].reponse) {
+        case ReponseTestFiltre::NonTeste:
+            selectionneFiltresSource(*G, *s);
+            break;
+        case ReponseTestFiltre::RepNon:
+            arret = true;
+            break;
+        case ReponseTestFiltre::RepOui:
+            verifieFiltresSource(*G, *s);
+            break;
+        }
+        if (FListes[p].reponse == ReponseTestFiltre::RepOui)
+            C[p]->ajouteFiltreSource(*FListes[p].filtres.front());
+        G->rechDirectionRisqueMax(true, L);
+        G->risqueDansDirectionRisqueMax(L);
+        const double g = G->getIGlobal(NomDomaine::Dom_Global);
+        reponse = g < 1;
+        if (k == FNbListe && !reponse) {
+            // A full pass without success: the threshold is tightened by the excess and a new
+            // pass starts. An index of exactly 1 tightens it by 1 % so that every pass makes
+            // progress; a value that is not a number ends the search.
+            ++passes;
+            if (!(g >= 1) || passes >= kPassesMax)
+                arret = true;
+            else
+                FSeuilIndice /= (g > 1 ? g : 1.01);
+            k = 0;
+        }
+        ++k;
+    } while (!reponse && !arret);
+    return reponse;
+}
+
+bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::string&,
+                                       const TabSource& sources_testees) {
+    auto C = copieSources(sources_testees);
+    const TabSource L = listeDe(C);
+    std::unique_ptr<TPoste> W = copiePoste(poste_etudie);
+    W->supprimeFiltre();
+    W->valeurCalculeeAzero();
+    W->rechDirectionRisqueMax(false, L);
+    TIntDomaine drapeaux(1);
+    W->intDomainedeRisqueMax(drapeaux);
+    if (globalDe(drapeaux) == 0)
+        return true;
+
+    init(1);
+    FSeuilIndice = 1;
+    const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
+    std::vector<std::int32_t> ordre(static_cast<std::size_t>(N) + 1, 0);
+    std::iota(ordre.begin() + 1, ordre.end(), 1);
+    W->contribSourceTriee(NomGrandeur::Indice, NomDomaine::Dom_Global, ordre);
+    {
+        std::unique_ptr<TSource> s = copieSource(*C[static_cast<std::size_t>(ordre[1])]);
+        selectionneFiltresSource(*W, *s);
+    }
+    if (FListes[1].reponse != ReponseTestFiltre::RepOui)
+        return false;
+
+    {
+        GardeProtectionOeil garde(L, *FListes[1].filtres.front());
+        W->risqueDansDirectionRisqueMax(L);
+    }
+    W->intDomainedeRisque(drapeaux);
+    if (globalDe(drapeaux) == 0)
+        return true;
+
+    // The first filter leaves a risk in some direction: every good filter is tried against all
+    // the sources, in the directions of maximum risk it leaves.
+    const std::vector<Filtre> depart = FListes[1].filtres;
+    for (const Filtre& f : depart) {
+        {
+            GardeProtectionOeil garde(L, *f);
+            W->rechDirectionRisqueMax(false, L);
+        }
+        W->intDomainedeRisqueMax(drapeaux);
+        auto& l = FListes[1];
+        for (std::size_t j = 0; j < l.filtres.size(); ++j) {
+            if (l.filtres[j] != f)
+                continue;
+            if (globalDe(drapeaux) == 1)
+                retireFiltre(1, j);
+            else
+                l.indices[j] = W->getIGlobal(NomDomaine::Dom_Global);
+            break;
+        }
+    }
+    if (FListes[1].reponse == ReponseTestFiltre::RepNon)
+        return false;
+    trieParIndice(1);
+    return true;
+}
+
+// --- Result file ------------------------------------------------------------------------------
+
+std::string TListeFiltre::nomFichierResultats(TypePoste type, std::int32_t n) {
+    std::string genre;
+    switch (type) {
+    case TypePoste::grille:
+        genre = "GR";
+        break;
+    case TypePoste::PFixe:
+        genre = "PWF";
+        break;
+    case TypePoste::PMobile:
+        genre = "PWM";
+        break;
+    default:
+        throw ErreurLvx(kCasNonGere);
+    }
+    return "Lfiltre" + genre + std::to_string(n) + ".txt";
+}
+
+void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste type,
+                              std::int32_t n) const {
+    const std::string nom = nomFichierResultats(type, n);
+    EcrivainTexte f;
+    f.entier(FNbListe, 3).finLigne();
+    for (std::int32_t i = 1; i <= FNbListe; ++i) {
+        const Liste& l = FListes[static_cast<std::size_t>(i)];
+        if (type == TypePoste::grille)
+            f.entier(i, 2).texte("    ");
+        f.entier(static_cast<long long>(l.filtres.size()), 2).finLigne();
+        switch (l.reponse) {
+        case ReponseTestFiltre::RepOui:
+            f.ligne(kTexteOui);
+            break;
+        case ReponseTestFiltre::RepNon:
+            f.ligne(kTexteNon);
+            break;
+        case ReponseTestFiltre::NonTeste:
+            f.ligne(kTexteNonTeste);
+            break;
+        }
+        if (l.reponse != ReponseTestFiltre::RepOui)
+            continue;
+        for (std::size_t j = 0; j < l.filtres.size(); ++j) {
+            std::string code = l.filtres[j]->getNomFichFiltre();
+            code.resize(8, ' ');
+            f.texte(code)
+                .texte("     ")
+                .fixe(l.filtres[j]->getEchelon2356(), 4, 1)
+                .texte("     ")
+                .e23(l.indices[j])
+                .texte("  ")
+                .ligne(l.filtres[j]->getIntitule());
+        }
+    }
+    f.enregistrer(repertoire_appli + nom, Encodage::Cp1252);
+}
+
+void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePoste type,
+                                   std::int32_t n) {
+    LecteurTexte f(repertoire_appli + nomFichierResultats(type, n), Encodage::Cp1252);
+    auto entierLu = [&f](const char* attendu) {
+        if (f.finFichierApresBlancs())
+            f.echec(std::string("expected ") + attendu + ", found the end of the file");
+        return f.lireEntier();
+    };
+    const std::int32_t nbListes = entierLu("the number of lists");
+    if (nbListes < 0)
+        f.echec("expected a number of lists (0 or more), found " + std::to_string(nbListes));
+    f.passerLigne();
+    std::vector<Liste> listes(static_cast<std::size_t>(nbListes) + 1);
+    for (std::int32_t i = 1; i <= nbListes; ++i) {
+        Liste& l = listes[static_cast<std::size_t>(i)];
+        if (type == TypePoste::grille) {
+            const std::int32_t numero = entierLu("the list number");
+            if (numero != i)
+                f.echec("expected list " + std::to_string(i) + ", found " + std::to_string(numero));
+        }
+        const std::int32_t compte = entierLu("the number of good filters");
+        if (compte < 0)
+            f.echec("expected a number of good filters (0 or more), found " +
+                    std::to_string(compte));
+        f.passerLigne();
+        if (f.finFichier())
+            f.echec("expected the answer of list " + std::to_string(i) +
+                    ", found the end of the file");
+        const std::string etat = f.lireLigne().substr(0, 3);
+        l.reponse = etat == kTexteOui   ? ReponseTestFiltre::RepOui
+                    : etat == kTexteNon ? ReponseTestFiltre::RepNon
+                                        : ReponseTestFiltre::NonTeste;
+        if (l.reponse != ReponseTestFiltre::RepOui)
+            continue;
+        if (compte == 0)
+            f.echec("list " + std::to_string(i) + " answers \"Oui\" but holds no filter");
+        for (std::int32_t j = 1; j <= compte; ++j) {
+            if (f.finFichier())
+                f.echec("expected good filter " + std::to_string(j) + " of list " +
+                        std::to_string(i) + ", found the end of the file");
+            const std::int64_t ligne = f.numeroLigne();
+            const std::string texte = f.lireLigne();
+            auto erreur = [&](const std::string& detail) {
+                return ErreurFichier(f.nomFichier(), ligne, detail);
+            };
+            const std::string code = sansBlancsAutour(texte.substr(0, 8));
+            if (code.empty())
+                throw erreur("expected a filter's file name, found \"" + texte + "\"");
+            // The index follows the name and the scale number; the title is the rest.
+            const std::size_t debut =
+                texte.find_first_not_of(' ', std::min<std::size_t>(22, texte.size()));
+            const std::size_t fin =
+                debut == std::string::npos ? std::string::npos : texte.find(' ', debut);
+            const std::string jeton =
+                debut == std::string::npos
+                    ? std::string{}
+                    : texte.substr(debut,
+                                   fin == std::string::npos ? std::string::npos : fin - debut);
+            double indice = 0;
+            if (!analyserReel(jeton, indice))
+                throw erreur("expected the residual index of filter " + code + ", found \"" +
+                             jeton + "\"");
+            const std::string titre =
+                fin == std::string::npos ? std::string{} : sansBlancsAutour(texte.substr(fin));
+            try {
+                l.filtres.push_back(std::make_shared<TFiltre>(code, titre));
+            } catch (const std::exception& e) {
+                throw erreur("filter \"" + code + "\": " + e.what());
+            }
+            l.indices.push_back(indice);
+        }
+    }
+    FNbListe = nbListes;
+    FListes = std::move(listes);
+}
+
+} // namespace lvx

@@ -1,0 +1,115 @@
+// Protective filters proposed for one location: filters placed in front of the sources for a
+// work-area grid, eye protection worn at a workstation; the search through the filter
+// catalogues and the "Lfiltre" result file.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "exposure/TSurfaceReceptrice.hpp"
+#include "hazard/TFiltre.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+class TPoste;
+class TSvMaille;
+
+class TListeFiltre {
+public:
+    // Filters are read from repertoire_appli + "Filtres\". taille_liste lists, all NonTeste;
+    // then the records of each non-empty catalogue file name (relative to that folder) become
+    // the catalogue, in file order. A catalogue that cannot be read raises ErreurFichier.
+    TListeFiltre(const std::string& repertoire_appli, std::int32_t taille_liste,
+                 const std::string& fichier_filtre_base = {},
+                 const std::string& fichier_filtre_perso = {});
+    TListeFiltre(const TListeFiltre&) = delete;
+    TListeFiltre& operator=(const TListeFiltre&) = delete;
+
+    // taille_liste lists, every one NonTeste and empty; the catalogue is kept.
+    void init(std::int32_t taille_liste);
+    // Appends every record of FRepFiltre + fichier_filtre to the catalogue.
+    void initListeDeBase(const std::string& fichier_filtre);
+
+    // Grid: one list per source (list n for the source numbered n). Each source, in order of
+    // decreasing contribution, receives the least attenuating catalogue filter in front of it
+    // that brings its own contribution below the threshold, until the grid's overall index is
+    // below 1; a full pass that does not reach it tightens the threshold. True when the grid
+    // ends without risk. The location and the sources given are not changed.
+    bool testeChaqueSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
+                           const TabSource& sources_testees);
+    // Fixed or mobile workstation: one list, the eye-protection filters that, worn against all
+    // the sources, remove every eye risk in the directions of maximum risk, the least
+    // attenuating first. True when the workstation ends without risk.
+    bool testeEnsembleSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
+                             const TabSource& sources_testees);
+
+    // Readers; lists are numbered 1 .. getNbListe(), filters 1 .. getNbFiltreBon(list). A
+    // number outside raises ErreurLvx.
+    std::int32_t getNbListe() const { return FNbListe; }
+    std::int32_t getNbFiltresDeBase() const { return FNbFiltresDeBase; }
+    const TFiltre& getFiltreDeBase(std::int32_t numero) const;
+    ReponseTestFiltre getIlexisteUnFiltre(std::int32_t numero_de_liste) const;
+    std::int32_t getNbFiltreBon(std::int32_t numero_de_liste) const;
+    const TFiltre& getFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    std::string getNomFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    std::string getIntituleFiltre(std::int32_t numero_de_liste,
+                                  std::int32_t numero_de_filtre) const;
+    double getEchelonFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    // The residual index the filter leaves (the worst eye and ultraviolet index).
+    double getIndiceFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    double getSeuilIndice() const { return FSeuilIndice; }
+
+    // "Lfiltre" + GR|PWF|PWM + indice_fichier + ".txt" in the data directory repertoire_appli
+    // (ending with a separator): the number of lists, then per list its count, its answer and
+    // one line per good filter (file name, scale number, residual index, title). Another kind
+    // of location raises "cas non géré".
+    void sauvegarde(const std::string& repertoire_appli, TypePoste type_de_poste,
+                    std::int32_t indice_fichier) const;
+    // Reads that file back; each filter is read again from its own file under the data root,
+    // with the title of the list (without surrounding blanks). A faulty file raises
+    // ErreurFichier naming the file and the line; the lists are then left as they were.
+    void chargeResultats(const std::string& repertoire_appli, TypePoste type_de_poste,
+                         std::int32_t indice_fichier);
+
+    // The name of a result file of that kind and number (without directory).
+    static std::string nomFichierResultats(TypePoste type_de_poste, std::int32_t indice_fichier);
+
+private:
+    using Filtre = std::shared_ptr<const TFiltre>;
+    struct Liste {
+        ReponseTestFiltre reponse = ReponseTestFiltre::NonTeste;
+        std::vector<Filtre> filtres; // 0-based here; numbered 1 .. n outside
+        std::vector<double> indices;
+    };
+
+    const Liste& liste(std::int32_t numero_de_liste) const;
+    std::size_t filtre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    std::size_t numeroListe(const TSource& source) const;
+    // Every catalogue filter tried on the single source at the location's test point.
+    void selectionneFiltresSource(const TPoste& poste, TSource& source);
+    // The good filters of the source's list tested again against the current threshold.
+    void verifieFiltresSource(const TPoste& poste, TSource& source);
+    void ajouteFiltreBon(std::size_t r, const Filtre& f, double indice);
+    void retireFiltre(std::size_t r, std::size_t j);
+    void trieParIndice(std::size_t r);
+    // The index of source s alone, with filter f, at the cell (a filter in front of the source
+    // for a grid, worn as eye protection otherwise).
+    double indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
+                            double duree) const;
+
+    std::string FRepFiltre;
+    std::string FRepDeBase;
+    std::int32_t FNbFiltresDeBase = 0;
+    std::vector<std::shared_ptr<TFiltre>> FListeDeBase; // entry 0 unused
+    std::int32_t FNbListe = 0;
+    std::vector<Liste> FListes; // entry 0 unused
+    double FSeuilIndice = 1;
+};
+
+// A copy of a grid, fixed or mobile workstation, of its own kind.
+std::unique_ptr<TPoste> copiePoste(const TPoste& poste);
+
+} // namespace lvx

@@ -1,0 +1,333 @@
+// Protective filter selection: eye protection for a welder facing an arc checked against the
+// evaluation of the chosen filter and of the next lighter one, locations without risk, a
+// catalogue where nothing suffices, collective filters for a grid, and the "Lfiltre" files
+// written, read back and written again, with faulty files.
+#include "../support/DossierTemporaire.hpp"
+#include "SourcesEssai.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "exposure/TListeFiltre.hpp"
+#include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
+#include "exposure/TSvMaille.hpp"
+#include "hazard/TFiltre.hpp"
+#include "hazard/TIntDomaine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace lvx {
+namespace {
+
+using test::sourceCatalogue;
+
+const std::string kBaseInd = "TFILTRE_Ind.QZF";
+const std::string kBaseCol = "TFILTRE_Col.QZF";
+
+bool estFiltreDeSoudage(const TFiltre& f) {
+    return f.getCaractFiltre().Reference.rfind("soudage", 0) == 0;
+}
+
+// The worst eye index left in the directions of maximum risk when the workstation wears f
+// against every source (through the workstation's own eye filter), and its global flag.
+struct Evaluation {
+    double indice;
+    std::int32_t drapeau;
+};
+Evaluation evalueAvecProtection(const TPosteWFixe& poste, const TabSource& L, const TFiltre& f) {
+    TPosteWFixe p(poste);
+    p.ajouteFiltre(test::racineInstallee(), f);
+    p.rechDirectionRisqueMax(false, L);
+    TIntDomaine drapeaux(1);
+    p.intDomainedeRisqueMax(drapeaux);
+    return {p.getIGlobal(NomDomaine::Dom_Global), drapeaux.FGlobal[1]};
+}
+
+class ListeFiltre : public test::AvecCatalogue {
+protected:
+    // The welder of the workshop: 0.5 m beside and 0.6 m above a welding arc, for 8 hours.
+    void SetUp() override {
+        test::AvecCatalogue::SetUp();
+        sources.push_back(sourceCatalogue("00000013", {1, 1, 0.9}));
+        L = test::liste(sources);
+        soudeur.initOrigine({1, 0.5, 1.5});
+        soudeur.initDureeExpos(28800);
+        soudeur.rotationAxeVis(135, 0, 0);
+    }
+    std::vector<std::unique_ptr<TSource>> sources;
+    TabSource L;
+    TPosteWFixe soudeur;
+    test::DossierTemporaire dossier;
+};
+
+TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
+    // Under both frameworks: the copies the search works on keep the sources' framework.
+    for (const TypeRefVLE referentiel : {TypeRefVLE::Reglement, TypeRefVLE::ICNIRP2013}) {
+        SCOPED_TRACE(referentiel == TypeRefVLE::Reglement ? "regulation" : "ICNIRP 2013");
+        sources[0]->initRefVLE(referentiel);
+        TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+        ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
+        soudeur.ajouteFiltre(test::racineInstallee(), "3", "");
+        EXPECT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+        ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+        const std::int32_t n = liste.getNbFiltreBon(1);
+        ASSERT_GE(n, 1);
+        // Ordered by decreasing residual index, every one below the limit.
+        for (std::int32_t j = 1; j <= n; ++j) {
+            EXPECT_LT(liste.getIndiceFiltre(1, j), 1.0);
+            if (j > 1) {
+                EXPECT_GE(liste.getIndiceFiltre(1, j - 1), liste.getIndiceFiltre(1, j));
+            }
+        }
+
+        const TFiltre& choisi = liste.getFiltre(1, 1);
+        ASSERT_TRUE(estFiltreDeSoudage(choisi)) << choisi.getIntitule();
+        const Evaluation avec = evalueAvecProtection(soudeur, L, choisi);
+        EXPECT_EQ(avec.drapeau, 0);
+        EXPECT_DOUBLE_EQ(avec.indice, liste.getIndiceFiltre(1, 1));
+
+        // The next lighter welding filter of the catalogue leaves a risk.
+        const TFiltre* plusClair = nullptr;
+        for (std::int32_t k = 1; k <= liste.getNbFiltresDeBase(); ++k) {
+            const TFiltre& f = liste.getFiltreDeBase(k);
+            if (estFiltreDeSoudage(f) && f.getEchelon2356() < choisi.getEchelon2356() &&
+                (!plusClair || f.getEchelon2356() > plusClair->getEchelon2356()))
+                plusClair = &f;
+        }
+        ASSERT_NE(plusClair, nullptr);
+        const Evaluation sans = evalueAvecProtection(soudeur, L, *plusClair);
+        EXPECT_EQ(sans.drapeau, 1);
+        EXPECT_GE(sans.indice, 1.0);
+        for (std::int32_t j = 1; j <= n; ++j)
+            EXPECT_NE(liste.getNomFiltre(1, j), plusClair->getNomFichFiltre());
+
+        // Neither the workstation nor the source was changed.
+        EXPECT_EQ(soudeur.getFiltre()->getNomFichFiltre(), "3");
+        EXPECT_FALSE(sources[0]->getAUnFiltre());
+        TPosteWFixe apres(soudeur);
+        apres.supprimeFiltre();
+        apres.rechDirectionRisqueMax(false, L);
+        TPosteWFixe temoin(soudeur);
+        temoin.supprimeFiltre();
+        temoin.rechDirectionRisqueMax(false, L);
+        EXPECT_EQ(apres.getIGlobal(NomDomaine::Dom_Global),
+                  temoin.getIGlobal(NomDomaine::Dom_Global));
+    }
+}
+
+TEST_F(ListeFiltre, TheSearchKeepsTheFrameworkOfTheSources) {
+    // An operator 1 m in front of a furnace door, whose infrared indices differ between the two
+    // frameworks. The first filter already removes the risk in the directions of maximum risk,
+    // so the list keeps the indices of the furnace alone seen from the operator through each
+    // filter: those the framework of the sources gives.
+    std::vector<std::unique_ptr<TSource>> four;
+    four.push_back(sourceCatalogue("00000017", {6, 3, 1.2}, -90, 0, 0, TypeRefVLE::ICNIRP2013));
+    const TabSource LF = test::liste(four);
+    TPosteWFixe operateur;
+    operateur.initOrigine({6, 2, 1.5});
+    operateur.initDureeExpos(3600);
+    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+    EXPECT_TRUE(liste.testeEnsembleSource(operateur, test::racineInstallee(), LF));
+    ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+    EXPECT_EQ(evalueAvecProtection(operateur, LF, liste.getFiltre(1, 1)).drapeau, 0);
+    TSvMaille maille(operateur.getOrigine());
+    maille.initConfigEclEtLuminance(*four[0], 3600);
+    for (std::int32_t j = 1; j <= liste.getNbFiltreBon(1); ++j) {
+        maille.toutAzero();
+        four[0]->ajouteFiltreProtectOeil(liste.getFiltre(1, j));
+        maille.calculIndiceDansPlanUneSourceOeilSeulement(*four[0], 3600);
+        four[0]->supprimeFiltreProtectOeil();
+        EXPECT_DOUBLE_EQ(liste.getIndiceFiltre(1, j),
+                         maille.getIndiceGlobal(NomDomaine::Dom_Global))
+            << liste.getNomFiltre(1, j);
+    }
+}
+
+TEST_F(ListeFiltre, LocationsWithoutRiskAreNotTested) {
+    // A lamp far above a worker who stays for a minute; a grid far from it.
+    std::vector<std::unique_ptr<TSource>> faibles;
+    faibles.push_back(sourceCatalogue("00000004", {4, 2, 5}, 180, 0, 0));
+    faibles.push_back(sourceCatalogue("00000004", {1, 2, 5}, 180, 0, 0));
+    faibles[0]->initNumSource(1);
+    faibles[1]->initNumSource(2);
+    const TabSource LF = test::liste(faibles);
+    TPosteWFixe passant;
+    passant.initOrigine({8, 8, 1.5});
+    passant.initDureeExpos(60);
+    TListeFiltre oeil(test::racineInstallee(), 1, kBaseInd);
+    EXPECT_TRUE(oeil.testeEnsembleSource(passant, test::racineInstallee(), LF));
+    EXPECT_EQ(oeil.getIlexisteUnFiltre(1), ReponseTestFiltre::NonTeste);
+
+    TQuadrillage grille({7, 7, 1}, 2, 2, 2, 2, 60);
+    TListeFiltre ecrans(test::racineInstallee(), 2, kBaseCol);
+    EXPECT_TRUE(ecrans.testeChaqueSource(grille, test::racineInstallee(), LF));
+    for (std::int32_t i = 1; i <= 2; ++i)
+        EXPECT_EQ(ecrans.getIlexisteUnFiltre(i), ReponseTestFiltre::NonTeste);
+    ecrans.sauvegarde(dossier.racine(), TypePoste::grille, 4);
+    EXPECT_EQ(test::lireOctets(dossier.chemin() / "LfiltreGR4.txt"),
+              "  2\r\n 1     0\r\nnon test\xE9s, cette source ne pr\xE9sente pas de risque\r\n"
+              " 2     0\r\nnon test\xE9s, cette source ne pr\xE9sente pas de risque\r\n");
+}
+
+TEST_F(ListeFiltre, NothingSufficesGivesNo) {
+    // A catalogue of one clear filter, which stops nothing.
+    Rfiltre clair = lireFichierFiltres(test::racineInstallee() + "Filtres/11.QZF").front();
+    clair.nomFiltre = clair.Nomfich = "CLAIR";
+    clair.Reference = "clair";
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k)
+        clair.Spectre.Valeur[k] = 1.0;
+    std::filesystem::create_directories(dossier.chemin() / "Filtres");
+    ecrireFichierFiltres(dossier.racine() + "Filtres/Clair.QZF", {clair});
+
+    TListeFiltre oeil(dossier.racine(), 1, "Clair.QZF");
+    EXPECT_FALSE(oeil.testeEnsembleSource(soudeur, dossier.racine(), L));
+    EXPECT_EQ(oeil.getIlexisteUnFiltre(1), ReponseTestFiltre::RepNon);
+    EXPECT_EQ(oeil.getNbFiltreBon(1), 0);
+
+    // The same arc lighting a work area: its list is RepNon and the grid ends at risk.
+    sources[0]->initNumSource(1);
+    TQuadrillage grille({0.5, 0.5, 1.5}, 1, 1, 2, 1, 28800);
+    TListeFiltre ecrans(dossier.racine(), 1, "Clair.QZF");
+    EXPECT_FALSE(ecrans.testeChaqueSource(grille, dossier.racine(), L));
+    EXPECT_EQ(ecrans.getIlexisteUnFiltre(1), ReponseTestFiltre::RepNon);
+}
+
+TEST_F(ListeFiltre, CollectiveScreensBringTheGridBelowTheLimit) {
+    // Two arcs beside a small work area: each receives the least attenuating screen of its
+    // list in front of it, and with those screens the area is below the limit.
+    sources.push_back(sourceCatalogue("00000013", {3, 1, 0.9}));
+    sources[0]->initNumSource(1);
+    sources[1]->initNumSource(2);
+    L = test::liste(sources);
+    TQuadrillage grille({1.5, 0.5, 1.5}, 1, 1, 2, 1, 28800);
+    TListeFiltre ecrans(test::racineInstallee(), 2, kBaseCol);
+    const bool sansRisque = ecrans.testeChaqueSource(grille, test::racineInstallee(), L);
+    std::vector<std::unique_ptr<TSource>> protegees;
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        protegees.push_back(std::make_unique<TSource>(*sources[static_cast<std::size_t>(i - 1)]));
+        if (ecrans.getIlexisteUnFiltre(i) == ReponseTestFiltre::RepOui)
+            protegees.back()->ajouteFiltreSource(ecrans.getFiltre(i, 1));
+        EXPECT_NE(ecrans.getIlexisteUnFiltre(i), ReponseTestFiltre::NonTeste);
+    }
+    TQuadrillage verif(grille);
+    verif.rechDirectionRisqueMax(true, test::liste(protegees));
+    EXPECT_EQ(sansRisque, verif.getIGlobal(NomDomaine::Dom_Global) < 1)
+        << verif.getIGlobal(NomDomaine::Dom_Global);
+    EXPECT_FALSE(sources[0]->getAUnFiltre());
+    EXPECT_FALSE(sources[1]->getAUnFiltre());
+}
+
+TEST_F(ListeFiltre, ListFileRoundTripIsByteIdenticalAndTitlesDoNotGrow) {
+    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+    liste.sauvegarde(dossier.racine(), TypePoste::PFixe, 3);
+    const std::string premier = test::lireOctets(dossier.chemin() / "LfiltrePWF3.txt");
+
+    test::DossierTemporaire second;
+    TListeFiltre relue(test::racineInstallee(), 7);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        relue.chargeResultats(cycle == 0 ? dossier.racine() : second.racine(), TypePoste::PFixe, 3);
+        relue.sauvegarde(second.racine(), TypePoste::PFixe, 3);
+        EXPECT_EQ(test::lireOctets(second.chemin() / "LfiltrePWF3.txt"), premier);
+    }
+    ASSERT_EQ(relue.getNbListe(), 1);
+    ASSERT_EQ(relue.getNbFiltreBon(1), liste.getNbFiltreBon(1));
+    for (std::int32_t j = 1; j <= liste.getNbFiltreBon(1); ++j) {
+        EXPECT_EQ(relue.getNomFiltre(1, j), liste.getNomFiltre(1, j));
+        EXPECT_EQ(relue.getIntituleFiltre(1, j), liste.getIntituleFiltre(1, j));
+        EXPECT_EQ(relue.getEchelonFiltre(1, j), liste.getEchelonFiltre(1, j));
+        EXPECT_NEAR(relue.getIndiceFiltre(1, j), liste.getIndiceFiltre(1, j),
+                    1e-14 * liste.getIndiceFiltre(1, j));
+    }
+}
+
+TEST_F(ListeFiltre, GridListFileWithEveryAnswer) {
+    const std::string texte =
+        "  3\r\n"
+        " 1     2\r\nOui\r\n"
+        "11           11.0      1.23456789012346E-0001  Soudure \xE0 l'arc\r\n"
+        "9             9.0     -1.00000000000000E-0003  Modelled 9\r\n"
+        " 2     0\r\nNon\r\n"
+        " 3     0\r\n"
+        "non test\xE9s, cette source ne pr\xE9sente pas de risque\r\n";
+    dossier.ecrire("LfiltreGR2.txt", texte);
+    TListeFiltre l(test::racineInstallee(), 0);
+    l.chargeResultats(dossier.racine(), TypePoste::grille, 2);
+    ASSERT_EQ(l.getNbListe(), 3);
+    EXPECT_EQ(l.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+    EXPECT_EQ(l.getIlexisteUnFiltre(2), ReponseTestFiltre::RepNon);
+    EXPECT_EQ(l.getIlexisteUnFiltre(3), ReponseTestFiltre::NonTeste);
+    EXPECT_EQ(l.getIntituleFiltre(1, 1), "Soudure à l'arc");
+    EXPECT_EQ(l.getEchelonFiltre(1, 2), 9.0);
+    EXPECT_DOUBLE_EQ(l.getIndiceFiltre(1, 2), -1e-3);
+    EXPECT_DOUBLE_EQ(l.getIndiceFiltre(1, 1), 0.123456789012346);
+    test::DossierTemporaire autre;
+    l.sauvegarde(autre.racine(), TypePoste::grille, 2);
+    EXPECT_EQ(test::lireOctets(autre.chemin() / "LfiltreGR2.txt"), texte);
+    EXPECT_THROW(l.sauvegarde(autre.racine(), static_cast<TypePoste>(7), 1), ErreurLvx);
+}
+
+TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
+    struct Cas {
+        const char* contenu;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"", "LfiltrePWM1.txt, line 1: expected the number of lists"},
+        {"  1\r\n 2\r\nOui\r\n11         11.0      1.0E-0001  t\r\n",
+         "LfiltrePWM1.txt, line 5: expected good filter 2 of list 1"},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
+         "LfiltrePWM1.txt, line 4: expected the residual index of filter 11"},
+        {"  1\r\n 1\r\nOui\r\nZZZZ       11.0      1.0E-0001  t\r\n",
+         "LfiltrePWM1.txt, line 4: filter \"ZZZZ\""},
+        {"  1\r\n 0\r\nOui\r\n", "LfiltrePWM1.txt, line 4: list 1 answers \"Oui\""},
+        {"  2\r\n 0\r\nNon\r\n", "LfiltrePWM1.txt, line 4: expected the number of good filters"},
+        {"  1\r\n-1\r\nNon\r\n", "LfiltrePWM1.txt, line 2: expected a number of good filters"},
+        {"  1\r\n 0\r\n", "LfiltrePWM1.txt, line 3: expected the answer of list 1"},
+    };
+    for (const Cas& c : cas) {
+        dossier.ecrire("LfiltrePWM1.txt", c.contenu);
+        TListeFiltre l(test::racineInstallee(), 2);
+        try {
+            l.chargeResultats(dossier.racine(), TypePoste::PMobile, 1);
+            ADD_FAILURE() << "accepted: " << c.contenu;
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
+                << e.what() << "\n  expected: " << c.attendu;
+        }
+        // A faulty file leaves the lists as they were.
+        EXPECT_EQ(l.getNbListe(), 2);
+    }
+    // A catalogue that cannot be read.
+    try {
+        TListeFiltre absent(dossier.racine(), 1, "Absent.QZF");
+        ADD_FAILURE() << "a missing catalogue was accepted";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("Absent.QZF"), std::string::npos) << e.what();
+    }
+    // A grid file whose list numbers are out of order.
+    dossier.ecrire("LfiltreGR1.txt", "  2\r\n 2     0\r\nNon\r\n");
+    TListeFiltre g(test::racineInstallee(), 0);
+    EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 1), ErreurFichier);
+    EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 9), ErreurFichier);
+}
+
+TEST_F(ListeFiltre, MobileWorkstationPassingTheArc) {
+    // A route of two points, one beside the arc and one far away: the filters are tried at the
+    // point beside the arc, and the one chosen removes the eye risk of the route.
+    TPosteWMobil route;
+    route.ajoutePoint({1, 0.5, 1.5}, 3600, 135, 0, 0);
+    route.ajoutePoint({8, 8, 1.5}, 3600, 0, 0, 0);
+    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+    EXPECT_TRUE(liste.testeEnsembleSource(route, test::racineInstallee(), L));
+    ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
+    TPosteWMobil protegee(route);
+    protegee.ajouteFiltre(test::racineInstallee(), liste.getFiltre(1, 1));
+    protegee.rechDirectionRisqueMax(false, L);
+    EXPECT_LT(protegee.getIGlobal(NomDomaine::Dom_Global), 1.0);
+}
+
+} // namespace
+} // namespace lvx
