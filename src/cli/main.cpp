@@ -37,10 +37,11 @@ void afficherAide(std::ostream& sortie) {
               "               print a source type: reference observer, surfaces, effective\n"
               "               values per domain under each framework and, for an observer in\n"
               "               the source frame, the configuration-factor ratio and radiance share\n"
-              "  postes FOLDER [--icnirp]\n"
+              "  postes FOLDER [--icnirp] [--filtres]\n"
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
-              "               indices, directions of maximum risk and source contributions\n";
+              "               indices, directions of maximum risk and source contributions; with\n"
+           "               --filtres, also the protective filters that suffice\n";
 }
 
 } // namespace

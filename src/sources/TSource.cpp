@@ -144,6 +144,8 @@ void TSource::init(const TSource& source_copiee) {
     else
         type = std::make_unique<TTypeDeSource>(
             source_copiee.FRepTypeSource, source_copiee.FRepCourbe, *source_copiee.FTypeDeSource);
+    // A copy assesses under the same framework as its original.
+    type->initRefVLE(source_copiee.FTypeDeSource->getRefVLE());
     std::unique_ptr<TFiltre> filtre;
     if (source_copiee.FFiltreSource) {
         filtre = std::make_unique<TFiltre>();

@@ -205,6 +205,10 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
     TSource t(copie);
     t.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000001.QZS", "00000001.CG");
     EXPECT_EQ(t.getEclairement().FIrPeau, copie.getEclairement().FIrPeau);
+    // A copy keeps the framework of its original.
+    t.initRefVLE(TypeRefVLE::ICNIRP2013);
+    const TSource copieIcnirp(t);
+    EXPECT_EQ(copieIcnirp.getRefVLE(), TypeRefVLE::ICNIRP2013);
 }
 
 TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
