@@ -127,6 +127,13 @@ private Q_SLOTS:
         const lvx::RcRayonnement r = rayonnementCatalogue(QStringLiteral("00000016"));
         lvx::TFrameTraceSpectre frame;
         charge(frame, r);
+        auto intitule = [](int n) {
+            return QString::fromStdString(
+                lvx::TMessageLvx::recupererMessage(n, lvx::TypeMessage::Intitule));
+        };
+        QCOMPARE(frame.groupeGrandeur()->title(), intitule(261));
+        QCOMPARE(frame.groupeDomaine()->title(), intitule(262));
+        QVERIFY(!intitule(261).isEmpty() && !intitule(266).isEmpty());
         frame.choisirDomaine(1);
 
         frame.choisirGrandeur(1);
