@@ -253,7 +253,7 @@ void TForm_SaisieSpectre::SgrSpectreSelectCell(int ligne, int colonne) {
 QString TForm_SaisieSpectre::nomImageSpectre(const QString& nom_fich_source) {
     QString nom = QStringLiteral("S") + nom_fich_source.mid(1);
     nom.chop(std::min<qsizetype>(3, nom.size() - 1));
-    return nom + QStringLiteral("PNG");
+    return nom + QStringLiteral("JPG"); // the picture of the spectrum the report embeds
 }
 
 void TForm_SaisieSpectre::BtnSauveGraphClick() {

@@ -352,7 +352,8 @@ QImage TFrameTraceSpectre::imageGraphique() const {
 }
 
 void TFrameTraceSpectre::sauveGraphique(const QString& nom_fichier) const {
-    if (!imageGraphique().save(nom_fichier, "PNG"))
+    // The format follows the extension: .png for charts, .JPG for the report's spectrum picture.
+    if (!imageGraphique().save(nom_fichier, nullptr, 95))
         throw ErreurLvx("Impossible d'écrire le fichier " + nom_fichier.toStdString());
 }
 

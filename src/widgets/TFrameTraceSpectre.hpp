@@ -60,7 +60,8 @@ public:
     // first trace and reads tau (%) on the vertical axis.
     void setModeTransmission(bool transmission);
 
-    // Renders the chart at its size on screen and writes it as a PNG picture. Throws ErreurLvx
+    // Renders the chart at its size on screen and writes it in the format of the file's extension
+    // (PNG for .png, JPEG for .JPG). Throws ErreurLvx
     // naming the file when it cannot be written.
     void sauveGraphique(const QString& nom_fichier) const;
     QImage imageGraphique() const;

@@ -143,9 +143,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("image");
         QTest::newRow("catalogue") << "ABCDEFGH.QZS"
-                                   << "SBCDEFGH.PNG";
+                                   << "SBCDEFGH.JPG";
         QTest::newRow("digits") << "00000016.QZS"
-                                << "S0000016.PNG";
+                                << "S0000016.JPG";
     }
     void pictureName() {
         QFETCH(QString, source);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(fenetre.boutonSauveGraph()->isEnabled());
         QTest::mouseClick(fenetre.boutonSauveGraph(), Qt::LeftButton);
         QImage image;
-        QVERIFY(image.load(rapport + QStringLiteral("/S0000016.PNG"), "PNG"));
+        QVERIFY(image.load(rapport + QStringLiteral("/S0000016.JPG"), "JPG"));
         QCOMPARE(image.size(), fenetre.frameTrace()->imageGraphique().size());
         fenetre.setRapport(QString(), QString());
         QVERIFY(!fenetre.boutonSauveGraph()->isEnabled());
