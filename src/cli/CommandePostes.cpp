@@ -5,6 +5,7 @@
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
+#include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -93,13 +94,23 @@ void imprimeContributions(const TContribSource& contributions, std::ostream& s) 
     }
 }
 
-void imprimeRoute(std::int32_t n, TPosteWMobil& poste, const TabSource& sources, std::ostream& s) {
+void imprimeRouteCalculee(const TPosteWMobil& poste, bool risque, std::ostream& s);
+
+void enTeteRoute(std::int32_t n, const TPosteWMobil& poste, std::ostream& s) {
     s << "mobile workstation " << n << '\n';
     s << "  points: " << poste.indiceMaxPoints() << "  route duration"
       << e13(poste.dureeTotaleParcours()) << '\n';
     s << "  eye filter: " << (poste.getAUnFiltre() ? poste.getFiltre()->getNomFichFiltre() : "none")
       << '\n';
+}
+
+void imprimeRoute(std::int32_t n, TPosteWMobil& poste, const TabSource& sources, std::ostream& s) {
+    enTeteRoute(n, poste, s);
     const bool risque = poste.calculePoste(true, sources);
+    imprimeRouteCalculee(poste, risque, s);
+}
+
+void imprimeRouteCalculee(const TPosteWMobil& poste, bool risque, std::ostream& s) {
     for (std::int32_t k = 1; k <= poste.indiceMaxPoints(); ++k) {
         const TSvMaille& m = poste.getMaille(k);
         s << "  point " << k << ':' << e13(m.getCentre().getX()) << e13(m.getCentre().getY())
@@ -122,14 +133,24 @@ void imprimeRoute(std::int32_t n, TPosteWMobil& poste, const TabSource& sources,
     imprimeContributions(poste.getContributionSource(), s);
 }
 
-void imprimeGrille(std::int32_t n, TQuadrillage& grille, const TabSource& sources,
-                   std::ostream& s) {
+void imprimeGrilleCalculee(const TQuadrillage& grille, std::ostream& s);
+
+void enTeteGrille(std::int32_t n, const TQuadrillage& grille, std::ostream& s) {
     s << "grid " << n << '\n';
     const TPoint3DLvx& o = grille.getOrigine();
     s << "  corner:" << e13(o.getX()) << e13(o.getY()) << e13(o.getZ()) << "  extent"
       << e13(grille.getLx()) << e13(grille.getLy()) << "  cells " << grille.getNx() << " x "
       << grille.getNy() << "  duration" << e13(grille.getTemps()) << '\n';
+}
+
+void imprimeGrille(std::int32_t n, TQuadrillage& grille, const TabSource& sources,
+                   std::ostream& s) {
+    enTeteGrille(n, grille, s);
     grille.calculeGrille(true, sources);
+    imprimeGrilleCalculee(grille, s);
+}
+
+void imprimeGrilleCalculee(const TQuadrillage& grille, std::ostream& s) {
     TVecteur unitaire = grille.getDirectionRisqueMax();
     unitaire.rendUnitaire();
     s << "  direction of maximum risk:" << vecteur(unitaire) << "  index"
@@ -179,6 +200,8 @@ const char* texteReponse(ReponseTestFiltre r) {
     return "?";
 }
 
+void imprimeListes(bool grille, const TListeFiltre& liste, std::ostream& s);
+
 // The filter search of one location and its lists: per list the answer and the good filters
 // (code, scale number, residual index, title), the least attenuating first.
 void imprimeFiltres(const std::string& quoi, std::int32_t n, const TPoste& poste,
@@ -193,6 +216,10 @@ void imprimeFiltres(const std::string& quoi, std::int32_t n, const TPoste& poste
     s << "filters for " << quoi << ' ' << n << " (" << (grille ? "collective" : "eye protection")
       << ", " << liste.getNbFiltresDeBase()
       << " in the catalogue): " << (sansRisque ? "no risk left" : "risk left") << '\n';
+    imprimeListes(grille, liste, s);
+}
+
+void imprimeListes(bool grille, const TListeFiltre& liste, std::ostream& s) {
     for (std::int32_t i = 1; i <= liste.getNbListe(); ++i) {
         s << "  " << (grille ? "source " + std::to_string(i) : std::string("all sources")) << ": "
           << texteReponse(liste.getIlexisteUnFiltre(i)) << ", " << liste.getNbFiltreBon(i) << '\n';
@@ -206,6 +233,101 @@ void imprimeFiltres(const std::string& quoi, std::int32_t n, const TPoste& poste
     }
 }
 
+void imprimeSources(const TabSource& sources, std::ostream& sortie) {
+    sortie << "sources: " << sources.size() - 1 << '\n';
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const TSource& src = *sources[i];
+        const TPoint3DLvx& c = src.getCentreSourceDansRepereGeneral();
+        sortie << "  " << i << ' ' << src.getCodeTovelSource() << " at" << e13(c.getX())
+               << e13(c.getY()) << e13(c.getZ()) << "  normal" << vecteur(src.getNormaleS())
+               << (src.estPonctuelle() ? "  point source" : "  extended source") << '\n';
+    }
+}
+
+// A fixed workstation of a computed room: turned toward its direction of maximum risk and
+// evaluated in that line of sight.
+void imprimePosteCalcule(std::int32_t n, const TPosteWFixe& poste, std::ostream& s) {
+    s << "workstation " << n << '\n';
+    s << "  point:" << e13(poste.getOrigine().getX()) << e13(poste.getOrigine().getY())
+      << e13(poste.getOrigine().getZ()) << "  duration" << e13(poste.getTemps()) << '\n';
+    s << "  eye filter: " << (poste.getAUnFiltre() ? poste.getFiltre()->getNomFichFiltre() : "none")
+      << '\n';
+    s << "  line of sight (turned toward the direction of maximum risk):"
+      << vecteur(poste.getAxeVis()) << '\n';
+    const TSvMaille& maille = poste.getMaille();
+    const TDomaine& plan = maille.getIPlan();
+    const TDomaine indicesMax = maille.getIPlanMax();
+    const TVecteurDomaine directions = maille.getDirectionsRisqueMax();
+    s << "  illuminance in the line of sight (lx):" << e13(maille.getEPLumineuxEcl()) << '\n';
+    s << "  indices in the line of sight, then in the direction of maximum risk of each domain:\n";
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        s << "    " << libelle(i) << e13(plan.*TDomaine::kValeurs[i])
+          << e13(indicesMax.*TDomaine::kValeurs[i]) << "  toward"
+          << vecteur(directions.FVecteurs[i]) << '\n';
+    TIntDomaine drapeaux(1);
+    poste.intDomainedeRisque(drapeaux);
+    s << "  risk in the line of sight: " << (drapeaux.FGlobal[1] == 1 ? "yes" : "no") << '\n';
+    TVecteur unitaire = poste.getDirectionRisqueMax();
+    unitaire.rendUnitaire();
+    s << "  direction of maximum risk:" << vecteur(unitaire) << "  index"
+      << e13(poste.getDirectionRisqueMax().getN()) << '\n';
+    imprimeContributions(poste.getContributionSource(), s);
+}
+
+void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
+                         const TListeFiltre* liste, std::ostream& s) {
+    s << "filters for " << quoi << ' ' << n << " (" << (grille ? "collective" : "eye protection")
+      << ")\n";
+    if (liste)
+        imprimeListes(grille, *liste, s);
+}
+
+// A folder holding "Local.DAT": the room read whole, computed under its own framework (or the
+// one of the command line) and printed; with --filtres the room's three filter selections.
+int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
+                  std::ostream& sortie) {
+    TLocal local;
+    local.chargeFichier(repertoireRacine(), dossier);
+    local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
+    local.lanceCalcul();
+    if (filtres) {
+        local.etablitListeFiltrePWFixe(repertoireRacine(), nomBase("FILTRE_Ind"), nomPerso(false));
+        local.etablitListeFiltrePWMobile(repertoireRacine(), nomBase("FILTRE_Ind"),
+                                         nomPerso(false));
+        local.etablitListeFiltreGrille(repertoireRacine(), nomBase("FILTRE_Col"), nomPerso(true));
+    }
+    sortie << "room:" << e13(local.getLongueur()) << e13(local.getLargeur())
+           << e13(local.getHauteur()) << '\n';
+    sortie << "framework: "
+           << (local.getRefVLE() == TypeRefVLE::ICNIRP2013 ? "ICNIRP 2013" : "regulation") << '\n';
+    imprimeSources(local.getListeSource(), sortie);
+    sortie << "fixed workstations: " << local.getNbPWFixe() << '\n';
+    for (std::int32_t n = 1; n <= local.getNbPWFixe(); ++n) {
+        imprimePosteCalcule(n, local.getListePosteFixe(n), sortie);
+        if (filtres)
+            imprimeListeDuLocal("workstation", n, false, local.getListeFiltrePFixe(n), sortie);
+    }
+    sortie << "mobile workstations: " << local.getNbPWMobil() << '\n';
+    for (std::int32_t n = 1; n <= local.getNbPWMobil(); ++n) {
+        const TPosteWMobil& route = local.getListePosteMobile(n);
+        enTeteRoute(n, route, sortie);
+        TIntDomaine drapeaux(1);
+        route.intDomainedeRisque(drapeaux);
+        imprimeRouteCalculee(route, drapeaux.FGlobal[1] == 1, sortie);
+        if (filtres)
+            imprimeListeDuLocal("mobile workstation", n, false, local.getListeFiltrePMobile(n),
+                                sortie);
+    }
+    sortie << "grids: " << local.getNbGrille() << '\n';
+    for (std::int32_t n = 1; n <= local.getNbGrille(); ++n) {
+        enTeteGrille(n, local.getListeGrille(n), sortie);
+        imprimeGrilleCalculee(local.getListeGrille(n), sortie);
+        if (filtres)
+            imprimeListeDuLocal("grid", n, true, local.getListeFiltreGrille(n), sortie);
+    }
+    return 0;
+}
+
 } // namespace
 
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
@@ -213,9 +335,11 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     std::string dossier;
     TypeRefVLE referentiel = TypeRefVLE::Reglement;
     bool filtres = false;
+    bool choisi = false;
     for (const std::string& a : args) {
         if (a == "--icnirp") {
             referentiel = TypeRefVLE::ICNIRP2013;
+            choisi = true;
         } else if (a == "--filtres") {
             filtres = true;
         } else if (!a.empty() && a[0] == '-') {
@@ -235,6 +359,9 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     if (dossier.back() != '/' && dossier.back() != '\\')
         dossier += '/';
 
+    if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
+        return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, sortie);
+
     auto sources = chargeFichierSources(dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
     TabSource liste{nullptr};
@@ -244,14 +371,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     }
     sortie << "framework: "
            << (referentiel == TypeRefVLE::ICNIRP2013 ? "ICNIRP 2013" : "regulation") << '\n';
-    sortie << "sources: " << sources.nombre() << '\n';
-    for (std::size_t i = 1; i <= sources.nombre(); ++i) {
-        const TSource& src = *sources[i];
-        const TPoint3DLvx& c = src.getCentreSourceDansRepereGeneral();
-        sortie << "  " << i << ' ' << src.getCodeTovelSource() << " at" << e13(c.getX())
-               << e13(c.getY()) << e13(c.getZ()) << "  normal" << vecteur(src.getNormaleS())
-               << (src.estPonctuelle() ? "  point source" : "  extended source") << '\n';
-    }
+    imprimeSources(liste, sortie);
     sortie << "fixed workstations: " << postes.nombre() << '\n';
     for (std::size_t n = 1; n <= postes.nombre(); ++n) {
         imprimePoste(static_cast<std::int32_t>(n), *postes[n], liste, sortie);

@@ -23,7 +23,12 @@ namespace lvx {
 // are searched (eye protection from the individual catalogue for workstations, screens in front
 // of each source from the collective catalogue for grids) and printed: the outcome, then per
 // list its answer and its good filters (code, scale number, residual index, title), the least
-// attenuating first. Returns the exit code; usage errors print
+// attenuating first. When FOLDER holds Local.DAT, the room is read whole (Local.DAT and the four
+// other room files) and computed as the application does: the framework of Local.DAT unless
+// --icnirp is given, every fixed workstation turned toward its direction of maximum risk and
+// evaluated in that line of sight, routes and grids as above; the room's dimensions come first,
+// and with --filtres the room's three filter selections are printed after each location.
+// Returns the exit code; usage errors print
 // to `erreurs` and give 2; file errors propagate.
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs);

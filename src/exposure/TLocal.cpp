@@ -1,0 +1,511 @@
+// The room: lists of placed objects kept numbered 1 .. n, the whole computation, the filter
+// selection and the room's files.
+#include "exposure/TLocal.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "hazard/TFiltre.hpp"
+#include "hazard/TReferentielRisques.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace lvx {
+
+namespace {
+
+template <typename T> T& element(const ListeBase1<std::unique_ptr<T>>& liste, std::int32_t n) {
+    if (n < 1 || static_cast<std::size_t>(n) > liste.nombre())
+        throw ErreurLvx("index " + std::to_string(n) + " outside 1.." +
+                        std::to_string(liste.nombre()));
+    return *liste[static_cast<std::size_t>(n)];
+}
+
+template <typename T>
+TListeFiltre* filtreDe(const ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
+                       const ListeBase1<std::unique_ptr<T>>& objets, std::int32_t n) {
+    element(objets, n); // the number is checked against the objects
+    const auto i = static_cast<std::size_t>(n);
+    return i <= listes.nombre() ? listes[i].get() : nullptr;
+}
+
+std::int32_t nombre(std::size_t n) {
+    return static_cast<std::int32_t>(n);
+}
+
+void agrandit(TPoint3DLvx& max, const TPoint3DLvx& p) {
+    max.modifCoord(std::max(max.getX(), p.getX()), std::max(max.getY(), p.getY()),
+                   std::max(max.getZ(), p.getZ()));
+}
+
+// Line 2 of "Local.DAT": "0 " or "1 " for the validity of the results, then "1" under the
+// ICNIRP 2013 guidelines.
+void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
+    const std::string ligne = f.lireLigne();
+    if (ligne.empty() || (ligne[0] != '0' && ligne[0] != '1'))
+        throw ErreurFichier(f.nomFichier(), f.numeroLigne() - 1,
+                            "expected the validity of the results (0 or 1), found \"" + ligne +
+                                "\"");
+    calcul = ligne[0] != '0';
+    ref = ligne.back() == '1' ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
+}
+
+bool lireDrapeau(LecteurTexte& f) {
+    const std::int32_t v = f.lireEntier();
+    f.passerLigne();
+    return v != 0;
+}
+
+} // namespace
+
+void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde) {
+    const std::filesystem::path source = resoudreChemin(chemin);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec))
+        return;
+    const std::filesystem::path cible = resoudreChemin(chemin_sauvegarde);
+    // rename replaces the older backup in one step; a failure leaves the file to be overwritten.
+    std::filesystem::rename(source, cible, ec);
+}
+
+TLocal::TLocal() = default;
+TLocal::~TLocal() = default;
+
+TSource& TLocal::getListeSource(std::int32_t n) const {
+    return element(FListeSources, n);
+}
+
+TabSource TLocal::getListeSource() const {
+    TabSource liste{nullptr};
+    for (const auto& s : FListeSources)
+        liste.push_back(s.get());
+    return liste;
+}
+
+TQuadrillage& TLocal::getListeGrille(std::int32_t n) const {
+    return element(FListeGrilles, n);
+}
+TPosteWFixe& TLocal::getListePosteFixe(std::int32_t n) const {
+    return element(FListePostesFixes, n);
+}
+TPosteWMobil& TLocal::getListePosteMobile(std::int32_t n) const {
+    return element(FListePostesMobiles, n);
+}
+TListeFiltre* TLocal::getListeFiltreGrille(std::int32_t n) const {
+    return filtreDe(FListeFiltreGrille, FListeGrilles, n);
+}
+TListeFiltre* TLocal::getListeFiltrePFixe(std::int32_t n) const {
+    return filtreDe(FListeFiltrePosteFixe, FListePostesFixes, n);
+}
+TListeFiltre* TLocal::getListeFiltrePMobile(std::int32_t n) const {
+    return filtreDe(FListeFiltrePosteMobile, FListePostesMobiles, n);
+}
+
+bool TLocal::getTousLesPostesFixesOntunFiltre() const {
+    return std::all_of(FListePostesFixes.begin(), FListePostesFixes.end(),
+                       [](const auto& p) { return p->getAUnFiltre(); });
+}
+bool TLocal::getTousLesPostesMobilesOntunFiltre() const {
+    return std::all_of(FListePostesMobiles.begin(), FListePostesMobiles.end(),
+                       [](const auto& p) { return p->getAUnFiltre(); });
+}
+bool TLocal::getToutesLesSourcesOntunFiltre() const {
+    return std::all_of(FListeSources.begin(), FListeSources.end(),
+                       [](const auto& s) { return s->getAUnFiltre(); });
+}
+bool TLocal::getToutesLesSourcesSpectreOk() const {
+    return std::all_of(FListeSources.begin(), FListeSources.end(),
+                       [](const auto& s) { return s->getTousLesSpectreOk(); });
+}
+
+// --- Settings ---------------------------------------------------------------------------------
+
+bool TLocal::dimensionsCompatibles(const TPoint3DLvx& P) {
+    TPoint3DLvx m(0, 0, 0);
+    for (const auto& s : FListeSources)
+        agrandit(m, s->getCentreSourceDansRepereGeneral());
+    for (const auto& p : FListePostesFixes)
+        agrandit(m, p->getOrigine());
+    for (const auto& p : FListePostesMobiles) {
+        TPoint3DLvx route(0, 0, 0);
+        p->coordMax(route);
+        agrandit(m, route);
+    }
+    for (const auto& g : FListeGrilles) {
+        const TPoint3DLvx& o = g->getOrigine();
+        agrandit(m, TPoint3DLvx(o.getX() + g->getLx(), o.getY() + g->getLy(), o.getZ()));
+    }
+    FCoordMax = m;
+    return !(m.getX() > P.getX() || m.getY() > P.getY() || m.getZ() > P.getZ());
+}
+
+bool TLocal::initDimensionsLocal(double Long, double Larg, double Haut) {
+    if (!dimensionsCompatibles(TPoint3DLvx(Long, Larg, Haut)))
+        return false;
+    FLongueur = Long;
+    FLargeur = Larg;
+    FHauteur = Haut;
+    majEchelle();
+    return true;
+}
+
+void TLocal::majEchelle() {
+    FEchelle.modifCoord(FLongueur / 10, FLargeur / 10, FHauteur / 10);
+}
+
+void TLocal::initRefVLE(TypeRefVLE V_RefVLE) {
+    FRefVLE = V_RefVLE;
+    FReferentielDeRisques = &referentielPour(V_RefVLE); // "Référentiel inconnu" otherwise
+}
+
+void TLocal::invalideCalculs() {
+    FCalculEffectue = false;
+    FListeFiltrePFixeCalcule = false;
+    FListeFiltrePMobileCalcule = false;
+    FListeFiltreGrilleCalcule = false;
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+void TLocal::ajouteSource(const TSource& S) {
+    auto s = std::make_unique<TSource>(S);
+    s->initNumSource(FNbSources + 1);
+    FListeSources.ajouter(std::move(s));
+    FNbSources = nombre(FListeSources.nombre());
+    invalideCalculs();
+}
+
+void TLocal::modifieSource(const TSource& S, std::int32_t NumSource) {
+    TSource& s = element(FListeSources, NumSource);
+    s.init(S);
+    s.initNumSource(NumSource);
+    invalideCalculs();
+}
+
+void TLocal::supprimeSource(std::int32_t NumSource) {
+    element(FListeSources, NumSource);
+    FListeSources.supprimer(static_cast<std::size_t>(NumSource));
+    FNbSources = nombre(FListeSources.nombre());
+    for (std::int32_t i = 1; i <= FNbSources; ++i)
+        FListeSources[static_cast<std::size_t>(i)]->initNumSource(i);
+    invalideCalculs();
+}
+
+void TLocal::ajouteGrille(const TQuadrillage& g) {
+    FListeGrilles.ajouter(std::make_unique<TQuadrillage>(g));
+    FListeFiltreGrille.redimensionner(FListeGrilles.nombre());
+    FNbGrilles = nombre(FListeGrilles.nombre());
+    invalideCalculs();
+}
+void TLocal::ajoutePosteFixe(const TPosteWFixe& p) {
+    FListePostesFixes.ajouter(std::make_unique<TPosteWFixe>(p));
+    FListeFiltrePosteFixe.redimensionner(FListePostesFixes.nombre());
+    FNbPWFixes = nombre(FListePostesFixes.nombre());
+    invalideCalculs();
+}
+void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
+    FListePostesMobiles.ajouter(std::make_unique<TPosteWMobil>(p));
+    FListeFiltrePosteMobile.redimensionner(FListePostesMobiles.nombre());
+    FNbPWMobiles = nombre(FListePostesMobiles.nombre());
+    invalideCalculs();
+}
+
+void TLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
+    element(FListeGrilles, n).init(g);
+    invalideCalculs();
+}
+void TLocal::modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
+    element(FListePostesFixes, n).init(p);
+    invalideCalculs();
+}
+void TLocal::modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
+    element(FListePostesMobiles, n).init(p);
+    invalideCalculs();
+}
+
+namespace {
+// Removes object n and its filter list (when the list array reaches it), the array keeping the
+// length of the object list.
+template <typename T>
+void retire(ListeBase1<std::unique_ptr<T>>& objets,
+            ListeBase1<std::unique_ptr<TListeFiltre>>& listes, std::int32_t n) {
+    element(objets, n);
+    const auto i = static_cast<std::size_t>(n);
+    objets.supprimer(i);
+    if (i <= listes.nombre())
+        listes.supprimer(i);
+    listes.redimensionner(objets.nombre());
+}
+} // namespace
+
+void TLocal::supprimeGrille(std::int32_t n) {
+    retire(FListeGrilles, FListeFiltreGrille, n);
+    FNbGrilles = nombre(FListeGrilles.nombre());
+    invalideCalculs();
+}
+void TLocal::supprimePosteFixe(std::int32_t n) {
+    retire(FListePostesFixes, FListeFiltrePosteFixe, n);
+    FNbPWFixes = nombre(FListePostesFixes.nombre());
+    invalideCalculs();
+}
+void TLocal::supprimePosteMobile(std::int32_t n) {
+    retire(FListePostesMobiles, FListeFiltrePosteMobile, n);
+    FNbPWMobiles = nombre(FListePostesMobiles.nombre());
+    invalideCalculs();
+}
+
+void TLocal::ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
+                                   const TFiltre& f) {
+    element(FListePostesFixes, n).ajouteFiltre(repertoire_appli, f);
+    invalideCalculs();
+}
+void TLocal::modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
+                                    const TFiltre& f) {
+    ajouteFiltrePosteFixe(repertoire_appli, n, f);
+}
+void TLocal::supprimeFiltrePosteFixe(std::int32_t n) {
+    element(FListePostesFixes, n).supprimeFiltre();
+    invalideCalculs();
+}
+void TLocal::ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
+                                     const TFiltre& f) {
+    element(FListePostesMobiles, n).ajouteFiltre(repertoire_appli, f);
+    invalideCalculs();
+}
+void TLocal::modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
+                                      const TFiltre& f) {
+    ajouteFiltrePosteMobile(repertoire_appli, n, f);
+}
+void TLocal::supprimeFiltrePosteMobile(std::int32_t n) {
+    element(FListePostesMobiles, n).supprimeFiltre();
+    invalideCalculs();
+}
+void TLocal::ajouteFiltreSource(std::int32_t n, const TFiltre& f) {
+    element(FListeSources, n).ajouteFiltreSource(f);
+    invalideCalculs();
+}
+void TLocal::modifieFiltreSource(std::int32_t n, const TFiltre& f) {
+    ajouteFiltreSource(n, f);
+}
+void TLocal::supprimeFiltreSource(std::int32_t n) {
+    element(FListeSources, n).supprimeFiltreSource();
+    invalideCalculs();
+}
+
+void TLocal::rotationAxeVisGrille(std::int32_t n, double rot_X, double rot_Y, double rot_Z) {
+    TQuadrillage& g = element(FListeGrilles, n);
+    g.rotationAxeVis(rot_X, rot_Y, rot_Z);
+    g.risqueDansDirectionAxeVision(getListeSource());
+}
+void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y, double rot_Z) {
+    TPosteWFixe& p = element(FListePostesFixes, n);
+    p.rotationAxeVis(rot_X, rot_Y, rot_Z);
+    p.risqueDansDirectionAxeVision(getListeSource());
+}
+
+// --- Computation ------------------------------------------------------------------------------
+
+void TLocal::lanceCalcul() {
+    for (const auto& s : FListeSources)
+        s->initRefVLE(FRefVLE);
+    const TabSource sources = getListeSource();
+    // Each location is searched, turned toward its direction of maximum risk (grids and fixed
+    // workstations) and evaluated in its line of sight, so that the result files hold the
+    // indices and risk flags of the line of sight the user sees.
+    for (const auto& g : FListeGrilles)
+        g->calculeGrille(true, sources);
+    for (const auto& p : FListePostesFixes)
+        p->calculePoste(true, sources);
+    for (const auto& p : FListePostesMobiles)
+        p->calculePoste(true, sources);
+    FCalculEffectue = true;
+    FListeFiltrePFixeCalcule = false;
+    FListeFiltrePMobileCalcule = false;
+    FListeFiltreGrilleCalcule = false;
+}
+
+namespace {
+template <typename T, typename Test>
+void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
+             const ListeBase1<std::unique_ptr<T>>& objets, const std::string& rep,
+             const std::string& base, const std::string& perso, std::int32_t taille,
+             const TabSource& sources, Test teste) {
+    listes.vider();
+    listes.redimensionner(objets.nombre());
+    for (std::size_t j = 1; j <= objets.nombre(); ++j) {
+        listes[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
+        teste(*listes[j], *objets[j], rep, sources);
+    }
+}
+} // namespace
+
+void TLocal::etablitListeFiltreGrille(const std::string& repertoire_de_base,
+                                      const std::string& nom_fichier_base,
+                                      const std::string& nom_fichier_perso) {
+    etablit(FListeFiltreGrille, FListeGrilles, repertoire_de_base, nom_fichier_base,
+            nom_fichier_perso, FNbSources, getListeSource(),
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
+                l.testeChaqueSource(p, r, s);
+            });
+    FListeFiltreGrilleCalcule = true;
+}
+void TLocal::etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
+                                      const std::string& nom_fichier_base,
+                                      const std::string& nom_fichier_perso) {
+    etablit(FListeFiltrePosteFixe, FListePostesFixes, repertoire_de_base, nom_fichier_base,
+            nom_fichier_perso, 1, getListeSource(),
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
+                l.testeEnsembleSource(p, r, s);
+            });
+    FListeFiltrePFixeCalcule = true;
+}
+void TLocal::etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
+                                        const std::string& nom_fichier_base,
+                                        const std::string& nom_fichier_perso) {
+    etablit(FListeFiltrePosteMobile, FListePostesMobiles, repertoire_de_base, nom_fichier_base,
+            nom_fichier_perso, 1, getListeSource(),
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
+                l.testeEnsembleSource(p, r, s);
+            });
+    FListeFiltrePMobileCalcule = true;
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+void TLocal::sauvegardeConfig(const std::string& rep) const {
+    sauvegardeFichierSecours(rep + "Local.DAT", rep + "Local.DBK");
+    EcrivainTexte local;
+    local.fixe(FLongueur, 8, 3).texte("\t").fixe(FLargeur, 8, 3).texte("\t");
+    local.fixe(FHauteur, 8, 3).texte("\t").finLigne();
+    local.texte(FCalculEffectue ? "1 " : "0 ");
+    if (FRefVLE == TypeRefVLE::ICNIRP2013)
+        local.texte("1");
+    local.finLigne();
+    local.entier(FListeFiltrePFixeCalcule ? 1 : 0, 1).finLigne();
+    local.entier(FListeFiltrePMobileCalcule ? 1 : 0, 1).finLigne();
+    local.entier(FListeFiltreGrilleCalcule ? 1 : 0, 1).finLigne();
+    local.enregistrer(rep + "Local.DAT", Encodage::Cp1252);
+
+    sauvegardeFichierSecours(rep + "Source.DAT", rep + "Source.DBK");
+    sauvegardeFichierSources(rep + "Source.DAT", FListeSources);
+
+    sauvegardeFichierSecours(rep + "Grille.DAT", rep + "Grille.DBK");
+    sauvegardeFichierSecours(rep + "PWF.DAT", rep + "PWF.DBK");
+    sauvegardeFichierSecours(rep + "PWM.DAT", rep + "PWM.DBK");
+    sauvegardeFichierGrilles(rep + "Grille.DAT", FListeGrilles);
+    sauvegardeFichierPostesFixes(rep + "PWF.DAT", FListePostesFixes);
+    sauvegardeFichierPostesMobiles(rep + "PWM.DAT", FListePostesMobiles);
+}
+
+void TLocal::sauvegardeResultats(const std::string& rep) const {
+    if (!FCalculEffectue)
+        return;
+    const auto ecrit = [&](const auto& objets, const auto& listes, bool filtres, TypePoste type) {
+        for (std::size_t i = 1; i <= objets.nombre(); ++i) {
+            objets[i]->sauvegarde(rep, nombre(i), FRefVLE);
+            if (filtres && i <= listes.nombre() && listes[i])
+                listes[i]->sauvegarde(rep, type, nombre(i));
+        }
+    };
+    ecrit(FListeGrilles, FListeFiltreGrille, FListeFiltreGrilleCalcule, TypePoste::grille);
+    ecrit(FListePostesFixes, FListeFiltrePosteFixe, FListeFiltrePFixeCalcule, TypePoste::PFixe);
+    ecrit(FListePostesMobiles, FListeFiltrePosteMobile, FListeFiltrePMobileCalcule,
+          TypePoste::PMobile);
+}
+
+void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep) {
+    // Everything is read into a new room, which replaces this one only when all is read.
+    TLocal lu;
+    {
+        LecteurTexte f(rep + "Local.DAT", Encodage::Cp1252);
+        lu.FLongueur = f.lireReel();
+        lu.FLargeur = f.lireReel();
+        lu.FHauteur = f.lireReel();
+        f.passerLigne();
+        lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
+        lu.FListeFiltrePFixeCalcule = lireDrapeau(f);
+        lu.FListeFiltrePMobileCalcule = lireDrapeau(f);
+        lu.FListeFiltreGrilleCalcule = lireDrapeau(f);
+    }
+    lu.FListeSources = chargeFichierSources(rep + "Source.DAT");
+    lu.FNbSources = nombre(lu.FListeSources.nombre());
+    for (const auto& s : lu.FListeSources)
+        s->initRefVLE(lu.FRefVLE);
+    const TabSource sources = lu.getListeSource();
+    const std::int32_t nb = lu.FNbSources;
+
+    lu.FListeGrilles = chargeFichierGrilles(rep + "Grille.DAT");
+    lu.FNbGrilles = nombre(lu.FListeGrilles.nombre());
+    if (lu.FCalculEffectue)
+        for (std::int32_t i = 1; i <= lu.FNbGrilles; ++i)
+            lu.getListeGrille(i).chargeRes(rep, i, nb);
+
+    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
+    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
+    if (lu.FCalculEffectue)
+        for (std::int32_t i = 1; i <= lu.FNbPWFixes; ++i) {
+            TPosteWFixe& p = lu.getListePosteFixe(i);
+            p.ChargeResultats(rep, i, nb);
+            // The indices are not in the result file: searched again, then evaluated in the
+            // line of sight saved with the workstation, as at the end of the computation.
+            p.rechDirectionRisqueMax(true, sources);
+            p.risqueDansDirectionAxeVision(sources);
+        }
+
+    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
+    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
+    if (lu.FCalculEffectue)
+        for (std::int32_t i = 1; i <= lu.FNbPWMobiles; ++i)
+            lu.getListePosteMobile(i).chargeResultats(rep, i, nb);
+
+    const auto listes = [&](ListeBase1<std::unique_ptr<TListeFiltre>>& l, std::size_t n,
+                            bool valide, std::int32_t taille, TypePoste type) {
+        l.redimensionner(n);
+        if (!valide)
+            return;
+        for (std::size_t i = 1; i <= n; ++i) {
+            l[i] = std::make_unique<TListeFiltre>(repertoire_application, taille);
+            l[i]->chargeResultats(rep, type, nombre(i));
+        }
+    };
+    listes(lu.FListeFiltrePosteFixe, lu.FListePostesFixes.nombre(), lu.FListeFiltrePFixeCalcule, 1,
+           TypePoste::PFixe);
+    listes(lu.FListeFiltrePosteMobile, lu.FListePostesMobiles.nombre(),
+           lu.FListeFiltrePMobileCalcule, 1, TypePoste::PMobile);
+    listes(lu.FListeFiltreGrille, lu.FListeGrilles.nombre(), lu.FListeFiltreGrilleCalcule, nb,
+           TypePoste::grille);
+    lu.majEchelle();
+    // The framework chosen for this room stays chosen; reading does not choose one.
+    lu.FReferentielDeRisques = FReferentielDeRisques;
+    echange(lu);
+}
+
+void TLocal::echange(TLocal& a) noexcept {
+    std::swap(FLongueur, a.FLongueur);
+    std::swap(FLargeur, a.FLargeur);
+    std::swap(FHauteur, a.FHauteur);
+    std::swap(FEchelle, a.FEchelle);
+    std::swap(FCoordMax, a.FCoordMax);
+    std::swap(FNbSources, a.FNbSources);
+    std::swap(FNbGrilles, a.FNbGrilles);
+    std::swap(FNbPWFixes, a.FNbPWFixes);
+    std::swap(FNbPWMobiles, a.FNbPWMobiles);
+    std::swap(FListeSources, a.FListeSources);
+    std::swap(FListePostesFixes, a.FListePostesFixes);
+    std::swap(FListePostesMobiles, a.FListePostesMobiles);
+    std::swap(FListeGrilles, a.FListeGrilles);
+    std::swap(FListeFiltrePosteFixe, a.FListeFiltrePosteFixe);
+    std::swap(FListeFiltrePosteMobile, a.FListeFiltrePosteMobile);
+    std::swap(FListeFiltreGrille, a.FListeFiltreGrille);
+    std::swap(FCalculEffectue, a.FCalculEffectue);
+    std::swap(FListeFiltrePFixeCalcule, a.FListeFiltrePFixeCalcule);
+    std::swap(FListeFiltrePMobileCalcule, a.FListeFiltrePMobileCalcule);
+    std::swap(FListeFiltreGrilleCalcule, a.FListeFiltreGrilleCalcule);
+    std::swap(FRefVLE, a.FRefVLE);
+    std::swap(FReferentielDeRisques, a.FReferentielDeRisques);
+}
+
+} // namespace lvx

@@ -1,0 +1,172 @@
+// The room: its dimensions, its risk reference framework and the numbered lists of the sources,
+// grids, fixed and mobile workstations placed in it with their filter lists; the computation of
+// the whole room, the filter selection, and the room's configuration and result files.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "common/ListeBase1.hpp"
+#include "exposure/TListeFiltre.hpp"
+#include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "sources/TSource.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lvx {
+
+class TFiltre;
+class TReferentielRisques;
+
+class TLocal {
+public:
+    // 10 × 5 × 3 m, the regulation, no object, no valid result.
+    TLocal();
+    virtual ~TLocal();
+    TLocal(const TLocal&) = delete;
+    TLocal& operator=(const TLocal&) = delete;
+
+    // Readers. Objects are numbered 1 .. count; a number outside raises ErreurLvx.
+    double getLongueur() const { return FLongueur; }
+    double getLargeur() const { return FLargeur; }
+    double getHauteur() const { return FHauteur; }
+    const TPoint3DLvx& getEchelle() const { return FEchelle; }
+    const TPoint3DLvx& getCoordMax() const { return FCoordMax; }
+    TypeRefVLE getRefVLE() const { return FRefVLE; }
+    // The framework chosen by initRefVLE; none (nullptr) until then.
+    const TReferentielRisques* getReferentielDeRisque() const { return FReferentielDeRisques; }
+    std::int32_t getNbSource() const { return FNbSources; }
+    std::int32_t getNbGrille() const { return FNbGrilles; }
+    std::int32_t getNbPWFixe() const { return FNbPWFixes; }
+    std::int32_t getNbPWMobil() const { return FNbPWMobiles; }
+    TSource& getListeSource(std::int32_t n) const;
+    // The room's own sources as the computations take them (entry 0 empty), borrowed.
+    TabSource getListeSource() const;
+    TQuadrillage& getListeGrille(std::int32_t n) const;
+    TPosteWFixe& getListePosteFixe(std::int32_t n) const;
+    TPosteWMobil& getListePosteMobile(std::int32_t n) const;
+    // The filter list of that object; nullptr before a selection (or a load) gave it one.
+    TListeFiltre* getListeFiltreGrille(std::int32_t n) const;
+    TListeFiltre* getListeFiltrePFixe(std::int32_t n) const;
+    TListeFiltre* getListeFiltrePMobile(std::int32_t n) const;
+    bool getCalculEffectue() const { return FCalculEffectue; }
+    bool getListeFiltreGrille_calcule() const { return FListeFiltreGrilleCalcule; }
+    bool getListeFiltrePFixe_calcule() const { return FListeFiltrePFixeCalcule; }
+    bool getListeFiltrePMobile_calcule() const { return FListeFiltrePMobileCalcule; }
+    // True when every object of the list has a filter (an empty list included).
+    bool getTousLesPostesFixesOntunFiltre() const;
+    bool getTousLesPostesMobilesOntunFiltre() const;
+    bool getToutesLesSourcesOntunFiltre() const;
+    bool getToutesLesSourcesSpectreOk() const;
+
+    // Settings. The dimensions are stored (and the scale follows) only when every object still
+    // fits: answers false and changes nothing otherwise.
+    bool initDimensionsLocal(double Long, double Larg, double Haut);
+    // Stores the value, then selects its framework; another value raises "Référentiel inconnu".
+    void initRefVLE(TypeRefVLE V_RefVLE);
+
+    // List maintenance: objects given are copied. Every change but the two rotations clears the
+    // results and the filter lists' validity.
+    void ajouteSource(const TSource& S);
+    void modifieSource(const TSource& S, std::int32_t NumSource);
+    // The following sources move down one place and every source is renumbered.
+    void supprimeSource(std::int32_t NumSource);
+    void ajouteGrille(const TQuadrillage& g);
+    void ajoutePosteFixe(const TPosteWFixe& p);
+    void ajoutePosteMobile(const TPosteWMobil& p);
+    void modifieGrille(const TQuadrillage& g, std::int32_t n);
+    void modifiePosteFixe(const TPosteWFixe& p, std::int32_t n);
+    void modifiePosteMobile(const TPosteWMobil& p, std::int32_t n);
+    void supprimeGrille(std::int32_t n);
+    void supprimePosteFixe(std::int32_t n);
+    void supprimePosteMobile(std::int32_t n);
+    // Eye protection of a workstation (filters read under repertoire_appli), the protective
+    // filter of a source.
+    void ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
+                               const TFiltre& f);
+    void modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
+                                const TFiltre& f);
+    void supprimeFiltrePosteFixe(std::int32_t n);
+    void ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
+                                 const TFiltre& f);
+    void modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
+                                  const TFiltre& f);
+    void supprimeFiltrePosteMobile(std::int32_t n);
+    void ajouteFiltreSource(std::int32_t n, const TFiltre& f);
+    void modifieFiltreSource(std::int32_t n, const TFiltre& f);
+    void supprimeFiltreSource(std::int32_t n);
+    // The line of sight turned (degrees) and evaluated with the room's sources; the results
+    // keep their validity.
+    void rotationAxeVisGrille(std::int32_t n, double rot_X, double rot_Y, double rot_Z);
+    void rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y, double rot_Z);
+
+    // The computation of the whole room under the framework of initRefVLE: every grid, fixed
+    // and mobile workstation searched and evaluated in its line of sight. Results valid after.
+    void lanceCalcul();
+    // The filter selection of one kind of location, from the two catalogue names (under
+    // repertoire_de_base + "Filtres\"; an empty name is no catalogue).
+    void etablitListeFiltreGrille(const std::string& repertoire_de_base,
+                                  const std::string& nom_fichier_base,
+                                  const std::string& nom_fichier_perso);
+    void etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
+                                  const std::string& nom_fichier_base,
+                                  const std::string& nom_fichier_perso);
+    void etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
+                                    const std::string& nom_fichier_base,
+                                    const std::string& nom_fichier_perso);
+
+    // "Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT" and "PWM.DAT" in the data directory
+    // (ending with a separator); each file on disk first becomes its ".DBK" backup, replacing
+    // the previous backup.
+    void sauvegardeConfig(const std::string& repertoire_donnees) const;
+    // The result files of every location (and of its filter list when the selection of its
+    // kind is valid); nothing when the results are not valid.
+    void sauvegardeResultats(const std::string& repertoire_donnees) const;
+    // Reads the five room files and, when saved valid, the results and filter lists from
+    // repertoire_data; filters are read under repertoire_application (the data root). All or
+    // nothing: a faulty file raises ErreurFichier naming the file and the line, and the room
+    // is left as it was.
+    void chargeFichier(const std::string& repertoire_application,
+                       const std::string& repertoire_data);
+
+    // Raises the largest coordinates of the objects; true when the point P holds them all.
+    bool dimensionsCompatibles(const TPoint3DLvx& P);
+
+private:
+    void invalideCalculs();
+    void majEchelle();
+    // Exchanges every field with the other room (used to commit a load).
+    void echange(TLocal& autre) noexcept;
+
+    double FLongueur = 10;
+    double FLargeur = 5;
+    double FHauteur = 3;
+    TPoint3DLvx FEchelle{1, 0.5, 0.3};
+    TPoint3DLvx FCoordMax{0, 0, 0};
+    std::int32_t FNbSources = 0;
+    std::int32_t FNbGrilles = 0;
+    std::int32_t FNbPWFixes = 0;
+    std::int32_t FNbPWMobiles = 0;
+    ListeBase1<std::unique_ptr<TSource>> FListeSources;
+    ListeBase1<std::unique_ptr<TPosteWFixe>> FListePostesFixes;
+    ListeBase1<std::unique_ptr<TPosteWMobil>> FListePostesMobiles;
+    ListeBase1<std::unique_ptr<TQuadrillage>> FListeGrilles;
+    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteFixe;
+    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteMobile;
+    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltreGrille;
+    bool FCalculEffectue = false;
+    bool FListeFiltrePFixeCalcule = false;
+    bool FListeFiltrePMobileCalcule = false;
+    bool FListeFiltreGrilleCalcule = false;
+    TypeRefVLE FRefVLE = TypeRefVLE::Reglement;
+    const TReferentielRisques* FReferentielDeRisques = nullptr;
+};
+
+// Moves the file at chemin (if any) to chemin_sauvegarde, replacing an older backup there; a
+// move that fails is ignored (the file about to be written is saved all the same).
+void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde);
+
+} // namespace lvx

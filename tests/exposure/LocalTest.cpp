@@ -1,0 +1,307 @@
+// The room: its lists kept numbered, the dimension check, the framework, its five room files
+// written, read back and written again, the backups, a computed room saved, reopened and saved
+// again, and faulty room files.
+#include "../support/DossierTemporaire.hpp"
+#include "SourcesEssai.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "exposure/TLocal.hpp"
+#include "hazard/TFiltre.hpp"
+#include "hazard/TIntDomaine.hpp"
+#include "hazard/TReferentielRisques.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace lvx {
+namespace {
+
+using test::lireOctets;
+using test::sourceCatalogue;
+
+const char* const kFichiersLocal[] = {"Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT",
+                                      "PWM.DAT"};
+
+class Local : public test::AvecCatalogue {
+protected:
+    // A small room around the steel-melting furnace: a fixed workstation above it wearing an
+    // infrared filter, a route of two points passing over it, a work area of 3 × 2 cells.
+    void remplit(TLocal& local) {
+        local.ajouteSource(*sourceCatalogue("00000016", {2, 2, 0.5}));
+        TPosteWFixe fixe;
+        fixe.initOrigine({2, 2, 2});
+        fixe.initDureeExpos(600);
+        fixe.rotationAxeVis(180, 0, 0);
+        local.ajoutePosteFixe(fixe);
+        local.ajouteFiltrePosteFixe(test::racineInstallee(), 1, filtre("4-5", "Filtre IR 4-5"));
+        TPosteWMobil route;
+        route.ajoutePoint({2, 2, 2}, 600, 180, 0, 0);
+        route.ajoutePoint({3, 2, 1.7}, 1200, 0, 90, 0);
+        local.ajoutePosteMobile(route);
+        local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 3, 2, 28800));
+    }
+    static TFiltre filtre(const std::string& nom, const std::string& titre) {
+        TPosteWFixe porteur;
+        porteur.ajouteFiltre(test::racineInstallee(), nom, titre);
+        return *porteur.getFiltre();
+    }
+    static void attendMemesFichiers(const std::string& a, const std::string& b,
+                                    const std::vector<std::string>& noms) {
+        for (const std::string& n : noms)
+            EXPECT_EQ(lireOctets(a + n), lireOctets(b + n)) << n;
+    }
+    test::DossierTemporaire d1, d2, d3;
+};
+
+TEST_F(Local, NewRoomListsAndDimensions) {
+    TLocal local;
+    EXPECT_EQ(local.getLongueur(), 10);
+    EXPECT_EQ(local.getLargeur(), 5);
+    EXPECT_EQ(local.getHauteur(), 3);
+    EXPECT_EQ(local.getEchelle(), TPoint3DLvx(1, 0.5, 0.3));
+    EXPECT_EQ(local.getRefVLE(), TypeRefVLE::Reglement);
+    EXPECT_EQ(local.getReferentielDeRisque(), nullptr);
+    EXPECT_TRUE(local.getTousLesPostesFixesOntunFiltre());
+    EXPECT_TRUE(local.getToutesLesSourcesOntunFiltre());
+
+    // Four sources; deleting the second renumbers the others 1, 2, 3.
+    for (double x : {1.0, 2.0, 3.0, 4.0})
+        local.ajouteSource(*sourceCatalogue("00000016", {x, 1, 0.5}));
+    ASSERT_EQ(local.getNbSource(), 4);
+    local.lanceCalcul();
+    ASSERT_TRUE(local.getCalculEffectue());
+    local.supprimeSource(2);
+    ASSERT_EQ(local.getNbSource(), 3);
+    EXPECT_FALSE(local.getCalculEffectue());
+    for (std::int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(local.getListeSource(i).getNumSource(), i);
+    EXPECT_EQ(local.getListeSource(2).getCentreSourceDansRepereGeneral().getX(), 3);
+    EXPECT_EQ(local.getListeSource().size(), 4u);
+    EXPECT_THROW(local.getListeSource(4), ErreurLvx);
+
+    // The furthest object sets the smallest room: a source at x = 4, a grid reaching y = 4.5, a
+    // route climbing to z = 2.8.
+    local.ajouteGrille(TQuadrillage({1, 1, 1}, 2, 3.5, 2, 2, 100));
+    TPosteWMobil route;
+    route.ajoutePoint({1, 1, 2.8}, 10, 0, 0, 0);
+    local.ajoutePosteMobile(route);
+    EXPECT_FALSE(local.initDimensionsLocal(3.999, 6, 3));
+    EXPECT_FALSE(local.initDimensionsLocal(4, 4.49, 3));
+    EXPECT_FALSE(local.initDimensionsLocal(4, 6, 2.79));
+    EXPECT_EQ(local.getLongueur(), 10);
+    EXPECT_TRUE(local.initDimensionsLocal(4, 4.5, 2.8));
+    EXPECT_EQ(local.getCoordMax(), TPoint3DLvx(4, 4.5, 2.8));
+    EXPECT_DOUBLE_EQ(local.getEchelle().getX(), 0.4);
+    EXPECT_DOUBLE_EQ(local.getEchelle().getY(), 0.45);
+    EXPECT_DOUBLE_EQ(local.getEchelle().getZ(), 0.28);
+    // Once the far objects are gone the room shrinks (sources left at x = 1 and 3).
+    local.supprimeSource(3);
+    local.supprimeGrille(1);
+    local.supprimePosteMobile(1);
+    EXPECT_EQ(local.getNbGrille(), 0);
+    EXPECT_EQ(local.getNbPWMobil(), 0);
+    EXPECT_TRUE(local.initDimensionsLocal(3, 1, 0.5));
+    EXPECT_FALSE(local.initDimensionsLocal(3, 1, 0.49));
+}
+
+TEST_F(Local, FiltersAndTheirListsFollowTheObjects) {
+    TLocal local;
+    remplit(local);
+    EXPECT_TRUE(local.getTousLesPostesFixesOntunFiltre());
+    EXPECT_FALSE(local.getTousLesPostesMobilesOntunFiltre());
+    EXPECT_FALSE(local.getToutesLesSourcesOntunFiltre());
+    local.ajouteFiltreSource(1, filtre("11", "Écran"));
+    EXPECT_TRUE(local.getToutesLesSourcesOntunFiltre());
+    local.supprimeFiltreSource(1);
+    local.supprimeFiltrePosteFixe(1);
+    EXPECT_FALSE(local.getTousLesPostesFixesOntunFiltre());
+    local.ajoutePosteFixe(local.getListePosteFixe(1));
+    EXPECT_EQ(local.getListeFiltrePFixe(2), nullptr);
+    local.lanceCalcul();
+    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    EXPECT_TRUE(local.getListeFiltrePFixe_calcule());
+    ASSERT_NE(local.getListeFiltrePFixe(2), nullptr);
+    const TListeFiltre* deuxieme = local.getListeFiltrePFixe(2);
+    local.supprimePosteFixe(1);
+    EXPECT_EQ(local.getListeFiltrePFixe(1), deuxieme);
+    EXPECT_FALSE(local.getListeFiltrePFixe_calcule());
+    EXPECT_THROW(local.getListeFiltrePFixe(2), ErreurLvx);
+}
+
+TEST_F(Local, UnknownFramework) {
+    TLocal local;
+    local.initRefVLE(TypeRefVLE::ICNIRP2013);
+    EXPECT_EQ(local.getReferentielDeRisque(), &referentielICNIRP2013());
+    try {
+        local.initRefVLE(TypeRefVLE::ERROR);
+        FAIL() << "no error";
+    } catch (const ErreurLvx& e) {
+        EXPECT_STREQ(e.what(), "Référentiel inconnu");
+    }
+    EXPECT_EQ(local.getRefVLE(), TypeRefVLE::ERROR);
+    local.initRefVLE(TypeRefVLE::Reglement);
+    EXPECT_EQ(local.getReferentielDeRisque(), &referentielReglement());
+}
+
+TEST_F(Local, EmptyRoomFiles) {
+    TLocal vide;
+    vide.sauvegardeConfig(d1.racine());
+    EXPECT_EQ(lireOctets(d1.racine() + "Local.DAT"),
+              "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(lireOctets(d1.racine() + "Source.DAT"), "0\r\n");
+    for (const char* n : {"Grille.DAT", "PWF.DAT", "PWM.DAT"})
+        EXPECT_EQ(lireOctets(d1.racine() + n), "0\r\n\r\n") << n;
+    TLocal relu;
+    remplit(relu);
+    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_EQ(relu.getNbSource() + relu.getNbGrille() + relu.getNbPWFixe() + relu.getNbPWMobil(),
+              0);
+}
+
+// Every room file written, read back and written again is the same, byte for byte; so are the
+// files of a room changed and saved twice over, and the backups then hold the previous save.
+TEST_F(Local, RoomFilesRoundTripAndBackups) {
+    TLocal local;
+    remplit(local);
+    local.ajouteFiltreSource(1, filtre("11", "Écran de soudage"));
+    ASSERT_TRUE(local.initDimensionsLocal(6.25, 4.5, 3.125));
+    local.sauvegardeConfig(d1.racine());
+    TLocal relu;
+    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_EQ(relu.getNbSource(), 1);
+    EXPECT_EQ(relu.getNbGrille(), 1);
+    EXPECT_EQ(relu.getNbPWFixe(), 1);
+    EXPECT_EQ(relu.getNbPWMobil(), 1);
+    EXPECT_EQ(relu.getEchelle(), TPoint3DLvx(0.625, 0.45, 0.3125));
+    EXPECT_TRUE(relu.getListePosteFixe(1).getAUnFiltre());
+    EXPECT_TRUE(relu.getListeSource(1).getAUnFiltre());
+    relu.sauvegardeConfig(d2.racine());
+    const std::vector<std::string> tous(std::begin(kFichiersLocal), std::end(kFichiersLocal));
+    attendMemesFichiers(d1.racine(), d2.racine(), tous);
+
+    // Three saves into the same folder: each .DBK is the save before the last one, not the first.
+    std::map<std::string, std::string> avant;
+    relu.initDimensionsLocal(7, 5, 3.5);
+    relu.supprimePosteMobile(1);
+    relu.supprimeFiltreSource(1);
+    relu.sauvegardeConfig(d1.racine());
+    for (const std::string& n : tous)
+        avant[n] = lireOctets(d1.racine() + n);
+    relu.initDimensionsLocal(8, 5, 3.5);
+    relu.supprimeGrille(1);
+    relu.supprimePosteFixe(1);
+    relu.sauvegardeConfig(d1.racine());
+    for (const std::string& n : tous) {
+        const std::string dbk = n.substr(0, n.size() - 3) + "DBK";
+        EXPECT_EQ(lireOctets(d1.racine() + dbk), avant[n]) << dbk;
+        EXPECT_NE(lireOctets(d1.racine() + n), lireOctets(d2.racine() + n)) << n;
+    }
+}
+
+// A room computed under the ICNIRP 2013 guidelines with its eye-protection selection, saved,
+// opened and saved again: the same result files (flags, indices, directions, filter lists).
+TEST_F(Local, ComputedRoomKeepsItsResults) {
+    TLocal local;
+    remplit(local);
+    local.initRefVLE(TypeRefVLE::ICNIRP2013);
+    local.lanceCalcul();
+    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.sauvegardeConfig(d1.racine());
+    local.sauvegardeResultats(d1.racine());
+    LecteurTexte f(d1.racine() + "Local.DAT", Encodage::Cp1252);
+    f.passerLigne();
+    EXPECT_EQ(f.lireLigne(), "1 1");
+    EXPECT_EQ(f.lireLigne(), "1");
+    EXPECT_EQ(f.lireLigne(), "0");
+
+    TLocal relu;
+    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_TRUE(relu.getCalculEffectue());
+    EXPECT_TRUE(relu.getListeFiltrePFixe_calcule());
+    EXPECT_FALSE(relu.getListeFiltreGrille_calcule());
+    EXPECT_EQ(relu.getRefVLE(), TypeRefVLE::ICNIRP2013);
+    EXPECT_EQ(relu.getReferentielDeRisque(), nullptr);
+    relu.initRefVLE(relu.getRefVLE());
+    relu.sauvegardeConfig(d2.racine());
+    relu.sauvegardeResultats(d2.racine());
+    const std::vector<std::string> resultats = {
+        "PWF1.txt",           "ContribPWF1.txt", "PWF1Dom.txt", "LfiltrePWF1.txt",
+        "PWM1.txt",           "ContribPWM1.txt", "PWM1Dom.txt", "Grille1.txt",
+        "ContribGrille1.txt", "GRILLE1Dom.txt",  "Local.DAT"};
+    // The line of sight turned by the computation is kept to three decimals of a degree, so the
+    // first reopening may move the last digits; from then on every save is the same.
+    for (const char* n : {"PWF1Dom.txt", "PWM1Dom.txt", "GRILLE1Dom.txt", "LfiltrePWF1.txt",
+                          "Local.DAT", "ContribPWM1.txt"})
+        EXPECT_EQ(lireOctets(d1.racine() + n), lireOctets(d2.racine() + n)) << n;
+    TLocal encore;
+    encore.chargeFichier(test::racineInstallee(), d2.racine());
+    encore.initRefVLE(encore.getRefVLE());
+    encore.sauvegardeConfig(d3.racine());
+    encore.sauvegardeResultats(d3.racine());
+    attendMemesFichiers(d2.racine(), d3.racine(), resultats);
+    // The fixed workstation stays at risk in the line of sight it was turned to.
+    TIntDomaine drapeaux(1);
+    encore.getListePosteFixe(1).intDomainedeRisque(drapeaux);
+    TIntDomaine drapeauxCalcul(1);
+    local.getListePosteFixe(1).intDomainedeRisque(drapeauxCalcul);
+    EXPECT_EQ(drapeaux.FGlobal[1], drapeauxCalcul.FGlobal[1]);
+    EXPECT_NEAR(encore.getListePosteFixe(1).getIGlobal(NomDomaine::Dom_Global),
+                local.getListePosteFixe(1).getIGlobal(NomDomaine::Dom_Global),
+                1e-3 * local.getListePosteFixe(1).getIGlobal(NomDomaine::Dom_Global));
+}
+
+TEST_F(Local, UncomputedRoomWritesNoResults) {
+    TLocal local;
+    remplit(local);
+    local.sauvegardeResultats(d1.racine());
+    EXPECT_TRUE(std::filesystem::is_empty(d1.chemin()));
+}
+
+// A faulty Local.DAT names the file and its line, and the room keeps what it had; so does a
+// faulty later file.
+TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
+    TLocal modele;
+    remplit(modele);
+    modele.sauvegardeConfig(d1.racine());
+    const struct {
+        const char* fichier;
+        const char* contenu;
+        const char* attendu;
+    } cas[] = {
+        {"Local.DAT", "  10.000\t   5.000\t", "Local.DAT, line 1"},
+        {"Local.DAT", "  10.000\t   x\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n", "Local.DAT, line 1"},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n\r\n0\r\n0\r\n0\r\n", "Local.DAT, line 2"},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n", "Local.DAT, line 5"},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\nO\r\n0\r\n",
+         "Local.DAT, line 4"},
+        {"PWM.DAT", "1\r\n\r\n    2\r\n", "PWM.DAT, line"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        test::DossierTemporaire d;
+        for (const char* n : kFichiersLocal)
+            std::filesystem::copy_file(d1.chemin() / n, d.chemin() / n);
+        d.ecrire(c.fichier, c.contenu);
+        TLocal local;
+        remplit(local);
+        local.initDimensionsLocal(6, 4, 3);
+        local.lanceCalcul();
+        try {
+            local.chargeFichier(test::racineInstallee(), d.racine());
+            ADD_FAILURE() << "no error";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(local.getLongueur(), 6);
+        EXPECT_TRUE(local.getCalculEffectue());
+        EXPECT_EQ(local.getNbPWMobil(), 1);
+        EXPECT_EQ(local.getNbGrille(), 1);
+        EXPECT_EQ(local.getListePosteMobile(1).indiceMaxPoints(), 2);
+    }
+}
+
+} // namespace
+} // namespace lvx
