@@ -131,6 +131,21 @@ TEST_F(Local, FiltersAndTheirListsFollowTheObjects) {
     EXPECT_THROW(local.getListeFiltrePFixe(2), ErreurLvx);
 }
 
+TEST_F(Local, TurningALineOfSightKeepsTheResults) {
+    TLocal local;
+    remplit(local);
+    local.lanceCalcul();
+    // Looking straight down at the furnace, then away from it: the risk goes.
+    local.rotationAxeVisPosteFixe(1, 180, 0, 0);
+    const double face = local.getListePosteFixe(1).getIGlobal(NomDomaine::Dom_Ir);
+    local.rotationAxeVisPosteFixe(1, 0, 0, 0);
+    EXPECT_LT(local.getListePosteFixe(1).getIGlobal(NomDomaine::Dom_Ir), 1e-3 * face);
+    local.rotationAxeVisGrille(1, 0, 0, 0);
+    EXPECT_TRUE(local.getCalculEffectue());
+    local.modifiePosteFixe(local.getListePosteFixe(1), 1);
+    EXPECT_FALSE(local.getCalculEffectue());
+}
+
 TEST_F(Local, UnknownFramework) {
     TLocal local;
     local.initRefVLE(TypeRefVLE::ICNIRP2013);
@@ -209,19 +224,31 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     local.initRefVLE(TypeRefVLE::ICNIRP2013);
     local.lanceCalcul();
     local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
     local.sauvegardeConfig(d1.racine());
     local.sauvegardeResultats(d1.racine());
     LecteurTexte f(d1.racine() + "Local.DAT", Encodage::Cp1252);
     f.passerLigne();
     EXPECT_EQ(f.lireLigne(), "1 1");
-    EXPECT_EQ(f.lireLigne(), "1");
-    EXPECT_EQ(f.lireLigne(), "0");
+    for (int drapeau = 0; drapeau < 3; ++drapeau)
+        EXPECT_EQ(f.lireLigne(), "1");
 
     TLocal relu;
     relu.chargeFichier(test::racineInstallee(), d1.racine());
     EXPECT_TRUE(relu.getCalculEffectue());
     EXPECT_TRUE(relu.getListeFiltrePFixe_calcule());
-    EXPECT_FALSE(relu.getListeFiltreGrille_calcule());
+    EXPECT_TRUE(relu.getListeFiltrePMobile_calcule());
+    EXPECT_TRUE(relu.getListeFiltreGrille_calcule());
+    ASSERT_NE(relu.getListeFiltreGrille(1), nullptr);
+    EXPECT_EQ(relu.getListeFiltreGrille(1)->getNbListe(), 1);
+    EXPECT_EQ(relu.getListeFiltrePMobile(1)->getNbFiltreBon(1),
+              local.getListeFiltrePMobile(1)->getNbFiltreBon(1));
+    // The fixed workstation is evaluated again in its saved line of sight.
+    const double plan = local.getListePosteFixe(1).getMaille().getIPlan().retourneValeurMax();
+    EXPECT_GT(plan, 0.1); // the infrared filter worn leaves a quarter of the limit
+    EXPECT_NEAR(relu.getListePosteFixe(1).getMaille().getIPlan().retourneValeurMax(), plan,
+                1e-3 * plan);
     EXPECT_EQ(relu.getRefVLE(), TypeRefVLE::ICNIRP2013);
     EXPECT_EQ(relu.getReferentielDeRisque(), nullptr);
     relu.initRefVLE(relu.getRefVLE());
@@ -230,11 +257,13 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     const std::vector<std::string> resultats = {
         "PWF1.txt",           "ContribPWF1.txt", "PWF1Dom.txt", "LfiltrePWF1.txt",
         "PWM1.txt",           "ContribPWM1.txt", "PWM1Dom.txt", "Grille1.txt",
-        "ContribGrille1.txt", "GRILLE1Dom.txt",  "Local.DAT"};
+        "ContribGrille1.txt", "GRILLE1Dom.txt",  "Local.DAT",   "LfiltrePWM1.txt",
+        "LfiltreGR1.txt"};
     // The line of sight turned by the computation is kept to three decimals of a degree, so the
-    // first reopening may move the last digits; from then on every save is the same.
+    // first reopening may move the last digits of the direction sections, and a catalogue title
+    // read back loses its trailing blanks; from then on every save is the same.
     for (const char* n : {"PWF1Dom.txt", "PWM1Dom.txt", "GRILLE1Dom.txt", "LfiltrePWF1.txt",
-                          "Local.DAT", "ContribPWM1.txt"})
+                          "LfiltrePWM1.txt", "Local.DAT", "ContribPWM1.txt"})
         EXPECT_EQ(lireOctets(d1.racine() + n), lireOctets(d2.racine() + n)) << n;
     TLocal encore;
     encore.chargeFichier(test::racineInstallee(), d2.racine());
