@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/ListeBase1.hpp"
 #include "exposure/TContribSource.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "geometry/TPoint3DLvx.hpp"
@@ -144,5 +146,37 @@ void chargeFiltreDuPoste(LecteurTexte& fichier, TPoste& poste);
 
 // The text raised by an operation a kind of location does not have.
 inline constexpr const char* kOperationAbstraite = "opération abstraite";
+
+// A room file of one kind of location ("PWF.DAT", "PWM.DAT", "Grille.DAT"): the count, an empty
+// line, then the block of each location.
+template <typename P>
+void sauvegardeFichierPostes(const std::string& chemin,
+                             const ListeBase1<std::unique_ptr<P>>& postes) {
+    EcrivainTexte e;
+    e.entier(static_cast<long long>(postes.nombre())).finLigne();
+    e.finLigne();
+    for (const auto& p : postes)
+        p->sauvegardeConfig(e);
+    e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+// Reads such a file back; `quoi` names the locations in errors ("fixed workstations") and
+// `apresBloc` reads what follows each block (a workstation's filter).
+template <typename P, typename ApresBloc>
+ListeBase1<std::unique_ptr<P>> chargeFichierPostes(const std::string& chemin, const char* quoi,
+                                                   ApresBloc apresBloc) {
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier();
+    if (nombre < 0)
+        f.echec(std::string("expected a number of ") + quoi + ", found " + std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<P>> postes;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto p = std::make_unique<P>(f);
+        apresBloc(f, *p);
+        postes.ajouter(std::move(p));
+    }
+    return postes;
+}
 
 } // namespace lvx

@@ -166,27 +166,11 @@ void TPosteWFixe::ChargeResultats(const std::string& repertoire, std::int32_t n,
 
 void sauvegardeFichierPostesFixes(const std::string& chemin,
                                   const ListeBase1<std::unique_ptr<TPosteWFixe>>& postes) {
-    EcrivainTexte e;
-    e.entier(static_cast<long long>(postes.nombre())).finLigne();
-    e.finLigne();
-    for (const auto& p : postes)
-        p->sauvegardeConfig(e);
-    e.enregistrer(chemin, Encodage::Cp1252);
+    sauvegardeFichierPostes(chemin, postes);
 }
 
 ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& chemin) {
-    LecteurTexte f(chemin, Encodage::Cp1252);
-    const std::int32_t nombre = f.lireEntier();
-    if (nombre < 0)
-        f.echec("expected a number of fixed workstations, found " + std::to_string(nombre));
-    f.passerLigne();
-    ListeBase1<std::unique_ptr<TPosteWFixe>> postes;
-    for (std::int32_t i = 1; i <= nombre; ++i) {
-        auto p = std::make_unique<TPosteWFixe>(f);
-        chargeFiltreDuPoste(f, *p);
-        postes.ajouter(std::move(p));
-    }
-    return postes;
+    return chargeFichierPostes<TPosteWFixe>(chemin, "fixed workstations", chargeFiltreDuPoste);
 }
 
 } // namespace lvx

@@ -335,27 +335,11 @@ void TPosteWMobil::chargeResultats(const std::string& repertoire, std::int32_t n
 
 void sauvegardeFichierPostesMobiles(const std::string& chemin,
                                     const ListeBase1<std::unique_ptr<TPosteWMobil>>& postes) {
-    EcrivainTexte e;
-    e.entier(static_cast<long long>(postes.nombre())).finLigne();
-    e.finLigne();
-    for (const auto& p : postes)
-        p->sauvegardeConfig(e);
-    e.enregistrer(chemin, Encodage::Cp1252);
+    sauvegardeFichierPostes(chemin, postes);
 }
 
 ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin) {
-    LecteurTexte f(chemin, Encodage::Cp1252);
-    const std::int32_t nombre = f.lireEntier();
-    if (nombre < 0)
-        f.echec("expected a number of mobile workstations, found " + std::to_string(nombre));
-    f.passerLigne();
-    ListeBase1<std::unique_ptr<TPosteWMobil>> postes;
-    for (std::int32_t i = 1; i <= nombre; ++i) {
-        auto p = std::make_unique<TPosteWMobil>(f);
-        chargeFiltreDuPoste(f, *p);
-        postes.ajouter(std::move(p));
-    }
-    return postes;
+    return chargeFichierPostes<TPosteWMobil>(chemin, "mobile workstations", chargeFiltreDuPoste);
 }
 
 } // namespace lvx

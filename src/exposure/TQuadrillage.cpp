@@ -252,24 +252,11 @@ void TQuadrillage::chargeRes(const std::string& repertoire, std::int32_t n,
 
 void sauvegardeFichierGrilles(const std::string& chemin,
                               const ListeBase1<std::unique_ptr<TQuadrillage>>& grilles) {
-    EcrivainTexte e;
-    e.entier(static_cast<long long>(grilles.nombre())).finLigne();
-    e.finLigne();
-    for (const auto& g : grilles)
-        g->sauvegardeConfig(e);
-    e.enregistrer(chemin, Encodage::Cp1252);
+    sauvegardeFichierPostes(chemin, grilles);
 }
 
 ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin) {
-    LecteurTexte f(chemin, Encodage::Cp1252);
-    const std::int32_t nombre = f.lireEntier();
-    if (nombre < 0)
-        f.echec("expected a number of grids, found " + std::to_string(nombre));
-    f.passerLigne();
-    ListeBase1<std::unique_ptr<TQuadrillage>> grilles;
-    for (std::int32_t i = 1; i <= nombre; ++i)
-        grilles.ajouter(std::make_unique<TQuadrillage>(f));
-    return grilles;
+    return chargeFichierPostes<TQuadrillage>(chemin, "grids", [](LecteurTexte&, TQuadrillage&) {});
 }
 
 } // namespace lvx
