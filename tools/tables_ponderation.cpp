@@ -1,5 +1,7 @@
 // Generates the hazard weighting tables of the installation on the system's wavelength grid:
 // TableSBRRV.DAT (λ S B R R2013 V) and TableSBRV.DAT (λ S B R V), from the published functions.
+#include "modeles/EfficaciteLumineuseCie.hpp"
+
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "hazard/RcRayonnement.hpp"
@@ -132,23 +134,9 @@ double fonctionR2013(int l) {
 }
 
 // Photopic luminous efficiency V(λ), CIE 1924, 360-830 nm by 5 nm.
-const Points kPointsV = pasDe5(
-    360, {0.000003917,  0.000006965,  0.00001239,    0.00002202,    0.000039,     0.000064,
-          0.00012,      0.000217,     0.000396,      0.00064,       0.00121,      0.00218,
-          0.004,        0.0073,       0.0116,        0.01684,       0.023,        0.0298,
-          0.038,        0.048,        0.06,          0.0739,        0.09098,      0.1126,
-          0.13902,      0.1693,       0.20802,       0.2586,        0.323,        0.4073,
-          0.503,        0.6082,       0.71,          0.7932,        0.862,        0.9148501,
-          0.954,        0.9803,       0.9949501,     1.0,           0.995,        0.9786,
-          0.952,        0.9154,       0.87,          0.8163,        0.757,        0.6949,
-          0.631,        0.5668,       0.503,         0.4412,        0.381,        0.321,
-          0.265,        0.217,        0.175,         0.1382,        0.107,        0.0816,
-          0.061,        0.04458,      0.032,         0.0232,        0.017,        0.01192,
-          0.00821,      0.005723,     0.004102,      0.002929,      0.002091,     0.001484,
-          0.001047,     0.00074,      0.00052,       0.0003611,     0.0002492,    0.0001719,
-          0.00012,      0.0000848,    0.00006,       0.0000424,     0.00003,      0.0000212,
-          0.00001499,   0.0000106,    0.0000074657,  0.0000052578,  0.0000037029, 0.0000026078,
-          0.0000018366, 0.0000012934, 0.00000091093, 0.00000064153, 0.00000045181});
+const Points kPointsV = pasDe5(static_cast<int>(lvx::modele::kDebutVCieNm),
+                               std::vector<double>(lvx::modele::kEfficaciteLumineuseCie.begin(),
+                                                   lvx::modele::kEfficaciteLumineuseCie.end()));
 
 double fonctionV(int l) {
     return interpolationLineaire(kPointsV, l);
