@@ -115,4 +115,10 @@ struct RcEllipse {
 enum class ReponseTestFiltre : std::uint8_t { RepOui = 0, RepNon = 1, NonTeste = 2 };
 // --- end of filter selection ----------------------------------------------------------------
 
+// --- Exposure: the project -----------------------------------------------------------------
+// How the room is entered: the full configuration, or the simplified one with one source and
+// one observer. Stored as 0 and 1 in the project file.
+enum class TypeModeSaisieConfiguration : std::uint8_t { Standard = 0, Simple = 1 };
+// --- end of the project ---------------------------------------------------------------------
+
 } // namespace lvx

@@ -1,0 +1,103 @@
+// The background task runner and the work of the project's three tasks.
+#include "exposure/TExecuteurTaches.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+#include "exposure/TProjet.hpp"
+
+#include <exception>
+#include <utility>
+
+namespace lvx {
+
+namespace {
+// The runner whose task runs on this thread, if any: a completion step that calls back into its
+// runner must neither wait for its own thread nor for the lock held by a thread waiting for it.
+thread_local const TExecuteurTaches* tl_executeurDuFil = nullptr;
+} // namespace
+
+TExecuteurTaches::~TExecuteurTaches() {
+    attend();
+}
+
+bool TExecuteurTaches::lance(Travail travail, FinTache finTache) {
+    if (tl_executeurDuFil == this)
+        return false;
+    const std::lock_guard<std::mutex> verrou(FVerrou);
+    if (FEnCours.load())
+        return false;
+    // The previous task's completion step may still be returning: one task at a time.
+    if (FFil.joinable())
+        FFil.join();
+    FEnCours.store(true);
+    try {
+        FFil = std::thread([this, travail = std::move(travail), fin = std::move(finTache)] {
+            tl_executeurDuFil = this;
+            std::string erreur;
+            try {
+                travail();
+            } catch (const std::exception& e) {
+                erreur = e.what();
+                if (erreur.empty())
+                    erreur = kCasNonGere;
+            } catch (...) {
+                erreur = kCasNonGere;
+            }
+            FEnCours.store(false);
+            try {
+                if (fin)
+                    fin(erreur);
+            } catch (const std::exception& e) {
+                // Nothing is left to tell on this thread: keep a trace of it.
+                tracerDebug(std::string("end of task: ") + e.what());
+            } catch (...) {
+                tracerDebug("end of task: unknown error");
+            }
+        });
+    } catch (...) {
+        FEnCours.store(false);
+        throw;
+    }
+    return true;
+}
+
+void TExecuteurTaches::attend() {
+    if (tl_executeurDuFil == this)
+        return;
+    const std::lock_guard<std::mutex> verrou(FVerrou);
+    if (FFil.joinable())
+        FFil.join();
+}
+
+TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet) {
+    return [&projet] { projet.lanceCalcul(); };
+}
+
+TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
+                                              std::string rep_projet, std::string nom_fich) {
+    return [&projet, a = std::move(rep_application), p = std::move(rep_projet),
+            n = std::move(nom_fich)] { projet.chargeProjet(a, p, n); };
+}
+
+TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
+                                             std::string nom_fichier_base,
+                                             std::string nom_fichier_perso, std::string racine) {
+    return [&projet, type_poste, b = std::move(nom_fichier_base), p = std::move(nom_fichier_perso),
+            r = std::move(racine)] {
+        switch (type_poste) {
+        case 0:
+            projet.etablitListeFiltreGrille(r, b, p);
+            break;
+        case 1:
+            projet.etablitListeFiltrePWFixe(r, b, p);
+            break;
+        case 2:
+            projet.etablitListeFiltrePWMobile(r, b, p);
+            break;
+        default:
+            throw ErreurLvx(kCasNonGere);
+        }
+    };
+}
+
+} // namespace lvx

@@ -1,0 +1,61 @@
+// The background task runner: the long operations of a project (loading, the computation, the
+// filter selections) run one at a time on their own thread, and each ends with a completion
+// step that runs whatever happened, carrying the error text when the work failed.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace lvx {
+
+class TProjet;
+
+class TExecuteurTaches {
+public:
+    using Travail = std::function<void()>;
+    // Called on the task thread once the work is over: with an empty text when it succeeded,
+    // with the text of the error that stopped it otherwise (never empty then). A window layer
+    // hands it over to its own thread without waiting for it (a completion that blocked on the
+    // thread calling lance or attend would wait forever).
+    using FinTache = std::function<void(const std::string& erreur)>;
+
+    TExecuteurTaches() = default;
+    // Waits for the task still running.
+    ~TExecuteurTaches();
+    TExecuteurTaches(const TExecuteurTaches&) = delete;
+    TExecuteurTaches& operator=(const TExecuteurTaches&) = delete;
+
+    // Starts travail on a new thread, then finTache. Answers false and starts nothing while
+    // another task's work runs, or when called from the task thread itself (from a completion).
+    bool lance(Travail travail, FinTache finTache);
+    // True from lance until the work is over (the completion step may still be running).
+    bool enCours() const { return FEnCours.load(); }
+    // Waits until the last task, its completion step included, has ended (does nothing on the
+    // task thread itself).
+    void attend();
+
+private:
+    std::mutex FVerrou; // lance and attend from different threads
+    std::thread FFil;
+    std::atomic<bool> FEnCours{false};
+};
+
+// The work of the three tasks on a project, to be handed to TExecuteurTaches::lance. The project
+// is only touched by the task thread until the completion step.
+// The computation of the room under the framework chosen beforehand (initRefVLE).
+TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet);
+// Opening the project file nom_fich in rep_projet, filters read under rep_application.
+TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
+                                              std::string rep_projet, std::string nom_fich);
+// The filter selection of one kind of location: 0 grids, 1 fixed workstations, 2 mobile
+// workstations (any other kind fails with "cas non géré"), from the catalogues under racine
+// (the data root).
+TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
+                                             std::string nom_fichier_base,
+                                             std::string nom_fichier_perso, std::string racine);
+
+} // namespace lvx

@@ -1,0 +1,256 @@
+// The project: saved, reopened and saved again to the same bytes, its backup following the last
+// save, the entry mode read back, faulty files leaving the open project as it was; the task
+// runner always ending with its completion step, carrying the error of a failed task.
+#include "../support/DossierTemporaire.hpp"
+#include "SourcesEssai.hpp"
+
+#include "common/Erreurs.hpp"
+#include "exposure/TExecuteurTaches.hpp"
+#include "exposure/TProjet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <stdexcept>
+
+namespace lvx {
+namespace {
+
+using test::lireOctets;
+
+const char* const kFichiersLocal[] = {"Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT",
+                                      "PWM.DAT"};
+
+class Projet : public test::AvecCatalogue {
+protected:
+    // A furnace, a fixed workstation above it, a route over it and a small work area.
+    static void remplit(TLocal& local) {
+        local.ajouteSource(*test::sourceCatalogue("00000016", {2, 2, 0.5}));
+        TPosteWFixe fixe;
+        fixe.initOrigine({2, 2, 2});
+        fixe.initDureeExpos(600);
+        local.ajoutePosteFixe(fixe);
+        TPosteWMobil route;
+        route.ajoutePoint({2, 2, 2}, 600, 180, 0, 0);
+        route.ajoutePoint({3, 2, 1.7}, 1200, 0, 90, 0);
+        local.ajoutePosteMobile(route);
+        local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 3, 2, 28800));
+    }
+    // The project "Atelier" saved in d1.
+    void sauveAtelier(TProjet& p) {
+        remplit(p);
+        p.initTitresModeSaisieConfig("Atelier de fonderie", "Coulée — four à arc",
+                                     TypeModeSaisieConfiguration::Simple);
+        p.sauvegardeProjet(d1.racine(), "Atelier");
+    }
+    test::DossierTemporaire d1, d2;
+};
+
+TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
+    TProjet p(test::racineInstallee());
+    EXPECT_EQ(p.getRepertoireProjet(), test::racineInstallee() + "Projets");
+    EXPECT_EQ(p.getNomFich(), "");
+    EXPECT_THROW(p.sauvegardeProjet(), ErreurLvx); // never saved: no file name yet
+    sauveAtelier(p);
+    EXPECT_EQ(p.getNomFich(), "Atelier.QZ3");
+    EXPECT_EQ(p.getRepertoireData(), d1.racine() + "Data_Atelier/");
+    EXPECT_EQ(p.getRepertoireRapport(), d1.racine() + "Report_Atelier/");
+    EXPECT_TRUE(std::filesystem::is_directory(d1.chemin() / "Report_Atelier"));
+    EXPECT_FALSE(std::filesystem::exists(d1.chemin() / "Atelier.QBK"));
+    // Three lines, Windows-1252, CRLF.
+    EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3"), "Atelier de fonderie\r\nCoul\xE9"
+                                                       "e \x97 four \xE0 arc\r\n1\r\n");
+
+    TProjet q(test::racineInstallee());
+    q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    EXPECT_EQ(q.getTitre(), "Atelier de fonderie");
+    EXPECT_EQ(q.getSousTitre(), "Coulée — four à arc");
+    EXPECT_EQ(q.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
+    EXPECT_EQ(q.getRepertoireProjet(), d1.racine());
+    EXPECT_EQ(q.getRepertoireData(), p.getRepertoireData());
+    EXPECT_EQ(q.getRepertoireRapport(), p.getRepertoireRapport());
+    EXPECT_EQ(q.getNbSource(), 1);
+    EXPECT_EQ(q.getNbPWMobil(), 1);
+    // Saved under the name with its extension: the same names.
+    q.sauvegardeProjet(d2.racine(), "Atelier.QZ3");
+    EXPECT_EQ(q.getNomFich(), "Atelier.QZ3");
+    EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3"), lireOctets(d2.chemin() / "Atelier.QZ3"));
+    for (const char* n : kFichiersLocal)
+        EXPECT_EQ(lireOctets(d1.chemin() / "Data_Atelier" / n),
+                  lireOctets(d2.chemin() / "Data_Atelier" / n))
+            << n;
+    EXPECT_TRUE(std::filesystem::is_directory(d2.chemin() / "Report_Atelier"));
+}
+
+// Each save keeps the one before it in the backup, replacing an older backup.
+TEST_F(Projet, BackupHoldsThePreviousSave) {
+    TProjet p(test::racineInstallee());
+    sauveAtelier(p);
+    const std::string premiere = lireOctets(d1.chemin() / "Atelier.QZ3");
+    p.initTitresModeSaisieConfig("Deuxième", "", TypeModeSaisieConfiguration::Standard);
+    p.sauvegardeProjet();
+    EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), premiere);
+    const std::string deuxieme = lireOctets(d1.chemin() / "Atelier.QZ3");
+    EXPECT_EQ(deuxieme, "Deuxi\xE8me\r\n\r\n0\r\n");
+    p.initTitresModeSaisieConfig("Troisième", "", TypeModeSaisieConfiguration::Standard);
+    p.sauvegardeProjet();
+    EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), deuxieme);
+}
+
+// The third line: 1 is the simplified entry, any other integer the standard one; a file cut
+// short names its line.
+TEST_F(Projet, ProjectFileLines) {
+    TProjet p(test::racineInstallee());
+    sauveAtelier(p);
+    const struct {
+        const char* contenu;
+        TypeModeSaisieConfiguration mode;
+        const char* erreur;
+    } cas[] = {
+        {"T\r\nS\r\n1\r\n", TypeModeSaisieConfiguration::Simple, nullptr},
+        {"T\r\nS\r\n0\r\n", TypeModeSaisieConfiguration::Standard, nullptr},
+        {"T\r\nS\r\n2\r\n", TypeModeSaisieConfiguration::Standard, nullptr},
+        {"T\r\nS\r\n-1", TypeModeSaisieConfiguration::Standard, nullptr},
+        {"T\r\nS\r\n", TypeModeSaisieConfiguration::Standard, "Atelier.QZ3, line 3"},
+        {"T\r\n", TypeModeSaisieConfiguration::Standard, "Atelier.QZ3, line 2"},
+        {"T\r\nS\r\nsimple\r\n", TypeModeSaisieConfiguration::Standard, "Atelier.QZ3, line 3"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        d1.ecrire("Atelier.QZ3", c.contenu);
+        TProjet q(test::racineInstallee());
+        q.initTitresModeSaisieConfig("Avant", "", TypeModeSaisieConfiguration::Simple);
+        if (c.erreur == nullptr) {
+            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            EXPECT_EQ(q.getTitre(), "T");
+            EXPECT_EQ(q.getSousTitre(), "S");
+            EXPECT_EQ(q.getModeSaisieConfig(), c.mode);
+            continue;
+        }
+        try {
+            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            ADD_FAILURE() << "no error";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.erreur), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(q.getTitre(), "Avant");
+        EXPECT_EQ(q.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
+    }
+}
+
+// Opening a project whose room files are faulty names the file and the line; the project open
+// before stays open, with its names, titles and room.
+TEST_F(Projet, FaultyRoomFilesLeaveThePreviousProjectOpen) {
+    {
+        TProjet p(test::racineInstallee());
+        sauveAtelier(p);
+    }
+    TProjet autre(test::racineInstallee());
+    autre.ajouteSource(*test::sourceCatalogue("00000016", {1, 1, 1}));
+    autre.initTitresModeSaisieConfig("Autre", "", TypeModeSaisieConfiguration::Standard);
+    autre.sauvegardeProjet(d2.racine(), "Autre");
+    d2.ecrire("Data_Autre/PWM.DAT", "1\r\n\r\n    2\r\n");
+
+    TProjet p(test::racineInstallee());
+    p.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    p.lanceCalcul();
+    try {
+        p.chargeProjet(test::racineInstallee(), d2.racine(), "Autre.QZ3");
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("PWM.DAT, line"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(p.getTitre(), "Atelier de fonderie");
+    EXPECT_EQ(p.getNomFich(), "Atelier.QZ3");
+    EXPECT_EQ(p.getRepertoireData(), d1.racine() + "Data_Atelier/");
+    EXPECT_EQ(p.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
+    EXPECT_EQ(p.getNbPWMobil(), 1);
+    EXPECT_EQ(p.getNbGrille(), 1);
+    EXPECT_TRUE(p.getCalculEffectue());
+}
+
+TEST_F(Projet, DirectoryThatCannotBeCreated) {
+    TProjet p(test::racineInstallee());
+    d1.ecrire("Data_Bloque", "a file where the directory should be");
+    EXPECT_THROW(p.sauvegardeProjet(d1.racine(), "Bloque"), ErreurFichier);
+    EXPECT_EQ(p.getNomFich(), "");
+    EXPECT_FALSE(std::filesystem::exists(d1.chemin() / "Bloque.QZ3"));
+}
+
+// --- Background tasks -------------------------------------------------------------------------
+
+// Runs a task and answers the text its completion step received.
+std::string execute(TExecuteurTaches& executeur, TExecuteurTaches::Travail travail) {
+    std::promise<std::string> fin;
+    auto resultat = fin.get_future();
+    EXPECT_TRUE(
+        executeur.lance(std::move(travail), [&fin](const std::string& e) { fin.set_value(e); }));
+    EXPECT_EQ(resultat.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    executeur.attend();
+    EXPECT_FALSE(executeur.enCours());
+    return resultat.get();
+}
+
+TEST(Taches, CompletionAlwaysRunsWithTheErrorText) {
+    TExecuteurTaches executeur;
+    EXPECT_EQ(execute(executeur, [] {}), "");
+    EXPECT_EQ(execute(executeur, [] { throw ErreurFichier("PWM.DAT", 3, "expected a real"); }),
+              "PWM.DAT, line 3: expected a real");
+    EXPECT_EQ(execute(executeur, [] { throw std::runtime_error(""); }), kCasNonGere);
+    EXPECT_EQ(execute(executeur, [] { throw 42; }), kCasNonGere);
+    // The runner is free again after a failure.
+    EXPECT_EQ(execute(executeur, [] {}), "");
+}
+
+// One task at a time; a completion step that starts another task or waits is refused rather
+// than left hanging; a completion that throws does not take the program down.
+TEST(Taches, OneTaskAtATime) {
+    TExecuteurTaches executeur;
+    std::promise<void> libere;
+    std::shared_future<void> feu = libere.get_future().share();
+    std::promise<bool> relance;
+    ASSERT_TRUE(executeur.lance([feu] { feu.wait(); },
+                                [&](const std::string&) {
+                                    executeur.attend();
+                                    relance.set_value(executeur.lance([] {}, nullptr));
+                                    throw std::runtime_error("completion failed");
+                                }));
+    EXPECT_TRUE(executeur.enCours());
+    EXPECT_FALSE(executeur.lance([] {}, nullptr));
+    libere.set_value();
+    EXPECT_FALSE(relance.get_future().get());
+    executeur.attend();
+    EXPECT_EQ(execute(executeur, [] {}), "");
+}
+
+TEST_F(Projet, ProjectTasks) {
+    {
+        TProjet p(test::racineInstallee());
+        sauveAtelier(p);
+    }
+    TExecuteurTaches executeur;
+    TProjet p(test::racineInstallee());
+    EXPECT_EQ(execute(executeur,
+                      travailChargeProjet(p, test::racineInstallee(), d1.racine(), "Atelier.QZ3")),
+              "");
+    EXPECT_EQ(p.getNbSource(), 1);
+    p.initRefVLE(TypeRefVLE::Reglement);
+    EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
+    EXPECT_TRUE(p.getCalculEffectue());
+    EXPECT_EQ(execute(executeur,
+                      travailListeFiltre(p, 1, "TFILTRE_Ind.QZF", "", test::racineInstallee())),
+              "");
+    EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
+    EXPECT_EQ(execute(executeur,
+                      travailListeFiltre(p, 3, "TFILTRE_Ind.QZF", "", test::racineInstallee())),
+              kCasNonGere);
+    const std::string erreur =
+        execute(executeur, travailChargeProjet(p, test::racineInstallee(), d2.racine(), "X.QZ3"));
+    EXPECT_NE(erreur.find("X.QZ3"), std::string::npos) << erreur;
+    EXPECT_TRUE(p.getCalculEffectue());
+}
+
+} // namespace
+} // namespace lvx
