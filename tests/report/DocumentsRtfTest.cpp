@@ -166,12 +166,14 @@ TEST(DocumentsRtf, LibreOfficeLesConvertit) {
     for (const auto& d : kDocuments) {
         SCOPED_TRACE(d.nom);
         ecrireDocument(d, dossier.chemin());
-        const std::string commande =
-            "'" + soffice.string() + "' -env:UserInstallation=file://" +
-            (dossier.chemin() / "profil").string() +
-            " --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" +
-            dossier.chemin().string() + "' '" + (dossier.chemin() / d.nom).string() +
-            "' >/dev/null 2>&1";
+        std::string commande = "'";
+        for (const std::string& morceau :
+             {soffice.string(), std::string("' -env:UserInstallation=file://"),
+              (dossier.chemin() / "profil").string(),
+              std::string(" --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '"),
+              dossier.chemin().string(), std::string("' '"), (dossier.chemin() / d.nom).string(),
+              std::string("' >/dev/null 2>&1")})
+            commande.append(morceau);
         ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
         fs::path texte = dossier.chemin() / d.nom;
         texte.replace_extension(".txt");
