@@ -257,32 +257,30 @@ void TDocRTF::sautdePage() {
 }
 
 // The picture of a header or footer is opened and checked before the group is opened, so a
-// missing picture leaves no group open behind it.
-void TDocRTF::ecritEntete(std::string_view texte, const std::string& nom_fichier_image,
-                          std::int32_t Echelle) {
+// missing picture leaves no group open behind it. The caller closes the group.
+void TDocRTF::ouvreGroupeEntetePied(std::string_view controle, std::string_view texte,
+                                    const std::string& nom_fichier_image, std::int32_t Echelle) {
     std::ifstream flux;
     RcImageRtf image;
     if (!nom_fichier_image.empty())
         image = ouvrirImage(nom_fichier_image, flux);
     ecrireTexteBrut("{");
-    ecrireLigne("\\header");
+    ecrireLigne(controle);
     if (!nom_fichier_image.empty())
         ecrireImage(flux, image, nom_fichier_image, Echelle);
     ajouterTexte(texte);
+}
+
+void TDocRTF::ecritEntete(std::string_view texte, const std::string& nom_fichier_image,
+                          std::int32_t Echelle) {
+    ouvreGroupeEntetePied("\\header", texte, nom_fichier_image, Echelle);
     ecrireLigne("}");
 }
 
 void TDocRTF::ecritPied(std::string_view texte, const std::string& nom_fichier_image,
                         std::int32_t Echelle) {
-    std::ifstream flux;
-    RcImageRtf image;
-    if (!nom_fichier_image.empty())
-        image = ouvrirImage(nom_fichier_image, flux);
-    ecrireTexteBrut("{");
-    ecrireLigne("\\footer\\brdrt\\brdrs\\brdrw10\\brsp20");
-    if (!nom_fichier_image.empty())
-        ecrireImage(flux, image, nom_fichier_image, Echelle);
-    ajouterTexte(texte);
+    ouvreGroupeEntetePied("\\footer\\brdrt\\brdrs\\brdrw10\\brsp20", texte, nom_fichier_image,
+                          Echelle);
     tab(11);
     ecrireLigne("\\qr\\fs20{\\field{\\*\\fldinst PAGE}}/{\\field{\\*\\fldinst NUMPAGES}}\\par");
     ecrireLigne("}");

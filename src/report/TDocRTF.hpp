@@ -95,6 +95,8 @@ private:
     void ecritDebutDocument();
     void rouvrirPourAjout(const std::string& nom_fichier);
     RcImageRtf ouvrirImage(const std::string& nom_fichier_image, std::ifstream& flux);
+    void ouvreGroupeEntetePied(std::string_view controle, std::string_view texte,
+                               const std::string& nom_fichier_image, std::int32_t Echelle);
     void ecrireImage(std::istream& flux, const RcImageRtf& image, const std::string& nom,
                      std::int32_t Echelle);
     void verifierEcriture();
