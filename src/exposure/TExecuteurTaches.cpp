@@ -69,8 +69,8 @@ void TExecuteurTaches::attend() {
         FFil.join();
 }
 
-TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet) {
-    return [&projet] { projet.lanceCalcul(); };
+TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet, TAvancement* avancement) {
+    return [&projet, avancement] { projet.lanceCalcul(avancement); };
 }
 
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,

@@ -12,6 +12,7 @@
 
 namespace lvx {
 
+class TAvancement;
 class TProjet;
 
 class TExecuteurTaches {
@@ -47,7 +48,8 @@ private:
 // The work of the three tasks on a project, to be handed to TExecuteurTaches::lance. The project
 // is only touched by the task thread until the completion step.
 // The computation of the room under the framework chosen beforehand (initRefVLE).
-TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet);
+// With `avancement`, the computation counts its jobs there and honours its cancel request.
+TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet, TAvancement* avancement = nullptr);
 // Opening the project file nom_fich in rep_projet, filters read under rep_application.
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
                                               std::string rep_projet, std::string nom_fich);

@@ -5,6 +5,7 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TAvancement.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
@@ -308,19 +309,49 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 
 // --- Computation ------------------------------------------------------------------------------
 
-void TLocal::lanceCalcul() {
+void TLocal::lanceCalcul(TAvancement* avancement) {
+    FCalculEffectue = false;
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);
     const TabSource sources = getListeSource();
+    if (avancement != nullptr) {
+        std::int64_t total = static_cast<std::int64_t>(FListePostesFixes.nombre());
+        for (const auto& g : FListeGrilles)
+            total += static_cast<std::int64_t>(g->getNx()) * g->getNy();
+        for (const auto& p : FListePostesMobiles)
+            total += p->indiceMaxPoints();
+        avancement->debut(total);
+    }
+    const auto annule = [avancement] {
+        return avancement != nullptr && avancement->annulationDemandee();
+    };
+    const auto avance = [avancement](std::int64_t n) {
+        if (avancement != nullptr)
+            avancement->avance(n);
+    };
     // Each location is searched, turned toward its direction of maximum risk (grids and fixed
     // workstations) and evaluated in its line of sight, so that the result files hold the
     // indices and risk flags of the line of sight the user sees.
-    for (const auto& g : FListeGrilles)
+    for (const auto& g : FListeGrilles) {
+        if (annule())
+            return;
         g->calculeGrille(true, sources);
-    for (const auto& p : FListePostesFixes)
+        avance(static_cast<std::int64_t>(g->getNx()) * g->getNy());
+    }
+    for (const auto& p : FListePostesFixes) {
+        if (annule())
+            return;
         p->calculePoste(true, sources);
-    for (const auto& p : FListePostesMobiles)
+        avance(1);
+    }
+    for (const auto& p : FListePostesMobiles) {
+        if (annule())
+            return;
         p->calculePoste(true, sources);
+        avance(p->indiceMaxPoints());
+    }
+    if (annule())
+        return;
     FCalculEffectue = true;
     FListeFiltrePFixeCalcule = false;
     FListeFiltrePMobileCalcule = false;

@@ -18,6 +18,8 @@
 
 namespace lvx {
 
+class TAvancement;
+
 class TFiltre;
 class TReferentielRisques;
 
@@ -105,7 +107,10 @@ public:
 
     // The computation of the whole room under the framework of initRefVLE: every grid, fixed
     // and mobile workstation searched and evaluated in its line of sight. Results valid after.
-    void lanceCalcul();
+    // With `avancement`, counts the jobs (grid cells, fixed workstations, route points) as the
+    // locations are done and stops at the next location once a cancel is requested: the
+    // results are then not valid.
+    void lanceCalcul(TAvancement* avancement = nullptr);
     // The filter selection of one kind of location, from the two catalogue names (under
     // repertoire_de_base + "Filtres\"; an empty name is no catalogue).
     void etablitListeFiltreGrille(const std::string& repertoire_de_base,

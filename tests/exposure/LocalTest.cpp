@@ -6,6 +6,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TAvancement.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TIntDomaine.hpp"
@@ -144,6 +145,26 @@ TEST_F(Local, TurningALineOfSightKeepsTheResults) {
     EXPECT_TRUE(local.getCalculEffectue());
     local.modifiePosteFixe(local.getListePosteFixe(1), 1);
     EXPECT_FALSE(local.getCalculEffectue());
+}
+
+TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
+    TLocal local;
+    remplit(local);
+    TAvancement avancement;
+    local.lanceCalcul(&avancement);
+    // 3 x 2 grid cells, one fixed workstation, two route points.
+    EXPECT_EQ(avancement.total(), 6 + 1 + 2);
+    EXPECT_EQ(avancement.fait(), avancement.total());
+    EXPECT_TRUE(local.getCalculEffectue());
+
+    // A cancel stops the computation before its next job; the results are not valid.
+    TLocal autre;
+    remplit(autre);
+    TAvancement annule;
+    annule.demandeAnnulation();
+    autre.lanceCalcul(&annule);
+    EXPECT_EQ(annule.fait(), 0);
+    EXPECT_FALSE(autre.getCalculEffectue());
 }
 
 TEST_F(Local, UnknownFramework) {
