@@ -171,6 +171,8 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
                                         : std::llround(static_cast<double>(nb_tires) * (di + 1) *
                                                        (di + 1) / (n_anneaux * n_anneaux));
         const std::int64_t nb_secteurs = jusqua - deja_tires;
+        if (nb_secteurs <= 0)
+            continue;
         // The ring's share of the disc over its share of the rays: 1 but for the rounding of
         // the ray counts, which would otherwise weigh some rings more than their area.
         const double poids = static_cast<double>(nb_tires) * (2 * di + 1) /
