@@ -1,0 +1,120 @@
+// The exposure distance and time frame.
+#include "app/TFrameSaisieDistanceTemps.hpp"
+
+#include "app/TFrame_Graph_temps.hpp"
+#include "common/ParametresApplication.hpp"
+#include "widgets/FiltresSaisie.hpp"
+#include "widgets/NombreLocal.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+TFrameSaisieDistanceTemps::TFrameSaisieDistanceTemps(QWidget* parent) : QWidget(parent) {
+    auto* disposition = new QGridLayout(this);
+    ImageSchemaConfig = new QLabel(this);
+    ImageSchemaConfig->setAlignment(Qt::AlignCenter);
+    ImageSource = new QLabel(this);
+    ImageSource->setAlignment(Qt::AlignCenter);
+    ImageSource->setMinimumSize(120, 90);
+    ImageSource->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    EditDistance = new QLineEdit(this);
+    EditDistance->setAlignment(Qt::AlignRight);
+    installeFiltre(EditDistance, filtreSaisieReel);
+    SpinButtonUp = new QToolButton(this);
+    SpinButtonUp->setArrowType(Qt::UpArrow);
+    SpinButtonDown = new QToolButton(this);
+    SpinButtonDown->setArrowType(Qt::DownArrow);
+    auto* fleches = new QVBoxLayout;
+    fleches->setSpacing(0);
+    for (QToolButton* b : {SpinButtonUp, SpinButtonDown}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(18, 12);
+        fleches->addWidget(b);
+    }
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(QStringLiteral(" D = "), this));
+    ligne->addWidget(EditDistance, 1);
+    ligne->addLayout(fleches);
+    ligne->addWidget(new QLabel(QStringLiteral("m"), this));
+    Frame_Graph_temps1 = new TFrame_Graph_temps(this);
+    disposition->addWidget(ImageSchemaConfig, 0, 0);
+    disposition->addWidget(ImageSource, 0, 1);
+    disposition->addLayout(ligne, 1, 0);
+    disposition->addWidget(Frame_Graph_temps1, 1, 1);
+    disposition->setRowStretch(0, 1);
+    setTabOrder(EditDistance, Frame_Graph_temps1);
+
+    connect(SpinButtonUp, &QToolButton::clicked, this, [this] { SpinButtonUpClick(); });
+    connect(SpinButtonDown, &QToolButton::clicked, this, [this] { SpinButtonDownClick(); });
+    afficheDistance();
+}
+
+void TFrameSaisieDistanceTemps::afficheDistance() {
+    EditDistance->setText(texteFixe(FDistance, 5));
+}
+
+void TFrameSaisieDistanceTemps::initDistanceTemps(double dist_expos, double temps_expos) {
+    Frame_Graph_temps1->init_Temps(temps_expos);
+    FDistance = dist_expos;
+    afficheDistance();
+}
+
+bool TFrameSaisieDistanceTemps::initImagesource(const QString& nom_fich_image_source) {
+    QPixmap image;
+    if (!image.load(nom_fich_image_source)) {
+        ImageSource->clear();
+        ImageSource->hide();
+        return false;
+    }
+    FImage = image;
+    ImageSource->show();
+    ajusteImage();
+    return true;
+}
+
+void TFrameSaisieDistanceTemps::ajusteImage() {
+    if (!FImage.isNull())
+        ImageSource->setPixmap(
+            FImage.scaled(ImageSource->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFrameSaisieDistanceTemps::resizeEvent(QResizeEvent* evenement) {
+    QWidget::resizeEvent(evenement);
+    ajusteImage();
+}
+
+double TFrameSaisieDistanceTemps::getDistanceExpositionMetre(bool* ok) {
+    bool lu = false;
+    const double d = lireNombre(EditDistance->text(), &lu);
+    // An empty field or a zero distance is no distance: the caller is told, the value kept.
+    lu = lu && d > 0;
+    if (lu)
+        FDistance = d;
+    if (ok != nullptr)
+        *ok = lu;
+    return FDistance;
+}
+
+double TFrameSaisieDistanceTemps::getTempsExposition() const {
+    return Frame_Graph_temps1->Temps();
+}
+
+void TFrameSaisieDistanceTemps::SpinButtonDownClick() {
+    if (FDistance > 0.6)
+        FDistance -= 0.5;
+    afficheDistance();
+}
+
+void TFrameSaisieDistanceTemps::SpinButtonUpClick() {
+    FDistance += 0.5;
+    afficheDistance();
+}
+
+} // namespace lvx
