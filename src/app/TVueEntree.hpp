@@ -1,20 +1,25 @@
 // The small 3D view of the room inside the entry frames: the room's box, the points being
 // entered, a grid's mesh or a turned frame with its arrows. The frames describe what to show;
-// this class draws it with the room view's scene.
+// the room view's scene draws it.
 #pragma once
 
 #include "geometry/TPoint3DLvx.hpp"
 
 #include <QColor>
-#include <QFrame>
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 
 namespace lvx {
 
-class TVueEntree : public QFrame {
+class TScene3D;
+class TSeriePoints3D;
+class TSerieSurface3D;
+class TSerieVecteurs3D;
+
+class TVueEntree : public QWidget {
     Q_OBJECT
 
 public:
@@ -49,22 +54,22 @@ public:
     const QList<Fleche>& fleches() const { return FFleches; }
     const QString& titre() const { return FTitre; }
     bool rotationActive() const { return FRotationActive; }
+    TScene3D* scene() const { return FScene; }
+    TSeriePoints3D* seriePoints() const { return FSeriePoints; }
 
 Q_SIGNALS:
     // A click on point i (from 0) of the points, -1 when no point was hit.
     void pointClique(int i);
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-
 private:
+    TScene3D* FScene = nullptr;
+    TSeriePoints3D* FSeriePoints = nullptr;
+    TSerieSurface3D* FSerieGrille = nullptr;
+    TSeriePoints3D* FSerieContour = nullptr;
+    TSerieVecteurs3D* FSerieFleches = nullptr;
     TPoint3DLvx FDimensions{1, 1, 1};
     QList<Point> FPoints;
-    bool FEtiquettes = false;
     QList<TPoint3DLvx> FNoeuds;
-    int FNx = 0;
-    int FNy = 0;
-    QList<TPoint3DLvx> FContour;
     QList<Fleche> FFleches;
     QString FTitre;
     bool FRotationActive = false;
