@@ -492,8 +492,10 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
 }
 
 bool TSDIAppForm::fichierProtege(const QString& fichier) {
+    // A file the user cannot write, or whose owner made it read-only (which the system
+    // administrator could still overwrite): the project is not saved over it.
     const QFileInfo f(fichier);
-    if (!f.exists() || f.isWritable())
+    if (!f.exists() || (f.isWritable() && (f.permissions() & QFileDevice::WriteOwner)))
         return false;
     FErreur(this, erreur(3));
     return true;
