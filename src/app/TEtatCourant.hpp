@@ -7,8 +7,11 @@
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "hazard/TFiltre.hpp"
+#include "sources/TSource.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace lvx {
 
@@ -21,9 +24,12 @@ inline constexpr std::uint8_t kGenreGrille = 8;
 
 struct TEtatCourant {
     TProjet* projetCourant = nullptr; // the open project, owned by the main window
+    // Made when a project opens: a new source reads the catalogue's first type.
+    std::unique_ptr<TSource> sourceCourante;
     TPosteWFixe posteFixeCourant;
     TPosteWMobil posteMobileCourant;
     TQuadrillage grilleCourante{TPoint3DLvx(), 1, 1, 1, 1, 1};
+    TFiltre filtreCourant;
     TPoint3DLvx dimensionsLocal;
     TypeMode modeCourant = TypeMode::AucuneAction;
     std::int32_t numeroCourant = 0; // item number, from 1

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <iostream>
 
@@ -37,5 +38,11 @@ int main(int argc, char** argv) {
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
+    fenetre.lanceVerificationVersion();
+    // A project file given on the command line (by a launcher or a file manager) opens at once.
+    if (!arguments.empty()) {
+        const QString fichier = QString::fromStdString(arguments.front());
+        QTimer::singleShot(0, &fenetre, [&fenetre, fichier] { fenetre.ouvreProjet(fichier); });
+    }
     return QApplication::exec();
 }
