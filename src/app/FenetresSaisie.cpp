@@ -61,7 +61,7 @@ void installeFenetresSaisie(TSDIAppForm& fenetre) {
     f.selection = [&fenetre](QWidget* parent, TEtatCourant& e, const TDemandeSelection& demande) {
         VueSelection vue(fenetre.findChild<TFrame_Graph_general*>());
         TForm_selection_Liste dialogue(e, parent);
-        dialogue.setWindowTitle(intitule(demande.legende));
+        dialogue.setWindowTitle(libelle(demande.legende));
         if (demande.avecFiltres)
             dialogue.initListBoxPosteAvecfiltre(demande.genre, &vue);
         else

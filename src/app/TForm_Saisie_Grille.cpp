@@ -38,12 +38,12 @@ void TForm_Saisie_Grille::preparer() {
     case TypeMode::Ajout:
         FEtat.numeroCourant = projet.getNbGrille() + 1;
         Frame_Graph_quadrillage1->setEnabled(true);
-        setWindowTitle(intitule(47));
+        setWindowTitle(libelle(47));
         Frame_Graph_quadrillage1->nouveauQuadrillage();
         break;
     case TypeMode::Modif:
         Frame_Graph_quadrillage1->setEnabled(true);
-        setWindowTitle(intitule(48) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
+        setWindowTitle(libelle(48) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
         FEtat.grilleCourante.init(projet.getListeGrille(FEtat.numeroCourant));
         Frame_Graph_quadrillage1->initDonneesGrille(FEtat.grilleCourante);
         break;

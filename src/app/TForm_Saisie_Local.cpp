@@ -14,7 +14,7 @@ namespace lvx {
 TForm_Saisie_Local::TForm_Saisie_Local(TEtatCourant& etat, QWidget* parent)
     : QDialog(parent), FEtat(etat) {
     setObjectName(QStringLiteral("Form_Saisie_Local"));
-    setWindowTitle(intitule(98));
+    setWindowTitle(libelle(98));
     auto* disposition = new QVBoxLayout(this);
     Frame_Graph_Axes1 = new TFrame_Graph_Axes(this);
     disposition->addWidget(Frame_Graph_Axes1, 1);

@@ -19,7 +19,7 @@ TForm_Saisie_PosteFixe::TForm_Saisie_PosteFixe(TEtatCourant& etat, QWidget* pare
     : QDialog(parent), FEtat(etat) {
     setObjectName(QStringLiteral("Form_Saisie_PosteFixe"));
     auto* disposition = new QVBoxLayout(this);
-    StaticText3 = new QLabel(intitule(152), this);
+    StaticText3 = new QLabel(libelle(152), this);
     disposition->addWidget(StaticText3);
     Panel2 = new QWidget(this);
     auto* p2 = new QVBoxLayout(Panel2);
@@ -49,11 +49,11 @@ void TForm_Saisie_PosteFixe::preparer() {
     switch (FEtat.modeCourant) {
     case TypeMode::Ajout:
         FEtat.numeroCourant = projet.getNbPWFixe() + 1;
-        setWindowTitle(intitule(50));
+        setWindowTitle(libelle(50));
         frame.nouveauPoint(FModelePoint);
         break;
     case TypeMode::Modif: {
-        setWindowTitle(intitule(51) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
+        setWindowTitle(libelle(51) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
         FEtat.posteFixeCourant.init(projet.getListePosteFixe(FEtat.numeroCourant));
         frame.initDonnees(FEtat.posteFixeCourant.getOrigine(), FModelePoint,
                           FEtat.posteFixeCourant.getTemps());

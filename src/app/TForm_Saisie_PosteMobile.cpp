@@ -27,7 +27,7 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     : QDialog(parent), FEtat(etat) {
     setObjectName(QStringLiteral("Form_Saisie_PosteMobile"));
     auto* disposition = new QVBoxLayout(this);
-    StaticText1 = new QLabel(intitule(155), this);
+    StaticText1 = new QLabel(libelle(155), this);
     StaticText1->setWordWrap(true);
     disposition->addWidget(StaticText1);
 
@@ -57,13 +57,13 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     p3->addWidget(Frame_Graph_rotation, 1);
     disposition->addWidget(Panel3, 2);
 
-    StaticText4 = new QLabel(intitule(156), this);
+    StaticText4 = new QLabel(libelle(156), this);
     StaticText4->setWordWrap(true);
     Panel5 = new QWidget(this);
     auto* p5 = new QHBoxLayout(Panel5);
     p5->setContentsMargins(0, 0, 0, 0);
-    BitBtnAjoutPt = new QPushButton(intitule(153), Panel5);
-    BitBtnSupprimePt = new QPushButton(intitule(154), Panel5);
+    BitBtnAjoutPt = new QPushButton(libelle(153), Panel5);
+    BitBtnSupprimePt = new QPushButton(libelle(154), Panel5);
     for (QPushButton* b : {BitBtnAjoutPt, BitBtnSupprimePt})
         b->setAutoDefault(false);
     p5->addWidget(StaticText4, 1);
@@ -92,10 +92,10 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
 
 void TForm_Saisie_PosteMobile::enTetesPoint() {
     const QString n = QString::number(FNumPoint);
-    Frame_Graph_Coordonnee_temps1->Frame_Graph_temps1->GroupBox1->setTitle(intitule(56) + n);
-    Frame_Graph_Coordonnee_temps1->GroupBoxCoord->setTitle(intitule(57) + n);
-    StaticText3->setText(intitule(58) + n);
-    StaticText2->setText(intitule(59) + n);
+    Frame_Graph_Coordonnee_temps1->Frame_Graph_temps1->GroupBox1->setTitle(libelle(56) + n);
+    Frame_Graph_Coordonnee_temps1->GroupBoxCoord->setTitle(libelle(57) + n);
+    StaticText3->setText(libelle(58) + n);
+    StaticText2->setText(libelle(59) + n);
 }
 
 void TForm_Saisie_PosteMobile::MAJ_PosteMobileEnCours() {
@@ -150,10 +150,10 @@ void TForm_Saisie_PosteMobile::preparer() {
         FEtat.posteMobileCourant.trajetAZero();
         FNbPoint = 0;
         FEtat.numeroCourant = projet.getNbPWMobil() + 1;
-        setWindowTitle(intitule(53));
+        setWindowTitle(libelle(53));
         BitBtnAjoutPtClick();
     } else {
-        setWindowTitle(intitule(54) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
+        setWindowTitle(libelle(54) + QStringLiteral(" ") + QString::number(FEtat.numeroCourant));
         FEtat.posteMobileCourant.init(projet.getListePosteMobile(FEtat.numeroCourant));
         FNbPoint = FEtat.posteMobileCourant.indiceMaxPoints();
         for (int n = 1; n <= FNbPoint; ++n) {
@@ -226,7 +226,7 @@ void TForm_Saisie_PosteMobile::TrackBarRotationChange() {
     double y = 0;
     double z = 0;
     Frame_Graph_rotation->renvoieAxeZ(x, y, z);
-    StatusBar1->showMessage(intitule(93) + texteFixe(x, 4) + QStringLiteral(", ") +
+    StatusBar1->showMessage(libelle(93) + texteFixe(x, 4) + QStringLiteral(", ") +
                             texteFixe(y, 4) + QStringLiteral(", ") + texteFixe(z, 4));
 }
 

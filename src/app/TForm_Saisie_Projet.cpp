@@ -23,13 +23,13 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     LabeledEdit_titre->setMaxLength(80);
     LabeledEdit_sousTitre = new QLineEdit(this);
     LabeledEdit_sousTitre->setMaxLength(80);
-    champs->addRow(intitule(95), LabeledEdit_titre);
-    champs->addRow(intitule(96), LabeledEdit_sousTitre);
+    champs->addRow(libelle(95), LabeledEdit_titre);
+    champs->addRow(libelle(96), LabeledEdit_sousTitre);
     disposition->addLayout(champs);
     RadioGroupConfig = new QGroupBox(this);
     auto* radios = new QVBoxLayout(RadioGroupConfig);
-    RadioStandard = new QRadioButton(intitule(299), RadioGroupConfig);
-    RadioSimple = new QRadioButton(intitule(300), RadioGroupConfig);
+    RadioStandard = new QRadioButton(libelle(299), RadioGroupConfig);
+    RadioSimple = new QRadioButton(libelle(300), RadioGroupConfig);
     radios->addWidget(RadioStandard);
     radios->addWidget(RadioSimple);
     RadioStandard->setChecked(true);

@@ -38,16 +38,16 @@ TForm_selection_Liste::TForm_selection_Liste(TEtatCourant& etat, QWidget* parent
 void TForm_selection_Liste::remplitEnTete() {
     switch (FGenreListe) {
     case kGenrePosteFixe:
-        StTxt_Intitule->setText(intitule(65));
+        StTxt_Intitule->setText(libelle(65));
         break;
     case kGenrePosteMobile:
-        StTxt_Intitule->setText(intitule(66));
+        StTxt_Intitule->setText(libelle(66));
         break;
     case kGenreGrille:
-        StTxt_Intitule->setText(intitule(67));
+        StTxt_Intitule->setText(libelle(67));
         break;
     default:
-        StTxt_Intitule->setText(intitule(68));
+        StTxt_Intitule->setText(libelle(68));
     }
 }
 
@@ -55,13 +55,13 @@ QString TForm_selection_Liste::ligneItem(std::int32_t n, bool avec_reference) co
     const QString numero = QString::number(n);
     switch (FGenreListe) {
     case kGenrePosteFixe:
-        return intitule(26) + QStringLiteral(" ") + numero;
+        return libelle(26) + QStringLiteral(" ") + numero;
     case kGenrePosteMobile:
-        return intitule(27) + QStringLiteral(" ") + numero;
+        return libelle(27) + QStringLiteral(" ") + numero;
     case kGenreGrille:
-        return intitule(64) + QStringLiteral(" ") + numero;
+        return libelle(64) + QStringLiteral(" ") + numero;
     default: {
-        QString ligne = intitule(219) + numero;
+        QString ligne = libelle(219) + numero;
         if (avec_reference)
             ligne +=
                 QStringLiteral(" : ") +

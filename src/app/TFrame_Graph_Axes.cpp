@@ -19,7 +19,7 @@ TFrame_Graph_Axes::TFrame_Graph_Axes(QWidget* parent) : QWidget(parent) {
     Chart_Coord = new TVueEntree(this);
     Chart_Coord->activeRotation(true);
     disposition->addWidget(Chart_Coord, 1);
-    GroupBox1 = new QGroupBox(intitule(97), this);
+    GroupBox1 = new QGroupBox(libelle(97), this);
     auto* grille = new QGridLayout(GroupBox1);
     const char* noms[3] = {"X", "Y", "Z"};
     for (int a = 0; a < 3; ++a) {

@@ -36,8 +36,8 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
     auto* disposition = new QHBoxLayout(this);
     auto* gauche = new QVBoxLayout;
     Chart_Coord = new TVueEntree(this);
-    RadioButtonRotActive = new QRadioButton(intitule(134), this);
-    RadioButtonRotDefaut = new QRadioButton(intitule(135), this);
+    RadioButtonRotActive = new QRadioButton(libelle(134), this);
+    RadioButtonRotDefaut = new QRadioButton(libelle(135), this);
     RadioButtonRotDefaut->setChecked(true);
     gauche->addWidget(Chart_Coord, 1);
     gauche->addWidget(RadioButtonRotActive);

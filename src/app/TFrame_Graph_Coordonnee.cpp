@@ -11,7 +11,7 @@ namespace lvx {
 
 TFrame_Graph_Coordonnee::TFrame_Graph_Coordonnee(QWidget* parent)
     : TFrame_Graph_Base(1000, parent) {
-    GroupBoxCoord->setTitle(intitule(99));
+    GroupBoxCoord->setTitle(libelle(99));
 }
 
 void TFrame_Graph_Coordonnee::initDimensionLocal(const TPoint3DLvx& dimensions) {

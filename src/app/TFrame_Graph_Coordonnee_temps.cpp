@@ -18,7 +18,7 @@ constexpr std::uint8_t kModeleFixe = 6;
 
 TFrame_Graph_Coordonnee_temps::TFrame_Graph_Coordonnee_temps(QWidget* parent)
     : TFrame_Graph_Base(1000, parent) {
-    GroupBoxCoord->setTitle(intitule(99));
+    GroupBoxCoord->setTitle(libelle(99));
     Frame_Graph_temps1 = new TFrame_Graph_temps(FZoneChamps);
     FZoneChamps->layout()->addWidget(Frame_Graph_temps1);
     setTabOrder(TrackBar[2], Frame_Graph_temps1);

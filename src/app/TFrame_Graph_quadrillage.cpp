@@ -24,7 +24,7 @@ namespace lvx {
 TFrame_Graph_quadrillage::TFrame_Graph_quadrillage(QWidget* parent)
     : TFrame_Graph_Base(100, parent) {
     Chart_Coord->setObjectName(QStringLiteral("Chart_Quadrillage"));
-    GroupBoxCoord->setTitle(intitule(216));
+    GroupBoxCoord->setTitle(libelle(216));
     auto* boiteTaille = new QGroupBox(QStringLiteral("Dimensions   "), FZoneChamps);
     auto* taille = new QGridLayout(boiteTaille);
     EditLx = new QLineEdit(boiteTaille);

@@ -29,10 +29,10 @@ TFrame_Graph_rotation::TFrame_Graph_rotation(QWidget* parent) : QWidget(parent) 
     Chart_rotation->initDimensions(TPoint3DLvx(2, 2, 2));
     Chart_rotation->activeRotation(true);
     disposition->addWidget(Chart_rotation, 1);
-    GroupBox1 = new QGroupBox(intitule(148), this);
+    GroupBox1 = new QGroupBox(libelle(148), this);
     auto* grille = new QGridLayout(GroupBox1);
     for (int a = 0; a < 3; ++a) {
-        LabelRot[a] = new QLabel(intitule(149 + a), GroupBox1);
+        LabelRot[a] = new QLabel(libelle(149 + a), GroupBox1);
         TrackBar[a] = new QSlider(Qt::Horizontal, GroupBox1);
         TrackBar[a]->setRange(-180, 180);
         TrackBar[a]->setSingleStep(10);

@@ -20,7 +20,7 @@ namespace lvx {
 TFrame_Graph_temps::TFrame_Graph_temps(QWidget* parent) : QWidget(parent) {
     auto* cadre = new QVBoxLayout(this);
     cadre->setContentsMargins(0, 0, 0, 0);
-    GroupBox1 = new QGroupBox(intitule(36), this);
+    GroupBox1 = new QGroupBox(libelle(36), this);
     cadre->addWidget(GroupBox1);
     auto* grille = new QGridLayout(GroupBox1);
     EditHeure = new QSpinBox(GroupBox1);

@@ -19,11 +19,11 @@ namespace lvx {
 
 TFrame_Saisie_multisources::TFrame_Saisie_multisources(QWidget* parent) : QWidget(parent) {
     auto* disposition = new QHBoxLayout(this);
-    GroupBox4 = new QGroupBox(intitule(146), this);
+    GroupBox4 = new QGroupBox(libelle(146), this);
     auto* nombres = new QGridLayout(GroupBox4);
     EditNx = new QSpinBox(GroupBox4);
     EditNy = new QSpinBox(GroupBox4);
-    GroupBox3 = new QGroupBox(intitule(147), this);
+    GroupBox3 = new QGroupBox(libelle(147), this);
     auto* pas = new QGridLayout(GroupBox3);
     EditdeltaX = new QLineEdit(GroupBox3);
     EditDeltaY = new QLineEdit(GroupBox3);
@@ -33,7 +33,7 @@ TFrame_Saisie_multisources::TFrame_Saisie_multisources(QWidget* parent) : QWidge
         n->setRange(1, std::numeric_limits<int>::max());
         n->setValue(1);
         installeFiltre(n, filtreSaisieEntier);
-        nombres->addWidget(new QLabel(intitule(144 + a), GroupBox4), a, 0);
+        nombres->addWidget(new QLabel(libelle(144 + a), GroupBox4), a, 0);
         nombres->addWidget(n, a, 1);
         d->setAlignment(Qt::AlignRight);
         d->setText(texteFixe(0, 3));

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <exception>
+
 #include <utility>
 
 namespace lvx {
@@ -23,12 +25,26 @@ DemandeConfirmation& demande() {
 
 } // namespace
 
-QString intitule(int numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
+namespace {
+
+// A catalogue that cannot be read leaves the caption empty: the program reports that once, at
+// start, and the windows must still open.
+QString message(int numero, TypeMessage type) {
+    try {
+        return QString::fromStdString(TMessageLvx::recupererMessage(numero, type));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+QString libelle(int numero) {
+    return message(numero, TypeMessage::Intitule);
 }
 
 QString messageErreur(int numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Erreur));
+    return message(numero, TypeMessage::Erreur);
 }
 
 void afficheErreurSaisie(QWidget* parent, int numero) {

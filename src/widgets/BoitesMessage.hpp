@@ -11,8 +11,9 @@ class QWidget;
 
 namespace lvx {
 
-// Message n of the Intitule or Erreur catalogue of the user's language.
-QString intitule(int numero);
+// Message n of the Intitule or Erreur catalogue of the user's language (empty when the
+// catalogue cannot be read).
+QString libelle(int numero);
 QString messageErreur(int numero);
 
 // An information or error box: parent, caption, text.

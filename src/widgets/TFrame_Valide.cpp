@@ -16,7 +16,7 @@ TFrame_Valide::TFrame_Valide(QDialog* dialogue, TypeMode* mode_courant, bool fer
     ligne->setContentsMargins(0, 0, 0, 0);
     BitBtnOK = new QPushButton(QStringLiteral("OK"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnAnnuler = new QPushButton(intitule(94), this);
+    BitBtnAnnuler = new QPushButton(libelle(94), this);
     BitBtnAnnuler->setObjectName(QStringLiteral("BitBtnAnnuler"));
     // Neither is the default button: Return in a field must not close the dialog.
     for (QPushButton* b : {BitBtnOK, BitBtnAnnuler}) {
