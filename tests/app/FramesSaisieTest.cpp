@@ -13,6 +13,7 @@
 #include "widgets/NombreLocal.hpp"
 
 #include "SaisieEssai.hpp"
+#include "support/MainTestFenetre.hpp"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -284,7 +285,55 @@ private Q_SLOTS:
         QCOMPARE(dy, 4.5);
         QCOMPARE(boites.FMessages.size(), 2);
     }
+
+    // Each frame alone, in French and English, for a person to look at.
+    void captures_data() {
+        QTest::addColumn<QString>("langue");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+    void captures() {
+        QFETCH(QString, langue);
+        lvx::test::InstallationEnLangue installation(langue.toStdString());
+        const QString suffixe = QStringLiteral("_") + langue;
+        const TPoint3DLvx local(10, 6, 4);
+        auto montre = [&suffixe](QWidget& w, const char* nom, int largeur, int hauteur) {
+            w.resize(largeur, hauteur);
+            w.show();
+            QVERIFY(lvx::test::capture(w, QString::fromLatin1(nom) + suffixe));
+        };
+        lvx::TFrame_Graph_temps temps;
+        temps.init_Temps(3725.5);
+        montre(temps, "TFrame_Graph_temps", 360, 80);
+        lvx::TFrame_Graph_Coordonnee point;
+        point.initDimensionLocal(local);
+        point.initDonnees(TPoint3DLvx(7, 2, 3), 3);
+        montre(point, "TFrame_Graph_Coordonnee", 760, 360);
+        lvx::TFrame_Graph_Coordonnee_temps route;
+        route.initDimensionLocal(local);
+        for (int i = 1; i <= 3; ++i)
+            route.nouveauPoint(TPoint3DLvx(2 * i, i, 1), 7, 60);
+        route.modifiePoint(2, TPoint3DLvx(4, 2, 1), 7, 60);
+        montre(route, "TFrame_Graph_Coordonnee_temps", 760, 360);
+        lvx::TFrame_Graph_quadrillage grille;
+        grille.initDimensionLocal(local);
+        grille.nouveauQuadrillage();
+        montre(grille, "TFrame_Graph_quadrillage", 760, 420);
+        lvx::TFrame_Graph_rotation rotation;
+        rotation.init(30, -45, 60);
+        montre(rotation, "TFrame_Graph_rotation", 640, 280);
+        lvx::TFrame_Graph_Axes axes;
+        axes.initDimensionLocal(local);
+        montre(axes, "TFrame_Graph_Axes", 520, 300);
+        lvx::TFrameSaisieDistanceTemps distance;
+        distance.initDistanceTemps(1.5, 600);
+        montre(distance, "TFrameSaisieDistanceTemps", 600, 260);
+        lvx::TFrame_Saisie_multisources plusieurs;
+        plusieurs.initLxLyMax(10, 6);
+        plusieurs.initNxNy(3, 2);
+        montre(plusieurs, "TFrame_Saisie_multisources", 520, 120);
+    }
 };
 
-QTEST_MAIN(FramesSaisieTest)
+LVX_QTEST_MAIN(FramesSaisieTest)
 #include "FramesSaisieTest.moc"
