@@ -12,11 +12,13 @@
 #include "app/TFrame_Graph_quadrillage.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Graph_temps.hpp"
+#include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include "support/DossierTemporaire.hpp"
@@ -198,6 +200,58 @@ private Q_SLOTS:
         QCOMPARE(erreurs, QStringList());
         QCOMPARE(instantane(*autre.projetCourant()), instantane(p));
         QCOMPARE(autre.projetCourant()->getSousTitre(), std::string("Cabine 2"));
+    }
+
+    // Three sources along x 2 m apart, two rows 1.5 m apart, from a first one at (1, 1, 2): the
+    // main window adds them row by row; a spacing that leaves the room is refused on the way.
+    void plusieursSourcesRangeeParRangee() {
+        lvx::TSDIAppForm fenetre;
+        fenetre.appliquerTextes();
+        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        QStringList erreurs;
+        fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
+        lvx::installeFenetresSaisie(fenetre);
+        QStringList messages;
+        lvx::remplaceAfficheurMessage(
+            [&messages](QWidget*, const QString&, const QString& t) { messages << t; });
+        fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e,
+                                             lvx::TSaisieSource& saisie) {
+            lvx::TSource s;
+            s.initGenreSource(lvx::kGenreFours);
+            s.initReferenceSource("Four 16", "00000016");
+            const std::string racine = lvx::test::racineInstallee();
+            s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS",
+                             "00000016.CG");
+            s.positionne(TPoint3DLvx(1, 1, 2));
+            e.sourceCourante->init(s);
+            lvx::TFrame_Saisie_multisources cadre;
+            cadre.initLxLyMax(e.projetCourant->getLongueur(), e.projetCourant->getLargeur());
+            cadre.initOrigine(1, 1);
+            cadre.initNxNy(1, 1);
+            cadre.EditNx->setValue(3);
+            cadre.EditNy->setValue(2);
+            quitte(cadre.EditdeltaX, QStringLiteral("5")); // 1 + 2 × 5 = 11 > 10: refused
+            quitte(cadre.EditdeltaX, QStringLiteral("2"));
+            quitte(cadre.EditDeltaY, QStringLiteral("1.5"));
+            cadre.recupDonnees(saisie.nx, saisie.ny, saisie.dx, saisie.dy);
+            return true;
+        };
+        fenetre.TesteActivationBouton();
+        auProchain<lvx::TForm_Saisie_Projet>(
+            [](lvx::TForm_Saisie_Projet& d) { d.Frame_Valide1->BitBtnOK->click(); });
+        fenetre.action(Commande::FileNew1)->trigger();
+        QVERIFY(fenetre.projetCourant()->initDimensionsLocal(10, 6, 4));
+        fenetre.action(Commande::Act_Source_Ajouter)->trigger();
+        lvx::remplaceAfficheurMessage({});
+        QCOMPARE(messages, QStringList{lvx::messageErreur(2)});
+        QCOMPARE(erreurs, QStringList());
+        const lvx::TProjet& p = *fenetre.projetCourant();
+        QCOMPARE(p.getNbSource(), 6);
+        for (int n = 1; n <= 6; ++n) {
+            const TPoint3DLvx& c = p.getListeSource(n).getCentreSourceDansRepereGeneral();
+            QCOMPARE(c.getX(), 1 + 2.0 * ((n - 1) % 3));
+            QCOMPARE(c.getY(), 1 + 1.5 * ((n - 1) / 3));
+        }
     }
 };
 
