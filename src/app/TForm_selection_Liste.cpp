@@ -113,10 +113,10 @@ void TForm_selection_Liste::initListBoxPosteAvecfiltre(std::uint8_t genre, IVueS
         const QSignalBlocker bloque(ListBox1);
         ListBox1->clear();
         for (std::int32_t n = 1; n <= nombre; ++n) {
-            const bool filtre = genre == kGenrePosteFixe ? projet.getListeFiltrePFixe(n) != nullptr
-                                : genre == kGenrePosteMobile
-                                    ? projet.getListeFiltrePMobile(n) != nullptr
-                                    : projet.getListeSource(n).getAUnFiltre();
+            const bool filtre =
+                genre == kGenrePosteFixe     ? projet.getListePosteFixe(n).getAUnFiltre()
+                : genre == kGenrePosteMobile ? projet.getListePosteMobile(n).getAUnFiltre()
+                                             : projet.getListeSource(n).getAUnFiltre();
             // Adding: the items without a filter; changing or removing: those with one.
             if (filtre == ajout)
                 ListBox1->addItem(kLigneVide);

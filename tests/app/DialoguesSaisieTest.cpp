@@ -14,6 +14,7 @@
 #include "app/TFrame_Graph_temps.hpp"
 #include "app/TVueEntree.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -418,6 +419,36 @@ private Q_SLOTS:
         d2.Frame_Valide1->BitBtnAnnuler->click();
         QCOMPARE(vue.FAppels, QStringList{"-1/8"});
         QCOMPARE(FEtat->modeCourant, TypeMode::Annule);
+    }
+
+    // For the filter commands: adding offers the items without a filter, changing those with one.
+    void selectionAvecFiltres() {
+        FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
+        FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
+        const std::string racine = lvx::test::racineInstallee();
+        FProjet->ajouteFiltrePosteFixe(racine, 1, lvx::TFiltre());
+        FProjet->ajouteFiltrePosteFixe(racine, 2, lvx::TFiltre());
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_selection_Liste d(*FEtat);
+        d.initListBoxPosteAvecfiltre(lvx::kGenrePosteFixe, nullptr);
+        QCOMPARE(d.ListBox1->item(0)->text(), QStringLiteral("-"));
+        QCOMPARE(d.ListBox1->item(1)->text(), QStringLiteral("-"));
+        QCOMPARE(d.ListBox1->currentRow(), 2);
+        QCOMPARE(FEtat->numeroCourant, 3);
+        QVERIFY(d.Frame_Valide1->BitBtnOK->isEnabled());
+        FEtat->modeCourant = TypeMode::Supprime;
+        lvx::TForm_selection_Liste d2(*FEtat);
+        d2.initListBoxPosteAvecfiltre(lvx::kGenrePosteFixe, nullptr);
+        QCOMPARE(d2.ListBox1->currentRow(), 0);
+        d2.show();
+        d2.ListBox1->setCurrentRow(2);
+        QVERIFY(!d2.Frame_Valide1->BitBtnOK->isEnabled());
+        d2.Frame_Valide1->BitBtnOK->click(); // a "-" line cannot be chosen
+        QVERIFY(d2.isVisible());
+        d2.ListBox1->setCurrentRow(1);
+        d2.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(FEtat->numeroCourant, 2);
+        QVERIFY(!d2.isVisible());
     }
 
     // Every window in French and English, for a person to look at.
