@@ -53,7 +53,7 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
     const char* noms[3] = {"X", "Y", "Z"};
     QWidget* precedent = nullptr;
     for (int a = 0; a < 3; ++a) {
-        auto* nom = new QLabel(QString::fromLatin1(noms[a]), GroupBoxCoord);
+        LabelAxe[a] = new QLabel(QString::fromLatin1(noms[a]), GroupBoxCoord);
         TrackBar[a] = new QSlider(Qt::Horizontal, GroupBoxCoord);
         TrackBar[a]->setTickPosition(QSlider::TicksBelow);
         LabelMax[a] = new QLabel(GroupBoxCoord);
@@ -61,7 +61,7 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
         Edit[a]->setAlignment(Qt::AlignRight);
         Edit[a]->setMaximumWidth(90);
         installeFiltre(Edit[a], filtreSaisieReelSigne);
-        grille->addWidget(nom, a, 0);
+        grille->addWidget(LabelAxe[a], a, 0);
         grille->addWidget(new QLabel(QStringLiteral("0"), GroupBoxCoord), a, 1);
         grille->addWidget(TrackBar[a], a, 2);
         grille->addWidget(LabelMax[a], a, 3);

@@ -38,6 +38,7 @@ public:
     QRadioButton* RadioButtonRotDefaut = nullptr;
     QGroupBox* GroupBoxCoord = nullptr;
     std::array<QSlider*, 3> TrackBar{};
+    std::array<QLabel*, 3> LabelAxe{}; // "X", "Y", "Z"
     std::array<QLabel*, 3> LabelMax{};
     std::array<QLineEdit*, 3> Edit{};
 

@@ -25,6 +25,8 @@ TFrame_Graph_quadrillage::TFrame_Graph_quadrillage(QWidget* parent)
     : TFrame_Graph_Base(100, parent) {
     Chart_Coord->setObjectName(QStringLiteral("Chart_Quadrillage"));
     GroupBoxCoord->setTitle(libelle(216));
+    // The third coordinate of the corner is the grid's height above the floor.
+    LabelAxe[2]->setText(libelle(215));
     auto* boiteTaille = new QGroupBox(QStringLiteral("Dimensions   "), FZoneChamps);
     auto* taille = new QGridLayout(boiteTaille);
     EditLx = new QLineEdit(boiteTaille);
@@ -49,7 +51,6 @@ TFrame_Graph_quadrillage::TFrame_Graph_quadrillage(QWidget* parent)
         connect(l, &QLineEdit::editingFinished, this, [this, a] { EditLExit(a); });
         connect(n, &QSpinBox::valueChanged, this, [this, a] { EditNExit(a); });
     }
-    // The height of the grid is the third coordinate of its corner.
     Frame_Graph_temps1 = new TFrame_Graph_temps(FZoneChamps);
     FZoneChamps->layout()->addWidget(boiteTaille);
     FZoneChamps->layout()->addWidget(boiteSub);

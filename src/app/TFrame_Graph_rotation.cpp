@@ -2,10 +2,10 @@
 #include "app/TFrame_Graph_rotation.hpp"
 
 #include "app/TVueEntree.hpp"
-#include "common/Erreurs.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/TScene3D.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,15 +151,8 @@ void TFrame_Graph_rotation::renvoieAxeZ(double& x_axe, double& y_axe, double& z_
 }
 
 void TFrame_Graph_rotation::SauveImageGraph(const QString& Nomfich) {
-    QPalette ancienne = Chart_rotation->palette();
-    QPalette blanche = ancienne;
-    blanche.setColor(QPalette::Window, Qt::white);
-    Chart_rotation->setAutoFillBackground(true);
-    Chart_rotation->setPalette(blanche);
-    const bool ok = Chart_rotation->grab().save(Nomfich);
-    Chart_rotation->setPalette(ancienne);
-    if (!ok)
-        throw ErreurLvx("cannot write the picture " + Nomfich.toStdString());
+    // The scene draws its picture on white whatever the window's colours.
+    (void)Chart_rotation->scene()->sauveImage(Nomfich);
 }
 
 } // namespace lvx

@@ -30,7 +30,8 @@ public:
     void recupAngleRotation(double& rot_X, double& rot_Y, double& rot_Z) const;
     // The line of sight of the angles shown: the third row of the rotation.
     void renvoieAxeZ(double& x_axe, double& y_axe, double& z_axe);
-    // Saves the preview as a picture (format from the extension). Throws ErreurLvx on failure.
+    // Saves the preview as a picture on white (format from the extension; ".emf" is written
+    // as ".png"). Throws ErreurFichier on failure.
     void SauveImageGraph(const QString& Nomfich);
 
     void TrackBarChange(int axe);

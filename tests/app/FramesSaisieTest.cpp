@@ -15,6 +15,7 @@
 #include "SaisieEssai.hpp"
 #include "support/MainTestFenetre.hpp"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
@@ -214,6 +215,19 @@ private Q_SLOTS:
         f.renvoieAxeZ(x, y, z);
         QVERIFY(std::abs(std::abs(y) - 1) < 1e-9 && std::abs(z) < 1e-9);
         QCOMPARE(f.Chart_rotation->fleches().size(), 3);
+        lvx::test::DossierTemporaire d;
+        const QString image = QString::fromStdString((d.chemin() / "rotation.png").string());
+        f.SauveImageGraph(image);
+        QVERIFY(!QImage(image).isNull());
+    }
+
+    // Tab goes from field to field in the order they are shown.
+    void ordreDeTabulation() {
+        lvx::TFrame_Graph_quadrillage f;
+        QCOMPARE(f.Edit[0]->nextInFocusChain(), static_cast<QWidget*>(f.Edit[1]));
+        QCOMPARE(f.Edit[1]->nextInFocusChain(), static_cast<QWidget*>(f.Edit[2]));
+        QCOMPARE(f.EditLx->nextInFocusChain(), static_cast<QWidget*>(f.EditLy));
+        QCOMPARE(f.LabelAxe[2]->text(), lvx::libelle(215));
     }
 
     void dimensionsDuLocalEnFrancais() {
