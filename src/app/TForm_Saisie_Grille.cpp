@@ -37,6 +37,8 @@ void TForm_Saisie_Grille::preparer() {
     switch (FEtat.modeCourant) {
     case TypeMode::Ajout:
         FEtat.numeroCourant = projet.getNbGrille() + 1;
+        // A new grid owes nothing to the one edited before (its filter included).
+        FEtat.grilleCourante.remiseAZero();
         Frame_Graph_quadrillage1->setEnabled(true);
         setWindowTitle(libelle(47));
         Frame_Graph_quadrillage1->nouveauQuadrillage();

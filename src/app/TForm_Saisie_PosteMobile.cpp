@@ -147,6 +147,8 @@ void TForm_Saisie_PosteMobile::preparer() {
     FModelePoint = kGenrePosteMobile;
     FModePoint = TypeMode::AucuneAction;
     if (FEtat.modeCourant == TypeMode::Ajout) {
+        // A new workstation owes nothing to the one edited before (its filter included).
+        FEtat.posteMobileCourant.remiseAZero();
         FEtat.posteMobileCourant.trajetAZero();
         FNbPoint = 0;
         FEtat.numeroCourant = projet.getNbPWMobil() + 1;

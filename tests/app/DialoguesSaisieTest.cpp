@@ -171,6 +171,11 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         const bool ajout = TypeMode(mode) == TypeMode::Ajout;
         const std::string avant = instantane(*FProjet);
+        // Working objects left with a filter by an earlier command.
+        const std::string racine = lvx::test::racineInstallee();
+        FEtat->posteFixeCourant.ajouteFiltre(racine, lvx::TFiltre());
+        FEtat->posteMobileCourant.ajouteFiltre(racine, lvx::TFiltre());
+        FEtat->grilleCourante.ajouteFiltre(racine, lvx::TFiltre());
         FEtat->modeCourant = TypeMode(mode);
         FEtat->numeroCourant = 1;
         std::unique_ptr<QDialog> d;
@@ -224,6 +229,9 @@ private Q_SLOTS:
         QCOMPARE(instantane(*FProjet), avant);
         if (!ok)
             return;
+        QVERIFY(!FEtat->posteFixeCourant.getAUnFiltre() || famille != Fixe);
+        QVERIFY(!FEtat->posteMobileCourant.getAUnFiltre() || famille != Mobile);
+        QVERIFY(!FEtat->grilleCourante.getAUnFiltre() || famille != Grille);
         switch (famille) {
         case Fixe: {
             QCOMPARE(FEtat->numeroCourant, ajout ? 2 : 1);
