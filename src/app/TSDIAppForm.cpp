@@ -9,10 +9,12 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -82,15 +84,27 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
     ImageAccueil = new QLabel(FCentre);
     ImageAccueil->setObjectName(QStringLiteral("ImageAccueil"));
     ImageAccueil->setAlignment(Qt::AlignCenter);
-    Frame_Graph_general = new QWidget(FCentre);
-    Frame_Graph_general->setObjectName(QStringLiteral("Frame_Graph_general"));
+    Frame_Graph_general = new TFrame_Graph_general(FCentre);
+    connect(Frame_Graph_general, &TFrame_Graph_general::elementClique, this,
+            [this](int genre, std::int32_t numero) {
+                if (genre == kGenreVuePosteFixe)
+                    clicVue(TypeObjetLocal::PosteFixe, numero - 1, 0);
+                else if (genre == kGenreVuePosteMobile)
+                    clicVue(TypeObjetLocal::PosteMobile, 0, numero);
+                else if (genre == kGenreVueGrille)
+                    clicVue(TypeObjetLocal::Grille, 0, numero);
+                else
+                    clicVue(TypeObjetLocal::Source, numero - 1, 0);
+            });
     FCentre->addWidget(ImageAccueil);
     FCentre->addWidget(Frame_Graph_general);
     setCentralWidget(FCentre);
     afficheVue(false);
 
     FEtiquetteVersion = new QLabel(this);
+    FEtiquetteProjet = new QLabel(this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(FEtiquetteProjet, 1);
     statusBar()->addPermanentWidget(FEtiquetteVersion);
     BitBtnVersion = new QToolButton(this);
     BitBtnVersion->setObjectName(QStringLiteral("BitBtnVersion"));
@@ -274,6 +288,9 @@ QString TSDIAppForm::appliquerTextes() {
         }
         FMenuRecents->setTitle(intitule(840));
         FEtiquetteVersion->setText(QStringLiteral("Version ") + texte(versionLogiciel()));
+        const QString erreurVue = Frame_Graph_general->appliquerTextes();
+        if (!erreurVue.isEmpty())
+            return erreurVue;
 
         const std::string racine = repertoireRacine();
         const QString image = texte(
@@ -371,6 +388,7 @@ void TSDIAppForm::TesteActivationBouton() {
         FActions[i]->setEnabled(FEtatCommandes.actif[i]);
     action(Commande::Act_Rapport_Creer)->setChecked(FEtatCommandes.rapportCoche);
     Frame_Graph_general->setEnabled(FEtatCommandes.vueActive);
+    Frame_Graph_general->ChkBx_NumSource()->setEnabled(FEtatCommandes.numerosSources);
 }
 
 // --- Project life ------------------------------------------------------------------------------
@@ -415,6 +433,7 @@ void TSDIAppForm::fermeProjetCourant() {
     FProjet.reset();
     vueInitialise();
     setWindowTitle(QStringLiteral("Lumivex 4"));
+    FEtiquetteProjet->clear();
     TesteActivationBouton();
 }
 
@@ -426,6 +445,12 @@ void TSDIAppForm::fermeRapportOuvert() {
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
+    if (FProjet) {
+        QString titres = QString::fromStdString(FProjet->getTitre());
+        if (!FProjet->getSousTitre().empty())
+            titres += QStringLiteral(" \u2014 ") + QString::fromStdString(FProjet->getSousTitre());
+        FEtiquetteProjet->setText(titres);
+    }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;
     setWindowTitle(texte + QStringLiteral(" : ") + n);
 }
@@ -1113,19 +1138,91 @@ void TSDIAppForm::Act_Aide_SommaireExecute() {
 // --- Room view -----------------------------------------------------------------------------------
 
 void TSDIAppForm::afficheVue(bool visible) {
-    FCentre->setCurrentWidget(visible ? Frame_Graph_general : static_cast<QWidget*>(ImageAccueil));
+    FCentre->setCurrentWidget(visible ? static_cast<QWidget*>(Frame_Graph_general)
+                                      : static_cast<QWidget*>(ImageAccueil));
 }
 
 void TSDIAppForm::vueInitialise() {
-    // The room view is rebuilt from the project (its dimensions and every item) here.
+    if (!FProjet) {
+        Frame_Graph_general->libereGraphGeneral();
+        return;
+    }
+    FEtat.dimensionsLocal =
+        TPoint3DLvx(FProjet->getLongueur(), FProjet->getLargeur(), FProjet->getHauteur());
+    Frame_Graph_general->initDimensionLocal(FEtat.dimensionsLocal, FProjet->getEchelle());
+    Frame_Graph_general->afficheLocal(*FProjet);
 }
 
-void TSDIAppForm::vueObjetModifie(TypeObjetLocal, std::int32_t, OperationLocal) {
-    // The room view follows the change of one item here.
+void TSDIAppForm::vueObjetModifie(TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
+    TFrame_Graph_general& v = *Frame_Graph_general;
+    switch (type) {
+    case TypeObjetLocal::Source:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesSource(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesSource(FProjet->getListeSource(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesSource(FProjet->getListeSource(n), n);
+        v.modifieSeriesFiltreSource(FProjet->getListeSource(n), n);
+        return;
+    case TypeObjetLocal::PosteFixe:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesPWFixe(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesPWFixe(FProjet->getListePosteFixe(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesPWFixe(FProjet->getListePosteFixe(n), n);
+        v.modifieSeriesFiltrePWFixe(FProjet->getListePosteFixe(n), n);
+        return;
+    case TypeObjetLocal::PosteMobile:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesPWMobile(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesPWMobile(FProjet->getListePosteMobile(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesPWMobile(FProjet->getListePosteMobile(n), n);
+        v.modifieSeriesFiltrePWMobile(FProjet->getListePosteMobile(n), n);
+        return;
+    case TypeObjetLocal::Grille:
+        if (operation == OperationLocal::Suppression)
+            v.supprimeSeriesGrille(n);
+        else if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesGrille(FProjet->getListeGrille(n));
+        else
+            v.modifieSeriesGrille(FProjet->getListeGrille(n), n);
+        return;
+    }
 }
 
-void TSDIAppForm::vueSurligne(TypeObjetLocal, std::int32_t, bool) {
-    // The room view highlights (or restores) one item here.
+void TSDIAppForm::vueSurligne(TypeObjetLocal type, std::int32_t n, bool surligne) {
+    if (!FProjet || n < 1)
+        return;
+    int genre = kGenreVueGrille;
+    switch (type) {
+    case TypeObjetLocal::Source:
+        if (n > FProjet->getNbSource())
+            return;
+        genre = FProjet->getListeSource(n).getNumGenreSource();
+        break;
+    case TypeObjetLocal::PosteFixe:
+        genre = kGenreVuePosteFixe;
+        break;
+    case TypeObjetLocal::PosteMobile:
+        genre = kGenreVuePosteMobile;
+        break;
+    case TypeObjetLocal::Grille:
+        break;
+    }
+    if (surligne)
+        Frame_Graph_general->modifieCouleurPoint(n, genre);
+    else
+        Frame_Graph_general->retabliCouleurPoint(n, genre);
 }
 
 // --- Closing -------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -103,6 +104,13 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
     for (lvx::Commande c : {lvx::Commande::FileSave1, lvx::Commande::Act_Calcul_EvalRisque})
         QVERIFY(w.f.action(c)->isEnabled());
     QCOMPARE(w.f.etat().dimensionsLocal.getX(), 12.0);
+    // The view holds every item.
+    const lvx::TFrame_Graph_general* vue = w.f.vue();
+    QCOMPARE(vue->getNbGRSource(), 6);
+    QCOMPARE(vue->getNbGRPfixe(), 3);
+    QCOMPARE(vue->getNbGRPmobile(), 1);
+    QCOMPARE(vue->getNbGRGrille(), 1);
+    QVERIFY(vue->isVisible() || !w.f.isVisible());
     // The file is now the first of the recent projects.
     const QList<QAction*> recents =
         w.f.menuFichier()->findChild<QMenu*>(QStringLiteral("MenuProjetsRecents"))->actions();
