@@ -642,15 +642,16 @@ void TSDIAppForm::finTache(const std::string& erreur) {
 bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
     if (!FProjet)
         return false;
-    try {
-        FProjet->initRefVLE(referentiel);
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        return false;
-    }
     TAvancement avancement;
+    const TypeRefVLE ancien = FProjet->getRefVLE();
+    const bool valides = FProjet->getCalculEffectue();
+    FProjet->initRefVLE(referentiel);
     const std::string e =
         executeTache(info(2), travailLanceCalcul(*FProjet, &avancement), &avancement);
+    // A cancelled computation may leave the former results standing: they keep the framework
+    // they were computed under, never the one just asked for.
+    if (avancement.annulationDemandee() && valides && FProjet->getCalculEffectue())
+        FProjet->initRefVLE(ancien);
     if (!e.empty())
         FErreur(this, texte(e));
     if (!FProjet->getCalculEffectue())

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void unreadableProjectLeavesTheOpenOne_data();
     void unreadableProjectLeavesTheOpenOne();
     void protectedFileIsNotSavedOver();
-    void cancelledComputationLeavesNoResults();
+    void cancelledComputationKeepsResultsTrue();
     void mainWindowOnTheExample_data();
     void mainWindowOnTheExample();
 
@@ -182,27 +182,32 @@ void OuvertureProjetTest::protectedFileIsNotSavedOver() {
     fs::permissions(qz3, fs::perms::owner_write, fs::perm_options::add);
 }
 
-void OuvertureProjetTest::cancelledComputationLeavesNoResults() {
+// A cancel stops the computation at its next job and the waiting window closes. Whatever results
+// then stand are labelled with the framework they were computed under.
+void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
     lvx::test::DossierTemporaire d;
     Fenetre w;
+    w.f.fenetres().resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
     QVERIFY(w.f.ouvreProjet(copieExemple(d)));
     bool barreVue = false;
-    // Cancel as soon as the waiting window shows: the computation stops at its next job.
     QTimer::singleShot(0, &w.f, [&w, &barreVue] {
         lvx::TForm_message_calcul* a = w.f.fenetreAttente();
         QVERIFY(a);
         barreVue = a->barreAvancement()->isVisible();
         a->boutonAnnuler()->click();
     });
-    QVERIFY(!w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
+    const bool valides = w.f.calcule(lvx::TypeRefVLE::ICNIRP2013);
     QVERIFY(barreVue);
     QCOMPARE(w.f.fenetreAttente(), nullptr);
     QVERIFY(w.erreurs.isEmpty());
-    QVERIFY(!w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled());
+    const lvx::TProjet* p = w.f.projetCourant();
+    QCOMPARE(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled(), valides);
+    if (valides)
+        QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::Reglement);
     // The room is whole: a full computation afterwards gives valid results.
-    QVERIFY(w.f.calcule(lvx::TypeRefVLE::Reglement));
-    QVERIFY(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled() ==
-            bool(w.f.fenetres().resultatPosteFixe));
+    QVERIFY(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
+    QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+    QVERIFY(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled());
 }
 
 void OuvertureProjetTest::mainWindowOnTheExample_data() {
