@@ -397,12 +397,12 @@ void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
     FProjet = std::move(projet);
     FEtat.projetCourant = FProjet.get();
     FEdition = std::make_unique<TEditionLocal>(*FProjet, repertoireRacine());
+    // Every change of the room leaves the results invalid: an open report is written out
+    // first, while it still describes the room it was collected on.
+    connect(FEdition.get(), &TEditionLocal::avantModification, this,
+            &TSDIAppForm::fermeRapportOuvert);
     connect(FEdition.get(), &TEditionLocal::localModifie, this,
             [this](TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
-                // Every change of the room leaves the results invalid (except a rotation, which
-                // no command here makes): an open report is written and closed now.
-                if (!FProjet->getCalculEffectue())
-                    fermeRapportOuvert();
                 vueObjetModifie(type, n, operation);
                 TesteActivationBouton();
             });
@@ -438,10 +438,14 @@ void TSDIAppForm::fermeProjetCourant() {
 }
 
 void TSDIAppForm::fermeRapportOuvert() {
-    // Reports are assembled by the report layer; until it is there none can be opened, so there
-    // is nothing to write here.
-    if (FProjet && FProjet->rapportOuvert())
+    if (!FProjet || !FProjet->rapportOuvert())
+        return;
+    try {
         FProjet->indiqueRapportOuvert(false);
+    } catch (const std::exception& e) {
+        FErreur(this, texte(e.what()));
+    }
+    TesteActivationBouton();
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
