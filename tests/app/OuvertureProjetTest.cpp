@@ -46,6 +46,7 @@ private Q_SLOTS:
     void unreadableProjectLeavesTheOpenOne();
     void protectedFileIsNotSavedOver();
     void cancelledComputationKeepsResultsTrue();
+    void effectiveFilterLists();
     void mainWindowOnTheExample_data();
     void mainWindowOnTheExample();
 
@@ -208,6 +209,36 @@ void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
     QVERIFY(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
     QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
     QVERIFY(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled());
+}
+
+// The effective filter lists are established by their task behind the waiting window; a missing
+// filter database is reported and leaves the list to be established later.
+void OuvertureProjetTest::effectiveFilterLists() {
+    lvx::test::DossierTemporaire d;
+    for (const char* dossier : {"Messages", "Source32", "Courbes", "Filtres", "EXE"})
+        fs::copy(lvx::test::racineInstallee() + dossier, d.chemin() / dossier,
+                 fs::copy_options::recursive);
+    lvx::definirRacineForcee(d.racine());
+    Fenetre w;
+    QVERIFY(w.f.ouvreProjet(copieExemple(d)));
+    lvx::TProjet* p = w.f.projetCourant();
+    bool attenteVue = false;
+    guetteAttente(w.f, attenteVue);
+    QVERIFY(w.f.etablitListeFiltre(1));
+    QVERIFY(attenteVue);
+    QVERIFY(p->getListeFiltrePFixe_calcule());
+    QVERIFY(p->getListeFiltrePFixe(1) != nullptr);
+
+    for (const auto& f : fs::directory_iterator(d.chemin() / "Filtres"))
+        if (f.path().filename().string().rfind("TFILTRE_Ind", 0) == 0)
+            fs::remove(f.path());
+    QVERIFY(!w.f.etablitListeFiltre(2));
+    QCOMPARE(w.f.fenetreAttente(), nullptr);
+    QCOMPARE(w.erreurs.size(), 1);
+    QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Ind")),
+             qPrintable(w.erreurs.front()));
+    QVERIFY(!p->getListeFiltrePMobile_calcule());
+    QVERIFY(p->getCalculEffectue());
 }
 
 void OuvertureProjetTest::mainWindowOnTheExample_data() {
