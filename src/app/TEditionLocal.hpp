@@ -46,6 +46,8 @@ public:
     TProjet& projet() const { return FProjet; }
 
 Q_SIGNALS:
+    // Just before the room changes (an open report is written while it still matches the room).
+    void avantModification();
     // After the room changed: item n of that kind (for a deletion, the number it had).
     void localModifie(lvx::TypeObjetLocal type, std::int32_t n, lvx::OperationLocal operation);
 

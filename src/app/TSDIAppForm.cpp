@@ -9,10 +9,12 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -82,15 +84,27 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
     ImageAccueil = new QLabel(FCentre);
     ImageAccueil->setObjectName(QStringLiteral("ImageAccueil"));
     ImageAccueil->setAlignment(Qt::AlignCenter);
-    Frame_Graph_general = new QWidget(FCentre);
-    Frame_Graph_general->setObjectName(QStringLiteral("Frame_Graph_general"));
+    Frame_Graph_general = new TFrame_Graph_general(FCentre);
+    connect(Frame_Graph_general, &TFrame_Graph_general::elementClique, this,
+            [this](int genre, std::int32_t numero) {
+                if (genre == kGenreVuePosteFixe)
+                    clicVue(TypeObjetLocal::PosteFixe, numero - 1, 0);
+                else if (genre == kGenreVuePosteMobile)
+                    clicVue(TypeObjetLocal::PosteMobile, 0, numero);
+                else if (genre == kGenreVueGrille)
+                    clicVue(TypeObjetLocal::Grille, 0, numero);
+                else
+                    clicVue(TypeObjetLocal::Source, numero - 1, 0);
+            });
     FCentre->addWidget(ImageAccueil);
     FCentre->addWidget(Frame_Graph_general);
     setCentralWidget(FCentre);
     afficheVue(false);
 
     FEtiquetteVersion = new QLabel(this);
+    FEtiquetteProjet = new QLabel(this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(FEtiquetteProjet, 1);
     statusBar()->addPermanentWidget(FEtiquetteVersion);
     BitBtnVersion = new QToolButton(this);
     BitBtnVersion->setObjectName(QStringLiteral("BitBtnVersion"));
@@ -274,6 +288,9 @@ QString TSDIAppForm::appliquerTextes() {
         }
         FMenuRecents->setTitle(intitule(840));
         FEtiquetteVersion->setText(QStringLiteral("Version ") + texte(versionLogiciel()));
+        const QString erreurVue = Frame_Graph_general->appliquerTextes();
+        if (!erreurVue.isEmpty())
+            return erreurVue;
 
         const std::string racine = repertoireRacine();
         const QString image = texte(
@@ -371,6 +388,7 @@ void TSDIAppForm::TesteActivationBouton() {
         FActions[i]->setEnabled(FEtatCommandes.actif[i]);
     action(Commande::Act_Rapport_Creer)->setChecked(FEtatCommandes.rapportCoche);
     Frame_Graph_general->setEnabled(FEtatCommandes.vueActive);
+    Frame_Graph_general->ChkBx_NumSource()->setEnabled(FEtatCommandes.numerosSources);
 }
 
 // --- Project life ------------------------------------------------------------------------------
@@ -379,12 +397,12 @@ void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
     FProjet = std::move(projet);
     FEtat.projetCourant = FProjet.get();
     FEdition = std::make_unique<TEditionLocal>(*FProjet, repertoireRacine());
+    // Every change of the room leaves the results invalid: an open report is written out
+    // first, while it still describes the room it was collected on.
+    connect(FEdition.get(), &TEditionLocal::avantModification, this,
+            &TSDIAppForm::fermeRapportOuvert);
     connect(FEdition.get(), &TEditionLocal::localModifie, this,
             [this](TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
-                // Every change of the room leaves the results invalid (except a rotation, which
-                // no command here makes): an open report is written and closed now.
-                if (!FProjet->getCalculEffectue())
-                    fermeRapportOuvert();
                 vueObjetModifie(type, n, operation);
                 TesteActivationBouton();
             });
@@ -415,17 +433,28 @@ void TSDIAppForm::fermeProjetCourant() {
     FProjet.reset();
     vueInitialise();
     setWindowTitle(QStringLiteral("Lumivex 4"));
+    FEtiquetteProjet->clear();
     TesteActivationBouton();
 }
 
 void TSDIAppForm::fermeRapportOuvert() {
-    // Reports are assembled by the report layer; until it is there none can be opened, so there
-    // is nothing to write here.
-    if (FProjet && FProjet->rapportOuvert())
+    if (!FProjet || !FProjet->rapportOuvert())
+        return;
+    try {
         FProjet->indiqueRapportOuvert(false);
+    } catch (const std::exception& e) {
+        FErreur(this, texte(e.what()));
+    }
+    TesteActivationBouton();
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
+    if (FProjet) {
+        QString titres = QString::fromStdString(FProjet->getTitre());
+        if (!FProjet->getSousTitre().empty())
+            titres += QStringLiteral(" \u2014 ") + QString::fromStdString(FProjet->getSousTitre());
+        FEtiquetteProjet->setText(titres);
+    }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;
     setWindowTitle(texte + QStringLiteral(" : ") + n);
 }
@@ -617,15 +646,16 @@ void TSDIAppForm::finTache(const std::string& erreur) {
 bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
     if (!FProjet)
         return false;
-    try {
-        FProjet->initRefVLE(referentiel);
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        return false;
-    }
     TAvancement avancement;
+    const TypeRefVLE ancien = FProjet->getRefVLE();
+    const bool valides = FProjet->getCalculEffectue();
+    FProjet->initRefVLE(referentiel);
     const std::string e =
         executeTache(info(2), travailLanceCalcul(*FProjet, &avancement), &avancement);
+    // A cancelled computation may leave the former results standing: they keep the framework
+    // they were computed under, never the one just asked for.
+    if (avancement.annulationDemandee() && valides && FProjet->getCalculEffectue())
+        FProjet->initRefVLE(ancien);
     if (!e.empty())
         FErreur(this, texte(e));
     if (!FProjet->getCalculEffectue())
@@ -1113,19 +1143,91 @@ void TSDIAppForm::Act_Aide_SommaireExecute() {
 // --- Room view -----------------------------------------------------------------------------------
 
 void TSDIAppForm::afficheVue(bool visible) {
-    FCentre->setCurrentWidget(visible ? Frame_Graph_general : static_cast<QWidget*>(ImageAccueil));
+    FCentre->setCurrentWidget(visible ? static_cast<QWidget*>(Frame_Graph_general)
+                                      : static_cast<QWidget*>(ImageAccueil));
 }
 
 void TSDIAppForm::vueInitialise() {
-    // The room view is rebuilt from the project (its dimensions and every item) here.
+    if (!FProjet) {
+        Frame_Graph_general->libereGraphGeneral();
+        return;
+    }
+    FEtat.dimensionsLocal =
+        TPoint3DLvx(FProjet->getLongueur(), FProjet->getLargeur(), FProjet->getHauteur());
+    Frame_Graph_general->initDimensionLocal(FEtat.dimensionsLocal, FProjet->getEchelle());
+    Frame_Graph_general->afficheLocal(*FProjet);
 }
 
-void TSDIAppForm::vueObjetModifie(TypeObjetLocal, std::int32_t, OperationLocal) {
-    // The room view follows the change of one item here.
+void TSDIAppForm::vueObjetModifie(TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
+    TFrame_Graph_general& v = *Frame_Graph_general;
+    switch (type) {
+    case TypeObjetLocal::Source:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesSource(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesSource(FProjet->getListeSource(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesSource(FProjet->getListeSource(n), n);
+        v.modifieSeriesFiltreSource(FProjet->getListeSource(n), n);
+        return;
+    case TypeObjetLocal::PosteFixe:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesPWFixe(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesPWFixe(FProjet->getListePosteFixe(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesPWFixe(FProjet->getListePosteFixe(n), n);
+        v.modifieSeriesFiltrePWFixe(FProjet->getListePosteFixe(n), n);
+        return;
+    case TypeObjetLocal::PosteMobile:
+        if (operation == OperationLocal::Suppression) {
+            v.supprimeSeriesPWMobile(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesPWMobile(FProjet->getListePosteMobile(n));
+        else if (operation == OperationLocal::Modification)
+            v.modifieSeriesPWMobile(FProjet->getListePosteMobile(n), n);
+        v.modifieSeriesFiltrePWMobile(FProjet->getListePosteMobile(n), n);
+        return;
+    case TypeObjetLocal::Grille:
+        if (operation == OperationLocal::Suppression)
+            v.supprimeSeriesGrille(n);
+        else if (operation == OperationLocal::Ajout)
+            v.ajouteSeriesGrille(FProjet->getListeGrille(n));
+        else
+            v.modifieSeriesGrille(FProjet->getListeGrille(n), n);
+        return;
+    }
 }
 
-void TSDIAppForm::vueSurligne(TypeObjetLocal, std::int32_t, bool) {
-    // The room view highlights (or restores) one item here.
+void TSDIAppForm::vueSurligne(TypeObjetLocal type, std::int32_t n, bool surligne) {
+    if (!FProjet || n < 1)
+        return;
+    int genre = kGenreVueGrille;
+    switch (type) {
+    case TypeObjetLocal::Source:
+        if (n > FProjet->getNbSource())
+            return;
+        genre = FProjet->getListeSource(n).getNumGenreSource();
+        break;
+    case TypeObjetLocal::PosteFixe:
+        genre = kGenreVuePosteFixe;
+        break;
+    case TypeObjetLocal::PosteMobile:
+        genre = kGenreVuePosteMobile;
+        break;
+    case TypeObjetLocal::Grille:
+        break;
+    }
+    if (surligne)
+        Frame_Graph_general->modifieCouleurPoint(n, genre);
+    else
+        Frame_Graph_general->retabliCouleurPoint(n, genre);
 }
 
 // --- Closing -------------------------------------------------------------------------------------

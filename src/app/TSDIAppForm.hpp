@@ -31,6 +31,7 @@ namespace lvx {
 
 class TAvancement;
 class TForm_message_calcul;
+class TFrame_Graph_general;
 class TProjet;
 
 class TSDIAppForm : public QMainWindow {
@@ -55,6 +56,7 @@ public:
     QToolButton* boutonVersion() const { return BitBtnVersion; }
     QToolBar* barreOutils1() const { return ActionToolBar1; }
     QToolBar* barreOutils2() const { return ActionToolBar2; }
+    TFrame_Graph_general* vue() const { return Frame_Graph_general; }
     // The working objects and the selection state shared with the input windows.
     TEtatCourant& etat() { return FEtat; }
     TProjet* projetCourant() const { return FProjet.get(); }
@@ -171,9 +173,9 @@ private:
     QToolBar* ActionToolBar2 = nullptr;
     QStackedWidget* FCentre = nullptr;
     QLabel* ImageAccueil = nullptr;
-    // The room view: TFrame_Graph_general takes this place.
-    QWidget* Frame_Graph_general = nullptr;
+    TFrame_Graph_general* Frame_Graph_general = nullptr; // the room view
     QLabel* FEtiquetteVersion = nullptr;
+    QLabel* FEtiquetteProjet = nullptr; // title and subtitle of the open project
     QToolButton* BitBtnVersion = nullptr;
     TVerificationVersion* FVerification = nullptr;
     ResultatVersion FResultatVersion = ResultatVersion::Inverifiable;

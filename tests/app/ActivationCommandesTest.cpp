@@ -7,6 +7,8 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TScene3D.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -222,23 +224,45 @@ void ActivationCommandesTest::clickInTheViewDesignatesTheItem() {
         e.posteFixeCourant.initOrigine(lvx::TPoint3DLvx(4, 2, 1.6));
         return true;
     };
+    const auto saisieSource = f.fenetres().saisieSource;
+    f.fenetres().saisieSource = [&modifies, saisieSource](QWidget* w, lvx::TEtatCourant& e,
+                                                          lvx::TSaisieSource& s) {
+        if (e.modeCourant == lvx::TypeMode::Modif) {
+            modifies.emplace_back('S', e.numeroCourant);
+            return false;
+        }
+        return saisieSource(w, e, s);
+    };
     f.TesteActivationBouton();
+    f.resize(1000, 700);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.FileNew1Execute();
+    f.action(C::Act_Source_Ajouter)->trigger();
     for (int i = 0; i < 3; ++i)
         f.action(C::Act_PWM_ajouter)->trigger();
     f.action(C::Act_PWF_ajouter)->trigger();
     f.action(C::Act_PWF_ajouter)->trigger();
     QCOMPARE(f.projetCourant()->getNbPWMobil(), 3);
 
-    f.clicVue(lvx::TypeObjetLocal::PosteFixe, 1, 0);
+    // Clicks at the drawn positions of the markers.
+    lvx::TFrame_Graph_general* vue = f.vue();
+    const auto clique = [vue](int genre, std::int32_t n) {
+        QTest::mouseClick(vue->Chart_general(), Qt::LeftButton, {},
+                          vue->positionEcran(genre, n).toPoint());
+    };
+    clique(lvx::kGenreLampesGenerales, 1);
+    QCOMPARE(f.etat().numeroCourant, 1);
+    clique(lvx::kGenreVuePosteFixe, 2);
     QCOMPARE(f.etat().numeroCourant, 2);
     // Route 1 of three deleted: the former route 3 now carries the number 2.
     choix = 1;
     f.action(C::Act_PWM_Supprimer)->trigger();
     QCOMPARE(f.projetCourant()->getNbPWMobil(), 2);
-    f.clicVue(lvx::TypeObjetLocal::PosteMobile, 0, 2);
+    // The former route 3 is drawn where it was: a click there designates workstation 2.
+    clique(lvx::kGenreVuePosteMobile, 2);
     QCOMPARE(f.etat().numeroCourant, 2);
-    const std::vector<std::pair<char, std::int32_t>> attendu{{'F', 2}, {'M', 2}};
+    const std::vector<std::pair<char, std::int32_t>> attendu{{'S', 1}, {'F', 2}, {'M', 2}};
     QCOMPARE(modifies, attendu);
     // The route that was number 3 is the one modified.
     QCOMPARE(f.projetCourant()->getListePosteMobile(2).coordPoint(1).getX(), 3.0);
