@@ -228,8 +228,8 @@ void TForm_Saisie_PosteMobile::TrackBarRotationChange() {
     double y = 0;
     double z = 0;
     Frame_Graph_rotation->renvoieAxeZ(x, y, z);
-    StatusBar1->showMessage(libelle(93) + texteFixe(x, 4) + QStringLiteral(", ") +
-                            texteFixe(y, 4) + QStringLiteral(", ") + texteFixe(z, 4));
+    StatusBar1->showMessage(libelle(93) + texteFixe(x, 4) + QStringLiteral(", ") + texteFixe(y, 4) +
+                            QStringLiteral(", ") + texteFixe(z, 4));
 }
 
 void TForm_Saisie_PosteMobile::done(int resultat) {

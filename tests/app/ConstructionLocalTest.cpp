@@ -87,8 +87,7 @@ private Q_SLOTS:
         fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         lvx::installeFenetresSaisie(fenetre);
         // The source window is another one's: a source read from its catalogue file stands in.
-        fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e,
-                                             lvx::TSaisieSource&) {
+        fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e, lvx::TSaisieSource&) {
             lvx::TSource s;
             s.initGenreSource(lvx::kGenreFours);
             s.initReferenceSource("Four 16", "00000016");
@@ -189,8 +188,7 @@ private Q_SLOTS:
         QCOMPARE(p.getListeGrille(1).getLy(), 6.5);
 
         lvx::test::DossierTemporaire dossier;
-        const QString fichier =
-            QString::fromStdString((dossier.chemin() / "Atelier.QZ3").string());
+        const QString fichier = QString::fromStdString((dossier.chemin() / "Atelier.QZ3").string());
         QVERIFY(fenetre.enregistreSous(fichier));
         lvx::TSDIAppForm autre;
         autre.appliquerTextes();

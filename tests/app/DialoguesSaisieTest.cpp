@@ -159,7 +159,9 @@ private Q_SLOTS:
             for (TypeMode m : {TypeMode::Ajout, TypeMode::Modif})
                 for (bool ok : {true, false})
                     QTest::addRow("%s %s %s",
-                                  f == Fixe ? "fixed" : f == Mobile ? "mobile" : "grid",
+                                  f == Fixe     ? "fixed"
+                                  : f == Mobile ? "mobile"
+                                                : "grid",
                                   m == TypeMode::Ajout ? "add" : "modify", ok ? "ok" : "cancel")
                         << f << int(m) << ok;
         QTest::newRow("room ok") << int(Local) << int(TypeMode::Modif) << true;
@@ -188,7 +190,8 @@ private Q_SLOTS:
             f->preparer();
             f->show();
             auto* cadre = f->Frame_Graph_Coordonnee_temps1;
-            QCOMPARE(cadre->Edit[0]->text(), (ajout ? QStringLiteral("0.000") : QStringLiteral("1.000")));
+            QCOMPARE(cadre->Edit[0]->text(),
+                     (ajout ? QStringLiteral("0.000") : QStringLiteral("1.000")));
             quitte(cadre->Edit[0], QStringLiteral("2.5"));
             quitte(cadre->Edit[2], QStringLiteral("1.2"));
             cadre->Frame_Graph_temps1->init_Temps(3600);

@@ -98,10 +98,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("messages");
-        QTest::newRow("beyond the room") << "12" << "10.000" << 10000 << 0;
-        QTest::newRow("below the millimetre") << "3.1234" << "3.123" << 3123 << 0;
-        QTest::newRow("negative") << "-2" << "0.000" << 0 << 0;
-        QTest::newRow("unreadable") << "-" << "0.000" << 0 << 1;
+        QTest::newRow("beyond the room") << "12"
+                                         << "10.000" << 10000 << 0;
+        QTest::newRow("below the millimetre") << "3.1234"
+                                              << "3.123" << 3123 << 0;
+        QTest::newRow("negative") << "-2"
+                                  << "0.000" << 0 << 0;
+        QTest::newRow("unreadable") << "-"
+                                    << "0.000" << 0 << 1;
     }
     void pointDansLeLocal() {
         QFETCH(QString, tape);
@@ -178,10 +182,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<int>("messages");
-        QTest::newRow("beyond 180") << "200" << "180" << 0;
-        QTest::newRow("below -180") << "-999" << "-180" << 0;
-        QTest::newRow("decimal") << "12,5" << "0" << 1;
-        QTest::newRow("whole") << "-45" << "-45" << 0;
+        QTest::newRow("beyond 180") << "200"
+                                    << "180" << 0;
+        QTest::newRow("below -180") << "-999"
+                                    << "-180" << 0;
+        QTest::newRow("decimal") << "12,5"
+                                 << "0" << 1;
+        QTest::newRow("whole") << "-45"
+                               << "-45" << 0;
     }
     void rotation() {
         QFETCH(QString, tape);

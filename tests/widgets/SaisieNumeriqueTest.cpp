@@ -30,15 +30,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<bool>("lu");
         QTest::addColumn<double>("valeur");
-        QTest::newRow("fr comma") << "fr_FR" << "2,5" << true << 2.5;
-        QTest::newRow("fr point") << "fr_FR" << "2.5" << true << 2.5;
-        QTest::newRow("fr blanks") << "fr_FR" << " -0,125 " << true << -0.125;
-        QTest::newRow("de point is no thousands") << "de_DE" << "2.500" << true << 2.5;
-        QTest::newRow("de comma") << "de_DE" << "2,500" << true << 2.5;
-        QTest::newRow("en comma is no decimal") << "en_US" << "2,5" << false << 0.0;
-        QTest::newRow("empty") << "fr_FR" << "" << false << 0.0;
-        QTest::newRow("two separators") << "fr_FR" << "2,5,1" << false << 0.0;
-        QTest::newRow("letters") << "fr_FR" << "abc" << false << 0.0;
+        QTest::newRow("fr comma") << "fr_FR"
+                                  << "2,5" << true << 2.5;
+        QTest::newRow("fr point") << "fr_FR"
+                                  << "2.5" << true << 2.5;
+        QTest::newRow("fr blanks") << "fr_FR"
+                                   << " -0,125 " << true << -0.125;
+        QTest::newRow("de point is no thousands") << "de_DE"
+                                                  << "2.500" << true << 2.5;
+        QTest::newRow("de comma") << "de_DE"
+                                  << "2,500" << true << 2.5;
+        QTest::newRow("en comma is no decimal") << "en_US"
+                                                << "2,5" << false << 0.0;
+        QTest::newRow("empty") << "fr_FR"
+                               << "" << false << 0.0;
+        QTest::newRow("two separators") << "fr_FR"
+                                        << "2,5,1" << false << 0.0;
+        QTest::newRow("letters") << "fr_FR"
+                                 << "abc" << false << 0.0;
     }
     void lectureSelonLaLangue() {
         QFETCH(QString, locale);
