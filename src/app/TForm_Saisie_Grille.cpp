@@ -24,6 +24,7 @@ TForm_Saisie_Grille::TForm_Saisie_Grille(TEtatCourant& etat, QWidget* parent)
     p1->addWidget(Frame_Graph_quadrillage1);
     disposition->addWidget(Panel1, 1);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
+    Frame_Valide1->definitPageAide(43);
     disposition->addWidget(Frame_Valide1);
     resize(860, 520);
 }

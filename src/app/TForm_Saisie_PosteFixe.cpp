@@ -31,6 +31,7 @@ TForm_Saisie_PosteFixe::TForm_Saisie_PosteFixe(TEtatCourant& etat, QWidget* pare
     auto* p4 = new QVBoxLayout(Panel4);
     p4->setContentsMargins(0, 0, 0, 0);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
+    Frame_Valide1->definitPageAide(36);
     p4->addWidget(Frame_Valide1);
     disposition->addWidget(Panel4);
     resize(820, 460);

@@ -71,6 +71,7 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     p5->addWidget(BitBtnSupprimePt);
     disposition->addWidget(Panel5);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
+    Frame_Valide1->definitPageAide(39);
     disposition->addWidget(Frame_Valide1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);

@@ -36,6 +36,7 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     disposition->addWidget(RadioGroupConfig);
     disposition->addStretch();
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
+    Frame_Valide1->definitPageAide(12);
     disposition->addWidget(Frame_Valide1);
     setTabOrder(LabeledEdit_titre, LabeledEdit_sousTitre);
     setTabOrder(LabeledEdit_sousTitre, RadioStandard);

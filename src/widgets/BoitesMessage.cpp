@@ -1,9 +1,13 @@
 // Message boxes of the input windows.
 #include "widgets/BoitesMessage.hpp"
 
+#include "common/Chemins.hpp"
+#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
 
 #include <exception>
 
@@ -37,6 +41,11 @@ QString message(int numero, TypeMessage type) {
     }
 }
 
+OuvreurAide& ouvreur() {
+    static OuvreurAide o;
+    return o;
+}
+
 } // namespace
 
 QString libelle(int numero) {
@@ -60,6 +69,23 @@ bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
         return demande()(parent, titre, texte);
     return QMessageBox::question(parent, titre, texte, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void ouvreAide(QWidget* parent, int page) {
+    if (ouvreur()) {
+        ouvreur()(parent, page);
+        return;
+    }
+    const std::string guide =
+        repertoireRacine() + "PDF\\" +
+        nomFichierLangue("Guide_UtilisationLumivex", langueCourante(), ".pdf");
+    QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(resoudreChemin(guide).string()));
+    adresse.setFragment(QStringLiteral("page=") + QString::number(page));
+    QDesktopServices::openUrl(adresse);
+}
+
+OuvreurAide remplaceOuvreurAide(OuvreurAide o) {
+    return std::exchange(ouvreur(), std::move(o));
 }
 
 AfficheurMessage remplaceAfficheurMessage(AfficheurMessage a) {

@@ -25,8 +25,13 @@ using DemandeConfirmation = std::function<bool(QWidget*, const QString&, const Q
 void afficheErreurSaisie(QWidget* parent, int numero);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
+// F1 in a window: the user guide of the user's language opened at that page.
+using OuvreurAide = std::function<void(QWidget*, int)>;
+void ouvreAide(QWidget* parent, int page);
+
 // Replace the boxes (an empty function puts the real boxes back). Return the previous one.
 AfficheurMessage remplaceAfficheurMessage(AfficheurMessage afficheur);
 DemandeConfirmation remplaceDemandeConfirmation(DemandeConfirmation demande);
+OuvreurAide remplaceOuvreurAide(OuvreurAide ouvreur);
 
 } // namespace lvx

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace lvx {
 
@@ -33,9 +34,19 @@ TFrame_Valide::TFrame_Valide(QDialog* dialogue, TypeMode* mode_courant, bool fer
             dialogue->accept();
     });
     connect(BitBtnAnnuler, &QPushButton::clicked, dialogue, &QDialog::reject);
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), dialogue);
+    aide->setContext(Qt::WindowShortcut);
+    connect(aide, &QShortcut::activated, this, [this] {
+        if (FPageAide > 0)
+            ouvreAide(parentWidget(), FPageAide);
+    });
     if (mode_courant != nullptr)
         connect(dialogue, &QDialog::rejected, this,
                 [mode_courant] { *mode_courant = TypeMode::Annule; });
+}
+
+void TFrame_Valide::definitPageAide(int page) {
+    FPageAide = page;
 }
 
 } // namespace lvx

@@ -19,11 +19,18 @@ public:
     // ferme_sur_ok false, OK only emits okDemande and the dialog decides whether to close.
     TFrame_Valide(QDialog* dialogue, TypeMode* mode_courant = nullptr, bool ferme_sur_ok = true);
 
+    // F1 in the dialog opens the user guide at that page.
+    void definitPageAide(int page);
+    int pageAide() const { return FPageAide; }
+
     QPushButton* BitBtnOK = nullptr;
     QPushButton* BitBtnAnnuler = nullptr;
 
 Q_SIGNALS:
     void okDemande();
+
+private:
+    int FPageAide = 0;
 };
 
 } // namespace lvx

@@ -274,6 +274,21 @@ private Q_SLOTS:
         }
     }
 
+    // F1 opens the user guide at the window's page.
+    void aide() {
+        QList<int> pages;
+        lvx::remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        FEtat->modeCourant = TypeMode::Modif;
+        FEtat->numeroCourant = 1;
+        lvx::TForm_Saisie_Grille d(*FEtat);
+        d.preparer();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(d.Frame_Graph_quadrillage1->EditLx, Qt::Key_F1);
+        lvx::remplaceOuvreurAide({});
+        QCOMPARE(pages, QList<int>{43});
+    }
+
     // The modes the workflow never asks for are programming errors.
     void modesNonGeres() {
         FEtat->modeCourant = TypeMode::Supprime;
