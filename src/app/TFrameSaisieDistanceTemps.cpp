@@ -10,16 +10,59 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lvx {
 
+namespace {
+
+// The diagram of the configuration: a source on the left, an eye on the right, the distance D
+// between them.
+QPixmap schemaConfiguration() {
+    QPixmap image(220, 90);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The source: a lamp seen from the side, its rays toward the eye.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(255, 220, 80));
+    p.drawEllipse(QPointF(28, 40), 14, 14);
+    p.setPen(QPen(QColor(230, 160, 0), 1, Qt::DashLine));
+    for (int dy : {-10, 0, 10})
+        p.drawLine(QPointF(46, 40 + dy / 2.0), QPointF(160, 40 + dy));
+    // The eye.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    QPainterPath oeil;
+    oeil.moveTo(170, 40);
+    oeil.quadTo(190, 24, 210, 40);
+    oeil.quadTo(190, 56, 170, 40);
+    p.drawPath(oeil);
+    p.setBrush(QColor(60, 110, 170));
+    p.drawEllipse(QPointF(182, 40), 5, 5);
+    // The distance.
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(28, 72), QPointF(182, 72));
+    for (double x : {28.0, 182.0}) {
+        const double sens = x < 100 ? 1 : -1;
+        p.drawLine(QPointF(x, 72), QPointF(x + 6 * sens, 68));
+        p.drawLine(QPointF(x, 72), QPointF(x + 6 * sens, 76));
+    }
+    p.drawText(QRectF(28, 72, 154, 18), Qt::AlignCenter, QStringLiteral("D"));
+    return image;
+}
+
+} // namespace
+
 TFrameSaisieDistanceTemps::TFrameSaisieDistanceTemps(QWidget* parent) : QWidget(parent) {
     auto* disposition = new QGridLayout(this);
     ImageSchemaConfig = new QLabel(this);
     ImageSchemaConfig->setAlignment(Qt::AlignCenter);
+    ImageSchemaConfig->setPixmap(schemaConfiguration());
     ImageSource = new QLabel(this);
     ImageSource->setAlignment(Qt::AlignCenter);
     ImageSource->setMinimumSize(120, 90);
