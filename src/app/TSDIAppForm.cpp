@@ -301,6 +301,7 @@ QString TSDIAppForm::appliquerTextes() {
         else
             ImageAccueil->setPixmap(imageAccueil(intitule(101), intitule(102)));
         FGuide = texte(resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf"));
+        TesteActivationBouton();
         return {};
     } catch (const std::exception& e) {
         return texte(e.what());
@@ -381,9 +382,11 @@ void TSDIAppForm::ajouteProjetRecent(const QString& fichier) {
 // --- Enabling rules ----------------------------------------------------------------------------
 
 void TSDIAppForm::TesteActivationBouton() {
+    Disponibilites d;
     // A report can be assembled once the report layer provides it (see fermeRapportOuvert).
-    constexpr bool rapportDisponible = false;
-    FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, rapportDisponible);
+    d.rapport = false;
+    d.guide = !FGuide.isEmpty() && QFileInfo::exists(FGuide);
+    FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, d);
     for (std::size_t i = 0; i < kNbCommandes; ++i)
         FActions[i]->setEnabled(FEtatCommandes.actif[i]);
     action(Commande::Act_Rapport_Creer)->setChecked(FEtatCommandes.rapportCoche);

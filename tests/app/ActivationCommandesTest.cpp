@@ -24,8 +24,9 @@ namespace {
 using lvx::Commande;
 using C = lvx::Commande;
 
-// Every command always available once the window exists (no about box or news window here).
-const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1, C::Act_Aide_Sommaire};
+// Every command always available once the window exists (no about box, news window or user
+// guide here).
+const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1};
 
 std::set<Commande> avec(std::initializer_list<Commande> liste, const std::set<Commande>& base) {
     std::set<Commande> s = base;
