@@ -203,6 +203,7 @@ void TSDIAppForm::creeBarresOutils() {
     ActionToolBar1 = new QToolBar(this);
     ActionToolBar1->setObjectName(QStringLiteral("ActionToolBar1"));
     remplit(ActionToolBar1, lvx::barreOutils1());
+    addToolBarBreak();
     ActionToolBar2 = new QToolBar(this);
     ActionToolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
     remplit(ActionToolBar2, lvx::barreOutils2());
@@ -218,10 +219,7 @@ void TSDIAppForm::connecteCommandes() {
     relie(C::FileOpen1, [this] { FileOpen1Execute(); });
     relie(C::Act_Projet_ModifierTitre, [this] { Act_Projet_ModifierTitreExecute(); });
     relie(C::FileSave1, [this] { enregistre(); });
-    relie(C::FileSaveAs1, [this] {
-        proposeEnregistrement();
-        enregistreSousDialogue();
-    });
+    relie(C::FileSaveAs1, [this] { enregistreSousDialogue(); });
     relie(C::Act_Rapport_Creer, [this] { Act_Rapport_CreerExecute(); });
     relie(C::FileExit1, [this] { close(); });
     relie(C::Act_Local_Modifier, [this] { Act_Local_ModifierExecute(); });
