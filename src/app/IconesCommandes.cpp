@@ -19,7 +19,7 @@ const QColor kProjet(70, 90, 110);
 const QColor kResultat(120, 60, 160);
 const QColor kFiltre(40, 40, 40);
 
-enum class Signe { Aucun, Plus, Crayon, Moins, Liste };
+enum class Signe { Aucun, Plus, Crayon, Moins, Liste, Barres };
 
 struct Dessin {
     QColor couleur;
@@ -82,11 +82,11 @@ Dessin dessin(Commande c) {
     case C::Act_Calcul_EvalRisque_ICNIRP2013:
         return {kResultat, QStringLiteral("I"), Signe::Aucun};
     case C::Act_resultats_PWFixe:
-        return {kPosteFixe, QStringLiteral("F"), Signe::Liste};
+        return {kPosteFixe, QStringLiteral("F"), Signe::Barres};
     case C::Act_resultats_PWMobile:
-        return {kPosteMobile, QStringLiteral("M"), Signe::Liste};
+        return {kPosteMobile, QStringLiteral("M"), Signe::Barres};
     case C::Act_resultats_Grille:
-        return {kGrille, QStringLiteral("G"), Signe::Liste};
+        return {kGrille, QStringLiteral("G"), Signe::Barres};
     case C::Act_FiltrePWF_ajouter:
         return {kPosteFixe, QStringLiteral("F"), Signe::Plus, true};
     case C::Act_FiltrePWF_Modifier:
@@ -179,6 +179,17 @@ QPixmap dessine(const Dessin& d, int taille, bool inactif) {
         p.drawLine(QPointF(14.5 * u, 20.5 * u), QPointF(13 * u, 22.5 * u));
         break;
     }
+    case Signe::Barres:
+        p.setPen(Qt::NoPen);
+        p.setBrush(inactif ? QColor(230, 230, 230) : QColor(255, 255, 255));
+        p.drawRect(coin);
+        p.setBrush(inactif ? QColor(150, 150, 150) : QColor(200, 30, 30));
+        for (int i = 0; i < 3; ++i) {
+            const double h = (3 + 2 * i) * u;
+            p.drawRect(
+                QRectF(coin.left() + (1.5 + 2.5 * i) * u, coin.bottom() - 1 * u - h, 2 * u, h));
+        }
+        break;
     case Signe::Liste:
         p.setPen(Qt::NoPen);
         p.setBrush(inactif ? QColor(230, 230, 230) : QColor(255, 255, 255));

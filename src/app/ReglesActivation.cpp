@@ -7,7 +7,7 @@
 namespace lvx {
 
 EtatCommandes calculeEtatCommandes(const TProjet* projet, const FenetresLumivex& f,
-                                   bool rapportDisponible) {
+                                   const Disponibilites& disponibles) {
     EtatCommandes e;
     const auto active = [&e](Commande c, bool oui) { e.actif[indice(c)] = oui; };
     using C = Commande;
@@ -15,7 +15,7 @@ EtatCommandes calculeEtatCommandes(const TProjet* projet, const FenetresLumivex&
     active(C::FileNew1, true);
     active(C::FileOpen1, true);
     active(C::FileExit1, true);
-    active(C::Act_Aide_Sommaire, true);
+    active(C::Act_Aide_Sommaire, disponibles.guide);
     active(C::Act_Aide_Nouveautes, bool(f.nouveautes));
     active(C::Act_Aide_Apropos, bool(f.aPropos));
     if (!projet)
@@ -25,7 +25,7 @@ EtatCommandes calculeEtatCommandes(const TProjet* projet, const FenetresLumivex&
     active(C::Act_Projet_ModifierTitre, bool(f.saisieProjet));
     active(C::FileSaveAs1, true);
     active(C::FileSave1, nomme);
-    active(C::Act_Rapport_Creer, nomme && rapportDisponible);
+    active(C::Act_Rapport_Creer, nomme && disponibles.rapport);
     e.rapportCoche = projet->rapportOuvert();
     active(C::Act_Local_Modifier, bool(f.saisieLocal));
 

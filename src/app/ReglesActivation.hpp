@@ -20,11 +20,16 @@ struct EtatCommandes {
     bool operator[](Commande c) const { return actif[indice(c)]; }
 };
 
-// `projet` is the open project or none; `rapportDisponible` says whether reports can be
-// assembled. Results are available when the stored computation is valid and the project is
-// entered in full (a simplified project shows its one result at once and keeps no result
-// commands).
+// What the installation offers besides the windows.
+struct Disponibilites {
+    bool rapport = false; // reports can be assembled
+    bool guide = false;   // the user guide of the language is installed
+};
+
+// `projet` is the open project or none. Results are available when the stored computation is valid
+// and the project is entered in full (a simplified project shows its one result at once and keeps
+// no result commands).
 EtatCommandes calculeEtatCommandes(const TProjet* projet, const FenetresLumivex& fenetres,
-                                   bool rapportDisponible);
+                                   const Disponibilites& disponibles);
 
 } // namespace lvx

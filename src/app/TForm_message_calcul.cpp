@@ -4,7 +4,7 @@
 #include "app/TextesLumivex.hpp"
 #include "exposure/TAvancement.hpp"
 
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,6 +78,7 @@ void TForm_message_calcul::suitAvancement(TAvancement* avancement) {
 }
 
 void TForm_message_calcul::termine() {
+    setResult(QDialog::Accepted);
     FClignotement->stop();
     FSuivi->stop();
     FLibelle->setVisible(true);
@@ -98,10 +99,9 @@ void TForm_message_calcul::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm_message_calcul::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
+void TForm_message_calcul::closeEvent(QCloseEvent* event) {
+    if (result() != QDialog::Accepted)
+        event->ignore();
 }
 
 void TForm_message_calcul::majAvancement() {

@@ -31,9 +31,12 @@ public:
     QProgressBar* barreAvancement() const { return FBarre; }
     QPushButton* boutonAnnuler() const { return FAnnuler; }
 
+    // Only the end of the task closes the window: Escape and the window manager's close do not.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override; // Escape does not close it
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void majAvancement();

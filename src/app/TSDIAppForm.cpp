@@ -203,6 +203,7 @@ void TSDIAppForm::creeBarresOutils() {
     ActionToolBar1 = new QToolBar(this);
     ActionToolBar1->setObjectName(QStringLiteral("ActionToolBar1"));
     remplit(ActionToolBar1, lvx::barreOutils1());
+    addToolBarBreak();
     ActionToolBar2 = new QToolBar(this);
     ActionToolBar2->setObjectName(QStringLiteral("ActionToolBar2"));
     remplit(ActionToolBar2, lvx::barreOutils2());
@@ -218,10 +219,7 @@ void TSDIAppForm::connecteCommandes() {
     relie(C::FileOpen1, [this] { FileOpen1Execute(); });
     relie(C::Act_Projet_ModifierTitre, [this] { Act_Projet_ModifierTitreExecute(); });
     relie(C::FileSave1, [this] { enregistre(); });
-    relie(C::FileSaveAs1, [this] {
-        proposeEnregistrement();
-        enregistreSousDialogue();
-    });
+    relie(C::FileSaveAs1, [this] { enregistreSousDialogue(); });
     relie(C::Act_Rapport_Creer, [this] { Act_Rapport_CreerExecute(); });
     relie(C::FileExit1, [this] { close(); });
     relie(C::Act_Local_Modifier, [this] { Act_Local_ModifierExecute(); });
@@ -301,6 +299,7 @@ QString TSDIAppForm::appliquerTextes() {
         else
             ImageAccueil->setPixmap(imageAccueil(intitule(101), intitule(102)));
         FGuide = texte(resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf"));
+        TesteActivationBouton();
         return {};
     } catch (const std::exception& e) {
         return texte(e.what());
@@ -381,9 +380,11 @@ void TSDIAppForm::ajouteProjetRecent(const QString& fichier) {
 // --- Enabling rules ----------------------------------------------------------------------------
 
 void TSDIAppForm::TesteActivationBouton() {
+    Disponibilites d;
     // A report can be assembled once the report layer provides it (see fermeRapportOuvert).
-    constexpr bool rapportDisponible = false;
-    FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, rapportDisponible);
+    d.rapport = false;
+    d.guide = !FGuide.isEmpty() && QFileInfo::exists(FGuide);
+    FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, d);
     for (std::size_t i = 0; i < kNbCommandes; ++i)
         FActions[i]->setEnabled(FEtatCommandes.actif[i]);
     action(Commande::Act_Rapport_Creer)->setChecked(FEtatCommandes.rapportCoche);

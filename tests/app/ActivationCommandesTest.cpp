@@ -2,6 +2,7 @@
 // are available — every command, the ones not listed are expected disabled. The input windows are
 // replaced by scripts that fill the working objects as a user would.
 #include "app/TSDIAppForm.hpp"
+#include "app/TextesLumivex.hpp"
 
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
@@ -24,8 +25,9 @@ namespace {
 using lvx::Commande;
 using C = lvx::Commande;
 
-// Every command always available once the window exists (no about box or news window here).
-const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1, C::Act_Aide_Sommaire};
+// Every command always available once the window exists (no about box, news window or user
+// guide here).
+const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1};
 
 std::set<Commande> avec(std::initializer_list<Commande> liste, const std::set<Commande>& base) {
     std::set<Commande> s = base;
@@ -63,6 +65,7 @@ private Q_SLOTS:
 
     void commandsFollowTheRoom();
     void clickInTheViewDesignatesTheItem();
+    void simplifiedProjectComputesItsObserver();
 
 private:
     lvx::test::DossierTemporaire FConfig;
@@ -266,6 +269,75 @@ void ActivationCommandesTest::clickInTheViewDesignatesTheItem() {
     QCOMPARE(modifies, attendu);
     // The route that was number 3 is the one modified.
     QCOMPARE(f.projetCourant()->getListePosteMobile(2).coordPoint(1).getX(), 3.0);
+}
+
+// A project of one source and one observer: entering the source places the observer at the
+// distance given, computes and shows the result; the full commands stay out of reach.
+void ActivationCommandesTest::simplifiedProjectComputesItsObserver() {
+    lvx::TSDIAppForm f;
+    f.definitQuestion([](QWidget*, const QString&) { return false; });
+    QStringList erreurs;
+    f.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });
+    std::int32_t choix = 1;
+    scripteFenetres(f, choix);
+    f.fenetres().saisieProjet = [](QWidget*, lvx::TSaisieProjet& s) {
+        s.titre = "Une source";
+        s.mode = lvx::TypeModeSaisieConfiguration::Simple;
+        return true;
+    };
+    double distance = 2.5;
+    const auto saisieSource = f.fenetres().saisieSource;
+    f.fenetres().saisieSource = [&distance, saisieSource](QWidget* w, lvx::TEtatCourant& e,
+                                                          lvx::TSaisieSource& s) {
+        if (!s.simplifie)
+            return false;
+        saisieSource(w, e, s);
+        e.sourceCourante->positionne(lvx::TPoint3DLvx(0.5, 2, 1.5));
+        e.sourceCourante->initInclinaison(0, 90, 0);
+        s.distance = distance;
+        s.duree = 600;
+        return true;
+    };
+    QStringList resultats;
+    f.fenetres().resultatPosteMobile = [&resultats](QWidget*, lvx::TEtatCourant& e,
+                                                    const QString& referentiel,
+                                                    const QString& titre) {
+        resultats << QStringLiteral("%1|%2|%3").arg(e.numeroCourant).arg(referentiel, titre);
+    };
+    f.TesteActivationBouton();
+
+    f.action(C::FileNew1)->trigger();
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+    const lvx::TProjet* p = f.projetCourant();
+    QCOMPARE(p->getNbSource(), 1);
+    QCOMPARE(p->getNbPWMobil(), 1);
+    QCOMPARE(p->getListePosteMobile(1).coordPoint(1).getX(), 2.5);
+    QCOMPARE(p->getLongueur(), 3.5);
+    QVERIFY(p->getCalculEffectue());
+    QCOMPARE(resultats.size(), 1);
+    QCOMPARE(resultats.front(),
+             QStringLiteral("1|") + lvx::intitule(308) + QLatin1Char('|') + lvx::intitule(223));
+    const std::set<Commande> simple{C::FileNew1,
+                                    C::FileOpen1,
+                                    C::FileExit1,
+                                    C::Act_Projet_ModifierTitre,
+                                    C::FileSaveAs1,
+                                    C::Act_Local_Modifier,
+                                    C::Act_UneSource_UnObserv_Modifier};
+    for (const auto& d : lvx::descriptionsCommandes())
+        QVERIFY2(f.action(d.commande)->isEnabled() == (simple.count(d.commande) > 0),
+                 qPrintable(nom(d.commande)));
+    QVERIFY(!f.vue()->isEnabled());
+
+    // The observer moves farther: the room grows, the result is computed again.
+    distance = 4;
+    f.action(C::Act_UneSource_UnObserv_Modifier)->trigger();
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+    QCOMPARE(p->getNbPWMobil(), 1);
+    QCOMPARE(p->getListePosteMobile(1).coordPoint(1).getX(), 4.0);
+    QCOMPARE(p->getLongueur(), 5.0);
+    QVERIFY(p->getCalculEffectue());
+    QCOMPARE(resultats.size(), 2);
 }
 
 QTEST_MAIN(ActivationCommandesTest)

@@ -120,20 +120,24 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
 }
 
 void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne_data() {
-    QTest::addColumn<QString>("fichierAbime"); // relative to Projets/, emptied to one line
+    QTest::addColumn<QString>("fichierAbime"); // relative to Projets/
+    QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("nomDansErreur");
-    QTest::newRow("project file") << "Atelier_exemple.QZ3"
-                                  << "Atelier_exemple.QZ3";
-    QTest::newRow("workstation file") << "Data_Atelier_exemple/PWF.DAT"
-                                      << "PWF.DAT";
-    QTest::newRow("result file") << "Data_Atelier_exemple/Grille1.txt"
-                                 << "Grille1.txt";
-    QTest::newRow("missing project") << ""
-                                     << "Absent.QZ3";
+    const QByteArray uneLigne = "1\r\n";
+    QTest::newRow("project file") << "Atelier_exemple.QZ3" << uneLigne << "Atelier_exemple.QZ3";
+    QTest::newRow("workstation file") << "Data_Atelier_exemple/PWF.DAT" << uneLigne << "PWF.DAT";
+    QTest::newRow("result file") << "Data_Atelier_exemple/Grille1.txt" << uneLigne << "Grille1.txt";
+    QTest::newRow("source type not installed")
+        << "Data_Atelier_exemple/Source.DAT"
+        << QByteArray("1\r\n3\r\nArc\r\n00000099.CG\r\n00000099.QZS\r\n  2.5  2.0  0.9\r\n"
+                      "  0.0  0.0  0.0\r\n0\r\n")
+        << "00000099";
+    QTest::newRow("missing project") << "" << QByteArray() << "Absent.QZ3";
 }
 
 void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
     QFETCH(QString, fichierAbime);
+    QFETCH(QByteArray, contenu);
     QFETCH(QString, nomDansErreur);
     lvx::test::DossierTemporaire d;
     const QString bon = copieExemple(d);
@@ -147,7 +151,7 @@ void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
     if (fichierAbime.isEmpty()) {
         abime = QString::fromStdString((d2.chemin() / "Projets" / "Absent.QZ3").string());
     } else {
-        d2.ecrire("Projets/" + fichierAbime.toStdString(), "1\r\n");
+        d2.ecrire("Projets/" + fichierAbime.toStdString(), contenu.toStdString());
     }
     bool attenteVue = false;
     guetteAttente(w.f, attenteVue);
