@@ -6,13 +6,17 @@
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TGraphePlan.hpp"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace lvx {
@@ -127,8 +131,30 @@ QColor TFrame_Graph_indices_grilles::couleurCellule(std::int32_t i, std::int32_t
 }
 
 QString TFrame_Graph_indices_grilles::sauveImageGraph(const QString& fichier) const {
+    // The picture carries the key of the two bands below the limit, which the frame shows
+    // beside the chart.
+    const std::array<std::pair<QString, QColor>, 2> cle{
+        {{FLblVert->text(), QColor(0, 255, 0)}, {FLblBlanc->text(), QColor(255, 255, 255)}}};
     return sauveImageImpression(
-        [this](QPainter& p, const QRectF& z, double e) { FChart->dessine(p, z, e); }, fichier);
+        [this, cle](QPainter& p, const QRectF& z, double e) {
+            const double bande = 30 * e;
+            FChart->dessine(p, QRectF(z.left(), z.top(), z.width(), z.height() - bande), e);
+            QFont police;
+            police.setPixelSize(static_cast<int>(std::lround(8 * 96.0 / 72.0 * e)));
+            p.setFont(police);
+            const QFontMetricsF mesures(police);
+            double x = z.center().x() - 90 * e;
+            const double y = z.bottom() - bande / 2;
+            for (const auto& [texte, couleur] : cle) {
+                p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, 0.5 * e)));
+                p.setBrush(couleur);
+                p.drawRect(QRectF(x, y - 6 * e, 20 * e, 12 * e));
+                p.setPen(Qt::black);
+                p.drawText(QPointF(x + 26 * e, y + mesures.ascent() / 2 - 1), texte);
+                x += 100 * e;
+            }
+        },
+        fichier);
 }
 
 } // namespace lvx

@@ -300,6 +300,9 @@ private Q_SLOTS:
         const QString ecrit = carte.sauveImageGraph(
             QString::fromStdString((dossier.chemin() / "Grille1.emf").string()));
         QCOMPARE(QImage(ecrit).size(), QSize(2008, 1299));
+        QImage(ecrit).scaledToWidth(1004, Qt::SmoothTransformation)
+            .save(lvx::test::dossierCaptures() +
+                  QStringLiteral("/TFrame_Graph_indices_grilles-impression.png"));
         QCOMPARE(QImage(graphe.sauveImageGraph(
                             QString::fromStdString((dossier.chemin() / "PWM1.png").string())))
                      .size(),
