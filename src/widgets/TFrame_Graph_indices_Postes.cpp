@@ -33,6 +33,7 @@ TFrame_Graph_indices_Postes::TFrame_Graph_indices_Postes(QWidget* parent, Usage 
     FChart = new TScene3D(this);
     FChart->setObjectName(QStringLiteral("Chart_indices"));
     FChart->setAngleOrthogonal(40);
+    FChart->setInfobulles(true);
     FChart->setTexte(TScene3D::Emplacement::Titre, {});
     FChart->setPositionTexte(TScene3D::Emplacement::SousTitre, 0.08);
     FChart->setPositionTexte(TScene3D::Emplacement::SousPied, 0.15);
@@ -159,7 +160,6 @@ void TFrame_Graph_indices_Postes::dessine_Source(const TSeriePoints3D& sources,
                                                  const TSerieVecteurs3D& fleches) {
     copieSeriePoint3D(sources, *FSeriesSources);
     FSeriesSources->setMarquesVisibles(true);
-    FSeriesSources->setCliquable(false);
     copieSerieVecteur3D(fleches, *FSeriesVecteur3DSource);
 }
 
@@ -211,7 +211,6 @@ void TFrame_Graph_indices_Postes::initPostesMobiles(const TSeriePoints3D& route,
                                                     const std::vector<TPoint3DLvx>& points_origine,
                                                     const std::vector<TVecteur>& axes_de_vision) {
     copieSeriePoint3D(route, *FSeriesPostesMobiles);
-    FSeriesPostesMobiles->setCliquable(false);
     if (!FGrVecteur3DPosteMobile)
         return;
     FGrVecteur3DPosteMobile->clear();

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -679,7 +680,20 @@ void TScene3D::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    setCursor(designationEn(event->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const Designation d = designationEn(event->position());
+    setCursor(d ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!FInfobulles)
+        return;
+    if (d && d.index >= 0 && d.serie->nature() == TSerie3D::Nature::Points) {
+        const auto& points = static_cast<const TSeriePoints3D&>(*d.serie);
+        const QString etiquette = points.point(d.index).etiquette;
+        QToolTip::showText(event->globalPosition().toPoint(),
+                           etiquette.isEmpty() ? d.serie->titre()
+                                               : d.serie->titre() + QStringLiteral(" ") + etiquette,
+                           this);
+        return;
+    }
+    QToolTip::hideText();
 }
 
 void TScene3D::mouseReleaseEvent(QMouseEvent* event) {
