@@ -528,13 +528,19 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
         },
         sensEcran({b.x, 0, 0}, {b.x, 0, b.d}), 1);
 
-    // Series in list order; within a series, far markers first.
+    // Meshes, arrows and route lines in list order, then the markers of every series.
     struct Etiquette {
         QPointF ancre;
         QString texte;
         int taille;
     };
     std::vector<Etiquette> etiquettes;
+    struct Marqueur {
+        double profondeur;
+        const TSeriePoints3D* serie;
+        int index;
+    };
+    std::vector<Marqueur> marqueurs;
     for (const auto& s : FSeries) {
         if (!s->visible())
             continue;
@@ -584,36 +590,39 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
                     ligne << p.ecran(pts.point(i).position);
                 peintre.drawPolyline(ligne);
             }
-            std::vector<int> ordre;
             for (int i = 0; i < pts.nbPoints(); ++i)
                 if (p.dansAxes(pts.point(i).position))
-                    ordre.push_back(i);
-            std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int c) {
-                return p.profondeur(pts.point(a).position) > p.profondeur(pts.point(c).position);
-            });
-            const double h = p.taillePixels(pts.taille());
-            const QPointF dec = p.decalageProfondeur(pts.profondeur());
-            for (int i : ordre) {
-                const PointSerie3D& pt = pts.point(i);
-                const QPointF c = p.ecran(pt.position);
-                const QPolygonF avant = formeMarqueur(pts.forme(), c - dec / 2, h);
-                const QPolygonF arriere = formeMarqueur(pts.forme(), c + dec / 2, h);
-                peintre.setPen(QPen(pt.couleur.darker(170), std::max(1.0, 0.8 * echelle)));
-                if (std::hypot(dec.x(), dec.y()) > 0.5) {
-                    std::vector<QPointF> tous(avant.begin(), avant.end());
-                    tous.insert(tous.end(), arriere.begin(), arriere.end());
-                    peintre.setBrush(pt.couleur.darker(130));
-                    peintre.drawPolygon(enveloppe(std::move(tous)));
-                }
-                peintre.setBrush(pt.couleur);
-                peintre.drawPolygon(avant);
-                if (s->marquesVisibles() && !pt.etiquette.isEmpty())
-                    etiquettes.push_back({c - QPointF(0, h + std::abs(dec.y()) / 2), pt.etiquette,
-                                          s->taillePoliceMarques()});
-            }
+                    marqueurs.push_back({p.profondeur(pts.point(i).position), &pts, i});
             break;
         }
         }
+    }
+
+    // Markers of every series, far ones first; at equal depth the later series is on top (a
+    // filter mark over its item).
+    std::stable_sort(marqueurs.begin(), marqueurs.end(), [](const Marqueur& a, const Marqueur& c) {
+        return a.profondeur > c.profondeur;
+    });
+    for (const Marqueur& m : marqueurs) {
+        const TSeriePoints3D& pts = *m.serie;
+        const PointSerie3D& pt = pts.point(m.index);
+        const double h = p.taillePixels(pts.taille());
+        const QPointF dec = p.decalageProfondeur(pts.profondeur());
+        const QPointF c = p.ecran(pt.position);
+        const QPolygonF avant = formeMarqueur(pts.forme(), c - dec / 2, h);
+        const QPolygonF arriere = formeMarqueur(pts.forme(), c + dec / 2, h);
+        peintre.setPen(QPen(pt.couleur.darker(170), std::max(1.0, 0.8 * echelle)));
+        if (std::hypot(dec.x(), dec.y()) > 0.5) {
+            std::vector<QPointF> tous(avant.begin(), avant.end());
+            tous.insert(tous.end(), arriere.begin(), arriere.end());
+            peintre.setBrush(pt.couleur.darker(130));
+            peintre.drawPolygon(enveloppe(std::move(tous)));
+        }
+        peintre.setBrush(pt.couleur);
+        peintre.drawPolygon(avant);
+        if (pts.marquesVisibles() && !pt.etiquette.isEmpty())
+            etiquettes.push_back({c - QPointF(0, h + std::abs(dec.y()) / 2), pt.etiquette,
+                                  pts.taillePoliceMarques()});
     }
 
     // Labels above everything, in transparent boxes.
