@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -503,27 +504,29 @@ const TSerieSurface3D* TFrame_Graph_general::getSeriesGrille(std::int32_t n) con
 // ---- picture, release ----
 
 QString TFrame_Graph_general::sauveImageGraphGeneral(const QString& fichier) {
+    // The picture always shows the source numbers; the box gets its state back, even when the
+    // file cannot be written.
     const bool coche = FChkBxNumSource->isChecked();
-    const bool actif = FChkBxNumSource->isEnabled();
-    FChkBxNumSource->setEnabled(true);
-    FChkBxNumSource->setChecked(true);
-    if (FSeriesSource != nullptr)
-        FSeriesSource->setMarquesVisibles(true);
-    QString ecrit;
-    try {
-        ecrit = FChart->sauveImage(fichier);
-    } catch (...) {
+    const auto retablit = [this, coche] {
+        const QSignalBlocker bloque(FChkBxNumSource);
         FChkBxNumSource->setChecked(coche);
-        FChkBxNumSource->setEnabled(actif);
         if (FSeriesSource != nullptr)
             FSeriesSource->setMarquesVisibles(coche);
+    };
+    {
+        const QSignalBlocker bloque(FChkBxNumSource);
+        FChkBxNumSource->setChecked(true);
+    }
+    if (FSeriesSource != nullptr)
+        FSeriesSource->setMarquesVisibles(true);
+    try {
+        const QString ecrit = FChart->sauveImage(fichier);
+        retablit();
+        return ecrit;
+    } catch (...) {
+        retablit();
         throw;
     }
-    FChkBxNumSource->setChecked(coche);
-    FChkBxNumSource->setEnabled(actif);
-    if (FSeriesSource != nullptr)
-        FSeriesSource->setMarquesVisibles(coche);
-    return ecrit;
 }
 
 void TFrame_Graph_general::libereGraphGeneral() {

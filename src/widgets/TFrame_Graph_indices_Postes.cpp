@@ -29,6 +29,9 @@ const QColor kVertFonce(0, 128, 0);
 
 TFrame_Graph_indices_Postes::TFrame_Graph_indices_Postes(QWidget* parent, Usage usage)
     : QWidget(parent), FUsage(usage) {
+    // The fixed-workstation result window is known by its name as well.
+    if (parent != nullptr && parent->objectName() == QStringLiteral("Form_Resultat_PosteFixe"))
+        FUsage = Usage::PosteFixe;
     setObjectName(QStringLiteral("Frame_Graph_indices_Postes"));
     FChart = new TScene3D(this);
     FChart->setObjectName(QStringLiteral("Chart_indices"));

@@ -30,7 +30,8 @@ class TFrame_Graph_indices_Postes : public QWidget {
 
 public:
     // The frame of the fixed-workstation result window draws one line of sight (a red arrow);
-    // the others draw one arrow per route point.
+    // the others draw one arrow per route point. A parent named "Form_Resultat_PosteFixe" makes
+    // the frame the fixed workstation's whatever the usage given.
     enum class Usage { PosteFixe, PosteMobile };
     explicit TFrame_Graph_indices_Postes(QWidget* parent = nullptr,
                                          Usage usage = Usage::PosteMobile);

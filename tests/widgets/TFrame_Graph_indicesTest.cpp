@@ -187,6 +187,15 @@ private Q_SLOTS:
         // A second showing replaces the arrows.
         graphe.initPostesMobiles(*route, points, axes);
         QCOMPARE(graphe.serieVecteurPosteMobile().nbFleches(), 3);
+
+        // In the fixed-workstation result window the frame draws one line of sight.
+        QWidget fenetre;
+        fenetre.setObjectName(QStringLiteral("Form_Resultat_PosteFixe"));
+        lvx::TFrame_Graph_indices_Postes dans_fenetre(&fenetre);
+        QCOMPARE(dans_fenetre.usage(), lvx::TFrame_Graph_indices_Postes::Usage::PosteFixe);
+        QCOMPARE(dans_fenetre.serieVecteurPosteFixe().nbFleches(), 1);
+        dans_fenetre.initPostesMobiles(*route, points, axes);
+        QCOMPARE(dans_fenetre.serieVecteurPosteMobile().nbFleches(), 0);
     }
 
     // A fixed workstation's index: its point, the foot text and its colour by band; the number
