@@ -282,11 +282,27 @@ TScene3D::Projection TScene3D::projection(const QRectF& zone, double echelle) co
     Projection p;
     p.max = FMax;
     p.echelle = echelle;
+    // Margins for the tick labels, the title and the texts.
+    const double marge = 48 * echelle;
+    double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
+    // The box starts below the texts laid over the upper part of the chart.
+    for (std::size_t i = 1; i < FTextes.size(); ++i)
+        if (!FTextes[i].texte.isEmpty() && FTextes[i].position < 0.5)
+            haut = std::max(haut, FTextes[i].position * zone.height() + 22 * echelle);
+    const double largeur = std::max(1.0, zone.width() - 2 * marge);
+    const double hauteur = std::max(1.0, zone.height() - marge - haut);
     // The box keeps the room's proportions within bounds, so that a low or narrow room still
-    // reads as a box; the depth axis is shortened by the 3D depth setting.
+    // reads as a box; the depth axis is shortened by the 3D depth setting. In the default view
+    // the box also grows in height to fill the chart, as far as a cube.
     p.boite.x = 1.0;
     p.boite.y = std::clamp(FMax[2] / FMax[0], 0.4, 1.0);
     p.boite.d = std::clamp(FMax[1] / FMax[0], 0.3, 1.0) * FProfondeur3D / 100.0;
+    if (FMode == ModeVue::Orthogonal) {
+        const double a = FAngleOrthogonal * kDegres;
+        const double remplit = hauteur / largeur * (p.boite.x + p.boite.d * std::abs(std::cos(a))) -
+                               p.boite.d * std::abs(std::sin(a));
+        p.boite.y = std::clamp(remplit, p.boite.y, 1.0);
+    }
     p.centre = {p.boite.x / 2, p.boite.y / 2, p.boite.d / 2};
     if (FMode == ModeVue::Orthogonal) {
         const double a = FAngleOrthogonal * kDegres;
@@ -313,14 +329,6 @@ TScene3D::Projection TScene3D::projection(const QRectF& zone, double echelle) co
         vmin = std::min(vmin, produit(p.ligneV, q));
         vmax = std::max(vmax, produit(p.ligneV, q));
     }
-    const double marge = 48 * echelle;
-    double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
-    // The box starts below the texts laid over the upper part of the chart.
-    for (std::size_t i = 1; i < FTextes.size(); ++i)
-        if (!FTextes[i].texte.isEmpty() && FTextes[i].position < 0.5)
-            haut = std::max(haut, FTextes[i].position * zone.height() + 22 * echelle);
-    const double largeur = std::max(1.0, zone.width() - 2 * marge);
-    const double hauteur = std::max(1.0, zone.height() - marge - haut);
     p.s = FZoom / 100.0 *
           std::min(largeur / std::max(umax - umin, 1e-9), hauteur / std::max(vmax - vmin, 1e-9));
     p.ox = zone.left() + marge + largeur / 2 - p.s * (umin + umax) / 2;
