@@ -419,9 +419,15 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
          {{{0, 0, b.d}, {b.x, 0, b.d}, {b.x, b.y, b.d}, {0, b.y, b.d}}},
          QColor(244, 245, 248)},
     }};
-    const double pasX = pasGraduation(FMax[0], 6);
-    const double pasY = pasGraduation(FMax[1], 5);
-    const double pasZ = pasGraduation(FMax[2], 5);
+    // As many ticks as the drawn length of each axis holds without crowding its labels.
+    const auto ticks = [&](const Vec3& a, const Vec3& e, double pixels_par_tick, int max) {
+        const QPointF d = p.ecran(e) - p.ecran(a);
+        return std::clamp(static_cast<int>(std::hypot(d.x(), d.y()) / (pixels_par_tick * echelle)),
+                          1, max);
+    };
+    const double pasX = pasGraduation(FMax[0], ticks({0, 0, 0}, {b.x, 0, 0}, 40, 6));
+    const double pasY = pasGraduation(FMax[1], ticks({b.x, 0, 0}, {b.x, 0, b.d}, 32, 5));
+    const double pasZ = pasGraduation(FMax[2], ticks({0, 0, 0}, {0, b.y, 0}, 28, 5));
     const QPen stylo_grille(QColor(200, 203, 210), std::max(1.0, 0.6 * echelle));
     for (const Face& f : faces) {
         if (!p.faceArriere(f.normale))

@@ -2,6 +2,7 @@
 // and its pictures.
 #include "widgets/TScene3D.hpp"
 
+#include "support/CaptureFenetre.hpp"
 #include "support/MainTestFenetre.hpp"
 
 #include <QSignalSpy>
@@ -100,6 +101,19 @@ private Q_SLOTS:
         scene.supprimeSerie(a);
         QCOMPARE(scene.nbSeries(), 1);
         QVERIFY(!scene.designationEn(ici));
+    }
+
+    // A small view, as the entry frames show it: few ticks, nothing crowded.
+    void smallView() {
+        lvx::TScene3D scene;
+        scene.resize(260, 210);
+        scene.initAxes(2, 2, 2.3);
+        lvx::TSeriePoints3D* s = scene.ajouteSeriePoints();
+        s->ajoute(TPoint3DLvx(1, 1, 1.2), QColor(0, 255, 128));
+        s->setMarqueur(lvx::FormeMarqueur::Triangle, 5);
+        lvx::TSerieVecteurs3D* v = scene.ajouteSerieVecteurs();
+        v->ajouterFleche(TPoint3DLvx(1, 1, 1.2), TPoint3DLvx(1, 1, 2), 0xFF0000u);
+        QVERIFY(!lvx::test::capturerFenetre(scene, QStringLiteral("TScene3D-petite")).isNull());
     }
 
     // Series order: placeEnTete draws a series first; a removed series leaves the others.
