@@ -105,6 +105,9 @@ private Q_SLOTS:
         QVERIFY(!plan.noeud(0, 3).couleur);
         QCOMPARE(plan.noeud(1, 1).valeur, 3.0);
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, carte.couleurCellule(3, 1));
+        // The cell under a point of the plan (for the tool tip of its value).
+        QCOMPARE(plan.celluleEn(QPointF(2.0, 2.2)), std::make_optional(std::make_pair(1, 1)));
+        QVERIFY(!plan.celluleEn(QPointF(9, 5)));
 
         // Legend: ten steps of the palette from the top down, numbers with one decimal.
         QCOMPARE(plan.legende().size(), std::size_t{10});
