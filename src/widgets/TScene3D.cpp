@@ -629,7 +629,7 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
         if (std::hypot(dec.x(), dec.y()) > 0.5) {
             std::vector<QPointF> tous(avant.begin(), avant.end());
             tous.insert(tous.end(), arriere.begin(), arriere.end());
-            peintre.setBrush(pt.couleur.darker(130));
+            peintre.setBrush(pt.couleur);
             peintre.drawPolygon(enveloppe(std::move(tous)));
         }
         peintre.setBrush(pt.couleur);
