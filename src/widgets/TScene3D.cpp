@@ -76,6 +76,20 @@ double pasGraduation(double max, int n) {
     return 10 * p;
 }
 
+// A point a painter can take: NaN or infinite coordinates (a failed computation upstream) are
+// left out of the drawing.
+bool fini(const TPoint3DLvx& p) {
+    return std::isfinite(p.getX()) && std::isfinite(p.getY()) && std::isfinite(p.getZ());
+}
+
+bool maillageFini(const TSerieSurface3D& m) {
+    for (int i = 0; i < m.nbNoeudsX(); ++i)
+        for (int k = 0; k < m.nbNoeudsProfondeur(); ++k)
+            if (!fini(m.noeud(i, k)))
+                return false;
+    return true;
+}
+
 QPolygonF formeMarqueur(FormeMarqueur forme, const QPointF& c, double h) {
     if (forme == FormeMarqueur::Triangle)
         return QPolygonF({QPointF(c.x(), c.y() - h), QPointF(c.x() + h, c.y() + h),
@@ -561,7 +575,7 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
         switch (s->nature()) {
         case TSerie3D::Nature::Surface: {
             const auto& m = static_cast<const TSerieSurface3D&>(*s);
-            if (!m.complete())
+            if (!m.complete() || !maillageFini(m))
                 break;
             peintre.setPen(QPen(m.couleurStylo(), std::max(1.0, echelle)));
             for (int i = 0; i < m.nbNoeudsX(); ++i)
@@ -578,6 +592,8 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
             const auto& v = static_cast<const TSerieVecteurs3D&>(*s);
             for (int i = 0; i < v.nbFleches(); ++i) {
                 const Fleche3D& f = v.fleche(i);
+                if (!fini(f.debut) || !fini(f.fin))
+                    continue;
                 const QPointF a = p.ecran(f.debut), e = p.ecran(f.fin);
                 peintre.setPen(QPen(f.couleur, std::max(1.0, v.largeurStylo() * echelle)));
                 peintre.drawLine(a, e);
@@ -601,7 +617,8 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
                 peintre.setPen(QPen(pts.couleurLigne(), std::max(1.0, 1.5 * echelle)));
                 QPolygonF ligne;
                 for (int i = 0; i < pts.nbPoints(); ++i)
-                    ligne << p.ecran(pts.point(i).position);
+                    if (fini(pts.point(i).position))
+                        ligne << p.ecran(pts.point(i).position);
                 peintre.drawPolyline(ligne);
             }
             for (int i = 0; i < pts.nbPoints(); ++i)

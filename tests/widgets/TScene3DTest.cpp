@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -113,6 +114,17 @@ private Q_SLOTS:
         s->setMarqueur(lvx::FormeMarqueur::Triangle, 5);
         lvx::TSerieVecteurs3D* v = scene.ajouteSerieVecteurs();
         v->ajouterFleche(TPoint3DLvx(1, 1, 1.2), TPoint3DLvx(1, 1, 2), 0xFF0000u);
+        // Points that are not numbers are left out, the rest is drawn.
+        const QImage avant = scene.image(QSize(260, 210), 96);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        v->ajouterFleche(TPoint3DLvx(nan, 1, 1), TPoint3DLvx(1, 1, 2), 0xFF0000u);
+        s->ajoute(TPoint3DLvx(1, nan, 1), Qt::red);
+        s->setLignesVisibles(true);
+        lvx::TSerieSurface3D* m = scene.ajouteSerieSurface();
+        m->initTaille(2, 2);
+        for (const double x : {0.0, nan, 1.0, 1.0})
+            m->ajouteNoeud(TPoint3DLvx(x, 0.5, 0));
+        QCOMPARE(scene.image(QSize(260, 210), 96), avant);
         QVERIFY(!lvx::test::capturerFenetre(scene, QStringLiteral("TScene3D-petite")).isNull());
     }
 
