@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace {
 
 using lvx::TPoint3DLvx;
@@ -122,6 +124,13 @@ private Q_SLOTS:
         QVERIFY(!carte.legendeVisible());
         QVERIFY(!carte.palette().active());
         QCOMPARE(carte.couleurCellule(1, 3), kBlanc);
+
+        // A cell without a number is grey, an infinite index takes the top of the palette.
+        carte.dessineGrille(TPoint3DLvx(0, 0, 0), 2, 1, 2, 1,
+                            matrice({{std::numeric_limits<double>::quiet_NaN(), 2.0}}));
+        QCOMPARE(carte.couleurCellule(1, 1), QColor(190, 193, 193));
+        QCOMPARE(carte.palette().couleurPoint(std::numeric_limits<double>::infinity()),
+                 QColor(252, 1, 1));
 
         // A matrix smaller than announced is refused.
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx,
@@ -312,7 +321,8 @@ private Q_SLOTS:
         const QString ecrit = carte.sauveImageGraph(
             QString::fromStdString((dossier.chemin() / "Grille1.emf").string()));
         QCOMPARE(QImage(ecrit).size(), QSize(2008, 1299));
-        QImage(ecrit).scaledToWidth(1004, Qt::SmoothTransformation)
+        QImage(ecrit)
+            .scaledToWidth(1004, Qt::SmoothTransformation)
             .save(lvx::test::dossierCaptures() +
                   QStringLiteral("/TFrame_Graph_indices_grilles-impression.png"));
         QCOMPARE(QImage(graphe.sauveImageGraph(
