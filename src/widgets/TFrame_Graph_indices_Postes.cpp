@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
 
 namespace lvx {
@@ -136,9 +137,10 @@ void TFrame_Graph_indices_Postes::miseAJourNumPoste(std::int32_t numero_courant)
 }
 
 void TFrame_Graph_indices_Postes::couleursTexte(double valeur_indice) {
-    const QColor c = valeur_indice > 1     ? QColor(255, 0, 0)
-                     : valeur_indice > 0.8 ? QColor(0, 0, 0)
-                                           : kVertFonce;
+    const QColor c = std::isnan(valeur_indice) ? QColor(128, 128, 128)
+                     : valeur_indice > 1       ? QColor(255, 0, 0)
+                     : valeur_indice > 0.8     ? QColor(0, 0, 0)
+                                               : kVertFonce;
     FChart->setTexte(TScene3D::Emplacement::Pied, QLocale().toString(valeur_indice, 'f', 1));
     FChart->setCouleurTexte(TScene3D::Emplacement::Pied, c);
     FChart->setCouleurTexte(TScene3D::Emplacement::SousPied, c);
@@ -152,6 +154,9 @@ void TFrame_Graph_indices_Postes::miseAJourNumPoint(std::int32_t numero_point,
 }
 
 QColor TFrame_Graph_indices_Postes::couleurIndice(double valeur_indice) {
+    // An index that is not a number is neither safe nor a known risk: grey, never green.
+    if (std::isnan(valeur_indice))
+        return {190, 193, 193};
     if (valeur_indice > 1)
         return {255, 0, 0};
     if (valeur_indice > 0.8)

@@ -76,7 +76,8 @@ public:
 
     QString sauveImageGraph(const QString& fichier) const;
 
-    // The colour of an index: red above 1, white above 0.8, green otherwise.
+    // The colour of an index: red above 1, white above 0.8, green otherwise, grey when it is not
+    // a number.
     static QColor couleurIndice(double valeur_indice);
 
     // Components and series.

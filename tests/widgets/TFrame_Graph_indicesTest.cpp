@@ -222,6 +222,8 @@ private Q_SLOTS:
         QTest::newRow("0.9") << 0.9 << kBlanc << QColor(0, 0, 0) << "0.9";
         QTest::newRow("1.0") << 1.0 << kBlanc << QColor(0, 0, 0) << "1.0";
         QTest::newRow("1.2") << 1.2 << kRouge << QColor(255, 0, 0) << "1.2";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()
+                                      << QColor(190, 193, 193) << QColor(128, 128, 128) << "nan";
     }
     void workstationFixedIndex() {
         QFETCH(double, indice);
