@@ -406,10 +406,12 @@ private Q_SLOTS:
                   QStringLiteral("/TFrame_Graph_general-impression.png"));
         QVERIFY(!vue.ChkBx_NumSource()->isChecked());
         QVERIFY(!vue.getSeriesSources()->marquesVisibles());
-        const QImage sans = vue.Chart_general()->image(image.size(), 300);
+        const QImage sans = vue.imageGraphGeneral(image.size(), 300);
         vue.ChkBx_NumSource()->setChecked(true);
         QVERIFY(vue.getSeriesSources()->marquesVisibles());
-        const QImage avec = vue.Chart_general()->image(image.size(), 300);
+        const QImage avec = vue.imageGraphGeneral(image.size(), 300);
+        // The legend lies below the chart: the chart alone differs from the picture.
+        QVERIFY(vue.Chart_general()->image(image.size(), 300) != avec);
         QVERIFY(avec != sans);
         QCOMPARE(image.convertToFormat(avec.format()), avec);
 
