@@ -141,6 +141,10 @@ void TFrame_Graph_quadrillage::TrackBarChange(int axe) {
 }
 
 void TFrame_Graph_quadrillage::EditLExit(int axe) {
+    // The message box takes the focus away from the field: the second exit is ignored.
+    if (FEnCoursDeSaisie)
+        return;
+    FEnCoursDeSaisie = true;
     QLineEdit* l = axe == 0 ? EditLx : EditLy;
     bool ok = false;
     const double taille = lireNombre(l->text(), &ok);
@@ -149,10 +153,11 @@ void TFrame_Graph_quadrillage::EditLExit(int axe) {
         l->setText(texteFixe(tailleMax(axe), 3));
         redessine();
         afficheErreurSaisie(this, 1);
-        return;
+    } else {
+        l->setText(texteFixe(taille > tailleMax(axe) ? tailleMax(axe) : taille, 3));
+        redessine();
     }
-    l->setText(texteFixe(taille > tailleMax(axe) ? tailleMax(axe) : taille, 3));
-    redessine();
+    FEnCoursDeSaisie = false;
 }
 
 void TFrame_Graph_quadrillage::EditNExit(int axe) {

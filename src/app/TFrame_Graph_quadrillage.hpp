@@ -58,6 +58,7 @@ private:
     std::int32_t FNy = 10;
     double FLxLocal = 1;
     double FLyLocal = 1;
+    bool FEnCoursDeSaisie = false;
 };
 
 } // namespace lvx

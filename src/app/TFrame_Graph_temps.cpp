@@ -97,8 +97,13 @@ void TFrame_Graph_temps::EditSecondeExit() {
         FSeconde = s;
         return;
     }
+    // The message box takes the focus away from the field: the second exit is ignored.
+    if (FEnCoursDeSaisie)
+        return;
+    FEnCoursDeSaisie = true;
     afficheSecondes();
     afficheErreurSaisie(this, 1);
+    FEnCoursDeSaisie = false;
 }
 
 void TFrame_Graph_temps::SpinButtonSecDownClick() {

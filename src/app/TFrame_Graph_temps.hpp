@@ -39,6 +39,7 @@ private:
     int FHeure = 0;
     int FMinute = 0;
     double FSeconde = 1;
+    bool FEnCoursDeSaisie = false;
 };
 
 } // namespace lvx

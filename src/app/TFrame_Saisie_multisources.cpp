@@ -70,6 +70,10 @@ void TFrame_Saisie_multisources::EditNExit(int axe) {
 }
 
 void TFrame_Saisie_multisources::EditDeltaExit(int axe) {
+    // The message box takes the focus away from the field: the second exit is ignored.
+    if (FEnCoursDeSaisie)
+        return;
+    FEnCoursDeSaisie = true;
     QLineEdit* d = axe == 0 ? EditdeltaX : EditDeltaY;
     bool ok = false;
     const double v = lireNombre(d->text(), &ok);
@@ -81,6 +85,7 @@ void TFrame_Saisie_multisources::EditDeltaExit(int axe) {
         afficheErreurSaisie(this, 1);
     }
     verifieEtendue();
+    FEnCoursDeSaisie = false;
 }
 
 void TFrame_Saisie_multisources::initNxNy(std::int32_t nb_X, std::int32_t nb_Y) {

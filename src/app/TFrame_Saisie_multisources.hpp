@@ -46,6 +46,7 @@ private:
     double FLyMax = 0;
     double FCoordPremSourceX = 0;
     double FCoordPremSourceY = 0;
+    bool FEnCoursDeSaisie = false;
 };
 
 } // namespace lvx
