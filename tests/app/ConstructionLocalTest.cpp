@@ -198,6 +198,19 @@ private Q_SLOTS:
         QCOMPARE(erreurs, QStringList());
         QCOMPARE(instantane(*autre.projetCourant()), instantane(p));
         QCOMPARE(autre.projetCourant()->getSousTitre(), std::string("Cabine 2"));
+
+        // Deleting goes through the selection: chosen, the item goes; cancelled, it stays.
+        lvx::installeFenetresSaisie(autre);
+        auProchain<lvx::TForm_selection_Liste>(
+            [](lvx::TForm_selection_Liste& d) { d.Frame_Valide1->BitBtnAnnuler->click(); });
+        autre.action(Commande::Act_Grille_Supprimer)->trigger();
+        QCOMPARE(autre.projetCourant()->getNbGrille(), 1);
+        auProchain<lvx::TForm_selection_Liste>(
+            [](lvx::TForm_selection_Liste& d) { d.Frame_Valide1->BitBtnOK->click(); });
+        autre.action(Commande::Act_PWM_Supprimer)->trigger();
+        QCOMPARE(autre.projetCourant()->getNbPWMobil(), 0);
+        QCOMPARE(autre.projetCourant()->getNbPWFixe(), 1);
+        QCOMPARE(erreurs, QStringList());
     }
 
     // Three sources along x 2 m apart, two rows 1.5 m apart, from a first one at (1, 1, 2): the
