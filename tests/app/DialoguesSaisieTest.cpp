@@ -287,6 +287,9 @@ private Q_SLOTS:
         QTest::keyClick(d.Frame_Graph_quadrillage1->EditLx, Qt::Key_F1);
         lvx::remplaceOuvreurAide({});
         QCOMPARE(pages, QList<int>{43});
+        // Return in a field ends the field, not the dialog: no button is the default one.
+        QTest::keyClick(d.Frame_Graph_quadrillage1->EditLx, Qt::Key_Return);
+        QVERIFY(d.isVisible());
     }
 
     // The modes the workflow never asks for are programming errors.
