@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TAvancement.hpp"
+#include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
@@ -310,7 +311,6 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 // --- Computation ------------------------------------------------------------------------------
 
 void TLocal::lanceCalcul(TAvancement* avancement) {
-    FCalculEffectue = false;
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);
     const TabSource sources = getListeSource();
@@ -325,33 +325,44 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
     const auto annule = [avancement] {
         return avancement != nullptr && avancement->annulationDemandee();
     };
-    const auto avance = [avancement](std::int64_t n) {
-        if (avancement != nullptr)
-            avancement->avance(n);
-    };
+    // Every location is computed on a copy, committed only once every job is done: a cancelled
+    // computation leaves the previous results (and their validity) as they were.
+    std::vector<std::unique_ptr<TQuadrillage>> grilles;
+    std::vector<std::unique_ptr<TPosteWFixe>> fixes;
+    std::vector<std::unique_ptr<TPosteWMobil>> mobiles;
+    for (const auto& g : FListeGrilles)
+        grilles.push_back(std::make_unique<TQuadrillage>(*g));
+    for (const auto& p : FListePostesFixes)
+        fixes.push_back(std::make_unique<TPosteWFixe>(*p));
+    for (const auto& p : FListePostesMobiles)
+        mobiles.push_back(std::make_unique<TPosteWMobil>(*p));
+
     // Each location is searched, turned toward its direction of maximum risk (grids and fixed
     // workstations) and evaluated in its line of sight, so that the result files hold the
-    // indices and risk flags of the line of sight the user sees.
-    for (const auto& g : FListeGrilles) {
+    // indices and risk flags of the line of sight the user sees. Grid cells and route points
+    // are the jobs of their location; fixed workstations are jobs of their own.
+    for (const auto& g : grilles)
+        if (!g->calculeGrille(true, sources, avancement))
+            return;
+    const bool fixesFinis = executeParLots(
+        fixes.size(), avancement, true,
+        [&](std::size_t k, std::size_t) { fixes[k]->calculePoste(true, sources); },
+        [](std::size_t, std::size_t) {});
+    if (!fixesFinis)
+        return;
+    for (const auto& p : mobiles) {
+        p->calculePoste(true, sources, avancement);
         if (annule())
             return;
-        g->calculeGrille(true, sources);
-        avance(static_cast<std::int64_t>(g->getNx()) * g->getNy());
-    }
-    for (const auto& p : FListePostesFixes) {
-        if (annule())
-            return;
-        p->calculePoste(true, sources);
-        avance(1);
-    }
-    for (const auto& p : FListePostesMobiles) {
-        if (annule())
-            return;
-        p->calculePoste(true, sources);
-        avance(p->indiceMaxPoints());
     }
     if (annule())
         return;
+    for (std::size_t i = 0; i < grilles.size(); ++i)
+        FListeGrilles[i + 1]->init(*grilles[i]);
+    for (std::size_t i = 0; i < fixes.size(); ++i)
+        FListePostesFixes[i + 1]->init(*fixes[i]);
+    for (std::size_t i = 0; i < mobiles.size(); ++i)
+        FListePostesMobiles[i + 1]->init(*mobiles[i]);
     FCalculEffectue = true;
     FListeFiltrePFixeCalcule = false;
     FListeFiltrePMobileCalcule = false;

@@ -135,22 +135,13 @@ TSource::~TSource() = default;
 void TSource::init(const TSource& source_copiee) {
     if (&source_copiee == this)
         return;
-    // The new type first: a failure leaves this source as it was.
-    std::unique_ptr<TTypeDeSource> type;
-    if (source_copiee.FReflecteurGenerique && source_copiee.FEmetteurPrimaire &&
-        source_copiee.estUnesourceGenerique())
-        type = std::make_unique<TTypeDeSource>(source_copiee.FReflecteurGenerique,
-                                               source_copiee.FEmetteurPrimaire);
-    else
-        type = std::make_unique<TTypeDeSource>(
-            source_copiee.FRepTypeSource, source_copiee.FRepCourbe, *source_copiee.FTypeDeSource);
-    // A copy assesses under the same framework as its original.
-    type->initRefVLE(source_copiee.FTypeDeSource->getRefVLE());
+    // The new type first: a failure leaves this source as it was. It is copied in memory with
+    // the source's filter, the eye protection it is seen through and its framework.
+    std::unique_ptr<TTypeDeSource> type = source_copiee.FTypeDeSource->copie();
     std::unique_ptr<TFiltre> filtre;
     if (source_copiee.FFiltreSource) {
         filtre = std::make_unique<TFiltre>();
         filtre->init(*source_copiee.FFiltreSource);
-        type->ajouteFiltreSource(*filtre);
     }
     FRepTypeSource = source_copiee.FRepTypeSource;
     FRepCourbe = source_copiee.FRepCourbe;

@@ -61,8 +61,8 @@ public:
     ~TSource();
 
     // Copies folders, number, genre, reference, code, centre, angles, the source-frame centre
-    // and the generic references (shared); rebuilds the rotations and a new source type (from
-    // the same models, or reading the same files again), with a copy of the filter.
+    // and the generic references (shared); rebuilds the rotations; the source type is copied
+    // in memory (no file is read), with the source's filter, eye protection and framework.
     void init(const TSource& source_copiee);
 
     // Setters.

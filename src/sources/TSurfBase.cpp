@@ -28,6 +28,10 @@ bool TSurfBase::estDansForme(double, double) const {
 
 void TSurfBase::ajouteAuRectangleEnglobant(TRectangleEnglobeSource&) const {}
 
+std::unique_ptr<TSurfBase> TSurfBase::copie(const TCourbe& courbe) const {
+    return copieDe(*this, courbe);
+}
+
 void TSurfBase::initObs(const RcObservateur& repere_observateur) {
     FObs = repere_observateur;
     FCoordObs.modifCoord(0, 0, repere_observateur.dist);

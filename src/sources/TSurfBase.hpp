@@ -42,6 +42,8 @@ public:
     virtual bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const;
     // Grows the bounding rectangle by this shape (relative to the source centre).
     virtual void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const;
+    // A copy of this shape, of its own kind, referring to `courbe` (the copy's owner's curve).
+    virtual std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const;
 
     const DomainesSource& facteurConfigParDomaine() const { return FFacteurConfig; }
     const DomainesSource& surfSourceCompriseDansAngleAdmissionParDomaine() const {
@@ -78,6 +80,12 @@ public:
     const TVecteur& getVecObsSource() const { return FVecObsSource; }
 
 protected:
+    template <typename T> static std::unique_ptr<TSurfBase> copieDe(const T& s, const TCourbe& c) {
+        auto r = std::make_unique<T>(s);
+        static_cast<TSurfBase&>(*r).FCourbe = &c;
+        return r;
+    }
+
     TPoint3DLvx FCoordObs;
     RcObservateur FObs;
     TVecteur FVectUnitObs;

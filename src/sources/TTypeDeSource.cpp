@@ -60,6 +60,21 @@ TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_gene
 
 TTypeDeSource::~TTypeDeSource() = default;
 
+TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
+    : FNomSource(a.FNomSource), FFacteurConfig(a.FFacteurConfig), FLs(a.FLs), FNbSurf(a.FNbSurf),
+      FCourbe(std::make_unique<TCourbe>(*a.FCourbe)),
+      FCentreSource(a.FCentreSource->copie(*FCourbe)),
+      FSpectre(std::make_unique<TSpectre>(*a.FSpectre)),
+      FObservateurReference(a.FObservateurReference),
+      FRectangleEnglobeSource(std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)) {
+    for (const auto& s : a.FListeSurf)
+        FListeSurf.ajouter(s->copie(*FCourbe));
+}
+
+std::unique_ptr<TTypeDeSource> TTypeDeSource::copie() const {
+    return std::unique_ptr<TTypeDeSource>(new TTypeDeSource(*this));
+}
+
 void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {

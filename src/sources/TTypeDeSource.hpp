@@ -44,8 +44,11 @@ public:
     TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
                   const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
     ~TTypeDeSource();
-    TTypeDeSource(const TTypeDeSource&) = delete;
     TTypeDeSource& operator=(const TTypeDeSource&) = delete;
+
+    // A copy made in memory, files never read again: the same spectrum with its filters and
+    // framework, curve, surfaces, reference factors and bounding rectangle.
+    std::unique_ptr<TTypeDeSource> copie() const;
 
     // Reloads. Everything is built aside first: a file or model error propagates and leaves the
     // object as it was (the calculator is kept in any case).
@@ -106,6 +109,9 @@ public:
     void sansFiltreProtectOeil();
 
 private:
+    // The memory copy of copie(); the surfaces are given the copy's own curve.
+    TTypeDeSource(const TTypeDeSource& autre);
+
     struct Etat;
     static std::unique_ptr<Etat> chargeEtat(const RcDonneeRef& donnee,
                                             const std::string& repertoire_courbe,

@@ -1,0 +1,52 @@
+// The threads of the computations: how many (the machine's cores unless the program or the
+// environment says otherwise) and the loop that runs independent jobs on them through oneTBB.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_arena.h>
+
+namespace lvx {
+
+// The environment variable that sets the thread count of every program ("1", "2", ...).
+inline constexpr const char* kVariableThreads = "LUMIVEX_THREADS";
+
+// The thread count of the next computations: the value given to definirNombreThreads, else a
+// positive integer in LUMIVEX_THREADS, else the machine's cores. Always at least 1.
+int nombreThreads();
+// n >= 1 fixes the count (lumivex-cli --threads N); 0 goes back to the default rule. A negative
+// count raises ErreurLvx.
+void definirNombreThreads(int n);
+// Reads a thread count written in an option or the environment: a positive integer, else
+// ErreurLvx naming what was found.
+int analyserNombreThreads(const std::string& texte);
+
+// Runs f(k) for every k in [0, n), each k one job, on nombreThreads() threads; with one thread
+// (or one job) in the calling thread, in order. The jobs must not depend on each other: the
+// caller folds what they return in its own order. The first exception a job raises is raised
+// here once the running jobs are over; the jobs not yet started are dropped.
+template <typename F> void pourChaqueTache(std::size_t n, F&& f) {
+    const int threads = nombreThreads();
+    if (threads <= 1 || n <= 1) {
+        for (std::size_t k = 0; k < n; ++k)
+            f(k);
+        return;
+    }
+    tbb::task_arena arene(threads);
+    arene.execute([&] {
+        tbb::parallel_for(
+            tbb::blocked_range<std::size_t>(0, n, 1),
+            [&](const tbb::blocked_range<std::size_t>& r) {
+                for (std::size_t k = r.begin(); k != r.end(); ++k)
+                    f(k);
+            },
+            tbb::simple_partitioner());
+    });
+}
+
+} // namespace lvx
