@@ -29,7 +29,9 @@ int commandeVersion(const Arguments&) {
 }
 
 void afficherAide(std::ostream& sortie) {
-    sortie << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
+    sortie << "usage: lumivex-cli [--root DIR] [--threads N] COMMAND [ARGS]\n"
+              "  --threads N  run the computations on N threads (default: LUMIVEX_THREADS, else\n"
+              "               every core); the results are the same whatever N\n"
               "commands:\n"
               "  --version    print the installed version, the language and the data root\n"
               "  source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]\n"
