@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <functional>
@@ -17,7 +18,9 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 int commandeSourceType(const Arguments& args) {
-    return lvx::commandeSource(args, std::cout, std::cerr);
+    // The program's context: the installation read once, handed to the command.
+    const lvx::TContexteApplication contexte(lvx::repertoireRacine());
+    return lvx::commandeSource(contexte, args, std::cout, std::cerr);
 }
 
 int commandeVersion(const Arguments&) {

@@ -119,6 +119,8 @@ TSource::TSource()
       FRepCourbe(repertoireRacine() + "Courbes\\") {
     FTypeDeSource =
         std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, "00000001.QZS", "00000001.CG");
+    // No angle is the identity, not a null frame change.
+    rafraichitRotations();
 }
 
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
@@ -172,6 +174,23 @@ void TSource::initTypeSource(const std::string& rep_type_source, const std::stri
     else
         FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes, nom_fichier,
                                                         _nom_fichier_courbe);
+    FRepTypeSource = rep_type_source;
+    FRepCourbe = rep_courbes;
+    FReflecteurGenerique.reset();
+    FEmetteurPrimaire.reset();
+    reappliqueFiltre();
+}
+
+void TSource::initTypeSource(const TContexteApplication& contexte,
+                             const std::string& rep_type_source, const std::string& rep_courbes,
+                             const std::string& nom_fichier,
+                             const std::string& _nom_fichier_courbe) {
+    if (FTypeDeSource)
+        FTypeDeSource->init(contexte, rep_type_source, rep_courbes, nom_fichier,
+                            _nom_fichier_courbe);
+    else
+        FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, rep_type_source, rep_courbes,
+                                                        nom_fichier, _nom_fichier_courbe);
     FRepTypeSource = rep_type_source;
     FRepCourbe = rep_courbes;
     FReflecteurGenerique.reset();

@@ -21,6 +21,7 @@ namespace lvx {
 class EcrivainTexte;
 class LecteurTexte;
 class TAngleAdmission;
+class TContexteApplication;
 class TDomaine;
 class TFiltre;
 class TSpectre;
@@ -68,6 +69,10 @@ public:
     // Setters.
     void initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
                         const std::string& nom_fichier, const std::string& _nom_fichier_courbe);
+    // The same with the weighting table of the program's context.
+    void initTypeSource(const TContexteApplication& contexte, const std::string& rep_type_source,
+                        const std::string& rep_courbes, const std::string& nom_fichier,
+                        const std::string& _nom_fichier_courbe);
     void initTypeSourceGenerique();
     void majSourceGenerique(const std::string& code_reflecteur,
                             const std::vector<std::string>& codes_descripteurs,

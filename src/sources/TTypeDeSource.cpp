@@ -9,6 +9,7 @@
 #include "sources/FormesSurface.hpp"
 #include "sources/IModelesGeneriques.hpp"
 #include "sources/TAngleAdmission.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
@@ -39,6 +40,14 @@ TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
                              const std::string& nom_fichier_source,
                              const std::string& nom_fichier_courbe) {
     init(repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
+}
+
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
+                             const std::string& repertoire_source,
+                             const std::string& repertoire_courbe,
+                             const std::string& nom_fichier_source,
+                             const std::string& nom_fichier_courbe) {
+    init(contexte, repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
 }
 
 TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
@@ -83,6 +92,15 @@ void TTypeDeSource::init(const std::string& repertoire_source, const std::string
                        nom_fichier_courbe, chemin);
 }
 
+void TTypeDeSource::init(const TContexteApplication& contexte,
+                         const std::string& repertoire_source, const std::string& repertoire_courbe,
+                         const std::string& nom_fichier_source,
+                         const std::string& nom_fichier_courbe) {
+    const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
+    chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
+                       nom_fichier_courbe, chemin, &contexte.tablesPonderation());
+}
+
 void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
                          const TTypeDeSource& type_de_source) {
     // Copy the names first: type_de_source may be this very object.
@@ -102,10 +120,11 @@ void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
                                        const std::string& repertoire_courbe,
                                        const std::string& nom_fichier_source,
                                        const std::string& nom_fichier_courbe,
-                                       const std::string& nom_fichier_donnee) {
+                                       const std::string& nom_fichier_donnee,
+                                       const TabEff* tables) {
     TFacteurConfig calculateur = FFacteurConfig;
     std::unique_ptr<Etat> e =
-        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee);
+        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee, tables);
     e->nomSource = nom_fichier_source;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
@@ -119,10 +138,11 @@ void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
 std::unique_ptr<TTypeDeSource::Etat>
 TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                           const std::string& nom_fichier_courbe,
-                          const std::string& nom_fichier_donnee) {
+                          const std::string& nom_fichier_donnee, const TabEff* tables) {
     auto e = std::make_unique<Etat>();
     const RcGeometrie& g = donnee.S_Forme;
-    e->spectre = std::make_unique<TSpectre>(donnee.S_Rayonnement);
+    e->spectre = tables != nullptr ? std::make_unique<TSpectre>(donnee.S_Rayonnement, *tables)
+                                   : std::make_unique<TSpectre>(donnee.S_Rayonnement);
     e->courbe = std::make_unique<TCourbe>(repertoire_courbe, nom_fichier_courbe);
     const TCourbe& k = *e->courbe;
     e->centreSource = std::make_unique<TSurfBase>(g.Xsc, g.Ysc, k);

@@ -17,6 +17,8 @@
 namespace lvx {
 
 class IEmetteurPrimaire;
+class TContexteApplication;
+struct TabEff;
 class IReflecteur;
 class TAngleAdmission;
 class TCourbe;
@@ -33,6 +35,11 @@ public:
     // repertoire_courbe + nom_fichier_courbe. Folders end with a separator.
     TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
                   const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // The same load with the weighting table of the program's context: only the source's own
+    // two files are read.
+    TTypeDeSource(const TContexteApplication& contexte, const std::string& repertoire_source,
+                  const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+                  const std::string& nom_fichier_courbe);
     // The same files as another type, from these folders.
     TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
                   const TTypeDeSource& type_de_source);
@@ -54,6 +61,9 @@ public:
     // object as it was (the calculator is kept in any case).
     void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
               const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    void init(const TContexteApplication& contexte, const std::string& repertoire_source,
+              const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+              const std::string& nom_fichier_courbe);
     void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
               const TTypeDeSource& type_de_source);
     void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
@@ -113,14 +123,16 @@ private:
     TTypeDeSource(const TTypeDeSource& autre);
 
     struct Etat;
+    // tables: the weighting table to weight the spectrum with; null reads the data root's.
     static std::unique_ptr<Etat> chargeEtat(const RcDonneeRef& donnee,
                                             const std::string& repertoire_courbe,
                                             const std::string& nom_fichier_courbe,
-                                            const std::string& nom_fichier_donnee);
+                                            const std::string& nom_fichier_donnee,
+                                            const TabEff* tables);
     void chargeDepuisDonnee(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                             const std::string& nom_fichier_source,
                             const std::string& nom_fichier_courbe,
-                            const std::string& nom_fichier_donnee);
+                            const std::string& nom_fichier_donnee, const TabEff* tables = nullptr);
     void adopte(Etat&& etat, TFacteurConfig&& calculateur);
 
     std::string FNomSource;
