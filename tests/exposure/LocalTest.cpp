@@ -6,6 +6,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TLocal.hpp"
@@ -187,6 +188,24 @@ TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
     EXPECT_LT(auMilieu.fait(), auMilieu.total());
     local.getListeGrille(2).initDureeExpos(28800);
     local.sauvegardeResultats(d2.racine());
+    for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
+        EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
+            << f.path();
+}
+
+// Once the room is read, its computation and filter selections read no file of the data root:
+// with the root pointing at an empty folder they run as before.
+TEST_F(Local, TheComputationReadsNoFile) {
+    TLocal local;
+    remplit(local);
+    local.lanceCalcul();
+    local.sauvegardeResultats(d1.racine());
+    definirRacineForcee(d3.racine());
+    local.lanceCalcul();
+    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+    local.sauvegardeResultats(d2.racine());
+    definirRacineForcee(test::racineInstallee());
     for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
         EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
             << f.path();
