@@ -8,6 +8,8 @@
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
 
+#include <algorithm>
+
 namespace lvx {
 
 namespace {
@@ -199,6 +201,11 @@ bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement
         m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies,
                                                          FDureeExpoJournaliere);
     });
+}
+
+void TQuadrillage::activeMemoGeometrie(std::size_t budget) {
+    const std::size_t parMaille = std::max<std::size_t>(64, budget / nombreMailles());
+    pourChaqueMaille([&](TSvMaille& m) { m.activeMemoGeometrie(parMaille); });
 }
 
 void TQuadrillage::InitAxeVisdansDirectionRisqueMax() {

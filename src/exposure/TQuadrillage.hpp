@@ -63,6 +63,10 @@ public:
     bool calculeGrille(bool calc_peau, const TabSource& sources_etudiees,
                        TAvancement* avancement = nullptr);
     void InitAxeVisdansDirectionRisqueMax();
+    // Every cell keeps the geometry of the sources it evaluates, for passes that differ only by
+    // the sources' filters (a filter selection): at most about `budget` values in all, shared
+    // by the copies of the grid made afterwards.
+    void activeMemoGeometrie(std::size_t budget);
 
     double getLx() const { return FLx; }
     double getLy() const { return FLy; }

@@ -1,6 +1,7 @@
 // The receiving surface: preparation for a source list and evaluation of its risk indices.
 #include "exposure/TSurfaceReceptrice.hpp"
 
+#include "exposure/TMemoGeometrie.hpp"
 #include "sources/TSource.hpp"
 
 #include <limits>
@@ -61,6 +62,21 @@ void TSurfaceReceptrice::init(const TSurfaceReceptrice& c) {
     FConfigEclEstInitialise = c.FConfigEclEstInitialise;
     FCalculerEclairement = c.FCalculerEclairement;
     FCalculerLuminance = c.FCalculerLuminance;
+    FMemo = c.FMemo;
+}
+
+void TSurfaceReceptrice::initCentre(const TPoint3DLvx& coor_centre) {
+    if (FMemo && !(coor_centre == FCentreSurf))
+        FMemo.reset();
+    FCentreSurf = coor_centre;
+}
+
+void TSurfaceReceptrice::activeMemoGeometrie(std::size_t budget) {
+    FMemo = std::make_shared<TMemoGeometrie>(budget);
+}
+
+void TSurfaceReceptrice::oublieMemoGeometrie() {
+    FMemo.reset();
 }
 
 void TSurfaceReceptrice::initVecteur(const TVecteur& axe_visee) {
@@ -99,12 +115,42 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FTabLumSurf.resize(n);
     initVecteur(axe_visee);
     FAngleAdmission.init(duree);
+    const TMemoGeometrie::Cle cle =
+        FMemo ? TMemoGeometrie::cle(getX(), getY(), getZ(), duree, FCalculerEclairement,
+                                    FCalculerLuminance)
+              : TMemoGeometrie::Cle{};
     for (std::size_t i = 1; i < n; ++i) {
         TSource& s = *sources[i];
-        dansRepereSource(s);
-        s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-            FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
-            FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+        if (!FMemo) {
+            dansRepereSource(s);
+            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise,
+                FAngleAdmission, FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+            continue;
+        }
+        // The weights of tested rays add up over the sources: each source's own weights are
+        // taken apart (counted from zero) to be kept, then added as the computation adds them.
+        const DomainesSource avant = FAngleAdmission.getNbRayonsTestesParDomaine();
+        const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource());
+        TMemoGeometrie::Valeur v;
+        if (garde != nullptr) {
+            v = *garde;
+        } else {
+            FAngleAdmission.fixeRayonsTestesParDomaine({});
+            dansRepereSource(s);
+            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise,
+                FAngleAdmission, v.facteurConfig, v.surfAdmission);
+            const DomainesSource& w = FAngleAdmission.getNbRayonsTestesParDomaine();
+            v.poids = {w.Vis_L, w.VisIra, w.Ira};
+            FMemo->garde(cle, s.getNumSource(), v);
+        }
+        FAngleAdmission.fixeRayonsTestesParDomaine(avant);
+        FTbCoefConfig[i] = v.facteurConfig;
+        FTbCoefSurfDansAngAdmission[i] = v.surfAdmission;
+        if (FCalculerLuminance)
+            for (std::size_t d = 0; d < kDomainesRayons.size(); ++d)
+                FAngleAdmission.ajouteRayonsTestesParDomaine(v.poids[d], kDomainesRayons[d]);
     }
     toutaZero();
 }

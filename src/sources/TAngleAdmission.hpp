@@ -61,6 +61,10 @@ public:
     // Every angle := pi; the cosines are left as they were.
     void initAvecTotaliteDeLaSource();
 
+    // Replaces the weights of tested rays (a memo of geometry takes one source's weights apart).
+    void fixeRayonsTestesParDomaine(const DomainesSource& poids) {
+        FNbRayonsTestesParDomaine = poids;
+    }
     // Adds the weight of rays tested in that radiance domain.
     void ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine nom_domaine);
     // For Vis_L, VisIra and Ira: the sum over the sources (entries 1 .. n, entry 0 unused) of

@@ -337,8 +337,7 @@ const TDomaine& TSource::getLuminance() const {
 }
 
 bool TSource::estPonctuelle() const {
-    const ListeSurfaces& s = FTypeDeSource->getListeSurfaces();
-    return !s.vide() && dynamic_cast<const TSurfPonct*>(s[1].get()) != nullptr;
+    return FTypeDeSource->estPonctuel();
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

@@ -61,17 +61,6 @@ std::string TSurfBase::nomCourbe() const {
     return FCourbe->getNomCourbe();
 }
 
-bool TSurfBase::intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
-                                     double dz, double& x_inters, double& y_inters) {
-    // Heading toward the plane means the direction's z has the opposite sign of the origin's.
-    if (!(dz * oz < -1e-6))
-        return false;
-    const double k = oz / dz;
-    x_inters = ox - k * dx;
-    y_inters = oy - k * dy;
-    return true;
-}
-
 bool TSurfBase::intersectePlanSource(const TPoint3DLvx& orig, const TVecteur& dir, double& x_inters,
                                      double& y_inters) const {
     return intersectePlanSource(orig.getX(), orig.getY(), orig.getZ(), dir.getX(), dir.getY(),

@@ -75,7 +75,8 @@ TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
       FCentreSource(a.FCentreSource->copie(*FCourbe)),
       FSpectre(std::make_unique<TSpectre>(*a.FSpectre)),
       FObservateurReference(a.FObservateurReference),
-      FRectangleEnglobeSource(std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)) {
+      FRectangleEnglobeSource(std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)),
+      FDiametreCirculaire(a.FDiametreCirculaire), FPonctuel(a.FPonctuel) {
     for (const auto& s : a.FListeSurf)
         FListeSurf.ajouter(s->copie(*FCourbe));
 }
@@ -243,6 +244,7 @@ void TTypeDeSource::adopte(Etat&& etat, TFacteurConfig&& calculateur) {
     FObservateurReference = etat.observateur;
     FRectangleEnglobeSource = std::move(etat.rectangle);
     FFacteurConfig = calculateur;
+    noteFormes();
 }
 
 void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
@@ -308,13 +310,14 @@ const TDomaine& TTypeDeSource::luminance() const {
     return FSpectre->getLuminance();
 }
 
-double TTypeDeSource::diametreDeLaSourceSiCirculaire() const {
+void TTypeDeSource::noteFormes() {
+    FPonctuel = !FListeSurf.vide() && dynamic_cast<const TSurfPonct*>(FListeSurf[1].get());
+    FDiametreCirculaire = -1;
     if (FNbSurf != 1)
-        return -1;
+        return;
     const auto* cercle = dynamic_cast<const TSurfCercle*>(FListeSurf[1].get());
-    if (cercle == nullptr || !(cercle->getCercle().angleI > 6.28))
-        return -1;
-    return 2 * cercle->getCercle().rayon;
+    if (cercle != nullptr && cercle->getCercle().angleI > 6.28)
+        FDiametreCirculaire = 2 * cercle->getCercle().rayon;
 }
 
 void TTypeDeSource::deplaceCentreSource(const TPoint3DLvx& nouveau_centre) {

@@ -109,7 +109,10 @@ public:
     const TDomaine& luminance() const;
 
     // Twice the radius when the only surface is a full disc (opening above 6.28 rad); else -1.
-    double diametreDeLaSourceSiCirculaire() const;
+    // Found once when the type is built (every evaluation asks for it).
+    double diametreDeLaSourceSiCirculaire() const { return FDiametreCirculaire; }
+    // Whether the first surface is a point source; found once as well.
+    bool estPonctuel() const { return FPonctuel; }
     // Moves the centre surface and every elementary surface to the x and y of nouveau_centre.
     void deplaceCentreSource(const TPoint3DLvx& nouveau_centre);
 
@@ -134,6 +137,8 @@ private:
                             const std::string& nom_fichier_courbe,
                             const std::string& nom_fichier_donnee, const TabEff* tables = nullptr);
     void adopte(Etat&& etat, TFacteurConfig&& calculateur);
+    // The two answers kept from the surfaces.
+    void noteFormes();
 
     std::string FNomSource;
     TFacteurConfig FFacteurConfig;
@@ -146,6 +151,8 @@ private:
     std::unique_ptr<TSpectre> FSpectre;
     RcObservateur FObservateurReference;
     std::unique_ptr<TRectangleEnglobeSource> FRectangleEnglobeSource;
+    double FDiametreCirculaire = -1;
+    bool FPonctuel = false;
 };
 
 // The measurement text file name of a source type file name: the name without its last 4
