@@ -2,7 +2,12 @@
 // environment says otherwise) and the loop that runs independent jobs on them through oneTBB.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -37,6 +42,35 @@ template <typename F> void pourChaqueTache(std::size_t n, F&& f) {
             f(k);
         return;
     }
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer does not see the synchronisation inside the scheduler's library (it is not
+    // built instrumented) and would report the scheduler's own hand-overs. The sanitizer build
+    // runs the same jobs on plain threads that take them in turn, so that every report is about
+    // our code.
+    std::atomic<std::size_t> suivant{0};
+    std::exception_ptr premiere;
+    std::mutex verrou;
+    std::vector<std::thread> fils;
+    const auto travaille = [&] {
+        for (std::size_t k = suivant.fetch_add(1); k < n; k = suivant.fetch_add(1)) {
+            try {
+                f(k);
+            } catch (...) {
+                const std::lock_guard<std::mutex> garde(verrou);
+                if (!premiere)
+                    premiere = std::current_exception();
+                suivant.store(n);
+            }
+        }
+    };
+    for (int t = 1; t < threads && static_cast<std::size_t>(t) < n; ++t)
+        fils.emplace_back(travaille);
+    travaille();
+    for (std::thread& t : fils)
+        t.join();
+    if (premiere)
+        std::rethrow_exception(premiere);
+#else
     tbb::task_arena arene(threads);
     arene.execute([&] {
         tbb::parallel_for(
@@ -47,6 +81,7 @@ template <typename F> void pourChaqueTache(std::size_t n, F&& f) {
             },
             tbb::simple_partitioner());
     });
+#endif
 }
 
 } // namespace lvx

@@ -370,17 +370,27 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
 }
 
 namespace {
+// The lists are made (their catalogues read) in order; with `enParallele` the locations are then
+// tested each as a job of its own (the workstations: each search copies the sources it changes),
+// else one after the other (grids, whose passes run their cells on every thread already).
 template <typename T, typename Test>
 void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
              const ListeBase1<std::unique_ptr<T>>& objets, const std::string& rep,
              const std::string& base, const std::string& perso, std::int32_t taille,
-             const TabSource& sources, Test teste) {
-    listes.vider();
-    listes.redimensionner(objets.nombre());
-    for (std::size_t j = 1; j <= objets.nombre(); ++j) {
-        listes[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
-        teste(*listes[j], *objets[j], rep, sources);
+             const TabSource& sources, bool enParallele, Test teste) {
+    ListeBase1<std::unique_ptr<TListeFiltre>> nouvelles(objets.nombre());
+    for (std::size_t j = 1; j <= objets.nombre(); ++j)
+        nouvelles[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
+    const auto tache = [&](std::size_t k) {
+        teste(*nouvelles[k + 1], *objets[k + 1], rep, sources);
+    };
+    if (enParallele) {
+        pourChaqueTache(objets.nombre(), tache);
+    } else {
+        for (std::size_t k = 0; k < objets.nombre(); ++k)
+            tache(k);
     }
+    listes = std::move(nouvelles);
 }
 } // namespace
 
@@ -388,7 +398,7 @@ void TLocal::etablitListeFiltreGrille(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
     etablit(FListeFiltreGrille, FListeGrilles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, FNbSources, getListeSource(),
+            nom_fichier_perso, FNbSources, getListeSource(), false,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeChaqueSource(p, r, s);
             });
@@ -398,7 +408,7 @@ void TLocal::etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
     etablit(FListeFiltrePosteFixe, FListePostesFixes, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(),
+            nom_fichier_perso, 1, getListeSource(), true,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeEnsembleSource(p, r, s);
             });
@@ -408,7 +418,7 @@ void TLocal::etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
                                         const std::string& nom_fichier_base,
                                         const std::string& nom_fichier_perso) {
     etablit(FListeFiltrePosteMobile, FListePostesMobiles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(),
+            nom_fichier_perso, 1, getListeSource(), true,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeEnsembleSource(p, r, s);
             });
