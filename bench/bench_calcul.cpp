@@ -62,29 +62,60 @@ void BM_Grille(benchmark::State& state) {
 BENCHMARK(BM_Grille)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kSecond)
     ->Iterations(1)->Repetitions(2)->UseRealTime();
 
-// The cost against the cells (4 sources) and against the sources (8 x 8 cells), on one thread.
+// The cost against the cells and against the sources, on one thread (processor time: the
+// machine may be shared). So that every size asks the same work per cell and per source, the
+// cells sample the same 20 x 20 cm square under the ring of sources (finer and finer), and the
+// sources are one furnace repeated.
+void salleReguliere(TLocal& local, int nb_sources, int cote) {
+    definirRacineForcee(LVX_BENCH_ROOT);
+    local.initDimensionsLocal(10, 10, 3.5);
+    for (int i = 0; i < nb_sources; ++i) {
+        auto s = sourcePendue(i, nb_sources);
+        const std::string racine = LVX_BENCH_ROOT;
+        const char* code = i % 2 == 0 ? "00000001" : "00000016";
+        s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(code) + ".QZS",
+                          std::string(code) + ".CG");
+        local.ajouteSource(*s);
+    }
+    local.ajouteGrille(TQuadrillage({4.9, 4.9, 1.5}, 0.2, 0.2, cote, cote, 3600));
+}
+
 void BM_Mailles(benchmark::State& state) {
     definirNombreThreads(1);
     const int n = static_cast<int>(state.range(0));
     TLocal local;
-    remplitSalle(local, 4, n, n);
+    salleReguliere(local, 4, n);
     for (auto _ : state)
         local.lanceCalcul();
     definirNombreThreads(0);
 }
-BENCHMARK(BM_Mailles)->ArgName("cote")->Arg(4)->Arg(8)->Arg(12)->Arg(16)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Mailles)->ArgName("cote")->Arg(3)->Arg(6)->Arg(9)->Arg(12)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// n copies of the same furnace at the same place over the square: every source asks the same
+// work and the search takes the same directions whatever n.
 void BM_Sources(benchmark::State& state) {
     definirNombreThreads(1);
+    definirRacineForcee(LVX_BENCH_ROOT);
+    const std::string racine = LVX_BENCH_ROOT;
     TLocal local;
-    remplitSalle(local, static_cast<int>(state.range(0)), 8, 8);
+    local.initDimensionsLocal(10, 10, 3.5);
+    for (int i = 0; i < state.range(0); ++i) {
+        TSource s;
+        s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS",
+                         "00000016.CG");
+        s.initGenreSource(kGenreFours);
+        s.positionne({5.3, 5.1, 2.8});
+        s.initInclinaison(170, 5, 0);
+        local.ajouteSource(s);
+    }
+    local.ajouteGrille(TQuadrillage({4.9, 4.9, 1.5}, 0.2, 0.2, 4, 4, 3600));
     for (auto _ : state)
         local.lanceCalcul();
     definirNombreThreads(0);
 }
-BENCHMARK(BM_Sources)->ArgName("sources")->Arg(2)->Arg(4)->Arg(8)->Arg(16)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Sources)->ArgName("sources")->Arg(4)->Arg(8)->Arg(16)->Arg(32)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A workshop: 10 sources, 4 fixed workstations, a route of 5 points and a 10 x 10 grid. The
 // computation, then its three filter selections; the ratio of the two is reported.
@@ -126,9 +157,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                FTemps[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                             benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) {
+                const double t = r.benchmark_name().find("real_time") != std::string::npos
+                                     ? r.GetAdjustedRealTime()
+                                     : r.GetAdjustedCPUTime();
+                FTemps[r.benchmark_name()] = t * benchmark::GetTimeUnitMultiplier(r.time_unit);
+            }
     }
     void resume(std::ostream& o) const {
         const auto temps = [&](const std::string& nom) {
@@ -139,16 +173,16 @@ public:
         const double deux = temps("BM_Grille/threads:2/iterations:1/repeats:2/real_time");
         o << "grid 24x24, 6 sources: speedup with 2 threads " << un / deux << '\n';
         o << "exponent against the cells: "
-          << exposant({16, 64, 144, 256}, {temps("BM_Mailles/cote:4/iterations:1/real_time"),
-                                            temps("BM_Mailles/cote:8/iterations:1/real_time"),
-                                            temps("BM_Mailles/cote:12/iterations:1/real_time"),
-                                            temps("BM_Mailles/cote:16/iterations:1/real_time")})
+          << exposant({9, 36, 81, 144}, {temps("BM_Mailles/cote:3/iterations:1"),
+                                          temps("BM_Mailles/cote:6/iterations:1"),
+                                          temps("BM_Mailles/cote:9/iterations:1"),
+                                          temps("BM_Mailles/cote:12/iterations:1")})
           << '\n';
         o << "exponent against the sources: "
-          << exposant({2, 4, 8, 16}, {temps("BM_Sources/sources:2/iterations:1/real_time"),
-                                      temps("BM_Sources/sources:4/iterations:1/real_time"),
-                                      temps("BM_Sources/sources:8/iterations:1/real_time"),
-                                      temps("BM_Sources/sources:16/iterations:1/real_time")})
+          << exposant({4, 8, 16, 32}, {temps("BM_Sources/sources:4/iterations:1"),
+                                      temps("BM_Sources/sources:8/iterations:1"),
+                                      temps("BM_Sources/sources:16/iterations:1"),
+                                      temps("BM_Sources/sources:32/iterations:1")})
           << '\n';
         const double calcul = temps("BM_Atelier/avec_selection:0/iterations:1/real_time");
         const double total = temps("BM_Atelier/avec_selection:1/iterations:1/real_time");
