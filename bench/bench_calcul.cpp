@@ -59,8 +59,14 @@ void BM_Grille(benchmark::State& state) {
     state.counters["mailles/s"] = benchmark::Counter(24 * 24, benchmark::Counter::kIsRate);
     definirNombreThreads(0);
 }
-BENCHMARK(BM_Grille)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kSecond)
-    ->Iterations(1)->Repetitions(2)->UseRealTime();
+BENCHMARK(BM_Grille)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->UseRealTime();
 
 // The cost against the cells and against the sources, on one thread (processor time: the
 // machine may be shared). So that every size asks the same work per cell and per source, the
@@ -89,8 +95,14 @@ void BM_Mailles(benchmark::State& state) {
         local.lanceCalcul();
     definirNombreThreads(0);
 }
-BENCHMARK(BM_Mailles)->ArgName("cote")->Arg(3)->Arg(6)->Arg(9)->Arg(12)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Mailles)
+    ->ArgName("cote")
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // n copies of the same furnace at the same place over the square: every source asks the same
 // work and the search takes the same directions whatever n.
@@ -102,8 +114,7 @@ void BM_Sources(benchmark::State& state) {
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < state.range(0); ++i) {
         TSource s;
-        s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS",
-                         "00000016.CG");
+        s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS", "00000016.CG");
         s.initGenreSource(kGenreFours);
         s.positionne({5.3, 5.1, 2.8});
         s.initInclinaison(170, 5, 0);
@@ -114,11 +125,18 @@ void BM_Sources(benchmark::State& state) {
         local.lanceCalcul();
     definirNombreThreads(0);
 }
-BENCHMARK(BM_Sources)->ArgName("sources")->Arg(4)->Arg(8)->Arg(16)->Arg(32)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sources)
+    ->ArgName("sources")
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A workshop: 10 sources, 4 fixed workstations, a route of 5 points and a 10 x 10 grid. The
-// computation, then its three filter selections; the ratio of the two is reported.
+// computation alone (selection 0), then with its three filter selections (1), with only the
+// fixed workstations' (2), the route's (3), the grid's (4); the ratio of 1 to 0 is reported.
 void atelier(TLocal& local) {
     remplitSalle(local, 10, 10, 10);
     for (int k = 0; k < 4; ++k) {
@@ -135,21 +153,30 @@ void atelier(TLocal& local) {
 }
 
 void BM_Atelier(benchmark::State& state) {
-    const bool selection = state.range(0) != 0;
     TLocal local;
     atelier(local);
     const std::string racine = LVX_BENCH_ROOT;
     for (auto _ : state) {
         local.lanceCalcul();
-        if (selection) {
+        const long q = state.range(0);
+        if (q == 1 || q == 2)
             local.etablitListeFiltrePWFixe(racine, "TFILTRE_Ind.QZF", "");
+        if (q == 1 || q == 3)
             local.etablitListeFiltrePWMobile(racine, "TFILTRE_Ind.QZF", "");
+        if (q == 1 || q == 4)
             local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
-        }
     }
 }
-BENCHMARK(BM_Atelier)->ArgName("avec_selection")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)
-    ->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Atelier)
+    ->ArgName("selection")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // Keeps the wall times of the runs, then prints what the figures above are for.
 class Rapport : public benchmark::ConsoleReporter {
@@ -174,18 +201,18 @@ public:
         o << "grid 24x24, 6 sources: speedup with 2 threads " << un / deux << '\n';
         o << "exponent against the cells: "
           << exposant({9, 36, 81, 144}, {temps("BM_Mailles/cote:3/iterations:1"),
-                                          temps("BM_Mailles/cote:6/iterations:1"),
-                                          temps("BM_Mailles/cote:9/iterations:1"),
-                                          temps("BM_Mailles/cote:12/iterations:1")})
+                                         temps("BM_Mailles/cote:6/iterations:1"),
+                                         temps("BM_Mailles/cote:9/iterations:1"),
+                                         temps("BM_Mailles/cote:12/iterations:1")})
           << '\n';
         o << "exponent against the sources: "
           << exposant({4, 8, 16, 32}, {temps("BM_Sources/sources:4/iterations:1"),
-                                      temps("BM_Sources/sources:8/iterations:1"),
-                                      temps("BM_Sources/sources:16/iterations:1"),
-                                      temps("BM_Sources/sources:32/iterations:1")})
+                                       temps("BM_Sources/sources:8/iterations:1"),
+                                       temps("BM_Sources/sources:16/iterations:1"),
+                                       temps("BM_Sources/sources:32/iterations:1")})
           << '\n';
-        const double calcul = temps("BM_Atelier/avec_selection:0/iterations:1/real_time");
-        const double total = temps("BM_Atelier/avec_selection:1/iterations:1/real_time");
+        const double calcul = temps("BM_Atelier/selection:0/iterations:1/real_time");
+        const double total = temps("BM_Atelier/selection:1/iterations:1/real_time");
         o << "workshop: computation " << calcul << " s, filter selections " << total - calcul
           << " s, selections / computation " << (total - calcul) / calcul << '\n';
     }

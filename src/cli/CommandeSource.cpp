@@ -11,7 +11,6 @@
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TContexteApplication.hpp"
-#include "sources/TContexteApplication.hpp"
 #include "sources/TTypeDeSource.hpp"
 
 #include <cmath>
@@ -140,9 +139,8 @@ int commandeSource(const TContexteApplication& contexte, const std::vector<std::
     std::string reference;
     if (o.catalogue.empty()) {
         const std::string& racine = contexte.racine();
-        proprietaire =
-            std::make_unique<TTypeDeSource>(contexte, racine + "Source32\\", racine + "Courbes\\",
-                                            o.code + ".QZS", o.code + ".CG");
+        proprietaire = std::make_unique<TTypeDeSource>(
+            contexte, racine + "Source32\\", racine + "Courbes\\", o.code + ".QZS", o.code + ".CG");
         type = proprietaire.get();
         s << "catalogue: built-in\n";
     } else {

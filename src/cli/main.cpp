@@ -46,7 +46,7 @@ void afficherAide(std::ostream& sortie) {
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
               "               indices, directions of maximum risk and source contributions; with\n"
-           "               --filtres, also the protective filters that suffice\n";
+              "               --filtres, also the protective filters that suffice\n";
 }
 
 } // namespace

@@ -324,8 +324,8 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::stri
     G->valeurCalculeeAzero();
     // Every pass below changes only filters: the grid keeps the geometry it computes, which the
     // sources' numbers (distinct) identify.
-    if (auto* grille = dynamic_cast<TQuadrillage*>(G.get()); grille && numerosDistincts(L))
-        grille->activeMemoGeometrie(kBudgetMemoGeometrie);
+    if (numerosDistincts(L))
+        G->activeMemoGeometrie(kBudgetMemoGeometrie);
     G->rechDirectionRisqueMax(true, L);
     if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
         return true;
@@ -384,6 +384,9 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
     std::unique_ptr<TPoste> W = copiePoste(poste_etudie);
     W->supprimeFiltre();
     W->valeurCalculeeAzero();
+    // The passes below differ only by the eye protection worn: the geometry is kept.
+    if (numerosDistincts(L))
+        W->activeMemoGeometrie(kBudgetMemoGeometrie / 8);
     W->rechDirectionRisqueMax(false, L);
     TIntDomaine drapeaux(1);
     W->intDomainedeRisqueMax(drapeaux);

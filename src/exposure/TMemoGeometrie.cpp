@@ -31,8 +31,7 @@ const TMemoGeometrie::Valeur* TMemoGeometrie::trouve(const Cle& cle_direction,
     return &it->second.valeurs[k];
 }
 
-void TMemoGeometrie::garde(const Cle& cle_direction, std::int32_t numero,
-                           const Valeur& v) {
+void TMemoGeometrie::garde(const Cle& cle_direction, std::int32_t numero, const Valeur& v) {
     if (numero < 0 || FNombre >= FBudget)
         return;
     Entree& e = FEntrees[cle_direction];

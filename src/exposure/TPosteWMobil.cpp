@@ -112,6 +112,12 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     return true;
 }
 
+void TPosteWMobil::activeMemoGeometrie(std::size_t budget) {
+    const std::size_t n = std::max<std::size_t>(1, FTbMaille.size() - 1);
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->activeMemoGeometrie(std::max<std::size_t>(64, budget / n));
+}
+
 bool TPosteWMobil::cumuleParcours() {
     const double T = dureeTotaleParcours();
     FIndiceGlobal.toutaZero();

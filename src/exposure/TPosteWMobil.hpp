@@ -32,6 +32,7 @@ public:
     // the points in those directions, taken in the route's order. The sources given are only
     // read (the eye protection is worn by copies of them).
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
+    void activeMemoGeometrie(std::size_t budget) override;
     // The same, counting each point done on `avancement` and stopping at a cancel request
     // between points: false then, and the results are not to be used.
     bool rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees,

@@ -171,8 +171,7 @@ bool TQuadrillage::maxiSurMailles() {
 
 bool TQuadrillage::risqueDansDirectionAxeVision(const TabSource& L) {
     chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies,
-                                                         FDureeExpoJournaliere);
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
@@ -198,8 +197,7 @@ bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement
         return false;
     InitAxeVisdansDirectionRisqueMax();
     return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies,
-                                                         FDureeExpoJournaliere);
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
     });
 }
 

@@ -66,7 +66,7 @@ public:
     // Every cell keeps the geometry of the sources it evaluates, for passes that differ only by
     // the sources' filters (a filter selection): at most about `budget` values in all, shared
     // by the copies of the grid made afterwards.
-    void activeMemoGeometrie(std::size_t budget);
+    void activeMemoGeometrie(std::size_t budget) override;
 
     double getLx() const { return FLx; }
     double getLy() const { return FLy; }

@@ -124,8 +124,8 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         if (!FMemo) {
             dansRepereSource(s);
             s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise,
-                FAngleAdmission, FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
+                FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
             continue;
         }
         // The weights of tested rays add up over the sources: each source's own weights are
@@ -139,8 +139,8 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
             FAngleAdmission.fixeRayonsTestesParDomaine({});
             dansRepereSource(s);
             s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise,
-                FAngleAdmission, v.facteurConfig, v.surfAdmission);
+                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
+                v.facteurConfig, v.surfAdmission);
             const DomainesSource& w = FAngleAdmission.getNbRayonsTestesParDomaine();
             v.poids = {w.Vis_L, w.VisIra, w.Ira};
             FMemo->garde(cle, s.getNumSource(), v);

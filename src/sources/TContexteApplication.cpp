@@ -11,8 +11,8 @@ TContexteApplication::TContexteApplication(const std::string& racine)
     : TContexteApplication(racine, langueDeLaRacine(racine)) {}
 
 TContexteApplication::TContexteApplication(const std::string& racine, IndiceLangue langue)
-    : FRacine(racine), FLangue(langue),
-      FTablesPonderation(std::make_shared<const TabEff>(chargeTabEff(racine + kFichierTableSBRRV))) {
+    : FRacine(racine), FLangue(langue), FTablesPonderation(std::make_shared<const TabEff>(
+                                            chargeTabEff(racine + kFichierTableSBRRV))) {
     for (int i = 0; i < kNombreTablesSysteme; ++i)
         FCatalogues[static_cast<std::size_t>(i)] =
             creeTableSysteme(static_cast<TableSysteme>(i), racine);

@@ -75,7 +75,8 @@ TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
       FCentreSource(a.FCentreSource->copie(*FCourbe)),
       FSpectre(std::make_unique<TSpectre>(*a.FSpectre)),
       FObservateurReference(a.FObservateurReference),
-      FRectangleEnglobeSource(std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)),
+      FRectangleEnglobeSource(
+          std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)),
       FDiametreCirculaire(a.FDiametreCirculaire), FPonctuel(a.FPonctuel) {
     for (const auto& s : a.FListeSurf)
         FListeSurf.ajouter(s->copie(*FCourbe));
@@ -93,8 +94,8 @@ void TTypeDeSource::init(const std::string& repertoire_source, const std::string
                        nom_fichier_courbe, chemin);
 }
 
-void TTypeDeSource::init(const TContexteApplication& contexte,
-                         const std::string& repertoire_source, const std::string& repertoire_courbe,
+void TTypeDeSource::init(const TContexteApplication& contexte, const std::string& repertoire_source,
+                         const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
     const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);

@@ -5,9 +5,9 @@
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/ExecutionParallele.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/TFiltre.hpp"
@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 #include <map>
+#include <thread>
 
 namespace lvx {
 namespace {
@@ -238,8 +238,7 @@ TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
             local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
             local.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
             local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
-            const std::string dossier =
-                d1.racine() + salle + "-" + std::to_string(threads) + "/";
+            const std::string dossier = d1.racine() + salle + "-" + std::to_string(threads) + "/";
             std::filesystem::create_directories(dossier);
             local.sauvegardeResultats(dossier);
             dossiers.push_back(dossier);
