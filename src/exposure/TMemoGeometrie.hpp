@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hazard/RcDomaine.hpp"
+#include "sources/TAngleAdmission.hpp"
 
 #include <array>
 #include <cstddef>
@@ -16,12 +17,14 @@ namespace lvx {
 
 class TMemoGeometrie {
 public:
-    // What one source gives for one direction: its two factor records and the weights it added
-    // to the tested rays of Vis_L, VisIra and Ira.
+    // What one source gives for one direction: its two factor records and the changes it made
+    // to the tested weights of the acceptance cones (at most kOperationsMax).
+    static constexpr std::size_t kOperationsMax = 4;
     struct Valeur {
         RcDomaine facteurConfig;
         RcDomaine surfAdmission;
-        std::array<double, 3> poids{};
+        std::array<TAngleAdmission::OperationPoids, kOperationsMax> operations{};
+        std::size_t nbOperations = 0;
     };
 
     // The memo of one surface; `budget` bounds the values it keeps (beyond it, values are

@@ -4,6 +4,7 @@
 #include "exposure/TMemoGeometrie.hpp"
 #include "sources/TSource.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace lvx {
@@ -128,29 +129,30 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
                 FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
             continue;
         }
-        // The weights of tested rays add up over the sources: each source's own weights are
-        // taken apart (counted from zero) to be kept, then added as the computation adds them.
-        const DomainesSource avant = FAngleAdmission.getNbRayonsTestesParDomaine();
-        const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource());
-        TMemoGeometrie::Valeur v;
-        if (garde != nullptr) {
-            v = *garde;
-        } else {
-            FAngleAdmission.fixeRayonsTestesParDomaine({});
-            dansRepereSource(s);
-            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
-                v.facteurConfig, v.surfAdmission);
-            const DomainesSource& w = FAngleAdmission.getNbRayonsTestesParDomaine();
-            v.poids = {w.Vis_L, w.VisIra, w.Ira};
+        // A kept source makes again the changes its ray test made to the tested weights; a new
+        // one is computed with those changes noted.
+        if (const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource())) {
+            FTbCoefConfig[i] = garde->facteurConfig;
+            FTbCoefSurfDansAngAdmission[i] = garde->surfAdmission;
+            for (std::size_t k = 0; k < garde->nbOperations; ++k)
+                FAngleAdmission.rejoue(garde->operations[k]);
+            continue;
+        }
+        FOperationsPoids.clear();
+        FAngleAdmission.enregistreOperations(&FOperationsPoids);
+        dansRepereSource(s);
+        s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
+            FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+        FAngleAdmission.enregistreOperations(nullptr);
+        if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
+            TMemoGeometrie::Valeur v;
+            v.facteurConfig = FTbCoefConfig[i];
+            v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
+            v.nbOperations = FOperationsPoids.size();
+            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
             FMemo->garde(cle, s.getNumSource(), v);
         }
-        FAngleAdmission.fixeRayonsTestesParDomaine(avant);
-        FTbCoefConfig[i] = v.facteurConfig;
-        FTbCoefSurfDansAngAdmission[i] = v.surfAdmission;
-        if (FCalculerLuminance)
-            for (std::size_t d = 0; d < kDomainesRayons.size(); ++d)
-                FAngleAdmission.ajouteRayonsTestesParDomaine(v.poids[d], kDomainesRayons[d]);
     }
     toutaZero();
 }

@@ -112,6 +112,8 @@ private:
     // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
     TabSource FUneSource;
     std::shared_ptr<TMemoGeometrie> FMemo;
+    // The changes of the tested weights noted while a source is computed for the memo.
+    std::vector<TAngleAdmission::OperationPoids> FOperationsPoids;
 };
 
 // Every source list of d := [0, num_source], for any source count (no allocation).
