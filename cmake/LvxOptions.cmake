@@ -12,6 +12,13 @@ target_compile_options(lvx_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
 if(LVX_WERROR)
   target_compile_options(lvx_options INTERFACE -Werror)
 endif()
+if(LVX_SANITIZE AND LVX_TSAN)
+  message(FATAL_ERROR "LVX_SANITIZE and LVX_TSAN cannot be combined: choose one preset")
+endif()
+if(LVX_TSAN)
+  target_compile_options(lvx_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(lvx_options INTERFACE -fsanitize=thread)
+endif()
 if(LVX_SANITIZE)
   target_compile_options(lvx_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
