@@ -1,4 +1,5 @@
 // Lumivex4: the assessment program.
+#include "app/FenetresSaisie.hpp"
 #include "app/TSDIAppForm.hpp"
 
 #include "common/OptionsProgramme.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     lvx::TSDIAppForm fenetre;
     const QString erreur = fenetre.appliquerTextes();
+    lvx::installeFenetresSaisie(fenetre);
     fenetre.show();
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
