@@ -1252,6 +1252,14 @@ void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void demarreFenetre(TSDIAppForm& fenetre, const std::vector<std::string>& arguments) {
+    fenetre.lanceVerificationVersion();
+    if (arguments.empty())
+        return;
+    const QString fichier = QString::fromStdString(arguments.front());
+    QTimer::singleShot(0, &fenetre, [&fenetre, fichier] { fenetre.ouvreProjet(fichier); });
+}
+
 void afficherErreurApplication(QWidget* parent, const QString& texte) {
     QMessageBox::critical(parent, QStringLiteral("Lumivex 4"), texte);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -189,6 +190,10 @@ private:
     Question FQuestion;
     Erreur FErreur;
 };
+
+// What the program does once its window is shown: the version check after a short pause, and
+// the project file given on the command line (by a launcher or a file manager) opened at once.
+void demarreFenetre(TSDIAppForm& fenetre, const std::vector<std::string>& arguments);
 
 // Shows an error of the application in a message box: the general error handler of the windows.
 void afficherErreurApplication(QWidget* parent, const QString& texte);

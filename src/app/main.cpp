@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <iostream>
 
@@ -40,11 +39,6 @@ int main(int argc, char** argv) {
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
-    fenetre.lanceVerificationVersion();
-    // A project file given on the command line (by a launcher or a file manager) opens at once.
-    if (!arguments.empty()) {
-        const QString fichier = QString::fromStdString(arguments.front());
-        QTimer::singleShot(0, &fenetre, [&fenetre, fichier] { fenetre.ouvreProjet(fichier); });
-    }
+    lvx::demarreFenetre(fenetre, arguments);
     return QApplication::exec();
 }

@@ -42,6 +42,7 @@ private Q_SLOTS:
     }
 
     void exampleOpensThroughTheTaskRunner();
+    void fileGivenAtStartOpens();
     void unreadableProjectLeavesTheOpenOne_data();
     void unreadableProjectLeavesTheOpenOne();
     void protectedFileIsNotSavedOver();
@@ -117,6 +118,16 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
         w.f.menuFichier()->findChild<QMenu*>(QStringLiteral("MenuProjetsRecents"))->actions();
     QVERIFY(!recents.isEmpty());
     QVERIFY(recents.front()->text().endsWith(QStringLiteral("Atelier_exemple.QZ3")));
+}
+
+// "Lumivex4 FILE.QZ3": the project opens once the window runs.
+void OuvertureProjetTest::fileGivenAtStartOpens() {
+    Fenetre w;
+    lvx::demarreFenetre(w.f, {lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3"});
+    QCOMPARE(w.f.projetCourant(), nullptr);
+    QTRY_VERIFY(w.f.projetCourant() != nullptr);
+    QCOMPARE(w.f.projetCourant()->getNbSource(), 6);
+    QVERIFY(w.erreurs.isEmpty());
 }
 
 void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne_data() {
