@@ -59,6 +59,22 @@ std::string echelon(const TListeFiltre& liste, std::int32_t l, std::int32_t f) {
     return intitule(33) + " " + formatFixe(liste.getEchelonFiltre(l, f), 0, 1);
 }
 
+// Characters [debut, debut + n) of a UTF-8 text, counted as characters, not bytes.
+std::string sousChaine(const std::string& utf8, std::size_t debut, std::size_t n) {
+    std::size_t car = 0;
+    std::string r;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) != 0x80 && i > 0)
+            ++car;
+        if (car >= debut + n)
+            break;
+        if (car >= debut)
+            r.push_back(utf8[i]);
+    }
+    return r;
+}
+
 // The workstations' file: per workstation its answer and, when filters suffice, one line per
 // filter whose title is cut in two columns.
 void ecritFiltresPostes(const std::string& chemin, std::int32_t nb, std::int32_t message,
@@ -73,9 +89,8 @@ void ecritFiltresPostes(const std::string& chemin, std::int32_t nb, std::int32_t
             for (std::int32_t k = 1; k <= liste->getNbFiltreBon(1); ++k) {
                 const std::string titre = liste->getIntituleFiltre(1, k);
                 // Characters 1 to 15, then 16 to 59: each character of the title once.
-                const std::string debut = titre.substr(0, 15);
-                const std::string suite = titre.size() > 15 ? titre.substr(15, 44) : "";
-                f.ligne(debut + " | " + suite + " | " + echelon(*liste, 1, k));
+                f.ligne(sousChaine(titre, 0, 15) + " | " + sousChaine(titre, 15, 44) + " | " +
+                        echelon(*liste, 1, k));
             }
         }
         if (oui || ligne_vide_toujours)

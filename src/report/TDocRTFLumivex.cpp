@@ -223,7 +223,7 @@ void TDocRTFLumivex::ajouteResultats() {
     setPolice(TypePolice::ARIAL, 12);
     setStyle(TypeStyle::GRAS);
     titreNumerote(txt("- Résultats", "- Results"));
-    ajouteResultatsFixes("grille");
+    ajouteResultatsFixes("Grille");
     ajouteResultatsFixes("pwf");
     ajouteResultatsMobiles("pwm");
 }
@@ -273,7 +273,7 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
     const std::string liste = cle + ".txt";
     if (!existe(liste))
         return;
-    const bool grille = cle == "grille";
+    const bool grille = cle == "Grille";
     const std::string etiquette = grille ? txt("Zone de travail ", "Work area ")
                                          : txt("Poste de travail fixe ", "Fixed workstation ");
     const std::vector<std::string> sections = lignes(liste);
