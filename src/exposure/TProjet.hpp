@@ -63,6 +63,9 @@ public:
     // Besides the project's own events (a new report, saving under another name, the end of
     // the project), the main window calls it before any change that invalidates the results.
     void fermeRapport();
+    // Closes the open report without writing it (a batch run that failed half-way); the
+    // material collected stays in the report directory.
+    void abandonneRapport() { FRapport.reset(); }
     // The document the open report will be written to; empty when no report is open.
     std::string getNomFichRapport() const;
 
