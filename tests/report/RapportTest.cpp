@@ -303,3 +303,23 @@ TEST_F(Rapport, IdentiqueAuFichierDeReference) {
 
 } // namespace
 } // namespace lvx
+
+namespace lvx {
+namespace {
+
+// The exponent form of the result tables, rounding carried into the exponent.
+TEST(TableauxRapport, FormeExposant) {
+    struct Cas {
+        double x;
+        int decimales;
+        const char* attendu;
+    };
+    const Cas cas[] = {{12.34, 1, "1.2E+1"},  {9.96, 1, "1.0E+1"},      {0.00123, 1, "1.2E-3"},
+                       {0, 1, "0.0E+0"},      {-250, 1, "-2.5E+2"},     {0.011875, 3, "1.188E-2"},
+                       {1, 3, "1.000E+0"},    {99.99, 3, "9.999E+1"}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(formatExposant(c.x, c.decimales), c.attendu) << c.x;
+}
+
+} // namespace
+} // namespace lvx
