@@ -1,0 +1,185 @@
+// lumivex-cli projet on a small saved project: the report it writes without a display is a well
+// formed RTF document (balanced groups, 7-bit, every picture decodes) holding every heading and
+// one section per item of the project, its CSV files carry their header rows, and, where
+// LibreOffice is installed, the report converts to a PDF with its text and its pictures.
+#include "../support/DossierTemporaire.hpp"
+
+#include "common/ParametresApplication.hpp"
+#include "report/TDocRTFLumivex.hpp"
+#include "report/TexteRtf.hpp"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string executer(const std::string& commande) {
+    return commande + " > /dev/null 2>&1";
+}
+
+// The hexadecimal dumps of the pictures, decoded.
+std::vector<QByteArray> images(const std::string& rtf) {
+    std::vector<QByteArray> resultat;
+    for (std::size_t p = rtf.find("{\\pict"); p != std::string::npos;
+         p = rtf.find("{\\pict", p + 1)) {
+        const std::size_t debut = rtf.find("\r\n", p) + 2;
+        const std::size_t fin = rtf.find('}', debut);
+        std::string hex;
+        for (std::size_t i = debut; i < fin; ++i)
+            if (rtf[i] != '\r' && rtf[i] != '\n')
+                hex.push_back(rtf[i]);
+        resultat.push_back(QByteArray::fromHex(QByteArray::fromStdString(hex)));
+        EXPECT_EQ(static_cast<std::size_t>(resultat.back().size()) * 2, hex.size())
+            << "not a hexadecimal dump at byte " << p;
+    }
+    return resultat;
+}
+
+// Lines of the document that begin with `debut` followed by a digit.
+int sections(const std::string& rtf, const std::string& debut) {
+    int n = 0;
+    std::istringstream lignes(rtf);
+    for (std::string l; std::getline(lignes, l);)
+        if (l.starts_with(debut) && l.size() > debut.size() && std::isdigit(l[debut.size()]))
+            ++n;
+    return n;
+}
+
+class ProjetCli : public ::testing::Test {
+protected:
+    // The room of tests/exposure/fixtures/local (a furnace, a fixed workstation, a route of
+    // two points, a work area) saved as the project Atelier.
+    void SetUp() override {
+        const fs::path fixture = fs::path(test::racineSources()) / "tests/exposure/fixtures/local";
+        fs::create_directories(dossier.chemin() / "Data_Atelier");
+        for (const auto& f : fs::directory_iterator(fixture))
+            fs::copy_file(f.path(), dossier.chemin() / "Data_Atelier" / f.path().filename());
+        dossier.ecrire("Atelier.QZ3", "Atelier {essai}\r\nFour \xE0 arc\r\n0\r\n");
+        commande = std::string(LVX_CLI) + " --root " + test::racineInstallee() + " projet " +
+                   (dossier.chemin() / "Atelier.QZ3").string();
+        definirRacineForcee(test::racineInstallee());
+    }
+    void TearDown() override { definirRacineForcee(""); }
+
+    std::string rapport() {
+        const int code = std::system(executer(commande + " --filtres --rapport --quiet --csv " +
+                                              (dossier.chemin() / "csv").string())
+                                         .c_str());
+        EXPECT_EQ(code, 0) << commande;
+        return test::lireOctets(dossier.chemin() / "Report_Atelier/Atelier_0.rtf");
+    }
+
+    test::DossierTemporaire dossier;
+    std::string commande;
+};
+
+TEST_F(ProjetCli, RapportBienForme) {
+    const std::string rtf = rapport();
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_EQ(profondeurAccoladesRtf(rtf), 0);
+    for (std::size_t i = 0; i < rtf.size(); ++i)
+        ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80) << "byte " << i;
+
+    // The logo, the room, the furnace's spectrum, the grid's and the fixed workstation's two
+    // charts, the route's chart.
+    const std::vector<QByteArray> pictures = images(rtf);
+    EXPECT_EQ(pictures.size(), 8U);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(pictures[i])) << "picture " << i + 1 << " does not decode";
+        EXPECT_GT(image.width(), 100) << "picture " << i + 1;
+    }
+
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    const auto t = [francais](const char* fr, const char* en) { return francais ? fr : en; };
+    for (const std::string& titre :
+         {std::string(t("1- Représentation du local", "1- Diagram of the room  ")),
+          std::string(t("2- Références des sources", "2- Source references")),
+          std::string(t("3- Répartitions spectrales des sources",
+                        "3- Spectral distribution of the sources ")),
+          std::string(t("4- Résultats", "4- Results")),
+          std::string(t("Protection de la zone de travail 1", "Work area protection 1")),
+          std::string(t("Protection des postes de travail fixes ",
+                        "Protection of fixed workstations ")),
+          std::string(t("Protection des postes de travail mobiles ",
+                        "Protection of moving workstations ")),
+          std::string("Atelier {essai}"), std::string("Four à arc")})
+        EXPECT_NE(rtf.find(echapperTexteRtf(titre)), std::string::npos) << titre;
+    // One section per grid, fixed and mobile workstation of the project.
+    EXPECT_EQ(sections(rtf, t("Zone de travail ", "Work area ")), 1);
+    EXPECT_EQ(sections(rtf, t("Poste de travail fixe ", "Fixed workstation ")), 1);
+    EXPECT_EQ(sections(rtf, t("Poste de travail mobile ", "Moving workstation ")), 1);
+
+    // The material is consumed; the spectrum picture stays for the next report.
+    std::vector<std::string> restes;
+    for (const auto& f : fs::directory_iterator(dossier.chemin() / "Report_Atelier"))
+        restes.push_back(f.path().filename().string());
+    std::sort(restes.begin(), restes.end());
+    EXPECT_EQ(restes, (std::vector<std::string>{"Atelier_0.rtf", "S0000016.JPG"}));
+
+    for (const char* csv : {"Grille1.csv", "PostesFixes.csv", "PostesMobiles.csv"}) {
+        std::ifstream f(dossier.chemin() / "csv" / csv);
+        std::string entete;
+        std::getline(f, entete);
+        EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
+        EXPECT_NE(entete.find("global index (1)"), std::string::npos) << csv;
+    }
+}
+
+TEST_F(ProjetCli, ProjetAbsentEchoue) {
+    const std::string sortie = (dossier.chemin() / "sortie.txt").string();
+    const int code = std::system((std::string(LVX_CLI) + " --root " + test::racineInstallee() +
+                                  " projet " + (dossier.chemin() / "Absent.QZ3").string() +
+                                  " --rapport > " + sortie + " 2>&1")
+                                     .c_str());
+    EXPECT_NE(code, 0);
+    EXPECT_NE(test::lireOctets(sortie).find("Absent.QZ3"), std::string::npos);
+}
+
+// The office suite, when installed, turns the report into a PDF with its text and pictures.
+TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed "
+                        "(scripts/install-deps --report)";
+    const std::string rtf = rapport();
+    ASSERT_FALSE(rtf.empty());
+    const std::string rep = (dossier.chemin() / "Report_Atelier").string();
+    const std::string conversion = "soffice -env:UserInstallation=file://" +
+                                   (dossier.chemin() / "profil").string() +
+                                   " --headless --convert-to pdf --outdir '" + rep + "' '" + rep +
+                                   "/Atelier_0.rtf'";
+    ASSERT_EQ(std::system(executer(conversion).c_str()), 0) << conversion;
+    const std::string pdf = rep + "/Atelier_0.pdf";
+    ASSERT_EQ(std::system(executer("pdftotext -enc UTF-8 '" + pdf + "' '" + rep + "/texte.txt'")
+                              .c_str()),
+              0);
+    const std::string texte = test::lireOctets(rep + "/texte.txt");
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    for (const char* attendu : {francais ? "Résultats" : "Results", "Atelier {essai}",
+                                francais ? "Zone de travail 1" : "Work area 1"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    // pdfimages lists one line per picture after its two header lines.
+    ASSERT_EQ(std::system(executer("pdfimages -list '" + pdf + "' > '" + rep + "/images.txt'")
+                              .c_str()),
+              0);
+    std::istringstream liste(test::lireOctets(rep + "/images.txt"));
+    int lignes = 0;
+    for (std::string l; std::getline(liste, l);)
+        ++lignes;
+    // The header logo is repeated on every page: at least the seven pictures of the body.
+    EXPECT_GE(lignes - 2, 8);
+}
+
+} // namespace
+} // namespace lvx
