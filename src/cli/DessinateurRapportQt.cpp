@@ -3,7 +3,9 @@
 
 #include "common/Erreurs.hpp"
 #include "sources/TSource.hpp"
+#include "exposure/TLocal.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
 
 #include <QString>
 
@@ -37,8 +39,16 @@ void DessinateurRapportQt::dessineSpectre(const TSource& source, const std::stri
     cadre.sauveGraphique(QString::fromStdString(fichier));
 }
 
-void DessinateurRapportQt::dessineLocal(const TLocal&, const std::string& fichier) {
-    indisponible(fichier);
+// The room view of the main window, source numbers shown.
+void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& fichier) {
+    TFrame_Graph_general vue;
+    vue.appliquerTextes();
+    vue.resize(900, 640);
+    vue.initDimensionLocal(
+        TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
+        local.getEchelle());
+    vue.afficheLocal(local);
+    vue.sauveImageGraphGeneral(QString::fromStdString(fichier));
 }
 
 void DessinateurRapportQt::dessineIndices(const TLocal&, TypePoste, std::int32_t, NomDomaine,
