@@ -70,8 +70,7 @@ std::string nomBase(const std::string& famille) {
 }
 std::string nomPerso(bool collectif) {
     const std::string nom = collectif ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
-    return fs::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom)) ? nom
-                                                                              : std::string{};
+    return fs::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom)) ? nom : std::string{};
 }
 
 // The computation on a thread of its own while this one shows the progress.
@@ -144,8 +143,8 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
         enregistre(ecrits.back(), t);
     }
     if (projet.getNbPWFixe() > 0) {
-        std::string t = "workstation,x (m),y (m),z (m),daily exposure duration (s)" +
-                        enteteIndices() + "\n";
+        std::string t =
+            "workstation,x (m),y (m),z (m),daily exposure duration (s)" + enteteIndices() + "\n";
         for (std::int32_t n = 1; n <= projet.getNbPWFixe(); ++n) {
             const TPosteWFixe& p = projet.getListePosteFixe(n);
             t += std::to_string(n) + "," + reel(p.getOrigine().getX()) + "," +
@@ -160,8 +159,8 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
     }
     if (projet.getNbPWMobil() > 0) {
         // One row per route point, then one row "route" with the indices cumulated over it.
-        std::string t = "workstation,point,x (m),y (m),z (m),exposure duration (s)" +
-                        enteteIndices() + "\n";
+        std::string t =
+            "workstation,point,x (m),y (m),z (m),exposure duration (s)" + enteteIndices() + "\n";
         for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n) {
             const TPosteWMobil& p = projet.getListePosteMobile(n);
             std::vector<std::vector<double>> indices;
@@ -224,8 +223,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     const fs::path chemin = fs::absolute(resoudreChemin(fichier));
     const std::string racine = repertoireRacine();
     TProjet projet(racine);
-    projet.chargeProjet(racine, chemin.parent_path().string() + "/",
-                        chemin.filename().string());
+    projet.chargeProjet(racine, chemin.parent_path().string() + "/", chemin.filename().string());
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     const bool terminal = isatty(fileno(stderr)) != 0;
     calculeAvecAvancement(projet, terminal && !silencieux, erreurs);

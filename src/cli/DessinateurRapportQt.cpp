@@ -2,8 +2,8 @@
 #include "DessinateurRapportQt.hpp"
 
 #include "common/Erreurs.hpp"
-#include "sources/TSource.hpp"
 #include "exposure/TLocal.hpp"
+#include "sources/TSource.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
@@ -44,9 +44,8 @@ void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& 
     TFrame_Graph_general vue;
     vue.appliquerTextes();
     vue.resize(900, 640);
-    vue.initDimensionLocal(
-        TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
-        local.getEchelle());
+    vue.initDimensionLocal(TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
+                           local.getEchelle());
     vue.afficheLocal(local);
     vue.sauveImageGraphGeneral(QString::fromStdString(fichier));
 }

@@ -12,7 +12,6 @@
 #include "hazard/TFiltre.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -242,10 +241,9 @@ std::string formatExposant(double x, int decimales) {
             m = x / std::pow(10.0, e);
         }
     }
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%.*fE%c%d", decimales, m, e < 0 ? '-' : '+',
-                  e < 0 ? -e : e);
-    return tampon;
+    // The mantissa through the fixed format of the files: a point whatever the locale (a Qt
+    // application sets the user's locale for the C library).
+    return formatFixe(m, 0, decimales) + "E" + (e < 0 ? "-" : "+") + std::to_string(e < 0 ? -e : e);
 }
 
 TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine) {
@@ -273,7 +271,8 @@ TableauTexte tableauResultatPosteMobile(const TPosteWMobil& poste, NomDomaine do
     t.push_back({" X ", " Y ", " Z ", intitule(69)});
     for (std::int32_t i = 1; i <= poste.indiceMaxPoints(); ++i) {
         const TPoint3DLvx& p = poste.coordPoint(i);
-        t.push_back({formatFixe(p.getX(), 0, 3), formatFixe(p.getY(), 0, 3), formatFixe(p.getZ(), 0, 3),
+        t.push_back({formatFixe(p.getX(), 0, 3), formatFixe(p.getY(), 0, 3),
+                     formatFixe(p.getZ(), 0, 3),
                      formatExposant(indices[static_cast<std::size_t>(i)], 3)});
     }
     return t;
@@ -349,9 +348,8 @@ void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local,
     section.valide(ligneSectionPosteFixe(n, poste));
 }
 
-void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local,
-                              std::int32_t n, NomDomaine domaine,
-                              IDessinateurRapport& dessinateur) {
+void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
+                              NomDomaine domaine, IDessinateurRapport& dessinateur) {
     const TPosteWMobil& poste = local.getListePosteMobile(n);
     const TSectionRapport section(rep_rapport, TypePoste::PMobile);
     section.ecritParcours(poste);

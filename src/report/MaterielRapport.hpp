@@ -101,9 +101,8 @@ void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, st
                          NomDomaine domaine, IDessinateurRapport& dessinateur);
 void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
                             NomDomaine domaine, IDessinateurRapport& dessinateur);
-void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local,
-                              std::int32_t n, NomDomaine domaine,
-                              IDessinateurRapport& dessinateur);
+void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
+                              NomDomaine domaine, IDessinateurRapport& dessinateur);
 
 // Everything a user can add to an open report of a computed project: the room picture, the
 // spectrum of every source, a section for every grid, fixed and mobile workstation (all

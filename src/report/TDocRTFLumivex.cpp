@@ -165,8 +165,8 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
                                        const std::vector<std::string>& liste_fichiers_sources) {
     if (liste_references_sources.size() != liste_fichiers_sources.size())
         throw ErreurLvx("report: " + std::to_string(liste_references_sources.size()) +
-                        " source references for " +
-                        std::to_string(liste_fichiers_sources.size()) + " source files");
+                        " source references for " + std::to_string(liste_fichiers_sources.size()) +
+                        " source files");
     setAlignement(TypeAlignement::GAUCHE);
     setPolice(TypePolice::ARIAL, 12);
     setStyle(TypeStyle::GRAS);
@@ -442,12 +442,12 @@ void TDocRTFLumivex::ajouteListeFiltres(std::int32_t nb_grille) {
         ajouteBlocFiltres(txt("Protection de la zone de travail ", "Work area protection ") +
                               std::to_string(k),
                           "FiltreGrille" + std::to_string(k) + ".txt");
-    ajouteBlocFiltres(txt("Protection des postes de travail fixes ",
-                          "Protection of fixed workstations "),
-                      "FiltrePwF.txt");
-    ajouteBlocFiltres(txt("Protection des postes de travail mobiles ",
-                          "Protection of moving workstations "),
-                      "FiltrePwM.txt");
+    ajouteBlocFiltres(
+        txt("Protection des postes de travail fixes ", "Protection of fixed workstations "),
+        "FiltrePwF.txt");
+    ajouteBlocFiltres(
+        txt("Protection des postes de travail mobiles ", "Protection of moving workstations "),
+        "FiltrePwM.txt");
 }
 
 // ---- End of the document ------------------------------------------------------------------
@@ -474,7 +474,8 @@ void TDocRTFLumivex::termineDocument() {
         fs::remove(resoudreChemin(temporaire), ec);
         FEnCours = false;
         throw ErreurFichier(getNomFichRapport(), "the finished report could not be given its "
-                                                 "name (" + ec.message() + ")");
+                                                 "name (" +
+                                                     ec.message() + ")");
     }
     FEnCours = false;
     // The document is complete: its material can go. A file that cannot be deleted stays

@@ -74,9 +74,9 @@ private:
     std::int32_t FNumTitre = 0;
 
     LangueRapport FLangue;
-    std::string FNomProjet;                  // project file name without its extension
-    std::vector<std::string> FConsommes;     // material to delete once the document is complete
-    bool FEnCours = false;                   // the temporary document exists
+    std::string FNomProjet;              // project file name without its extension
+    std::vector<std::string> FConsommes; // material to delete once the document is complete
+    bool FEnCours = false;               // the temporary document exists
 };
 
 // Makes the reports of TProjet::creeRapport in the given language.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,9 @@ protected:
         for (const auto& f : fs::directory_iterator(fixture))
             fs::copy_file(f.path(), dossier.chemin() / "Data_Atelier" / f.path().filename());
         dossier.ecrire("Atelier.QZ3", "Atelier {essai}\r\nFour \xE0 arc\r\n0\r\n");
-        commande = std::string(LVX_CLI) + " --root " + test::racineInstallee() + " projet " +
+        // Under a French locale: files keep their decimal point.
+        commande = "LC_ALL=fr_FR.UTF-8 " + std::string(LVX_CLI) + " --root " +
+                   test::racineInstallee() + " projet " +
                    (dossier.chemin() / "Atelier.QZ3").string();
         definirRacineForcee(test::racineInstallee());
     }
@@ -109,10 +112,10 @@ TEST_F(ProjetCli, RapportBienForme) {
                         "3- Spectral distribution of the sources ")),
           std::string(t("4- Résultats", "4- Results")),
           std::string(t("Protection de la zone de travail 1", "Work area protection 1")),
-          std::string(t("Protection des postes de travail fixes ",
-                        "Protection of fixed workstations ")),
-          std::string(t("Protection des postes de travail mobiles ",
-                        "Protection of moving workstations ")),
+          std::string(
+              t("Protection des postes de travail fixes ", "Protection of fixed workstations ")),
+          std::string(
+              t("Protection des postes de travail mobiles ", "Protection of moving workstations ")),
           std::string("Atelier {essai}"), std::string("Four à arc")})
         EXPECT_NE(rtf.find(echapperTexteRtf(titre)), std::string::npos) << titre;
     // One section per grid, fixed and mobile workstation of the project.
@@ -133,7 +136,13 @@ TEST_F(ProjetCli, RapportBienForme) {
         std::getline(f, entete);
         EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
         EXPECT_NE(entete.find("global index (1)"), std::string::npos) << csv;
+        // As many fields on every row as in the header: no decimal comma.
+        const auto champs = std::count(entete.begin(), entete.end(), ',');
+        for (std::string l; std::getline(f, l);)
+            EXPECT_EQ(std::count(l.begin(), l.end(), ','), champs) << csv << ": " << l;
     }
+    // The result tables of the report too.
+    EXPECT_EQ(rtf.find("E+0,"), std::string::npos);
 }
 
 TEST_F(ProjetCli, ProjetAbsentEchoue) {
@@ -155,24 +164,23 @@ TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
     const std::string rtf = rapport();
     ASSERT_FALSE(rtf.empty());
     const std::string rep = (dossier.chemin() / "Report_Atelier").string();
-    const std::string conversion = "soffice -env:UserInstallation=file://" +
-                                   (dossier.chemin() / "profil").string() +
-                                   " --headless --convert-to pdf --outdir '" + rep + "' '" + rep +
-                                   "/Atelier_0.rtf'";
+    const std::string conversion =
+        "soffice -env:UserInstallation=file://" + (dossier.chemin() / "profil").string() +
+        " --headless --convert-to pdf --outdir '" + rep + "' '" + rep + "/Atelier_0.rtf'";
     ASSERT_EQ(std::system(executer(conversion).c_str()), 0) << conversion;
     const std::string pdf = rep + "/Atelier_0.pdf";
-    ASSERT_EQ(std::system(executer("pdftotext -enc UTF-8 '" + pdf + "' '" + rep + "/texte.txt'")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(executer("pdftotext -enc UTF-8 '" + pdf + "' '" + rep + "/texte.txt'").c_str()),
+        0);
     const std::string texte = test::lireOctets(rep + "/texte.txt");
     const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
     for (const char* attendu : {francais ? "Résultats" : "Results", "Atelier {essai}",
                                 francais ? "Zone de travail 1" : "Work area 1"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
     // pdfimages lists one line per picture after its two header lines.
-    ASSERT_EQ(std::system(executer("pdfimages -list '" + pdf + "' > '" + rep + "/images.txt'")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(executer("pdfimages -list '" + pdf + "' > '" + rep + "/images.txt'").c_str()),
+        0);
     std::istringstream liste(test::lireOctets(rep + "/images.txt"));
     int lignes = 0;
     for (std::string l; std::getline(liste, l);)

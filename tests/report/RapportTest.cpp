@@ -133,20 +133,25 @@ TEST_F(Rapport, CasDAssemblage) {
     };
     const CasRapport cas[] = {
         {"closed without any press: title pages, references, an empty results chapter",
-         rien, rien, L::Francais,
+         rien,
+         rien,
+         L::Francais,
          {"Atelier {fonderie}", "Coulée", "Fichier : Atelier.QZ3", "1- Références des sources",
           "2- Résultats"},
          {"Protection", "Zone de travail", "Représentation du local", "Répartitions"},
          nullptr},
         {"the room picture numbers the headings from the room diagram on",
          [](Rapport& r) { r.spectres(); },
-         [](Rapport& r) { r.dessinateur.dessineLocal(*r.p, r.rep + "LOCAL.png"); }, L::Francais,
+         [](Rapport& r) { r.dessinateur.dessineLocal(*r.p, r.rep + "LOCAL.png"); },
+         L::Francais,
          {"1- Représentation du local", "2- Références des sources",
           "3- Répartitions spectrales des sources", "4- Résultats"},
          {},
          nullptr},
         {"without the room picture the sources come first; in English",
-         [](Rapport& r) { r.spectres(); }, rien, L::Anglais,
+         [](Rapport& r) { r.spectres(); },
+         rien,
+         L::Anglais,
          {"File : Atelier.QZ3", "1- Source references", "2- Spectral distribution of the sources ",
           "3- Results"},
          {"Diagram of the room"},
@@ -156,7 +161,10 @@ TEST_F(Rapport, CasDAssemblage) {
              r.spectres();
              fs::remove(r.rep + "S0000001.JPG");
          },
-         rien, L::Francais, {"2- Répartitions spectrales des sources", "3- Résultats"}, {},
+         rien,
+         L::Francais,
+         {"2- Répartitions spectrales des sources", "3- Résultats"},
+         {},
          [](const std::string& rtf) { EXPECT_EQ(compte(rtf, "\\jpegblip"), 1U); }},
         {"the no-risk line stands alone even with lines after it",
          rien,
@@ -164,7 +172,10 @@ TEST_F(Rapport, CasDAssemblage) {
              ajouteSectionPosteFixe(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
              r.ecrire("Effpwf1.txt", "Pas de risque\r\nUVR,Cache-effet\r\n");
          },
-         L::Francais, {"Poste de travail fixe 1", "Pas de risque"}, {"Cache-effet"}, nullptr},
+         L::Francais,
+         {"Poste de travail fixe 1", "Pas de risque"},
+         {"Cache-effet"},
+         nullptr},
         {"two presses in the grid window: two sections, each ending with a page break",
          rien,
          [](Rapport& r) {
@@ -176,7 +187,8 @@ TEST_F(Rapport, CasDAssemblage) {
                        utf8VersCp1252(ligne + "\r\n" + ligne + "\r\n"));
          },
          L::Francais,
-         {"Zone de travail 1", " : 28800 s", " Y  \\  X "}, {},
+         {"Zone de travail 1", " : 28800 s", " Y  \\  X "},
+         {},
          [](const std::string& rtf) {
              EXPECT_EQ(compte(rtf, echapperTexteRtf("Zone de travail 1")), 2U);
              EXPECT_EQ(compte(rtf, "\\pngblip"), 4U); // index and rotation charts, twice
@@ -184,10 +196,20 @@ TEST_F(Rapport, CasDAssemblage) {
              const std::string resultats = rtf.substr(rtf.find(echapperTexteRtf("Résultats")));
              EXPECT_EQ(compte(resultats, "\\page\r\n"), 2U);
          }},
-        {"a mobile workstation with a filter, in French", rien, pressePosteMobile2, L::Francais,
-         {"Poste de travail mobile 2 avec Lunettes {IR} 5", "Indice = "}, {}, nullptr},
-        {"and in English", rien, pressePosteMobile2, L::Anglais,
-         {"Moving workstation 2 avec Lunettes {IR} 5"}, {}, nullptr},
+        {"a mobile workstation with a filter, in French",
+         rien,
+         pressePosteMobile2,
+         L::Francais,
+         {"Poste de travail mobile 2 avec Lunettes {IR} 5", "Indice = "},
+         {},
+         nullptr},
+        {"and in English",
+         rien,
+         pressePosteMobile2,
+         L::Anglais,
+         {"Moving workstation 2 avec Lunettes {IR} 5"},
+         {},
+         nullptr},
     };
     for (const CasRapport& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -272,8 +294,7 @@ TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
 
 TEST_F(Rapport, IdentiqueAuFichierDeReference) {
     // A welder's filter on the route (its title with braces), then both filter selections.
-    p->ajouteFiltrePosteMobile(test::racineInstallee(), 1,
-                               TFiltre("11", "Filtre de soudage {11}"));
+    p->ajouteFiltrePosteMobile(test::racineInstallee(), 1, TFiltre("11", "Filtre de soudage {11}"));
     p->lanceCalcul();
     const auto base = [](const char* famille) {
         const std::string c = cheminBaseFiltres(famille, langueCourante());
@@ -281,8 +302,8 @@ TEST_F(Rapport, IdentiqueAuFichierDeReference) {
     };
     p->etablitListeFiltrePWFixe(test::racineInstallee(), base("FILTRE_Ind"), "");
     p->etablitListeFiltreGrille(test::racineInstallee(), base("FILTRE_Col"), "");
-    const std::string rtf = rapport([&] { ajouteProjetAuRapport(*p, dessinateur); },
-                                    langueRapport(langueCourante()));
+    const std::string rtf =
+        rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, langueRapport(langueCourante()));
     const fs::path golden = fs::path(test::racineSources()) / "tests/report/golden/rapport.rtf";
     if (const char* ecrire = std::getenv("LVX_GOLDEN_ECRIRE"); ecrire && *ecrire) {
         std::ofstream(golden, std::ios::binary) << rtf;
@@ -314,9 +335,9 @@ TEST(TableauxRapport, FormeExposant) {
         int decimales;
         const char* attendu;
     };
-    const Cas cas[] = {{12.34, 1, "1.2E+1"},  {9.96, 1, "1.0E+1"},      {0.00123, 1, "1.2E-3"},
-                       {0, 1, "0.0E+0"},      {-250, 1, "-2.5E+2"},     {0.011875, 3, "1.188E-2"},
-                       {1, 3, "1.000E+0"},    {99.99, 3, "9.999E+1"}};
+    const Cas cas[] = {{12.34, 1, "1.2E+1"}, {9.96, 1, "1.0E+1"},   {0.00123, 1, "1.2E-3"},
+                       {0, 1, "0.0E+0"},     {-250, 1, "-2.5E+2"},  {0.011875, 3, "1.188E-2"},
+                       {1, 3, "1.000E+0"},   {99.99, 3, "9.999E+1"}};
     for (const Cas& c : cas)
         EXPECT_EQ(formatExposant(c.x, c.decimales), c.attendu) << c.x;
 }
