@@ -66,6 +66,12 @@ public:
     // Closes the open report without writing it (a batch run that failed half-way); the
     // material collected stays in the report directory.
     void abandonneRapport() { FRapport.reset(); }
+    // The main window's first wiring: false writes an open report out (fermeRapport, whose
+    // errors it raises); true changes nothing (a report is opened by creeRapport).
+    void indiqueRapportOuvert(bool ouvert) {
+        if (!ouvert)
+            fermeRapport();
+    }
     // The document the open report will be written to; empty when no report is open.
     std::string getNomFichRapport() const;
 
