@@ -2,8 +2,8 @@
 #include "widgets/TScene3D.hpp"
 
 #include "common/Erreurs.hpp"
+#include "widgets/ImageGraphe.hpp"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMouseEvent>
@@ -313,7 +313,11 @@ TScene3D::Projection TScene3D::projection(const QRectF& zone, double echelle) co
         vmax = std::max(vmax, produit(p.ligneV, q));
     }
     const double marge = 48 * echelle;
-    const double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
+    double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
+    // The box starts below the texts laid over the upper part of the chart.
+    for (std::size_t i = 1; i < FTextes.size(); ++i)
+        if (!FTextes[i].texte.isEmpty() && FTextes[i].position < 0.5)
+            haut = std::max(haut, FTextes[i].position * zone.height() + 22 * echelle);
     const double largeur = std::max(1.0, zone.width() - 2 * marge);
     const double hauteur = std::max(1.0, zone.height() - marge - haut);
     p.s = FZoom / 100.0 *
@@ -642,32 +646,13 @@ void TScene3D::paintEvent(QPaintEvent*) {
 }
 
 QImage TScene3D::image(const QSize& pixels, double points_par_pouce) const {
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-    const int ppm = static_cast<int>(std::lround(points_par_pouce / 0.0254));
-    img.setDotsPerMeterX(ppm);
-    img.setDotsPerMeterY(ppm);
-    img.fill(Qt::white);
-    QPainter peintre(&img);
-    dessine(peintre, QRectF(QPointF(0, 0), QSizeF(pixels)), points_par_pouce / 96.0);
-    return img;
+    return imageGraphe([this](QPainter& p, const QRectF& z, double e) { dessine(p, z, e); }, pixels,
+                       points_par_pouce);
 }
 
 QString TScene3D::sauveImage(const QString& fichier) const {
-    constexpr double ppp = 300;
-    const QSize taille(static_cast<int>(std::lround(17.0 / 2.54 * ppp)),
-                       static_cast<int>(std::lround(11.0 / 2.54 * ppp)));
-    QString nom = fichier;
-    const QFileInfo info(fichier);
-    if (info.suffix().compare(QStringLiteral("emf"), Qt::CaseInsensitive) == 0)
-        nom = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
-    const QString suffixe = QFileInfo(nom).suffix().toLower();
-    const char* format = suffixe == QStringLiteral("jpg") || suffixe == QStringLiteral("jpeg")
-                             ? "JPG"
-                         : suffixe == QStringLiteral("bmp") ? "BMP"
-                                                            : "PNG";
-    if (!image(taille, ppp).save(nom, format))
-        throw ErreurFichier(nom.toStdString(), "the picture of the chart cannot be written");
-    return nom;
+    return sauveImageImpression(
+        [this](QPainter& p, const QRectF& z, double e) { dessine(p, z, e); }, fichier);
 }
 
 // ---- mouse ----

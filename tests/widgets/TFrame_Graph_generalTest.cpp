@@ -371,6 +371,9 @@ private Q_SLOTS:
         const QImage image(ecrit);
         QCOMPARE(image.size(), QSize(2008, 1299));
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+        image.scaledToWidth(1004, Qt::SmoothTransformation)
+            .save(lvx::test::dossierCaptures() +
+                  QStringLiteral("/TFrame_Graph_general-impression.png"));
         QVERIFY(!vue.ChkBx_NumSource()->isChecked());
         QVERIFY(!vue.getSeriesSources()->marquesVisibles());
         const QImage sans = vue.Chart_general()->image(image.size(), 300);
