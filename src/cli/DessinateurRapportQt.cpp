@@ -4,10 +4,13 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TLocal.hpp"
 #include "geometry/TMatrice.hpp"
+#include "hazard/TEffetsRayons.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TFrame_Graph_indices_grilles.hpp"
 #include "widgets/TScene3D.hpp"
 
 #include <QString>
@@ -18,11 +21,45 @@ namespace lvx {
 
 namespace {
 
-[[noreturn]] void indisponible(const std::string& fichier) {
-    throw ErreurFichier(fichier, "this chart cannot be drawn without a display yet");
+TPoint3DLvx dimensions(const TLocal& local) {
+    return TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur());
+}
+
+// The chart's title as the result windows give it: the effects title of the domain shown.
+QString titreEffets(const TLocal& local, const TPoste& poste, NomDomaine domaine) {
+    if (!local.getReferentielDeRisque())
+        throw ErreurLvx("report: the room has no risk framework (compute it first)");
+    TEffetsRayons effets(*local.getReferentielDeRisque());
+    TIntDomaine drapeaux{1};
+    poste.intDomainedeRisque(drapeaux);
+    effets.initDomaine(drapeaux);
+    return QString::fromStdString(effets.titre(domaine));
+}
+
+// Source k of the chart labelled with its number.
+std::vector<std::int32_t> numerosSources(const TLocal& local) {
+    std::vector<std::int32_t> n{0};
+    for (std::int32_t i = 1; i <= local.getNbSource(); ++i)
+        n.push_back(i);
+    return n;
 }
 
 } // namespace
+
+DessinateurRapportQt::DessinateurRapportQt() = default;
+DessinateurRapportQt::~DessinateurRapportQt() = default;
+
+const TFrame_Graph_general& DessinateurRapportQt::vue(const TLocal& local) {
+    if (!FVue || FLocalVue != &local) {
+        FVue = std::make_unique<TFrame_Graph_general>();
+        FVue->appliquerTextes();
+        FVue->resize(900, 640);
+        FVue->initDimensionLocal(dimensions(local), local.getEchelle());
+        FVue->afficheLocal(local);
+        FLocalVue = &local;
+    }
+    return *FVue;
+}
 
 // The spectrum chart as the spectrum window shows it when it opens: radiance, all wavelengths.
 void DessinateurRapportQt::dessineSpectre(const TSource& source, const std::string& fichier) {
@@ -53,9 +90,61 @@ void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& 
     vue.sauveImageGraphGeneral(QString::fromStdString(fichier));
 }
 
-void DessinateurRapportQt::dessineIndices(const TLocal&, TypePoste, std::int32_t, NomDomaine,
-                                          const std::string& fichier) {
-    indisponible(fichier);
+// The index charts of the three result windows for the domain shown.
+void DessinateurRapportQt::dessineIndices(const TLocal& local, TypePoste type, std::int32_t numero,
+                                          NomDomaine domaine, const std::string& fichier) {
+    const TFrame_Graph_general& v = vue(local);
+    const QString nom = QString::fromStdString(fichier);
+    if (type == TypePoste::grille) {
+        const TQuadrillage& g = local.getListeGrille(numero);
+        TFrame_Graph_indices_grilles f;
+        f.resize(900, 640);
+        f.initDimension_Local(dimensions(local));
+        f.initTitreGraphe(titreEffets(local, g, domaine));
+        if (v.getSeriesSources()) {
+            f.dessineSource(*v.getSeriesSources());
+            f.afficheNumSource(numerosSources(local));
+        }
+        f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
+                        g.tableauIndiceGlobalParMaille(domaine));
+        f.sauveImageGraph(nom);
+        return;
+    }
+    const bool fixe = type == TypePoste::PFixe;
+    const TPoste& poste = fixe ? static_cast<const TPoste&>(local.getListePosteFixe(numero))
+                               : local.getListePosteMobile(numero);
+    TFrame_Graph_indices_Postes f(nullptr, fixe ? TFrame_Graph_indices_Postes::Usage::PosteFixe
+                                                : TFrame_Graph_indices_Postes::Usage::PosteMobile);
+    f.appliquerTextes();
+    f.resize(900, 640);
+    f.initDimensionLocal(dimensions(local), local.getEchelle());
+    f.initTitreGraphe(titreEffets(local, poste, domaine));
+    f.miseAJourNumPoste(numero);
+    if (v.getSeriesSources() && v.getSeriesVecteur3DSource()) {
+        f.dessine_Source(*v.getSeriesSources(), *v.getSeriesVecteur3DSource());
+        f.afficheNumSource(numerosSources(local));
+    }
+    if (v.getSeriesFiltreSource())
+        f.dessineFiltresSource(*v.getSeriesFiltreSource());
+    if (fixe) {
+        if (v.getSeriesPostesFixes())
+            f.initPostesFixes(*v.getSeriesPostesFixes());
+        if (v.getSeriesFiltrePFixe())
+            f.dessineFiltresPoste(*v.getSeriesFiltrePFixe());
+        f.modifieCouleurEnFonctionIndice(numero, poste.getIGlobal(domaine));
+        f.modifieVecteur3DPosteFixe(poste.getOrigine(), poste.getAxeVis());
+    } else {
+        const TPosteWMobil& route = local.getListePosteMobile(numero);
+        if (const TSeriePoints3D* s = v.getSeriesPostesMobiles(numero))
+            f.initPostesMobiles(*s, route.getTableauOrigine(), route.getTableauAxeVision());
+        if (route.getAUnFiltre())
+            f.dessineFiltresPoste(route.getOrigine(), local.getLargeur() / 30);
+        const std::vector<double> indices = route.getTableauIndiceGlobalParMaille(domaine);
+        f.modifieCouleurEnFonctionIndice(indices);
+        if (indices.size() > 1)
+            f.miseAJourNumPoint(1, indices[1]);
+    }
+    f.sauveImageGraph(nom);
 }
 
 // The rotation chart of the result windows: the outline of the receiving plane and the three

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace lvx {
@@ -123,12 +124,13 @@ TEST_F(ProjetCli, RapportBienForme) {
     EXPECT_EQ(sections(rtf, t("Poste de travail fixe ", "Fixed workstation ")), 1);
     EXPECT_EQ(sections(rtf, t("Poste de travail mobile ", "Moving workstation ")), 1);
 
-    // The material is consumed; the spectrum picture stays for the next report.
+    // The material is consumed; the room picture stays until the next report is opened and the
+    // spectrum picture for the later reports.
     std::vector<std::string> restes;
     for (const auto& f : fs::directory_iterator(dossier.chemin() / "Report_Atelier"))
         restes.push_back(f.path().filename().string());
     std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<std::string>{"Atelier_0.rtf", "S0000016.JPG"}));
+    EXPECT_EQ(restes, (std::vector<std::string>{"Atelier_0.rtf", "LOCAL.png", "S0000016.JPG"}));
 
     for (const char* csv : {"Grille1.csv", "PostesFixes.csv", "PostesMobiles.csv"}) {
         std::ifstream f(dossier.chemin() / "csv" / csv);
@@ -177,16 +179,22 @@ TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
     for (const char* attendu : {francais ? "Résultats" : "Results", "Atelier {essai}",
                                 francais ? "Zone de travail 1" : "Work area 1"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
-    // pdfimages lists one line per picture after its two header lines.
-    ASSERT_EQ(
-        std::system(executer("pdfimages -list '" + pdf + "' > '" + rep + "/images.txt'").c_str()),
-        0);
-    std::istringstream liste(test::lireOctets(rep + "/images.txt"));
-    int lignes = 0;
-    for (std::string l; std::getline(liste, l);)
-        ++lignes;
-    // The header logo is repeated on every page: at least the seven pictures of the body.
-    EXPECT_GE(lignes - 2, 8);
+    // pdfimages lists one line per picture drawn (the header logo on every page); the
+    // pictures themselves are the distinct objects of type "image".
+    const std::string liste = rep + "/images.txt";
+    ASSERT_EQ(std::system(("pdfimages -list '" + pdf + "' > '" + liste + "' 2>/dev/null").c_str()),
+              0);
+    std::istringstream lignes(test::lireOctets(liste));
+    std::set<std::string> objets;
+    for (std::string l; std::getline(lignes, l);) {
+        std::istringstream champs(l);
+        std::string page, num, type, largeur, hauteur, couleur, comp, bpc, enc, interp, objet;
+        champs >> page >> num >> type >> largeur >> hauteur >> couleur >> comp >> bpc >> enc >>
+            interp >> objet;
+        if (type == "image")
+            objets.insert(objet);
+    }
+    EXPECT_EQ(objets.size(), 8U) << test::lireOctets(liste);
 }
 
 } // namespace
