@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace lvx {
@@ -104,7 +105,10 @@ public:
             std::ofstream(rep + s, std::ios::binary) << test::debutJpeg(200);
     }
     void ecrire(const std::string& nom, const std::string& texte) {
-        std::ofstream(rep + nom, std::ios::binary) << texte;
+        ecrireFichier(rep + nom, texte);
+    }
+    static void ecrireFichier(const std::string& chemin, const std::string& texte) {
+        std::ofstream(chemin, std::ios::binary) << texte;
     }
 
     test::DossierTemporaire dossier;
@@ -243,29 +247,65 @@ TEST_F(Rapport, PremierNumeroLibre) {
     EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_3.rtf"), "2- Résultats"));
 }
 
-TEST_F(Rapport, FichierManquantLaisseToutEnPlace) {
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
-    dessinateur.dessineLocal(*p, rep + "LOCAL.png");
-    for (int i = 0; i < 2; ++i)
-        ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
-    ajouteSectionPosteMobile(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
-    ecritFiltresPostesFixes(rep, *p);
-    fs::remove(rep + "RotGrille2.png");
-    std::set<fs::path> avant;
-    for (const auto& e : fs::directory_iterator(rep))
-        avant.insert(e.path().filename());
+// A fault while the document is written: the error names the file at fault, the report is
+// closed, and the report directory is left exactly as it was (no document, no temporary file,
+// nothing consumed).
+TEST_F(Rapport, DefautLaisseToutEnPlace) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Rapport&)> defaut;
+        const char* fichier; // named by the error
+    };
+    const Cas cas[] = {
+        {"a listed section without its rotation chart",
+         [](Rapport& r) { fs::remove(r.rep + "RotGrille2.png"); }, "RotGrille2.png"},
+        {"a chart that is not a picture", [](Rapport& r) { r.ecrire("pwm1.png", "pas une image"); },
+         "pwm1.png"},
+        {"a route file missing", [](Rapport& r) { fs::remove(r.rep + "Cfgpwm1.txt"); },
+         "Cfgpwm1.txt"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+        dessinateur.dessineLocal(*p, rep + "LOCAL.png");
+        for (int i = 0; i < 2; ++i)
+            ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionPosteMobile(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+        ecritFiltresPostesFixes(rep, *p);
+        c.defaut(*this);
+        std::map<fs::path, std::string> avant;
+        for (const auto& e : fs::directory_iterator(rep))
+            avant[e.path().filename()] = test::lireOctets(e.path());
 
+        try {
+            p->fermeRapport();
+            ADD_FAILURE() << "the report was assembled";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fichier), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(p->rapportOuvert()); // closed all the same: later commands are not blocked
+        std::map<fs::path, std::string> apres;
+        for (const auto& e : fs::directory_iterator(rep))
+            apres[e.path().filename()] = test::lireOctets(e.path());
+        EXPECT_EQ(apres.size(), avant.size());
+        EXPECT_TRUE(apres == avant);
+        for (const auto& e : avant)
+            fs::remove(rep / e.first);
+    }
+}
+
+// A report directory that cannot be written to (here a file stands in its place).
+TEST_F(Rapport, RepertoireInutilisable) {
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    fs::remove_all(rep);
+    ecrireFichier(rep.substr(0, rep.size() - 1), "occupé");
     try {
         p->fermeRapport();
-        FAIL() << "a listed section without its rotation chart was assembled";
+        ADD_FAILURE() << "a report was written into a file";
     } catch (const ErreurFichier& e) {
-        EXPECT_NE(std::string(e.what()).find("RotGrille2.png"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Atelier_0.rtf"), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(p->rapportOuvert()); // closed all the same: later commands are not blocked
-    std::set<fs::path> apres;
-    for (const auto& e : fs::directory_iterator(rep))
-        apres.insert(e.path().filename());
-    EXPECT_EQ(apres, avant); // no document, no temporary file, nothing consumed
+    EXPECT_FALSE(p->rapportOuvert());
 }
 
 TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
