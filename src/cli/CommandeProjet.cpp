@@ -1,7 +1,6 @@
 // The "projet" command of lumivex-cli.
 #include "CommandeProjet.hpp"
 
-#include "DessinateurRapportQt.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
@@ -12,7 +11,11 @@
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
 
+#if LVX_CLI_IMAGES
+#include "DessinateurRapportQt.hpp"
+
 #include <QApplication>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -100,6 +103,7 @@ void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs
         std::rethrow_exception(erreur);
 }
 
+#if LVX_CLI_IMAGES
 // The picture drawing needs a Qt application; without a display it draws offscreen.
 void prepareQt() {
     if (QApplication::instance())
@@ -113,6 +117,7 @@ void prepareQt() {
     static char* argv[] = {nom, nullptr};
     static QApplication application(argc, argv);
 }
+#endif
 
 } // namespace
 
@@ -242,6 +247,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         fs::create_directories(resoudreChemin(rep), ec);
         if (!fs::is_directory(resoudreChemin(rep)))
             throw ErreurFichier(rep, "report directory cannot be created (" + ec.message() + ")");
+#if LVX_CLI_IMAGES
         prepareQt();
         projet.creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
         const std::string document = projet.getNomFichRapport();
@@ -255,6 +261,10 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         projet.fermeRapport();
         if (!silencieux)
             sortie << "written: " << document << '\n';
+#else
+        throw ErreurLvx("the report's pictures are drawn by the charts of the Qt build; this "
+                        "lumivex-cli was built without Qt");
+#endif
     }
     return 0;
 }
