@@ -5,6 +5,7 @@
 #include "../support/DossierTemporaire.hpp"
 
 #include "common/ParametresApplication.hpp"
+#include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
 
@@ -87,22 +88,29 @@ protected:
     std::string commande;
 };
 
-TEST_F(ProjetCli, RapportBienForme) {
-    const std::string rtf = rapport();
-    ASSERT_FALSE(rtf.empty());
+// Balanced groups, 7-bit, every picture decodes; answers the number of pictures.
+std::size_t verifieForme(const std::string& rtf) {
     EXPECT_EQ(profondeurAccoladesRtf(rtf), 0);
     for (std::size_t i = 0; i < rtf.size(); ++i)
-        ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80) << "byte " << i;
-
-    // The logo, the room, the furnace's spectrum, the grid's and the fixed workstation's two
-    // charts, the route's chart.
+        if (static_cast<unsigned char>(rtf[i]) >= 0x80) {
+            ADD_FAILURE() << "byte " << i << " is not 7-bit";
+            break;
+        }
     const std::vector<QByteArray> pictures = images(rtf);
-    EXPECT_EQ(pictures.size(), 8U);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         QImage image;
         EXPECT_TRUE(image.loadFromData(pictures[i])) << "picture " << i + 1 << " does not decode";
         EXPECT_GT(image.width(), 100) << "picture " << i + 1;
     }
+    return pictures.size();
+}
+
+TEST_F(ProjetCli, RapportBienForme) {
+    const std::string rtf = rapport();
+    ASSERT_FALSE(rtf.empty());
+    // The logo, the room, the furnace's spectrum, the grid's and the fixed workstation's two
+    // charts, the route's chart.
+    EXPECT_EQ(verifieForme(rtf), 8U);
 
     const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
     const auto t = [francais](const char* fr, const char* en) { return francais ? fr : en; };
@@ -145,6 +153,48 @@ TEST_F(ProjetCli, RapportBienForme) {
     }
     // The result tables of the report too.
     EXPECT_EQ(rtf.find("E+0,"), std::string::npos);
+}
+
+// The example project of the installation (copied: the installed tree is never written to):
+// one section per grid, fixed and mobile workstation it holds. Its filter selection is left
+// out (the small project above covers the protection chapter; here it would take minutes).
+TEST_F(ProjetCli, ProjetExemple) {
+    const fs::path projets = fs::path(test::racineInstallee()) / "Projets";
+    const fs::path exemple = projets / "Atelier_exemple.QZ3";
+    if (!fs::exists(exemple))
+        GTEST_SKIP() << "no example project in " << projets.string();
+    fs::copy(projets, dossier.chemin() / "Projets", fs::copy_options::recursive);
+    const std::string rep = (dossier.chemin() / "Projets").string() + "/";
+    TProjet projet(test::racineInstallee());
+    projet.chargeProjet(test::racineInstallee(), rep, "Atelier_exemple.QZ3");
+    const fs::path rapports = dossier.chemin() / "Projets/Report_Atelier_exemple";
+    std::set<fs::path> avant;
+    if (fs::exists(rapports))
+        for (const auto& f : fs::directory_iterator(rapports))
+            avant.insert(f.path());
+
+    const std::string c = "LC_ALL=fr_FR.UTF-8 " + std::string(LVX_CLI) + " --root " +
+                          test::racineInstallee() + " projet " + rep +
+                          "Atelier_exemple.QZ3 --rapport --quiet";
+    ASSERT_EQ(std::system(executer(c).c_str()), 0) << c;
+    std::string rtf;
+    for (const auto& f : fs::directory_iterator(rapports))
+        if (f.path().extension() == ".rtf" && !avant.contains(f.path()))
+            rtf = test::lireOctets(f.path());
+    ASSERT_FALSE(rtf.empty()) << "no new report in " << rapports.string();
+    const std::size_t n = verifieForme(rtf);
+    // The logo, the room, at least one spectrum, two charts per grid and fixed workstation, one
+    // per route.
+    EXPECT_GE(n, static_cast<std::size_t>(3 + 2 * projet.getNbGrille() + 2 * projet.getNbPWFixe() +
+                                          projet.getNbPWMobil()));
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    EXPECT_EQ(sections(rtf, francais ? "Zone de travail " : "Work area "), projet.getNbGrille());
+    EXPECT_EQ(sections(rtf, francais ? "Poste de travail fixe " : "Fixed workstation "),
+              projet.getNbPWFixe());
+    EXPECT_EQ(sections(rtf, francais ? "Poste de travail mobile " : "Moving workstation "),
+              projet.getNbPWMobil());
+    for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
+        EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
 }
 
 TEST_F(ProjetCli, ProjetAbsentEchoue) {
