@@ -51,6 +51,9 @@ TProjet::~TProjet() {
 }
 
 void TProjet::creeRapport(const FabriqueRapport& fabrique) {
+    // The report lives in the project's report directory, which exists once it is saved.
+    if (FNomFichier.empty())
+        throw ErreurLvx("project without a file name: save it before opening a report");
     fermeRapport();
     std::error_code ec;
     if (!FCheminRapport.empty())

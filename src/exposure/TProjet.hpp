@@ -55,7 +55,8 @@ public:
     bool rapportOuvert() const { return FRapport != nullptr; }
     // Writes an open report out (fermeRapport), deletes the room picture LOCAL.png of the report
     // directory, then opens the report made by `fabrique`. When the earlier report cannot be
-    // written its error is raised and no new report is opened.
+    // written its error is raised and no new report is opened; a project never saved has no
+    // report directory and raises ErreurLvx.
     void creeRapport(const FabriqueRapport& fabrique);
     // Writes the open report out and closes it; nothing when no report is open. The report is
     // closed even when its writing fails: the error (naming the file at fault) is raised, no

@@ -309,6 +309,11 @@ TEST_F(Rapport, RepertoireInutilisable) {
 }
 
 TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
+    // A project never saved has no report directory.
+    TProjet neuf(dossier.racine());
+    EXPECT_THROW(neuf.creeRapport(fabriqueRapportLumivex(LangueRapport::Francais)), ErreurLvx);
+    EXPECT_FALSE(neuf.rapportOuvert());
+
     // A second report writes the first one out, which takes the first number.
     p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
     ajouteSectionPosteFixe(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
