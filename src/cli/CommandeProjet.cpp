@@ -3,6 +3,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
@@ -57,12 +58,11 @@ std::string enteteIndices() {
     return l;
 }
 
+// CSV lines end with CR LF; the file goes through the text writer of the data files.
 void enregistre(const std::string& chemin, const std::string& contenu) {
-    std::ofstream f(resoudreChemin(chemin), std::ios::binary | std::ios::trunc);
-    f << contenu;
-    f.close();
-    if (!f)
-        throw ErreurFichier(chemin, "cannot be written");
+    EcrivainTexte f;
+    f.texte(contenu);
+    f.enregistrer(chemin, Encodage::Utf8);
 }
 
 // The filter catalogue of a family in the language of the parameter file, as a name under the
@@ -134,7 +134,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
         std::vector<std::vector<std::vector<double>>> indices;
         for (const auto& c : kColonnes)
             indices.push_back(g.tableauIndiceGlobalParMaille(c.domaine));
-        std::string t = "row,column,x (m),y (m),z (m)" + enteteIndices() + "\n";
+        std::string t = "row,column,x (m),y (m),z (m)" + enteteIndices() + "\r\n";
         for (std::int32_t i = 1; i <= g.getNy(); ++i)
             for (std::int32_t j = 1; j <= g.getNx(); ++j) {
                 const TPoint3DLvx& c = g.getTbMaille(i, j);
@@ -142,14 +142,14 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
                      reel(c.getY()) + "," + reel(c.getZ());
                 for (const auto& v : indices)
                     t += "," + reel(v[i][j]);
-                t += "\n";
+                t += "\r\n";
             }
         ecrits.push_back(rep + "Grille" + std::to_string(n) + ".csv");
         enregistre(ecrits.back(), t);
     }
     if (projet.getNbPWFixe() > 0) {
         std::string t =
-            "workstation,x (m),y (m),z (m),daily exposure duration (s)" + enteteIndices() + "\n";
+            "workstation,x (m),y (m),z (m),daily exposure duration (s)" + enteteIndices() + "\r\n";
         for (std::int32_t n = 1; n <= projet.getNbPWFixe(); ++n) {
             const TPosteWFixe& p = projet.getListePosteFixe(n);
             t += std::to_string(n) + "," + reel(p.getOrigine().getX()) + "," +
@@ -157,7 +157,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
                  reel(p.getTemps());
             for (const auto& c : kColonnes)
                 t += "," + reel(p.getIGlobal(c.domaine));
-            t += "\n";
+            t += "\r\n";
         }
         ecrits.push_back(rep + "PostesFixes.csv");
         enregistre(ecrits.back(), t);
@@ -165,7 +165,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
     if (projet.getNbPWMobil() > 0) {
         // One row per route point, then one row "route" with the indices cumulated over it.
         std::string t =
-            "workstation,point,x (m),y (m),z (m),exposure duration (s)" + enteteIndices() + "\n";
+            "workstation,point,x (m),y (m),z (m),exposure duration (s)" + enteteIndices() + "\r\n";
         for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n) {
             const TPosteWMobil& p = projet.getListePosteMobile(n);
             std::vector<std::vector<double>> indices;
@@ -177,12 +177,12 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
                      reel(o.getY()) + "," + reel(o.getZ()) + "," + reel(p.getTempsPoint(k));
                 for (const auto& v : indices)
                     t += "," + reel(v[static_cast<std::size_t>(k)]);
-                t += "\n";
+                t += "\r\n";
             }
             t += std::to_string(n) + ",route,,,," + reel(p.dureeTotaleParcours());
             for (const auto& c : kColonnes)
                 t += "," + reel(p.getIGlobal(c.domaine));
-            t += "\n";
+            t += "\r\n";
         }
         ecrits.push_back(rep + "PostesMobiles.csv");
         enregistre(ecrits.back(), t);
