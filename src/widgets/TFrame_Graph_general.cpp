@@ -9,10 +9,12 @@
 #include "exposure/TQuadrillage.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/TScene3D.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,9 +22,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace lvx {
@@ -41,11 +45,8 @@ QString intitule(std::int32_t numero) {
     return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
 }
 
-// The legend's small pictures, drawn with the markers' own colours.
-QPixmap imageLegende(int genre) {
-    QPixmap pixmap(28, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// The legend's small pictures, drawn with the markers' own colours in a 28 × 18 box.
+void dessineIconeLegende(QPainter& p, int genre) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const auto carre = [&](QPointF c, const QColor& couleur, double h) {
         p.setPen(couleur.darker(170));
@@ -81,6 +82,13 @@ QPixmap imageLegende(int genre) {
         carre({23, 9}, couleurModelePoint(3), 4);
         break;
     }
+}
+
+QPixmap imageLegende(int genre) {
+    QPixmap pixmap(28, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    dessineIconeLegende(p, genre);
     return pixmap;
 }
 
@@ -503,27 +511,84 @@ const TSerieSurface3D* TFrame_Graph_general::getSeriesGrille(std::int32_t n) con
 // ---- picture, release ----
 
 QString TFrame_Graph_general::sauveImageGraphGeneral(const QString& fichier) {
+    // The picture always shows the source numbers; the box gets its state back, even when the
+    // file cannot be written.
     const bool coche = FChkBxNumSource->isChecked();
-    const bool actif = FChkBxNumSource->isEnabled();
-    FChkBxNumSource->setEnabled(true);
-    FChkBxNumSource->setChecked(true);
-    if (FSeriesSource != nullptr)
-        FSeriesSource->setMarquesVisibles(true);
-    QString ecrit;
-    try {
-        ecrit = FChart->sauveImage(fichier);
-    } catch (...) {
+    const auto retablit = [this, coche] {
+        const QSignalBlocker bloque(FChkBxNumSource);
         FChkBxNumSource->setChecked(coche);
-        FChkBxNumSource->setEnabled(actif);
         if (FSeriesSource != nullptr)
             FSeriesSource->setMarquesVisibles(coche);
+    };
+    {
+        const QSignalBlocker bloque(FChkBxNumSource);
+        FChkBxNumSource->setChecked(true);
+    }
+    if (FSeriesSource != nullptr)
+        FSeriesSource->setMarquesVisibles(true);
+    try {
+        const QString ecrit = sauveImageImpression(
+            [this](QPainter& p, const QRectF& z, double e) { dessineImage(p, z, e); }, fichier);
+        retablit();
+        return ecrit;
+    } catch (...) {
+        retablit();
         throw;
     }
-    FChkBxNumSource->setChecked(coche);
-    FChkBxNumSource->setEnabled(actif);
-    if (FSeriesSource != nullptr)
-        FSeriesSource->setMarquesVisibles(coche);
-    return ecrit;
+}
+
+void TFrame_Graph_general::dessineImage(QPainter& peintre, const QRectF& zone,
+                                        double echelle) const {
+    // The chart, and below it the legend of the kinds of items the room holds, so that the
+    // picture reads on its own in the report.
+    struct Entree {
+        int genre;
+        QString texte;
+    };
+    std::vector<Entree> entrees;
+    const auto ajoute = [&](bool present, int genre, const QLabel* libelle) {
+        if (present && !libelle->text().isEmpty())
+            entrees.push_back({genre, libelle->text()});
+    };
+    ajoute(FNbGRSource > 0, 1, FLblsource);
+    ajoute(FNbGRPfixe > 0, kGenreVuePosteFixe, FLblPWF);
+    ajoute(FNbGRPmobile > 0, kGenreVuePosteMobile, FLblPWM);
+    ajoute(FNbGRGrille > 0, kGenreVueGrille, FLblGrille);
+    const double bande = entrees.empty() ? 0 : 30 * echelle;
+    FChart->dessine(peintre, QRectF(zone.left(), zone.top(), zone.width(), zone.height() - bande),
+                    echelle);
+    if (entrees.empty())
+        return;
+    peintre.save();
+    QFont police;
+    police.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * 96.0 / 72.0 * echelle))));
+    peintre.setFont(police);
+    const QFontMetricsF mesures(police);
+    const double image_l = 28 * echelle;
+    const double image_h = 18 * echelle;
+    const double ecart = 18 * echelle;
+    double largeur = 0;
+    for (const Entree& e : entrees)
+        largeur += image_l + 6 * echelle + mesures.horizontalAdvance(e.texte) + ecart;
+    double x = zone.center().x() - (largeur - ecart) / 2;
+    const double y = zone.bottom() - bande / 2;
+    for (const Entree& e : entrees) {
+        peintre.save();
+        peintre.translate(x, y - image_h / 2);
+        peintre.scale(echelle, echelle);
+        dessineIconeLegende(peintre, e.genre);
+        peintre.restore();
+        x += image_l + 6 * echelle;
+        peintre.setPen(Qt::black);
+        peintre.drawText(QPointF(x, y + mesures.ascent() / 2 - echelle), e.texte);
+        x += mesures.horizontalAdvance(e.texte) + ecart;
+    }
+    peintre.restore();
+}
+
+QImage TFrame_Graph_general::imageGraphGeneral(const QSize& pixels, double points_par_pouce) const {
+    return imageGraphe([this](QPainter& p, const QRectF& z, double e) { dessineImage(p, z, e); },
+                       pixels, points_par_pouce);
 }
 
 void TFrame_Graph_general::libereGraphGeneral() {

@@ -8,6 +8,7 @@
 #include "geometry/TPoint3DLvx.hpp"
 #include "widgets/SeriesGraphe.hpp"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QRadioButton;
 
 namespace lvx {
@@ -107,10 +109,14 @@ public:
     const TSeriePoints3D* getSeriesFiltrePMobile() const { return FSeriesFiltrePMobile; }
     const TSeriePoints3D* getSeriesFiltreSource() const { return FSeriesFiltreSource; }
 
-    // The room picture at print resolution with the source numbers shown whatever the box's
-    // state (which is left as it was). PNG; a name ending in ".emf" is written under ".png".
-    // Throws ErreurFichier when it cannot be written; returns the name written.
+    // The room picture at print resolution, with the legend of the items shown and the source
+    // numbers whatever the box's state (which is left as it was). PNG; a name ending in ".emf" is
+    // written under ".png". Throws ErreurFichier when it cannot be written; returns the name
+    // written.
     QString sauveImageGraphGeneral(const QString& fichier);
+    // The picture as saved (the chart with, below it, the legend of the kinds of items shown),
+    // the source numbers as the box says.
+    QImage imageGraphGeneral(const QSize& pixels, double points_par_pouce) const;
     // Frees every series, the arrows and the scale; the four counts return to 0.
     void libereGraphGeneral();
 
@@ -156,6 +162,7 @@ Q_SIGNALS:
 private:
     void orientationChoisie();
     Designation designationDe(const TSerie3D* serie, int index) const;
+    void dessineImage(QPainter& peintre, const QRectF& zone, double echelle) const;
     void creeSeriesSource();
     TSeriePoints3D* creeSerieFiltre(TSeriePoints3D*& serie, const char* titre);
     void placeMarque(TSeriePoints3D* serie, std::int32_t n, bool filtre,

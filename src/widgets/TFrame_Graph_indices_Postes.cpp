@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
 
 namespace lvx {
@@ -29,10 +30,14 @@ const QColor kVertFonce(0, 128, 0);
 
 TFrame_Graph_indices_Postes::TFrame_Graph_indices_Postes(QWidget* parent, Usage usage)
     : QWidget(parent), FUsage(usage) {
+    // The fixed-workstation result window is known by its name as well.
+    if (parent != nullptr && parent->objectName() == QStringLiteral("Form_Resultat_PosteFixe"))
+        FUsage = Usage::PosteFixe;
     setObjectName(QStringLiteral("Frame_Graph_indices_Postes"));
     FChart = new TScene3D(this);
     FChart->setObjectName(QStringLiteral("Chart_indices"));
     FChart->setAngleOrthogonal(40);
+    FChart->setInfobulles(true);
     FChart->setTexte(TScene3D::Emplacement::Titre, {});
     FChart->setPositionTexte(TScene3D::Emplacement::SousTitre, 0.08);
     FChart->setPositionTexte(TScene3D::Emplacement::SousPied, 0.15);
@@ -132,9 +137,10 @@ void TFrame_Graph_indices_Postes::miseAJourNumPoste(std::int32_t numero_courant)
 }
 
 void TFrame_Graph_indices_Postes::couleursTexte(double valeur_indice) {
-    const QColor c = valeur_indice > 1     ? QColor(255, 0, 0)
-                     : valeur_indice > 0.8 ? QColor(0, 0, 0)
-                                           : kVertFonce;
+    const QColor c = std::isnan(valeur_indice) ? QColor(128, 128, 128)
+                     : valeur_indice > 1       ? QColor(255, 0, 0)
+                     : valeur_indice > 0.8     ? QColor(0, 0, 0)
+                                               : kVertFonce;
     FChart->setTexte(TScene3D::Emplacement::Pied, QLocale().toString(valeur_indice, 'f', 1));
     FChart->setCouleurTexte(TScene3D::Emplacement::Pied, c);
     FChart->setCouleurTexte(TScene3D::Emplacement::SousPied, c);
@@ -148,6 +154,9 @@ void TFrame_Graph_indices_Postes::miseAJourNumPoint(std::int32_t numero_point,
 }
 
 QColor TFrame_Graph_indices_Postes::couleurIndice(double valeur_indice) {
+    // An index that is not a number is neither safe nor a known risk: grey, never green.
+    if (std::isnan(valeur_indice))
+        return {190, 193, 193};
     if (valeur_indice > 1)
         return {255, 0, 0};
     if (valeur_indice > 0.8)
@@ -159,7 +168,6 @@ void TFrame_Graph_indices_Postes::dessine_Source(const TSeriePoints3D& sources,
                                                  const TSerieVecteurs3D& fleches) {
     copieSeriePoint3D(sources, *FSeriesSources);
     FSeriesSources->setMarquesVisibles(true);
-    FSeriesSources->setCliquable(false);
     copieSerieVecteur3D(fleches, *FSeriesVecteur3DSource);
 }
 
@@ -211,7 +219,6 @@ void TFrame_Graph_indices_Postes::initPostesMobiles(const TSeriePoints3D& route,
                                                     const std::vector<TPoint3DLvx>& points_origine,
                                                     const std::vector<TVecteur>& axes_de_vision) {
     copieSeriePoint3D(route, *FSeriesPostesMobiles);
-    FSeriesPostesMobiles->setCliquable(false);
     if (!FGrVecteur3DPosteMobile)
         return;
     FGrVecteur3DPosteMobile->clear();

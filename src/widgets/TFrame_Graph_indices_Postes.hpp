@@ -30,7 +30,8 @@ class TFrame_Graph_indices_Postes : public QWidget {
 
 public:
     // The frame of the fixed-workstation result window draws one line of sight (a red arrow);
-    // the others draw one arrow per route point.
+    // the others draw one arrow per route point. A parent named "Form_Resultat_PosteFixe" makes
+    // the frame the fixed workstation's whatever the usage given.
     enum class Usage { PosteFixe, PosteMobile };
     explicit TFrame_Graph_indices_Postes(QWidget* parent = nullptr,
                                          Usage usage = Usage::PosteMobile);
@@ -75,7 +76,8 @@ public:
 
     QString sauveImageGraph(const QString& fichier) const;
 
-    // The colour of an index: red above 1, white above 0.8, green otherwise.
+    // The colour of an index: red above 1, white above 0.8, green otherwise, grey when it is not
+    // a number.
     static QColor couleurIndice(double valeur_indice);
 
     // Components and series.

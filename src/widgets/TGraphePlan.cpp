@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,7 @@ double pasGraduation(double max) {
 
 TGraphePlan::TGraphePlan(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void TGraphePlan::setAxes(double max_x, double max_y) {
@@ -108,6 +111,35 @@ TGraphePlan::Cadre TGraphePlan::cadre(const QRectF& zone, double echelle) const 
 QPointF TGraphePlan::pointEcran(double x, double y) const {
     const Cadre c = cadre(QRectF(rect()), 1.0);
     return {c.trace.left() + x * c.s, c.trace.bottom() - y * c.s};
+}
+
+QPointF TGraphePlan::pointPlan(const QPointF& point_widget) const {
+    const Cadre c = cadre(QRectF(rect()), 1.0);
+    return {(point_widget.x() - c.trace.left()) / c.s, (c.trace.bottom() - point_widget.y()) / c.s};
+}
+
+std::optional<std::pair<int, int>> TGraphePlan::celluleEn(const QPointF& point_plan) const {
+    for (int i = 0; i + 1 < FNbY; ++i)
+        for (int j = 0; j + 1 < FNbX; ++j) {
+            const Noeud& a = noeud(i, j);
+            const Noeud& b = noeud(i + 1, j + 1);
+            if (a.couleur &&
+                QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized().contains(point_plan))
+                return std::make_pair(i, j);
+        }
+    return std::nullopt;
+}
+
+void TGraphePlan::mouseMoveEvent(QMouseEvent* event) {
+    const auto cellule = celluleEn(pointPlan(event->position()));
+    if (!cellule) {
+        QToolTip::hideText();
+        return;
+    }
+    const QLocale locale;
+    QToolTip::showText(event->globalPosition().toPoint(),
+                       locale.toString(noeud(cellule->first, cellule->second).valeur, 'f', 2),
+                       this);
 }
 
 void TGraphePlan::dessine(QPainter& peintre, const QRectF& zone, double echelle) const {

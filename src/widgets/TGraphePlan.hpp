@@ -53,14 +53,20 @@ public:
     const std::vector<std::pair<QString, QColor>>& legende() const { return FLegende; }
 
     void dessine(QPainter& peintre, const QRectF& zone, double echelle) const;
-    // Where a room point (x, y) is drawn in this widget.
+    // Where a room point (x, y) is drawn in this widget, and the room point under a widget
+    // point.
     QPointF pointEcran(double x, double y) const;
+    QPointF pointPlan(const QPointF& point_widget) const;
+    // The coloured cell (row i, column j of nodes, from 0) holding a room point, if any.
+    std::optional<std::pair<int, int>> celluleEn(const QPointF& point_plan) const;
     void rafraichit() { update(); }
 
     QSize sizeHint() const override { return {600, 420}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Hovering a cell shows its value in a tool tip.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     struct Cadre {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,20 @@ double pasGraduation(double max, int n) {
         if (brut <= m * p)
             return m * p;
     return 10 * p;
+}
+
+// A point a painter can take: NaN or infinite coordinates (a failed computation upstream) are
+// left out of the drawing.
+bool fini(const TPoint3DLvx& p) {
+    return std::isfinite(p.getX()) && std::isfinite(p.getY()) && std::isfinite(p.getZ());
+}
+
+bool maillageFini(const TSerieSurface3D& m) {
+    for (int i = 0; i < m.nbNoeudsX(); ++i)
+        for (int k = 0; k < m.nbNoeudsProfondeur(); ++k)
+            if (!fini(m.noeud(i, k)))
+                return false;
+    return true;
 }
 
 QPolygonF formeMarqueur(FormeMarqueur forme, const QPointF& c, double h) {
@@ -281,11 +296,27 @@ TScene3D::Projection TScene3D::projection(const QRectF& zone, double echelle) co
     Projection p;
     p.max = FMax;
     p.echelle = echelle;
+    // Margins for the tick labels, the title and the texts.
+    const double marge = 48 * echelle;
+    double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
+    // The box starts below the texts laid over the upper part of the chart.
+    for (std::size_t i = 1; i < FTextes.size(); ++i)
+        if (!FTextes[i].texte.isEmpty() && FTextes[i].position < 0.5)
+            haut = std::max(haut, FTextes[i].position * zone.height() + 22 * echelle);
+    const double largeur = std::max(1.0, zone.width() - 2 * marge);
+    const double hauteur = std::max(1.0, zone.height() - marge - haut);
     // The box keeps the room's proportions within bounds, so that a low or narrow room still
-    // reads as a box; the depth axis is shortened by the 3D depth setting.
+    // reads as a box; the depth axis is shortened by the 3D depth setting. In the default view
+    // the box also grows in height to fill the chart, as far as a cube.
     p.boite.x = 1.0;
     p.boite.y = std::clamp(FMax[2] / FMax[0], 0.4, 1.0);
     p.boite.d = std::clamp(FMax[1] / FMax[0], 0.3, 1.0) * FProfondeur3D / 100.0;
+    if (FMode == ModeVue::Orthogonal) {
+        const double a = FAngleOrthogonal * kDegres;
+        const double remplit = hauteur / largeur * (p.boite.x + p.boite.d * std::abs(std::cos(a))) -
+                               p.boite.d * std::abs(std::sin(a));
+        p.boite.y = std::clamp(remplit, p.boite.y, 1.0);
+    }
     p.centre = {p.boite.x / 2, p.boite.y / 2, p.boite.d / 2};
     if (FMode == ModeVue::Orthogonal) {
         const double a = FAngleOrthogonal * kDegres;
@@ -312,14 +343,6 @@ TScene3D::Projection TScene3D::projection(const QRectF& zone, double echelle) co
         vmin = std::min(vmin, produit(p.ligneV, q));
         vmax = std::max(vmax, produit(p.ligneV, q));
     }
-    const double marge = 48 * echelle;
-    double haut = FTextes[0].texte.isEmpty() ? marge * 0.5 : marge;
-    // The box starts below the texts laid over the upper part of the chart.
-    for (std::size_t i = 1; i < FTextes.size(); ++i)
-        if (!FTextes[i].texte.isEmpty() && FTextes[i].position < 0.5)
-            haut = std::max(haut, FTextes[i].position * zone.height() + 22 * echelle);
-    const double largeur = std::max(1.0, zone.width() - 2 * marge);
-    const double hauteur = std::max(1.0, zone.height() - marge - haut);
     p.s = FZoom / 100.0 *
           std::min(largeur / std::max(umax - umin, 1e-9), hauteur / std::max(vmax - vmin, 1e-9));
     p.ox = zone.left() + marge + largeur / 2 - p.s * (umin + umax) / 2;
@@ -410,9 +433,15 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
          {{{0, 0, b.d}, {b.x, 0, b.d}, {b.x, b.y, b.d}, {0, b.y, b.d}}},
          QColor(244, 245, 248)},
     }};
-    const double pasX = pasGraduation(FMax[0], 6);
-    const double pasY = pasGraduation(FMax[1], 5);
-    const double pasZ = pasGraduation(FMax[2], 5);
+    // As many ticks as the drawn length of each axis holds without crowding its labels.
+    const auto ticks = [&](const Vec3& a, const Vec3& e, double pixels_par_tick, int max) {
+        const QPointF d = p.ecran(e) - p.ecran(a);
+        return std::clamp(static_cast<int>(std::hypot(d.x(), d.y()) / (pixels_par_tick * echelle)),
+                          1, max);
+    };
+    const double pasX = pasGraduation(FMax[0], ticks({0, 0, 0}, {b.x, 0, 0}, 40, 6));
+    const double pasY = pasGraduation(FMax[1], ticks({b.x, 0, 0}, {b.x, 0, b.d}, 32, 5));
+    const double pasZ = pasGraduation(FMax[2], ticks({0, 0, 0}, {0, b.y, 0}, 28, 5));
     const QPen stylo_grille(QColor(200, 203, 210), std::max(1.0, 0.6 * echelle));
     for (const Face& f : faces) {
         if (!p.faceArriere(f.normale))
@@ -527,20 +556,26 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
         },
         sensEcran({b.x, 0, 0}, {b.x, 0, b.d}), 1);
 
-    // Series in list order; within a series, far markers first.
+    // Meshes, arrows and route lines in list order, then the markers of every series.
     struct Etiquette {
         QPointF ancre;
         QString texte;
         int taille;
     };
     std::vector<Etiquette> etiquettes;
+    struct Marqueur {
+        double profondeur;
+        const TSeriePoints3D* serie;
+        int index;
+    };
+    std::vector<Marqueur> marqueurs;
     for (const auto& s : FSeries) {
         if (!s->visible())
             continue;
         switch (s->nature()) {
         case TSerie3D::Nature::Surface: {
             const auto& m = static_cast<const TSerieSurface3D&>(*s);
-            if (!m.complete())
+            if (!m.complete() || !maillageFini(m))
                 break;
             peintre.setPen(QPen(m.couleurStylo(), std::max(1.0, echelle)));
             for (int i = 0; i < m.nbNoeudsX(); ++i)
@@ -557,6 +592,8 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
             const auto& v = static_cast<const TSerieVecteurs3D&>(*s);
             for (int i = 0; i < v.nbFleches(); ++i) {
                 const Fleche3D& f = v.fleche(i);
+                if (!fini(f.debut) || !fini(f.fin))
+                    continue;
                 const QPointF a = p.ecran(f.debut), e = p.ecran(f.fin);
                 peintre.setPen(QPen(f.couleur, std::max(1.0, v.largeurStylo() * echelle)));
                 peintre.drawLine(a, e);
@@ -580,39 +617,43 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
                 peintre.setPen(QPen(pts.couleurLigne(), std::max(1.0, 1.5 * echelle)));
                 QPolygonF ligne;
                 for (int i = 0; i < pts.nbPoints(); ++i)
-                    ligne << p.ecran(pts.point(i).position);
+                    if (fini(pts.point(i).position))
+                        ligne << p.ecran(pts.point(i).position);
                 peintre.drawPolyline(ligne);
             }
-            std::vector<int> ordre;
             for (int i = 0; i < pts.nbPoints(); ++i)
                 if (p.dansAxes(pts.point(i).position))
-                    ordre.push_back(i);
-            std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int c) {
-                return p.profondeur(pts.point(a).position) > p.profondeur(pts.point(c).position);
-            });
-            const double h = p.taillePixels(pts.taille());
-            const QPointF dec = p.decalageProfondeur(pts.profondeur());
-            for (int i : ordre) {
-                const PointSerie3D& pt = pts.point(i);
-                const QPointF c = p.ecran(pt.position);
-                const QPolygonF avant = formeMarqueur(pts.forme(), c - dec / 2, h);
-                const QPolygonF arriere = formeMarqueur(pts.forme(), c + dec / 2, h);
-                peintre.setPen(QPen(pt.couleur.darker(170), std::max(1.0, 0.8 * echelle)));
-                if (std::hypot(dec.x(), dec.y()) > 0.5) {
-                    std::vector<QPointF> tous(avant.begin(), avant.end());
-                    tous.insert(tous.end(), arriere.begin(), arriere.end());
-                    peintre.setBrush(pt.couleur.darker(130));
-                    peintre.drawPolygon(enveloppe(std::move(tous)));
-                }
-                peintre.setBrush(pt.couleur);
-                peintre.drawPolygon(avant);
-                if (s->marquesVisibles() && !pt.etiquette.isEmpty())
-                    etiquettes.push_back({c - QPointF(0, h + std::abs(dec.y()) / 2), pt.etiquette,
-                                          s->taillePoliceMarques()});
-            }
+                    marqueurs.push_back({p.profondeur(pts.point(i).position), &pts, i});
             break;
         }
         }
+    }
+
+    // Markers of every series, far ones first; at equal depth the later series is on top (a
+    // filter mark over its item).
+    std::stable_sort(marqueurs.begin(), marqueurs.end(), [](const Marqueur& a, const Marqueur& c) {
+        return a.profondeur > c.profondeur;
+    });
+    for (const Marqueur& m : marqueurs) {
+        const TSeriePoints3D& pts = *m.serie;
+        const PointSerie3D& pt = pts.point(m.index);
+        const double h = p.taillePixels(pts.taille());
+        const QPointF dec = p.decalageProfondeur(pts.profondeur());
+        const QPointF c = p.ecran(pt.position);
+        const QPolygonF avant = formeMarqueur(pts.forme(), c - dec / 2, h);
+        const QPolygonF arriere = formeMarqueur(pts.forme(), c + dec / 2, h);
+        peintre.setPen(QPen(pt.couleur.darker(170), std::max(1.0, 0.8 * echelle)));
+        if (std::hypot(dec.x(), dec.y()) > 0.5) {
+            std::vector<QPointF> tous(avant.begin(), avant.end());
+            tous.insert(tous.end(), arriere.begin(), arriere.end());
+            peintre.setBrush(pt.couleur);
+            peintre.drawPolygon(enveloppe(std::move(tous)));
+        }
+        peintre.setBrush(pt.couleur);
+        peintre.drawPolygon(avant);
+        if (pts.marquesVisibles() && !pt.etiquette.isEmpty())
+            etiquettes.push_back({c - QPointF(0, h + std::abs(dec.y()) / 2), pt.etiquette,
+                                  pts.taillePoliceMarques()});
     }
 
     // Labels above everything, in transparent boxes.
@@ -679,7 +720,20 @@ void TScene3D::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    setCursor(designationEn(event->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const Designation d = designationEn(event->position());
+    setCursor(d ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!FInfobulles)
+        return;
+    if (d && d.index >= 0 && d.serie->nature() == TSerie3D::Nature::Points) {
+        const auto& points = static_cast<const TSeriePoints3D&>(*d.serie);
+        const QString etiquette = points.point(d.index).etiquette;
+        QToolTip::showText(event->globalPosition().toPoint(),
+                           etiquette.isEmpty() ? d.serie->titre()
+                                               : d.serie->titre() + QStringLiteral(" ") + etiquette,
+                           this);
+        return;
+    }
+    QToolTip::hideText();
 }
 
 void TScene3D::mouseReleaseEvent(QMouseEvent* event) {

@@ -81,6 +81,11 @@ public:
     bool rotationActive() const { return FRotationActive; }
     void setRotationActive(bool active);
 
+    // Hovering a marker shows its series' title and its label in a tool tip (the marks tool of
+    // the result charts).
+    bool infobulles() const { return FInfobulles; }
+    void setInfobulles(bool actives) { FInfobulles = actives; }
+
     // ---- texts ----
     void setTexte(Emplacement ou, const QString& texte);
     QString texte(Emplacement ou) const;
@@ -147,6 +152,7 @@ private:
     double FRotation = 30;
     double FElevation = 20;
     bool FRotationActive = false;
+    bool FInfobulles = false;
     struct Texte {
         QString texte;
         QColor couleur{Qt::black};

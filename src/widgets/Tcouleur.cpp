@@ -14,7 +14,9 @@ void Tcouleur::initEchelle(double minimum, double maximum) {
 
 QColor Tcouleur::couleurPalette(double v) const {
     const double etendue = FMax - FMin;
-    const double t = etendue > 0 ? std::clamp((v - FMin) / etendue, 0.0, 1.0) : 1.0;
+    double t = etendue > 0 ? std::clamp((v - FMin) / etendue, 0.0, 1.0) : 1.0;
+    if (std::isnan(t))
+        t = 1.0;
     const int k = std::min(static_cast<int>(std::floor(t * kNbPas)), kNbPas - 1);
     const double f = static_cast<double>(k) / (kNbPas - 1);
     const QColor a = couleurDebut();
@@ -24,6 +26,9 @@ QColor Tcouleur::couleurPalette(double v) const {
 }
 
 QColor Tcouleur::couleurPoint(double v) const {
+    // A cell without a number (a failed evaluation) is grey: neither safe nor a known risk.
+    if (std::isnan(v))
+        return {190, 193, 193};
     if (v <= 0.8)
         return {0, 255, 0};
     if (v <= 1)

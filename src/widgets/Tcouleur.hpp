@@ -20,7 +20,7 @@ public:
     double maximum() const { return FMax; }
 
     // v <= 0.8: green; 0.8 < v <= 1: white; v > 1: the palette's colour for v (red when there
-    // is no palette).
+    // is no palette); not a number: grey.
     QColor couleurPoint(double v) const;
     // The palette step holding v (values outside the span take the nearest step).
     QColor couleurPalette(double v) const;

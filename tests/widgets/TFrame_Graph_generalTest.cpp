@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -315,6 +316,35 @@ private Q_SLOTS:
                  0);
     }
 
+    // An opened room shows every item with its filter mark; showing another room replaces it.
+    void showsWholeRoom() {
+        Atelier atelier;
+        lvx::TLocal local;
+        QVERIFY(local.initDimensionsLocal(10, 6, 3));
+        for (const auto& s : atelier.sources)
+            local.ajouteSource(*s);
+        local.ajoutePosteFixe(*atelier.fixes[1]);
+        local.ajouteGrille(*atelier.grille);
+        local.ajoutePosteMobile(*atelier.routes[2]);
+        local.ajouteFiltrePosteMobile(lvx::test::racineInstallee(), 1, lvx::TFiltre());
+        lvx::TFrame_Graph_general vue;
+        atelier.montre(vue);
+        vue.afficheLocal(local);
+        QCOMPARE(vue.Chart_general()->maxY(), 6.0);
+        QCOMPARE(vue.getNbGRSource(), 3);
+        QCOMPARE(vue.getNbGRPfixe(), 1);
+        QCOMPARE(vue.getNbGRGrille(), 1);
+        QCOMPARE(vue.getNbGRPmobile(), 1);
+        QCOMPARE(vue.getSeriesFiltreSource()->point(1).position, TPoint3DLvx(8.5, 5.0, 0.8));
+        QCOMPARE(vue.getSeriesFiltrePFixe()->point(0).position, TPoint3DLvx(7, 4.5, 1.6));
+        QCOMPARE(vue.getSeriesFiltrePMobile()->point(0).position, TPoint3DLvx(2, 3.5, 1.7));
+        QCOMPARE(vue.getSeriesPostesMobiles(1)->nbPoints(), 4);
+        QCOMPARE(vue.getSeriesPostesMobiles(1)->tag(), 1);
+        QCOMPARE(vue.getSeriesVecteur3DSource()->nbFleches(), 3);
+        // 8 series: sources, arrows, three kinds of marks, fixed, one grid, one route.
+        QCOMPARE(vue.Chart_general()->nbSeries(), 8);
+    }
+
     // The item chosen turns yellow and gets its own colour back.
     void highlightAndRestore_data() {
         QTest::addColumn<int>("genre");
@@ -376,10 +406,12 @@ private Q_SLOTS:
                   QStringLiteral("/TFrame_Graph_general-impression.png"));
         QVERIFY(!vue.ChkBx_NumSource()->isChecked());
         QVERIFY(!vue.getSeriesSources()->marquesVisibles());
-        const QImage sans = vue.Chart_general()->image(image.size(), 300);
+        const QImage sans = vue.imageGraphGeneral(image.size(), 300);
         vue.ChkBx_NumSource()->setChecked(true);
         QVERIFY(vue.getSeriesSources()->marquesVisibles());
-        const QImage avec = vue.Chart_general()->image(image.size(), 300);
+        const QImage avec = vue.imageGraphGeneral(image.size(), 300);
+        // The legend lies below the chart: the chart alone differs from the picture.
+        QVERIFY(vue.Chart_general()->image(image.size(), 300) != avec);
         QVERIFY(avec != sans);
         QCOMPARE(image.convertToFormat(avec.format()), avec);
 

@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace {
 
 using lvx::TPoint3DLvx;
@@ -105,6 +107,9 @@ private Q_SLOTS:
         QVERIFY(!plan.noeud(0, 3).couleur);
         QCOMPARE(plan.noeud(1, 1).valeur, 3.0);
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, carte.couleurCellule(3, 1));
+        // The cell under a point of the plan (for the tool tip of its value).
+        QCOMPARE(plan.celluleEn(QPointF(2.0, 2.2)), std::make_optional(std::make_pair(1, 1)));
+        QVERIFY(!plan.celluleEn(QPointF(9, 5)));
 
         // Legend: ten steps of the palette from the top down, numbers with one decimal.
         QCOMPARE(plan.legende().size(), std::size_t{10});
@@ -119,6 +124,13 @@ private Q_SLOTS:
         QVERIFY(!carte.legendeVisible());
         QVERIFY(!carte.palette().active());
         QCOMPARE(carte.couleurCellule(1, 3), kBlanc);
+
+        // A cell without a number is grey, an infinite index takes the top of the palette.
+        carte.dessineGrille(TPoint3DLvx(0, 0, 0), 2, 1, 2, 1,
+                            matrice({{std::numeric_limits<double>::quiet_NaN(), 2.0}}));
+        QCOMPARE(carte.couleurCellule(1, 1), QColor(190, 193, 193));
+        QCOMPARE(carte.palette().couleurPoint(std::numeric_limits<double>::infinity()),
+                 QColor(252, 1, 1));
 
         // A matrix smaller than announced is refused.
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx,
@@ -187,6 +199,15 @@ private Q_SLOTS:
         // A second showing replaces the arrows.
         graphe.initPostesMobiles(*route, points, axes);
         QCOMPARE(graphe.serieVecteurPosteMobile().nbFleches(), 3);
+
+        // In the fixed-workstation result window the frame draws one line of sight.
+        QWidget fenetre;
+        fenetre.setObjectName(QStringLiteral("Form_Resultat_PosteFixe"));
+        lvx::TFrame_Graph_indices_Postes dans_fenetre(&fenetre);
+        QCOMPARE(dans_fenetre.usage(), lvx::TFrame_Graph_indices_Postes::Usage::PosteFixe);
+        QCOMPARE(dans_fenetre.serieVecteurPosteFixe().nbFleches(), 1);
+        dans_fenetre.initPostesMobiles(*route, points, axes);
+        QCOMPARE(dans_fenetre.serieVecteurPosteMobile().nbFleches(), 0);
     }
 
     // A fixed workstation's index: its point, the foot text and its colour by band; the number
@@ -201,6 +222,8 @@ private Q_SLOTS:
         QTest::newRow("0.9") << 0.9 << kBlanc << QColor(0, 0, 0) << "0.9";
         QTest::newRow("1.0") << 1.0 << kBlanc << QColor(0, 0, 0) << "1.0";
         QTest::newRow("1.2") << 1.2 << kRouge << QColor(255, 0, 0) << "1.2";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()
+                                      << QColor(190, 193, 193) << QColor(128, 128, 128) << "nan";
     }
     void workstationFixedIndex() {
         QFETCH(double, indice);
@@ -300,7 +323,8 @@ private Q_SLOTS:
         const QString ecrit = carte.sauveImageGraph(
             QString::fromStdString((dossier.chemin() / "Grille1.emf").string()));
         QCOMPARE(QImage(ecrit).size(), QSize(2008, 1299));
-        QImage(ecrit).scaledToWidth(1004, Qt::SmoothTransformation)
+        QImage(ecrit)
+            .scaledToWidth(1004, Qt::SmoothTransformation)
             .save(lvx::test::dossierCaptures() +
                   QStringLiteral("/TFrame_Graph_indices_grilles-impression.png"));
         QCOMPARE(QImage(graphe.sauveImageGraph(
