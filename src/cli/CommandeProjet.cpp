@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -104,18 +105,20 @@ void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs
 }
 
 #if LVX_CLI_IMAGES
-// The picture drawing needs a Qt application; without a display it draws offscreen.
-void prepareQt() {
+// The picture drawing needs a Qt application; without a display it draws offscreen. The
+// application ends before the program does, so that Qt's caches go with it.
+std::unique_ptr<QApplication> prepareQt() {
     if (QApplication::instance())
-        return;
+        return nullptr;
     const char* affichage = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!affichage || !*affichage) && (!wayland || !*wayland))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // QApplication keeps references to its arguments: they outlive it.
     static int argc = 1;
     static char nom[] = "lumivex-cli";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
 }
 #endif
 
@@ -248,7 +251,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         if (!fs::is_directory(resoudreChemin(rep)))
             throw ErreurFichier(rep, "report directory cannot be created (" + ec.message() + ")");
 #if LVX_CLI_IMAGES
-        prepareQt();
+        const std::unique_ptr<QApplication> application = prepareQt();
         projet.creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
         const std::string document = projet.getNomFichRapport();
         DessinateurRapportQt dessinateur;

@@ -1,17 +1,15 @@
 // The pictures of the report drawn without a display by the charts of the windows.
 #include "DessinateurRapportQt.hpp"
 
+#include "app/TFrame_Graph_rotation.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TLocal.hpp"
-#include "geometry/TMatrice.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "sources/TSource.hpp"
-#include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
-#include "widgets/TScene3D.hpp"
 
 #include <QString>
 
@@ -147,9 +145,8 @@ void DessinateurRapportQt::dessineIndices(const TLocal& local, TypePoste type, s
     f.sauveImageGraph(nom);
 }
 
-// The rotation chart of the result windows: the outline of the receiving plane and the three
-// axes of its frame turned by the location's angles about (1, 1, 1), titled with the line of
-// sight, on white.
+// The rotation chart of the result windows, set to the location's angles: the receiving plane
+// and its frame, titled with the line of sight, on white.
 void DessinateurRapportQt::dessineRotation(const TLocal& local, TypePoste type, std::int32_t numero,
                                            const std::string& fichier) {
     double rx = 0;
@@ -159,39 +156,10 @@ void DessinateurRapportQt::dessineRotation(const TLocal& local, TypePoste type, 
         local.getListeGrille(numero).getInclinaisonAxevision(rx, ry, rz);
     else
         local.getListePosteFixe(numero).getInclinaisonAxevision(rx, ry, rz);
-    TMatrice m;
-    const Tabmatrice tl = m.rotationXYZ(rx, ry, rz);
-    double t[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            t[i][j] =
-                static_cast<double>(tl[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
-    const TPoint3DLvx centre(1, 1, 1);
-    // A point of the plane's frame taken into the chart's frame (the transpose turns back).
-    const auto dansLeLocal = [&](double x, double y, double z) {
-        return TPoint3DLvx(centre.getX() + t[0][0] * x + t[1][0] * y + t[2][0] * z,
-                           centre.getY() + t[0][1] * x + t[1][1] * y + t[2][1] * z,
-                           centre.getZ() + t[0][2] * x + t[1][2] * y + t[2][2] * z);
-    };
-
-    TScene3D scene;
-    scene.resize(640, 480);
-    scene.initAxes(2, 2, 2);
-    TSeriePoints3D* plan = scene.ajouteSeriePoints(QStringLiteral("Plan Source"));
-    plan->setLignesVisibles(true);
-    plan->setMarqueur(FormeMarqueur::Carre, 2);
-    const double coins[5][2] = {{-0.4, -0.4}, {0.4, -0.4}, {0.4, 0.4}, {-0.4, 0.4}, {-0.4, -0.4}};
-    for (const auto& c : coins)
-        plan->ajoute(dansLeLocal(c[0], c[1], 0), QColor(Qt::darkGray));
-    TSerieVecteurs3D* axes = scene.ajouteSerieVecteurs();
-    axes->setLargeurStylo(2);
-    axes->ajouterFleche(centre, dansLeLocal(0.7, 0, 0), 0xFF0000);
-    axes->ajouterFleche(centre, dansLeLocal(0, 0.7, 0), 0x00A000);
-    axes->ajouterFleche(centre, dansLeLocal(0, 0, 1), 0x0000FF);
-    const auto f = [](double x) { return QString::number(x, 'f', 4); };
-    scene.setTexte(TScene3D::Emplacement::Titre, f(t[2][0]) + QStringLiteral(", ") + f(t[2][1]) +
-                                                     QStringLiteral(", ") + f(t[2][2]));
-    scene.sauveImage(QString::fromStdString(fichier));
+    TFrame_Graph_rotation cadre;
+    cadre.resize(640, 480);
+    cadre.init(rx, ry, rz);
+    cadre.SauveImageGraph(QString::fromStdString(fichier));
 }
 
 } // namespace lvx
