@@ -1,5 +1,6 @@
 // lumivex-cli: the suite without a display, for batch work and for printing results as text.
 #include "CommandePostes.hpp"
+#include "CommandeProjet.hpp"
 #include "CommandeSource.hpp"
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
@@ -46,7 +47,13 @@ void afficherAide(std::ostream& sortie) {
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
               "               indices, directions of maximum risk and source contributions; with\n"
-              "               --filtres, also the protective filters that suffice\n";
+              "               --filtres, also the protective filters that suffice\n"
+              "  projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] [--csv DIR] [--quiet]\n"
+              "               open and compute a project (the regulation or ICNIRP 2013); with\n"
+              "               --filtres select the protective filters, with --csv write one CSV\n"
+              "               file per grid and per workstation kind into DIR, with --rapport\n"
+              "               write the whole report into the project's report directory;\n"
+              "               progress on a terminal unless --quiet\n";
 }
 
 } // namespace
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
             {"version", commandeVersion},
             {"source", commandeSourceType},
             {"postes", lvx::lancerCommandePostes},
+            {"projet", lvx::lancerCommandeProjet},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             afficherAide(args.empty() ? std::cerr : std::cout);

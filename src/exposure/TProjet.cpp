@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -40,6 +41,38 @@ void creeRepertoire(const std::string& chemin) {
 
 TProjet::TProjet(std::string repertoire_appli)
     : FCheminProjet(repertoire_appli + "Projets"), FCheminAppli(std::move(repertoire_appli)) {}
+
+TProjet::~TProjet() {
+    try {
+        fermeRapport();
+    } catch (...) {
+        // A destructor cannot report: the window closing a project calls fermeRapport first.
+    }
+}
+
+void TProjet::creeRapport(const FabriqueRapport& fabrique) {
+    // The report lives in the project's report directory, which exists once it is saved.
+    if (FNomFichier.empty())
+        throw ErreurLvx("project without a file name: save it before opening a report");
+    fermeRapport();
+    std::error_code ec;
+    if (!FCheminRapport.empty())
+        std::filesystem::remove(resoudreChemin(FCheminRapport + "LOCAL.png"), ec);
+    FRapport = fabrique(*this);
+}
+
+void TProjet::fermeRapport() {
+    if (!FRapport)
+        return;
+    // Closed whatever happens: a report that cannot be written must not block every later
+    // command that closes it; its material stays in the report directory.
+    const std::unique_ptr<IRapportProjet> rapport = std::move(FRapport);
+    rapport->assemble(*this);
+}
+
+std::string TProjet::getNomFichRapport() const {
+    return FRapport ? FRapport->getNomFichRapport() : std::string();
+}
 
 void TProjet::initTitresModeSaisieConfig(const std::string& titre_projet,
                                          const std::string& sous_titre_projet,
@@ -94,11 +127,20 @@ void TProjet::sauvegardeProjet(const std::string& rep, const std::string& Nomfic
     creeRepertoire(data);
     creeRepertoire(rapport);
 
+    // The report was collected in the former report directory and lists the room as it is.
+    std::exception_ptr erreurRapport;
+    try {
+        fermeRapport();
+    } catch (...) {
+        erreurRapport = std::current_exception();
+    }
     FCheminProjet = rep;
     FNomFichier = std::move(nom);
     FCheminData = data + "/";
     FCheminRapport = rapport + "/";
     sauvegardeProjet();
+    if (erreurRapport)
+        std::rethrow_exception(erreurRapport);
 }
 
 void TProjet::sauvegardeProjet() const {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/IRapportProjet.hpp"
 #include "exposure/TLocal.hpp"
 
+#include <memory>
 #include <string>
 
 namespace lvx {
@@ -13,6 +15,9 @@ class TProjet : public TLocal {
 public:
     // An empty room, unnamed, whose directory is repertoire_appli + "Projets" until it is saved.
     explicit TProjet(std::string repertoire_appli);
+    // Writes an open report out first (an error of that last write is lost: call fermeRapport
+    // before to see it).
+    ~TProjet() override;
 
     void initTitresModeSaisieConfig(const std::string& titre_projet,
                                     const std::string& sous_titre_projet,
@@ -36,17 +41,40 @@ public:
                       const std::string& nom_fichier);
     // Saves under Nomfich (".QZ3" added when absent) in rep (ending with a separator), creating
     // the data and report directories when needed; a directory that cannot be created raises
-    // ErreurFichier and changes nothing.
+    // ErreurFichier and changes nothing. An open report is written out first, in the report
+    // directory it was collected in; an error of that write is raised once the project has been
+    // saved, so the save itself is never lost.
     void sauvegardeProjet(const std::string& rep, const std::string& Nomfich);
     // Saves where the project was last saved or opened: the former project file becomes the
     // .QBK backup (replacing an older one), then the project file, the room files and, when
     // the results are valid, the result files.
     void sauvegardeProjet() const;
 
-    // Whether a report is being assembled for this project; the report itself belongs to the
-    // report layer, which sets this state when it opens and closes one.
-    bool rapportOuvert() const { return FRapportOuvert; }
-    void indiqueRapportOuvert(bool ouvert) { FRapportOuvert = ouvert; }
+    // ---- The report ----
+    // Whether a report is open (collecting material in the report directory).
+    bool rapportOuvert() const { return FRapport != nullptr; }
+    // Writes an open report out (fermeRapport), deletes the room picture LOCAL.png of the report
+    // directory, then opens the report made by `fabrique`. When the earlier report cannot be
+    // written its error is raised and no new report is opened; a project never saved has no
+    // report directory and raises ErreurLvx.
+    void creeRapport(const FabriqueRapport& fabrique);
+    // Writes the open report out and closes it; nothing when no report is open. The report is
+    // closed even when its writing fails: the error (naming the file at fault) is raised, no
+    // document appears under the report's name and the collected material stays in place.
+    // Besides the project's own events (a new report, saving under another name, the end of
+    // the project), the main window calls it before any change that invalidates the results.
+    void fermeRapport();
+    // Closes the open report without writing it (a batch run that failed half-way); the
+    // material collected stays in the report directory.
+    void abandonneRapport() { FRapport.reset(); }
+    // The main window's first wiring: false writes an open report out (fermeRapport, whose
+    // errors it raises); true changes nothing (a report is opened by creeRapport).
+    void indiqueRapportOuvert(bool ouvert) {
+        if (!ouvert)
+            fermeRapport();
+    }
+    // The document the open report will be written to; empty when no report is open.
+    std::string getNomFichRapport() const;
 
 private:
     std::string FTitre;
@@ -57,7 +85,7 @@ private:
     std::string FCheminProjet;
     std::string FCheminRapport;
     std::string FCheminAppli;
-    bool FRapportOuvert = false;
+    std::unique_ptr<IRapportProjet> FRapport;
 };
 
 } // namespace lvx

@@ -1,0 +1,279 @@
+// The "projet" command of lumivex-cli.
+#include "CommandeProjet.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "exposure/TAvancement.hpp"
+#include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
+#include "report/MaterielRapport.hpp"
+#include "report/TDocRTFLumivex.hpp"
+
+#if LVX_CLI_IMAGES
+#include "DessinateurRapportQt.hpp"
+
+#include <QApplication>
+#endif
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+namespace lvx {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The eight hazard domains of the result windows, then the global index.
+struct ColonneDomaine {
+    NomDomaine domaine;
+    const char* entete;
+};
+constexpr ColonneDomaine kColonnes[] = {
+    {NomDomaine::Dom_Uvr, "UVR index (1)"},       {NomDomaine::Dom_Uvbc, "UVBC index (1)"},
+    {NomDomaine::Dom_Uva, "UVA index (1)"},       {NomDomaine::Dom_Vis, "blue light index (1)"},
+    {NomDomaine::Dom_VisIra, "VisIra index (1)"}, {NomDomaine::Dom_IrPeau, "IrPeau index (1)"},
+    {NomDomaine::Dom_Ira, "Ira index (1)"},       {NomDomaine::Dom_Ir, "Ir index (1)"},
+    {NomDomaine::Dom_Global, "global index (1)"}};
+
+std::string reel(double x) {
+    return formatReelCourt(x, 6);
+}
+
+std::string enteteIndices() {
+    std::string l;
+    for (const auto& c : kColonnes)
+        l += std::string(",") + c.entete;
+    return l;
+}
+
+// CSV lines end with CR LF; the file goes through the text writer of the data files.
+void enregistre(const std::string& chemin, const std::string& contenu) {
+    EcrivainTexte f;
+    f.texte(contenu);
+    f.enregistrer(chemin, Encodage::Utf8);
+}
+
+// The filter catalogue of a family in the language of the parameter file, as a name under the
+// filter folder, and the user's own catalogue when it is installed.
+std::string nomBase(const std::string& famille) {
+    const std::string chemin = cheminBaseFiltres(famille, langueCourante());
+    return chemin.substr(chemin.find_last_of("\\/") + 1);
+}
+std::string nomPerso(bool collectif) {
+    const std::string nom = collectif ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
+    return fs::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom)) ? nom : std::string{};
+}
+
+// The computation on a thread of its own while this one shows the progress.
+void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs) {
+    TAvancement avancement;
+    std::atomic<bool> fini{false};
+    std::exception_ptr erreur;
+    std::thread calcul([&] {
+        try {
+            projet.lanceCalcul(&avancement);
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+        fini.store(true);
+    });
+    while (!fini.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (afficher)
+            erreurs << "\rcomputation: " << avancement.fait() << " / " << avancement.total()
+                    << " points" << std::flush;
+    }
+    calcul.join();
+    if (afficher)
+        erreurs << "\rcomputation: " << avancement.fait() << " / " << avancement.total()
+                << " points\n";
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
+
+#if LVX_CLI_IMAGES
+// The picture drawing needs a Qt application; without a display it draws offscreen. The
+// application ends before the program does, so that Qt's caches go with it.
+std::unique_ptr<QApplication> prepareQt() {
+    if (QApplication::instance())
+        return nullptr;
+    const char* affichage = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!affichage || !*affichage) && (!wayland || !*wayland))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // QApplication keeps references to its arguments: they outlive it.
+    static int argc = 1;
+    static char nom[] = "lumivex-cli";
+    static char* argv[] = {nom, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+#endif
+
+} // namespace
+
+std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string& dossier) {
+    std::error_code ec;
+    fs::create_directories(resoudreChemin(dossier), ec);
+    if (!fs::is_directory(resoudreChemin(dossier)))
+        throw ErreurFichier(dossier, "directory cannot be created (" + ec.message() + ")");
+    const std::string rep = dossier.ends_with('/') ? dossier : dossier + "/";
+    std::vector<std::string> ecrits;
+
+    for (std::int32_t n = 1; n <= projet.getNbGrille(); ++n) {
+        const TQuadrillage& g = projet.getListeGrille(n);
+        std::vector<std::vector<std::vector<double>>> indices;
+        for (const auto& c : kColonnes)
+            indices.push_back(g.tableauIndiceGlobalParMaille(c.domaine));
+        std::string t = "row,column,x (m),y (m),z (m)" + enteteIndices() + "\r\n";
+        for (std::int32_t i = 1; i <= g.getNy(); ++i)
+            for (std::int32_t j = 1; j <= g.getNx(); ++j) {
+                const TPoint3DLvx& c = g.getTbMaille(i, j);
+                t += std::to_string(i) + "," + std::to_string(j) + "," + reel(c.getX()) + "," +
+                     reel(c.getY()) + "," + reel(c.getZ());
+                for (const auto& v : indices)
+                    t += "," + reel(v[i][j]);
+                t += "\r\n";
+            }
+        ecrits.push_back(rep + "Grille" + std::to_string(n) + ".csv");
+        enregistre(ecrits.back(), t);
+    }
+    if (projet.getNbPWFixe() > 0) {
+        std::string t =
+            "workstation,x (m),y (m),z (m),daily exposure duration (s)" + enteteIndices() + "\r\n";
+        for (std::int32_t n = 1; n <= projet.getNbPWFixe(); ++n) {
+            const TPosteWFixe& p = projet.getListePosteFixe(n);
+            t += std::to_string(n) + "," + reel(p.getOrigine().getX()) + "," +
+                 reel(p.getOrigine().getY()) + "," + reel(p.getOrigine().getZ()) + "," +
+                 reel(p.getTemps());
+            for (const auto& c : kColonnes)
+                t += "," + reel(p.getIGlobal(c.domaine));
+            t += "\r\n";
+        }
+        ecrits.push_back(rep + "PostesFixes.csv");
+        enregistre(ecrits.back(), t);
+    }
+    if (projet.getNbPWMobil() > 0) {
+        // One row per route point, then one row "route" with the indices cumulated over it.
+        std::string t =
+            "workstation,point,x (m),y (m),z (m),exposure duration (s)" + enteteIndices() + "\r\n";
+        for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n) {
+            const TPosteWMobil& p = projet.getListePosteMobile(n);
+            std::vector<std::vector<double>> indices;
+            for (const auto& c : kColonnes)
+                indices.push_back(p.getTableauIndiceGlobalParMaille(c.domaine));
+            for (std::int32_t k = 1; k <= p.indiceMaxPoints(); ++k) {
+                const TPoint3DLvx& o = p.coordPoint(k);
+                t += std::to_string(n) + "," + std::to_string(k) + "," + reel(o.getX()) + "," +
+                     reel(o.getY()) + "," + reel(o.getZ()) + "," + reel(p.getTempsPoint(k));
+                for (const auto& v : indices)
+                    t += "," + reel(v[static_cast<std::size_t>(k)]);
+                t += "\r\n";
+            }
+            t += std::to_string(n) + ",route,,,," + reel(p.dureeTotaleParcours());
+            for (const auto& c : kColonnes)
+                t += "," + reel(p.getIGlobal(c.domaine));
+            t += "\r\n";
+        }
+        ecrits.push_back(rep + "PostesMobiles.csv");
+        enregistre(ecrits.back(), t);
+    }
+    return ecrits;
+}
+
+int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
+                   std::ostream& erreurs) {
+    std::string fichier;
+    std::string dossierCsv;
+    bool icnirp = false;
+    bool filtres = false;
+    bool rapport = false;
+    bool silencieux = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--icnirp") {
+            icnirp = true;
+        } else if (a == "--filtres") {
+            filtres = true;
+        } else if (a == "--rapport") {
+            rapport = true;
+        } else if (a == "--quiet") {
+            silencieux = true;
+        } else if (a == "--csv" && i + 1 < args.size()) {
+            dossierCsv = args[++i];
+        } else if (!a.starts_with("--") && fichier.empty()) {
+            fichier = a;
+        } else {
+            erreurs << "lumivex-cli projet: unexpected argument '" << a << "'\n"
+                    << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
+                       "[--csv DIR] [--quiet]\n";
+            return 2;
+        }
+    }
+    if (fichier.empty()) {
+        erreurs << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
+                   "[--csv DIR] [--quiet]\n";
+        return 2;
+    }
+
+    const fs::path chemin = fs::absolute(resoudreChemin(fichier));
+    const std::string racine = repertoireRacine();
+    TProjet projet(racine);
+    projet.chargeProjet(racine, chemin.parent_path().string() + "/", chemin.filename().string());
+    projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
+    const bool terminal = isatty(fileno(stderr)) != 0;
+    calculeAvecAvancement(projet, terminal && !silencieux, erreurs);
+    if (filtres) {
+        projet.etablitListeFiltrePWFixe(racine, nomBase("FILTRE_Ind"), nomPerso(false));
+        projet.etablitListeFiltrePWMobile(racine, nomBase("FILTRE_Ind"), nomPerso(false));
+        projet.etablitListeFiltreGrille(racine, nomBase("FILTRE_Col"), nomPerso(true));
+    }
+    if (!dossierCsv.empty())
+        for (const std::string& f : ecritCsvProjet(projet, dossierCsv))
+            if (!silencieux)
+                sortie << "written: " << f << '\n';
+    if (rapport) {
+        const std::string rep = projet.getRepertoireRapport();
+        std::error_code ec;
+        fs::create_directories(resoudreChemin(rep), ec);
+        if (!fs::is_directory(resoudreChemin(rep)))
+            throw ErreurFichier(rep, "report directory cannot be created (" + ec.message() + ")");
+#if LVX_CLI_IMAGES
+        const std::unique_ptr<QApplication> application = prepareQt();
+        projet.creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
+        const std::string document = projet.getNomFichRapport();
+        DessinateurRapportQt dessinateur;
+        try {
+            ajouteProjetAuRapport(projet, dessinateur);
+        } catch (...) {
+            projet.abandonneRapport(); // no report from a run that failed
+            throw;
+        }
+        projet.fermeRapport();
+        if (!silencieux)
+            sortie << "written: " << document << '\n';
+#else
+        throw ErreurLvx("the report's pictures are drawn by the charts of the Qt build; this "
+                        "lumivex-cli was built without Qt");
+#endif
+    }
+    return 0;
+}
+
+int lancerCommandeProjet(const std::vector<std::string>& args) {
+    return commandeProjet(args, std::cout, std::cerr);
+}
+
+} // namespace lvx

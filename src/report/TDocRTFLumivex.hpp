@@ -1,0 +1,85 @@
+// The assessment report: an RTF document written in one pass from the project and the material
+// the result windows collected in the report directory (pictures, section lists, effects,
+// routes, tables and filter lists), in French or English.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "exposure/IRapportProjet.hpp"
+#include "report/TDocRTF.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lvx {
+
+// The report's own texts exist in two languages: French for a French installation, English for
+// every other language.
+enum class LangueRapport : std::uint8_t { Francais = 0, Anglais = 1 };
+LangueRapport langueRapport(IndiceLangue langue);
+
+class TDocRTFLumivex : public TDocRTF, public IRapportProjet {
+public:
+    explicit TDocRTFLumivex(LangueRapport langue);
+    // A document left unfinished (an error during the assembly) is removed: only a complete
+    // document ever carries the report's name.
+    ~TDocRTFLumivex() override;
+
+    // Title and subtitle of the title page; the report directory RepProjet + "Report_" + the
+    // project file name without its 4-character extension; the document name: that name, "_"
+    // and the first sequence number i >= 0 whose document does not exist yet.
+    void initDocument(const std::string& titre, const std::string& sous_titre,
+                      const std::string& nom_fichier_projet, const std::string& RepProjet);
+
+    // CREATION: starts the document under a temporary name in the report directory and writes
+    // the title pages (the header logo is taken from rep_application + "Images\"); AJOUT:
+    // reopens the finished document to append to it.
+    void ouvreDocument(const std::string& rep_application, TypeMode mode);
+    // Source references, then the spectrum pictures saved from the spectrum window.
+    void ajouteListeSource(const std::vector<std::string>& liste_references_sources,
+                           const std::vector<std::string>& liste_fichiers_sources);
+    void ajouteSpectre(const std::string& nom_fichier, const std::string& nom_source);
+    // The results chapter: the sections of the grids, fixed and mobile workstations.
+    void ajouteResultats();
+    // The protection chapter: the filter lists of grids 1 .. nb_grille and of workstations.
+    void ajouteListeFiltres(std::int32_t nb_grille);
+    // Closes the document, gives it its name (the next free sequence number should another
+    // document have taken it meanwhile) and only then deletes the material it consumed.
+    void termineDocument();
+
+    // IRapportProjet: the document's path, and the whole assembly from the project.
+    std::string getNomFichRapport() const override;
+    void assemble(const TProjet& projet) override;
+
+    const std::string& getRepDocRtf() const { return FRepDocRtf; }
+    std::int32_t getNumTitre() const { return FNumTitre; }
+
+private:
+    const char* txt(const char* francais, const char* anglais) const;
+    void titreNumerote(const std::string& texte);
+    std::vector<std::string> lignes(const std::string& nom) const;
+    bool existe(const std::string& nom) const;
+    void consomme(const std::string& nom);
+    void ajouteEffets(const std::string& nom, const std::vector<std::string>* indices);
+    void ajouteTableau(const std::string& nom);
+    void ajouteResultatsFixes(const std::string& cle);
+    void ajouteResultatsMobiles(const std::string& cle);
+    void ajouteBlocFiltres(const std::string& titre, const std::string& nom);
+    std::string nomTemporaire() const;
+
+    std::string FTitre;
+    std::string FSousTitre;
+    std::string FRepDocRtf; // ends with a separator
+    std::string FNomFich;   // without extension, sequence number included
+    std::int32_t FNumTitre = 0;
+
+    LangueRapport FLangue;
+    std::string FNomProjet;              // project file name without its extension
+    std::vector<std::string> FConsommes; // material to delete once the document is complete
+    bool FEnCours = false;               // the temporary document exists
+};
+
+// Makes the reports of TProjet::creeRapport in the given language.
+FabriqueRapport fabriqueRapportLumivex(LangueRapport langue);
+
+} // namespace lvx

@@ -1,0 +1,251 @@
+// lumivex-cli projet on a small saved project: the report it writes without a display is a well
+// formed RTF document (balanced groups, 7-bit, every picture decodes) holding every heading and
+// one section per item of the project, its CSV files carry their header rows, and, where
+// LibreOffice is installed, the report converts to a PDF with its text and its pictures.
+#include "../support/DossierTemporaire.hpp"
+
+#include "common/ParametresApplication.hpp"
+#include "exposure/TProjet.hpp"
+#include "report/TDocRTFLumivex.hpp"
+#include "report/TexteRtf.hpp"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace lvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string executer(const std::string& commande) {
+    return commande + " > /dev/null 2>&1";
+}
+
+// The hexadecimal dumps of the pictures, decoded.
+std::vector<QByteArray> images(const std::string& rtf) {
+    std::vector<QByteArray> resultat;
+    for (std::size_t p = rtf.find("{\\pict"); p != std::string::npos;
+         p = rtf.find("{\\pict", p + 1)) {
+        const std::size_t debut = rtf.find("\r\n", p) + 2;
+        const std::size_t fin = rtf.find('}', debut);
+        std::string hex;
+        for (std::size_t i = debut; i < fin; ++i)
+            if (rtf[i] != '\r' && rtf[i] != '\n')
+                hex.push_back(rtf[i]);
+        resultat.push_back(QByteArray::fromHex(QByteArray::fromStdString(hex)));
+        EXPECT_EQ(static_cast<std::size_t>(resultat.back().size()) * 2, hex.size())
+            << "not a hexadecimal dump at byte " << p;
+    }
+    return resultat;
+}
+
+// Lines of the document that begin with `debut` followed by a digit.
+int sections(const std::string& rtf, const std::string& debut) {
+    int n = 0;
+    std::istringstream lignes(rtf);
+    for (std::string l; std::getline(lignes, l);)
+        if (l.starts_with(debut) && l.size() > debut.size() && std::isdigit(l[debut.size()]))
+            ++n;
+    return n;
+}
+
+class ProjetCli : public ::testing::Test {
+protected:
+    // The room of tests/exposure/fixtures/local (a furnace, a fixed workstation, a route of
+    // two points, a work area) saved as the project Atelier.
+    void SetUp() override {
+        const fs::path fixture = fs::path(test::racineSources()) / "tests/exposure/fixtures/local";
+        fs::create_directories(dossier.chemin() / "Data_Atelier");
+        for (const auto& f : fs::directory_iterator(fixture))
+            fs::copy_file(f.path(), dossier.chemin() / "Data_Atelier" / f.path().filename());
+        dossier.ecrire("Atelier.QZ3", "Atelier {essai}\r\nFour \xE0 arc\r\n0\r\n");
+        // Under a French locale: files keep their decimal point.
+        commande = "LC_ALL=fr_FR.UTF-8 " + std::string(LVX_CLI) + " --root " +
+                   test::racineInstallee() + " projet " +
+                   (dossier.chemin() / "Atelier.QZ3").string();
+        definirRacineForcee(test::racineInstallee());
+    }
+    void TearDown() override { definirRacineForcee(""); }
+
+    std::string rapport() {
+        const int code = std::system(executer(commande + " --filtres --rapport --quiet --csv " +
+                                              (dossier.chemin() / "csv").string())
+                                         .c_str());
+        EXPECT_EQ(code, 0) << commande;
+        return test::lireOctets(dossier.chemin() / "Report_Atelier/Atelier_0.rtf");
+    }
+
+    test::DossierTemporaire dossier;
+    std::string commande;
+};
+
+// Balanced groups, 7-bit, every picture decodes; answers the number of pictures.
+std::size_t verifieForme(const std::string& rtf) {
+    EXPECT_EQ(profondeurAccoladesRtf(rtf), 0);
+    for (std::size_t i = 0; i < rtf.size(); ++i)
+        if (static_cast<unsigned char>(rtf[i]) >= 0x80) {
+            ADD_FAILURE() << "byte " << i << " is not 7-bit";
+            break;
+        }
+    const std::vector<QByteArray> pictures = images(rtf);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(pictures[i])) << "picture " << i + 1 << " does not decode";
+        EXPECT_GT(image.width(), 100) << "picture " << i + 1;
+    }
+    return pictures.size();
+}
+
+TEST_F(ProjetCli, RapportBienForme) {
+    const std::string rtf = rapport();
+    ASSERT_FALSE(rtf.empty());
+    // The logo, the room, the furnace's spectrum, the grid's and the fixed workstation's two
+    // charts, the route's chart.
+    EXPECT_EQ(verifieForme(rtf), 8U);
+
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    const auto t = [francais](const char* fr, const char* en) { return francais ? fr : en; };
+    for (const std::string& titre :
+         {std::string(t("1- Représentation du local", "1- Diagram of the room  ")),
+          std::string(t("2- Références des sources", "2- Source references")),
+          std::string(t("3- Répartitions spectrales des sources",
+                        "3- Spectral distribution of the sources ")),
+          std::string(t("4- Résultats", "4- Results")),
+          std::string(t("Protection de la zone de travail 1", "Work area protection 1")),
+          std::string(
+              t("Protection des postes de travail fixes ", "Protection of fixed workstations ")),
+          std::string(
+              t("Protection des postes de travail mobiles ", "Protection of moving workstations ")),
+          std::string("Atelier {essai}"), std::string("Four à arc")})
+        EXPECT_NE(rtf.find(echapperTexteRtf(titre)), std::string::npos) << titre;
+    // One section per grid, fixed and mobile workstation of the project.
+    EXPECT_EQ(sections(rtf, t("Zone de travail ", "Work area ")), 1);
+    EXPECT_EQ(sections(rtf, t("Poste de travail fixe ", "Fixed workstation ")), 1);
+    EXPECT_EQ(sections(rtf, t("Poste de travail mobile ", "Moving workstation ")), 1);
+
+    // The material is consumed; the room picture stays until the next report is opened and the
+    // spectrum picture for the later reports.
+    std::vector<std::string> restes;
+    for (const auto& f : fs::directory_iterator(dossier.chemin() / "Report_Atelier"))
+        restes.push_back(f.path().filename().string());
+    std::sort(restes.begin(), restes.end());
+    EXPECT_EQ(restes, (std::vector<std::string>{"Atelier_0.rtf", "LOCAL.png", "S0000016.JPG"}));
+
+    for (const char* csv : {"Grille1.csv", "PostesFixes.csv", "PostesMobiles.csv"}) {
+        std::ifstream f(dossier.chemin() / "csv" / csv);
+        std::string entete;
+        std::getline(f, entete);
+        EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
+        EXPECT_NE(entete.find("global index (1)"), std::string::npos) << csv;
+        // As many fields on every row as in the header: no decimal comma.
+        const auto champs = std::count(entete.begin(), entete.end(), ',');
+        for (std::string l; std::getline(f, l);)
+            EXPECT_EQ(std::count(l.begin(), l.end(), ','), champs) << csv << ": " << l;
+    }
+    // The result tables of the report too.
+    EXPECT_EQ(rtf.find("E+0,"), std::string::npos);
+}
+
+// The example project of the installation (copied: the installed tree is never written to):
+// one section per grid, fixed and mobile workstation it holds. Its filter selection is left
+// out (the small project above covers the protection chapter; here it would take minutes).
+TEST_F(ProjetCli, ProjetExemple) {
+    const fs::path projets = fs::path(test::racineInstallee()) / "Projets";
+    const fs::path exemple = projets / "Atelier_exemple.QZ3";
+    if (!fs::exists(exemple))
+        GTEST_SKIP() << "no example project in " << projets.string();
+    fs::copy(projets, dossier.chemin() / "Projets", fs::copy_options::recursive);
+    const std::string rep = (dossier.chemin() / "Projets").string() + "/";
+    TProjet projet(test::racineInstallee());
+    projet.chargeProjet(test::racineInstallee(), rep, "Atelier_exemple.QZ3");
+    const fs::path rapports = dossier.chemin() / "Projets/Report_Atelier_exemple";
+    std::set<fs::path> avant;
+    if (fs::exists(rapports))
+        for (const auto& f : fs::directory_iterator(rapports))
+            avant.insert(f.path());
+
+    const std::string c = "LC_ALL=fr_FR.UTF-8 " + std::string(LVX_CLI) + " --root " +
+                          test::racineInstallee() + " projet " + rep +
+                          "Atelier_exemple.QZ3 --rapport --quiet";
+    ASSERT_EQ(std::system(executer(c).c_str()), 0) << c;
+    std::string rtf;
+    for (const auto& f : fs::directory_iterator(rapports))
+        if (f.path().extension() == ".rtf" && !avant.contains(f.path()))
+            rtf = test::lireOctets(f.path());
+    ASSERT_FALSE(rtf.empty()) << "no new report in " << rapports.string();
+    const std::size_t n = verifieForme(rtf);
+    // The logo, the room, at least one spectrum, two charts per grid and fixed workstation, one
+    // per route.
+    EXPECT_GE(n, static_cast<std::size_t>(3 + 2 * projet.getNbGrille() + 2 * projet.getNbPWFixe() +
+                                          projet.getNbPWMobil()));
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    EXPECT_EQ(sections(rtf, francais ? "Zone de travail " : "Work area "), projet.getNbGrille());
+    EXPECT_EQ(sections(rtf, francais ? "Poste de travail fixe " : "Fixed workstation "),
+              projet.getNbPWFixe());
+    EXPECT_EQ(sections(rtf, francais ? "Poste de travail mobile " : "Moving workstation "),
+              projet.getNbPWMobil());
+    for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
+        EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
+}
+
+TEST_F(ProjetCli, ProjetAbsentEchoue) {
+    const std::string sortie = (dossier.chemin() / "sortie.txt").string();
+    const int code = std::system((std::string(LVX_CLI) + " --root " + test::racineInstallee() +
+                                  " projet " + (dossier.chemin() / "Absent.QZ3").string() +
+                                  " --rapport > " + sortie + " 2>&1")
+                                     .c_str());
+    EXPECT_NE(code, 0);
+    EXPECT_NE(test::lireOctets(sortie).find("Absent.QZ3"), std::string::npos);
+}
+
+// The office suite, when installed, turns the report into a PDF with its text and pictures.
+TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed "
+                        "(scripts/install-deps --report)";
+    const std::string rtf = rapport();
+    ASSERT_FALSE(rtf.empty());
+    const std::string rep = (dossier.chemin() / "Report_Atelier").string();
+    const std::string conversion =
+        "soffice -env:UserInstallation=file://" + (dossier.chemin() / "profil").string() +
+        " --headless --convert-to pdf --outdir '" + rep + "' '" + rep + "/Atelier_0.rtf'";
+    ASSERT_EQ(std::system(executer(conversion).c_str()), 0) << conversion;
+    const std::string pdf = rep + "/Atelier_0.pdf";
+    ASSERT_EQ(
+        std::system(executer("pdftotext -enc UTF-8 '" + pdf + "' '" + rep + "/texte.txt'").c_str()),
+        0);
+    const std::string texte = test::lireOctets(rep + "/texte.txt");
+    const bool francais = langueRapport(langueCourante()) == LangueRapport::Francais;
+    for (const char* attendu : {francais ? "Résultats" : "Results", "Atelier {essai}",
+                                francais ? "Zone de travail 1" : "Work area 1"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    // pdfimages lists one line per picture drawn (the header logo on every page); the
+    // pictures themselves are the distinct objects of type "image".
+    const std::string liste = rep + "/images.txt";
+    ASSERT_EQ(std::system(("pdfimages -list '" + pdf + "' > '" + liste + "' 2>/dev/null").c_str()),
+              0);
+    std::istringstream lignes(test::lireOctets(liste));
+    std::set<std::string> objets;
+    for (std::string l; std::getline(lignes, l);) {
+        std::istringstream champs(l);
+        std::string page, num, type, largeur, hauteur, couleur, comp, bpc, enc, interp, objet;
+        champs >> page >> num >> type >> largeur >> hauteur >> couleur >> comp >> bpc >> enc >>
+            interp >> objet;
+        if (type == "image")
+            objets.insert(objet);
+    }
+    EXPECT_EQ(objets.size(), 8U) << test::lireOctets(liste);
+}
+
+} // namespace
+} // namespace lvx

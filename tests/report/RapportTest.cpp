@@ -1,0 +1,391 @@
+// The assessment report of a small computed project: the cases of its assembly as one table, a
+// missing file that leaves everything as it was, the events that close a report, and the whole
+// document compared with its golden file.
+#include "../exposure/SourcesEssai.hpp"
+#include "../support/DossierTemporaire.hpp"
+#include "report/ImagesEssai.hpp"
+
+#include "common/Cp1252.hpp"
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+#include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
+#include "report/MaterielRapport.hpp"
+#include "report/TDocRTFLumivex.hpp"
+#include "report/TexteRtf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace lvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stand-ins for the charts: a tiny PNG, or a JPEG start for the spectrum pictures.
+class DessinateurEssai : public IDessinateurRapport {
+public:
+    void dessineLocal(const TLocal&, const std::string& f) override { ecrit(f); }
+    void dessineSpectre(const TSource&, const std::string& f) override { ecrit(f); }
+    void dessineIndices(const TLocal&, TypePoste, std::int32_t, NomDomaine,
+                        const std::string& f) override {
+        ecrit(f);
+    }
+    void dessineRotation(const TLocal&, TypePoste, std::int32_t, const std::string& f) override {
+        ecrit(f);
+    }
+
+private:
+    static void ecrit(const std::string& f) {
+        const bool jpeg = f.size() > 4 && f.substr(f.size() - 4) == ".JPG";
+        std::ofstream(f, std::ios::binary) << (jpeg ? test::debutJpeg(200) : test::pngMinuscule());
+    }
+};
+
+bool contient(const std::string& rtf, const std::string& texte) {
+    return rtf.find(echapperTexteRtf(texte)) != std::string::npos;
+}
+
+std::size_t compte(const std::string& rtf, const std::string& motif) {
+    std::size_t n = 0;
+    for (std::size_t p = rtf.find(motif); p != std::string::npos; p = rtf.find(motif, p + 1))
+        ++n;
+    return n;
+}
+
+class Rapport : public test::AvecCatalogue {
+public:
+    // Two furnaces of one type and a fluorescent tube; a fixed workstation above the furnaces,
+    // a route of two points, a work area of 3 x 2 cells; computed under the regulation and
+    // saved as "Atelier" (the application directory has no logo: a header without picture).
+    void SetUp() override {
+        test::AvecCatalogue::SetUp();
+        p = std::make_unique<TProjet>(dossier.racine());
+        p->ajouteSource(*test::sourceCatalogue("00000016", {2, 2, 0.5}));
+        p->ajouteSource(*test::sourceCatalogue("00000016", {3, 2, 0.5}));
+        p->ajouteSource(*test::sourceCatalogue("00000001", {2, 1, 2.8}, 180, 0, 0));
+        TPosteWFixe fixe;
+        fixe.initOrigine({2, 2, 2});
+        fixe.initDureeExpos(600);
+        p->ajoutePosteFixe(fixe);
+        TPosteWMobil route;
+        route.ajoutePoint({2, 2, 2}, 600, 180, 0, 0);
+        route.ajoutePoint({3, 2, 1.7}, 1200, 0, 90, 0);
+        p->ajoutePosteMobile(route);
+        p->ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 3, 2, 28800));
+        p->initTitresModeSaisieConfig("Atelier {fonderie}", "Coulée",
+                                      TypeModeSaisieConfiguration::Standard);
+        p->initRefVLE(TypeRefVLE::Reglement);
+        p->lanceCalcul();
+        p->sauvegardeProjet(dossier.racine(), "Atelier");
+        rep = p->getRepertoireRapport();
+    }
+    void TearDown() override {
+        p.reset();
+        test::AvecCatalogue::TearDown();
+    }
+    // Opens a report, lets `presses` collect material, closes it and answers the document.
+    std::string rapport(const std::function<void()>& presses,
+                        LangueRapport langue = LangueRapport::Francais) {
+        p->creeRapport(fabriqueRapportLumivex(langue));
+        const std::string nom = p->getNomFichRapport();
+        presses();
+        p->fermeRapport();
+        return test::lireOctets(nom);
+    }
+    void spectres() {
+        for (const char* s : {"S0000016.JPG", "S0000001.JPG"})
+            std::ofstream(rep + s, std::ios::binary) << test::debutJpeg(200);
+    }
+    void ecrire(const std::string& nom, const std::string& texte) {
+        ecrireFichier(rep + nom, texte);
+    }
+    static void ecrireFichier(const std::string& chemin, const std::string& texte) {
+        std::ofstream(chemin, std::ios::binary) << texte;
+    }
+
+    test::DossierTemporaire dossier;
+    std::unique_ptr<TProjet> p;
+    std::string rep;
+    DessinateurEssai dessinateur;
+};
+
+struct CasRapport {
+    const char* nom;
+    std::function<void(Rapport&)> prepare; // material already there when the report opens
+    std::function<void(Rapport&)> presses; // presses while the report is open
+    LangueRapport langue;
+    std::vector<std::string> presents; // texts (as typed) the document shows
+    std::vector<std::string> absents;
+    std::function<void(const std::string& rtf)> verifie; // more checks, or nothing
+};
+
+TEST_F(Rapport, CasDAssemblage) {
+    using L = LangueRapport;
+    auto rien = [](Rapport&) {};
+    // The section of the route, listed as the second mobile workstation wearing a filter.
+    auto pressePosteMobile2 = [](Rapport& r) {
+        ajouteSectionPosteMobile(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+        r.ecrire("pwm.txt", "2 avec Lunettes {IR} 5\r\n");
+    };
+    const CasRapport cas[] = {
+        {"closed without any press: title pages, references, an empty results chapter",
+         rien,
+         rien,
+         L::Francais,
+         {"Atelier {fonderie}", "Coulée", "Fichier : Atelier.QZ3", "1- Références des sources",
+          "2- Résultats"},
+         {"Protection", "Zone de travail", "Représentation du local", "Répartitions"},
+         nullptr},
+        {"the room picture numbers the headings from the room diagram on",
+         [](Rapport& r) { r.spectres(); },
+         [](Rapport& r) { r.dessinateur.dessineLocal(*r.p, r.rep + "LOCAL.png"); },
+         L::Francais,
+         {"1- Représentation du local", "2- Références des sources",
+          "3- Répartitions spectrales des sources", "4- Résultats"},
+         {},
+         nullptr},
+        {"without the room picture the sources come first; in English",
+         [](Rapport& r) { r.spectres(); },
+         rien,
+         L::Anglais,
+         {"File : Atelier.QZ3", "1- Source references", "2- Spectral distribution of the sources ",
+          "3- Results"},
+         {"Diagram of the room"},
+         nullptr},
+        {"two sources of one type give one spectrum; an unsaved picture is left out",
+         [](Rapport& r) {
+             r.spectres();
+             fs::remove(r.rep + "S0000001.JPG");
+         },
+         rien,
+         L::Francais,
+         {"2- Répartitions spectrales des sources", "3- Résultats"},
+         {},
+         [](const std::string& rtf) { EXPECT_EQ(compte(rtf, "\\jpegblip"), 1U); }},
+        {"the no-risk line stands alone even with lines after it",
+         rien,
+         [](Rapport& r) {
+             ajouteSectionPosteFixe(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+             r.ecrire("Effpwf1.txt", "Pas de risque\r\nUVR,Cache-effet\r\n");
+         },
+         L::Francais,
+         {"Poste de travail fixe 1", "Pas de risque"},
+         {"Cache-effet"},
+         nullptr},
+        {"two presses in the grid window: two sections, each ending with a page break",
+         rien,
+         [](Rapport& r) {
+             for (int i = 0; i < 2; ++i)
+                 ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+             const std::string ligne =
+                 "1," + TMessageLvx::recupererMessage(36, TypeMessage::Intitule) + " : 28800 s";
+             EXPECT_EQ(test::lireOctets(r.rep + "Grille.txt"),
+                       utf8VersCp1252(ligne + "\r\n" + ligne + "\r\n"));
+         },
+         L::Francais,
+         {"Zone de travail 1", " : 28800 s", " Y  \\  X "},
+         {},
+         [](const std::string& rtf) {
+             EXPECT_EQ(compte(rtf, echapperTexteRtf("Zone de travail 1")), 2U);
+             EXPECT_EQ(compte(rtf, "\\pngblip"), 4U); // index and rotation charts, twice
+             // Each section ends with a page break.
+             const std::string resultats = rtf.substr(rtf.find(echapperTexteRtf("Résultats")));
+             EXPECT_EQ(compte(resultats, "\\page\r\n"), 2U);
+         }},
+        {"a mobile workstation with a filter, in French",
+         rien,
+         pressePosteMobile2,
+         L::Francais,
+         {"Poste de travail mobile 2 avec Lunettes {IR} 5", "Indice = "},
+         {},
+         nullptr},
+        {"and in English",
+         rien,
+         pressePosteMobile2,
+         L::Anglais,
+         {"Moving workstation 2 avec Lunettes {IR} 5"},
+         {},
+         nullptr},
+    };
+    for (const CasRapport& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Spectrum pictures stay from one report to the next: each case starts without them.
+        for (const char* s : {"S0000016.JPG", "S0000001.JPG"})
+            fs::remove(rep + s);
+        c.prepare(*this);
+        const std::string rtf = rapport([&] { c.presses(*this); }, c.langue);
+        for (const std::string& t : c.presents)
+            EXPECT_TRUE(contient(rtf, t)) << "missing: " << t;
+        for (const std::string& t : c.absents)
+            EXPECT_FALSE(contient(rtf, t)) << "unexpected: " << t;
+        EXPECT_EQ(profondeurAccoladesRtf(rtf), 0);
+        if (c.verifie)
+            c.verifie(rtf);
+        // Consumed material is gone; spectra stay for later reports.
+        for (const char* n : {"Grille.txt", "pwf.txt", "pwm.txt", "Grille1.png", "Effpwf1.txt"})
+            EXPECT_FALSE(fs::exists(rep + n)) << n;
+    }
+}
+
+TEST_F(Rapport, PremierNumeroLibre) {
+    ecrire("Atelier_0.rtf", "{\\rtf1}");
+    ecrire("Atelier_2.rtf", "{\\rtf1}");
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    EXPECT_EQ(p->getNomFichRapport(), rep + "Atelier_1.rtf");
+    // A document that took the name meanwhile is not written over.
+    ecrire("Atelier_1.rtf", "{\\rtf1}");
+    p->fermeRapport();
+    EXPECT_EQ(test::lireOctets(rep + "Atelier_1.rtf"), "{\\rtf1}");
+    EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_3.rtf"), "2- Résultats"));
+}
+
+// A fault while the document is written: the error names the file at fault, the report is
+// closed, and the report directory is left exactly as it was (no document, no temporary file,
+// nothing consumed).
+TEST_F(Rapport, DefautLaisseToutEnPlace) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Rapport&)> defaut;
+        const char* fichier; // named by the error
+    };
+    const Cas cas[] = {
+        {"a listed section without its rotation chart",
+         [](Rapport& r) { fs::remove(r.rep + "RotGrille2.png"); }, "RotGrille2.png"},
+        {"a chart that is not a picture", [](Rapport& r) { r.ecrire("pwm1.png", "pas une image"); },
+         "pwm1.png"},
+        {"a route file missing", [](Rapport& r) { fs::remove(r.rep + "Cfgpwm1.txt"); },
+         "Cfgpwm1.txt"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+        dessinateur.dessineLocal(*p, rep + "LOCAL.png");
+        for (int i = 0; i < 2; ++i)
+            ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionPosteMobile(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+        ecritFiltresPostesFixes(rep, *p);
+        c.defaut(*this);
+        std::map<fs::path, std::string> avant;
+        for (const auto& e : fs::directory_iterator(rep))
+            avant[e.path().filename()] = test::lireOctets(e.path());
+
+        try {
+            p->fermeRapport();
+            ADD_FAILURE() << "the report was assembled";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fichier), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(p->rapportOuvert()); // closed all the same: later commands are not blocked
+        std::map<fs::path, std::string> apres;
+        for (const auto& e : fs::directory_iterator(rep))
+            apres[e.path().filename()] = test::lireOctets(e.path());
+        EXPECT_EQ(apres.size(), avant.size());
+        EXPECT_TRUE(apres == avant);
+        for (const auto& e : avant)
+            fs::remove(rep / e.first);
+    }
+}
+
+// A report directory that cannot be written to (here a file stands in its place).
+TEST_F(Rapport, RepertoireInutilisable) {
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    fs::remove_all(rep);
+    ecrireFichier(rep.substr(0, rep.size() - 1), "occupé");
+    try {
+        p->fermeRapport();
+        ADD_FAILURE() << "a report was written into a file";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("Atelier_0.rtf"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(p->rapportOuvert());
+}
+
+TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
+    // A project never saved has no report directory.
+    TProjet neuf(dossier.racine());
+    EXPECT_THROW(neuf.creeRapport(fabriqueRapportLumivex(LangueRapport::Francais)), ErreurLvx);
+    EXPECT_FALSE(neuf.rapportOuvert());
+
+    // A second report writes the first one out, which takes the first number.
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    ajouteSectionPosteFixe(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+    dessinateur.dessineLocal(*p, rep + "LOCAL.png");
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_0.rtf"), "Poste de travail fixe 1"));
+    EXPECT_FALSE(fs::exists(rep + "LOCAL.png")); // the new report draws the room again
+    EXPECT_EQ(p->getNomFichRapport(), rep + "Atelier_1.rtf");
+
+    // Saving under another name writes it in the directory it was collected in.
+    ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+    p->sauvegardeProjet(dossier.racine(), "Autre");
+    EXPECT_FALSE(p->rapportOuvert());
+    EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_1.rtf"), "Zone de travail 1"));
+
+    // The end of the project writes an open report.
+    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Anglais));
+    const std::string dernier = p->getNomFichRapport();
+    EXPECT_EQ(dernier, dossier.racine() + "Report_Autre/Autre_0.rtf");
+    p.reset();
+    EXPECT_TRUE(contient(test::lireOctets(dernier), "2- Results"));
+}
+
+TEST_F(Rapport, IdentiqueAuFichierDeReference) {
+    // A welder's filter on the route (its title with braces), then both filter selections.
+    p->ajouteFiltrePosteMobile(test::racineInstallee(), 1, TFiltre("11", "Filtre de soudage {11}"));
+    p->lanceCalcul();
+    const auto base = [](const char* famille) {
+        const std::string c = cheminBaseFiltres(famille, langueCourante());
+        return c.substr(c.find_last_of("\\/") + 1);
+    };
+    p->etablitListeFiltrePWFixe(test::racineInstallee(), base("FILTRE_Ind"), "");
+    p->etablitListeFiltreGrille(test::racineInstallee(), base("FILTRE_Col"), "");
+    const std::string rtf =
+        rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, langueRapport(langueCourante()));
+    const fs::path golden = fs::path(test::racineSources()) / "tests/report/golden/rapport.rtf";
+    if (const char* ecrire = std::getenv("LVX_GOLDEN_ECRIRE"); ecrire && *ecrire) {
+        std::ofstream(golden, std::ios::binary) << rtf;
+        return;
+    }
+    const std::string attendu = fs::exists(golden) ? test::lireOctets(golden) : std::string();
+    if (rtf != attendu) {
+        const fs::path actuel = fs::path(test::racineInstallee()).parent_path().parent_path() /
+                                "golden-actual" / "rapport.rtf";
+        fs::create_directories(actuel.parent_path());
+        std::ofstream(actuel, std::ios::binary) << rtf;
+        ADD_FAILURE() << "the report differs from " << golden.string() << "; actual report in "
+                      << actuel.string()
+                      << "\nIf the change is intended: cmake --build --preset dev --target "
+                         "lvx_golden_refresh";
+    }
+}
+
+} // namespace
+} // namespace lvx
+
+namespace lvx {
+namespace {
+
+// The exponent form of the result tables, rounding carried into the exponent.
+TEST(TableauxRapport, FormeExposant) {
+    struct Cas {
+        double x;
+        int decimales;
+        const char* attendu;
+    };
+    const Cas cas[] = {{12.34, 1, "1.2E+1"}, {9.96, 1, "1.0E+1"},   {0.00123, 1, "1.2E-3"},
+                       {0, 1, "0.0E+0"},     {-250, 1, "-2.5E+2"},  {0.011875, 3, "1.188E-2"},
+                       {1, 3, "1.000E+0"},   {99.99, 3, "9.999E+1"}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(formatExposant(c.x, c.decimales), c.attendu) << c.x;
+}
+
+} // namespace
+} // namespace lvx
