@@ -52,6 +52,37 @@ void EcrivainTexte::enregistrer(const std::string& chemin, Encodage encodage) co
         throw ErreurFichier(chemin, "could not be written completely");
 }
 
+// ---- Lines and fields -------------------------------------------------------------------
+
+std::string sansBlancsAutour(std::string_view texte) {
+    const auto debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string_view::npos)
+        return {};
+    const auto fin = texte.find_last_not_of(" \t\r\n");
+    return std::string(texte.substr(debut, fin - debut + 1));
+}
+
+std::vector<std::string> champsDe(std::string_view ligne) {
+    std::vector<std::string> champs;
+    std::size_t i = 0;
+    while (true) {
+        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t'))
+            ++i;
+        if (i >= ligne.size())
+            return champs;
+        const std::size_t debut = i;
+        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t')
+            ++i;
+        champs.emplace_back(ligne.substr(debut, i - debut));
+    }
+}
+
+std::string texteTrouve(std::string_view ligne) {
+    if (ligne.empty())
+        return "an empty line";
+    return "\"" + std::string(ligne) + "\"";
+}
+
 // ---- Number parsing --------------------------------------------------------------------
 
 bool analyserReel(std::string_view texte, double& valeur) {
@@ -135,6 +166,15 @@ void LecteurTexte::echec(const std::string& detail) const {
     throw ErreurFichier(FNom, FLigne, detail);
 }
 
+void LecteurTexte::echecAttendu(std::string_view quoi, std::string_view trouve) const {
+    echecAttendu(FLigne, quoi, trouve);
+}
+
+void LecteurTexte::echecAttendu(std::int64_t ligne, std::string_view quoi,
+                                std::string_view trouve) const {
+    throw ErreurFichier(FNom, ligne, texteAttendu(quoi, trouve));
+}
+
 std::string LecteurTexte::versUtf8(std::string_view octets) const {
     return FEncodage == Encodage::Cp1252 ? cp1252VersUtf8(octets) : std::string(octets);
 }
@@ -168,22 +208,81 @@ std::string_view LecteurTexte::jeton() {
 }
 
 double LecteurTexte::lireReel() {
-    const std::string_view t = jeton();
-    if (t.empty())
-        echec("expected a real number, found the end of the file");
-    double v = 0;
-    if (!analyserReel(t, v))
-        echec("expected a real number, found '" + versUtf8(t) + "'");
-    return v;
+    return lireReel("a real number");
 }
 
 std::int32_t LecteurTexte::lireEntier() {
+    return lireEntier("an integer");
+}
+
+double LecteurTexte::lireReel(std::string_view quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        echec("expected an integer, found the end of the file");
+        echec(texteFinDeFichier(quoi));
+    double v = 0;
+    if (!analyserReel(t, v) || !std::isfinite(v))
+        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+    return v;
+}
+
+std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
+    const std::string_view t = jeton();
+    if (t.empty())
+        echec(texteFinDeFichier(quoi));
     std::int32_t v = 0;
     if (!analyserEntier(t, v))
-        echec("expected an integer, found '" + versUtf8(t) + "'");
+        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+    return v;
+}
+
+double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max) {
+    const double v = lireReel(quoi);
+    if (v < min || v > max)
+        echec(texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max),
+                              formatReelCourt(v)));
+    return v;
+}
+
+double LecteurTexte::lireReelPositif(std::string_view quoi) {
+    const double v = lireReel(quoi);
+    if (!(v > 0))
+        echec(texteAttendu(std::string(quoi) + " (greater than 0)", formatReelCourt(v)));
+    return v;
+}
+
+std::int32_t LecteurTexte::lireEntierEntre(std::string_view quoi, std::int32_t min,
+                                           std::int32_t max) {
+    const std::int32_t v = lireEntier(quoi);
+    if (v < min || v > max)
+        echec(texteHorsBornes(quoi, std::to_string(min), std::to_string(max), std::to_string(v)));
+    return v;
+}
+
+std::string LecteurTexte::ligneObligatoire(std::string_view quoi) {
+    if (finFichier())
+        echec(texteFinDeFichier(quoi));
+    return lireLigne();
+}
+
+std::vector<std::string> LecteurTexte::champsLigne(std::string_view quoi) {
+    return champsDe(ligneObligatoire(quoi));
+}
+
+std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
+    const std::int64_t numero = FLigne;
+    const std::string texte = ligneObligatoire(quoi);
+    std::int32_t v = 0;
+    if (!analyserEntier(sansBlancsAutour(texte), v))
+        echecAttendu(numero, std::string(quoi) + " (an integer)", texteTrouve(texte));
+    return v;
+}
+
+double LecteurTexte::reelSurLigne(std::string_view quoi) {
+    const std::int64_t numero = FLigne;
+    const std::string texte = ligneObligatoire(quoi);
+    double v = 0;
+    if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
+        echecAttendu(numero, std::string(quoi) + " (a real)", texteTrouve(texte));
     return v;
 }
 

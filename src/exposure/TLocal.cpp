@@ -55,7 +55,7 @@ void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
 }
 
 bool lireDrapeau(LecteurTexte& f) {
-    const std::int32_t v = f.lireEntier();
+    const std::int32_t v = f.lireEntierEntre("a flag", 0, 1);
     f.passerLigne();
     return v != 0;
 }
@@ -452,9 +452,9 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
     TLocal lu;
     {
         LecteurTexte f(rep + "Local.DAT", Encodage::Cp1252);
-        lu.FLongueur = f.lireReel();
-        lu.FLargeur = f.lireReel();
-        lu.FHauteur = f.lireReel();
+        lu.FLongueur = f.lireReelEntre("the room's length (m)", 0, kCoordonneeMaxMetres);
+        lu.FLargeur = f.lireReelEntre("the room's width (m)", 0, kCoordonneeMaxMetres);
+        lu.FHauteur = f.lireReelEntre("the room's height (m)", 0, kCoordonneeMaxMetres);
         f.passerLigne();
         lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
         lu.FListeFiltrePFixeCalcule = lireDrapeau(f);

@@ -53,16 +53,10 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
                            const std::string& nom_fichier) {
     // Read into locals first: the project changes only once the room has been read whole.
     LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
-    const auto ligne = [&f](const char* attendu) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + attendu + ", found the end of the file");
-        return f.lireLigne();
-    };
+    const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
     std::string titre = ligne("the title");
     std::string sous_titre = ligne("the subtitle");
-    if (f.finFichierApresBlancs())
-        f.echec("expected the entry mode (0 or 1), found the end of the file");
-    const TypeModeSaisieConfiguration mode = f.lireEntier() == 1
+    const TypeModeSaisieConfiguration mode = f.lireEntier("the entry mode") == 1
                                                  ? TypeModeSaisieConfiguration::Simple
                                                  : TypeModeSaisieConfiguration::Standard;
     const std::string base = sansExtension(nom_fichier);

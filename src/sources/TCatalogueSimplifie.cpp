@@ -88,24 +88,13 @@ void sauvegardeEtatCatalogue(const std::string& chemin, const EtatCatalogue& eta
 
 EtatCatalogue chargeEtatCatalogue(const std::string& chemin) {
     LecteurTexte f(chemin, Encodage::Cp1252);
-    auto ligne = [&f](const char* quoi) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + quoi + ", found the end of the file");
-        return f.lireLigne();
-    };
-    auto drapeau = [&f, &ligne](const char* quoi) {
+    auto ligne = [&f](const char* quoi) { return f.ligneObligatoire(quoi); };
+    auto drapeau = [&f](const char* quoi) {
         const std::int64_t numero = f.numeroLigne();
-        const std::string texte = ligne(quoi);
+        const std::string texte = f.ligneObligatoire(quoi);
         std::int32_t v = 0;
-        std::string t = texte;
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-            t.pop_back();
-        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-            t.erase(0, 1);
-        if (!analyserEntier(t, v))
-            throw ErreurFichier(f.nomFichier(), numero,
-                                std::string("expected ") + quoi + " (1 or 0), found \"" + texte +
-                                    "\"");
+        if (!analyserEntier(sansBlancsAutour(texte), v) || (v != 0 && v != 1))
+            f.echecAttendu(numero, std::string(quoi) + " (1 or 0)", texteTrouve(texte));
         return v == 1;
     };
     EtatCatalogue etat;

@@ -19,9 +19,7 @@ namespace lvx {
 namespace {
 
 void passerLigneLibre(LecteurTexte& f) {
-    if (f.finFichier())
-        f.echec("expected a line of free text, found the end of the file");
-    f.passerLigne();
+    f.ligneObligatoire("a line of free text");
 }
 
 std::int32_t nombreDeNoeuds(LecteurTexte& f, const std::string& axe) {
