@@ -3,6 +3,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/Cp1252.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
 
@@ -41,15 +42,8 @@ EcrivainTexte& EcrivainTexte::ligne(std::string_view utf8) {
 }
 
 void EcrivainTexte::enregistrer(const std::string& chemin, Encodage encodage) const {
-    const std::filesystem::path vrai = resoudreChemin(chemin);
-    std::ofstream sortie(vrai, std::ios::binary | std::ios::trunc);
-    if (!sortie)
-        throw ErreurFichier(chemin, "cannot be opened for writing");
-    const std::string octets = encodage == Encodage::Cp1252 ? utf8VersCp1252(FContenu) : FContenu;
-    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    sortie.close();
-    if (!sortie)
-        throw ErreurFichier(chemin, "could not be written completely");
+    ecrireFichierAtomique(chemin,
+                          encodage == Encodage::Cp1252 ? utf8VersCp1252(FContenu) : FContenu);
 }
 
 // ---- Lines and fields -------------------------------------------------------------------

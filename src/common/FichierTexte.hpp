@@ -28,8 +28,9 @@ public:
 
     const std::string& contenu() const { return FContenu; }
 
-    // Writes the contents to `chemin` (resolved like every data path) in the given encoding.
-    // Throws ErreurFichier naming the file when it cannot be written.
+    // Writes the contents to `chemin` (resolved like every data path) in the given encoding,
+    // through a temporary file and a rename (ecrireFichierAtomique): the file holds either its
+    // previous contents or the new ones. Throws ErreurFichier naming the file on failure.
     void enregistrer(const std::string& chemin, Encodage encodage = Encodage::Cp1252) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "exposure/TLocal.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TAvancement.hpp"
@@ -63,13 +64,9 @@ bool lireDrapeau(LecteurTexte& f) {
 } // namespace
 
 void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde) {
-    const std::filesystem::path source = resoudreChemin(chemin);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec))
-        return;
-    const std::filesystem::path cible = resoudreChemin(chemin_sauvegarde);
-    // rename replaces the older backup in one step; a failure leaves the file to be overwritten.
-    std::filesystem::rename(source, cible, ec);
+    // The backup is a copy of the complete previous file, written like every file of a save;
+    // the file itself stays in place until its new version replaces it in one rename.
+    copierSecoursAtomique(chemin, chemin_sauvegarde);
 }
 
 TLocal::TLocal() = default;

@@ -170,8 +170,9 @@ private:
     const TReferentielRisques* FReferentielDeRisques = nullptr;
 };
 
-// Moves the file at chemin (if any) to chemin_sauvegarde, replacing an older backup there; a
-// move that fails is ignored (the file about to be written is saved all the same).
+// Copies the complete file at chemin (if any) to chemin_sauvegarde, replacing an older backup
+// there, through a temporary file and a rename. A backup that fails throws ErreurFichier: the
+// save stops before the file it protects is replaced.
 void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde);
 
 } // namespace lvx
