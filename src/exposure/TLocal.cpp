@@ -444,7 +444,8 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
           TypePoste::PMobile);
 }
 
-void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep) {
+void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
+                           bool avec_resultats) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -458,6 +459,8 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
         lu.FListeFiltrePMobileCalcule = lireDrapeau(f);
         lu.FListeFiltreGrilleCalcule = lireDrapeau(f);
     }
+    if (!avec_resultats)
+        lu.invalideCalculs();
     lu.FListeSources = chargeFichierSources(rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)

@@ -134,8 +134,10 @@ public:
     // repertoire_data; filters are read under repertoire_application (the data root). All or
     // nothing: a faulty file raises ErreurFichier naming the file and the line, and the room
     // is left as it was.
+    // With avec_resultats false the results are left unread and the room reads as not computed
+    // (results of another save than its room files are never shown as valid).
     void chargeFichier(const std::string& repertoire_application,
-                       const std::string& repertoire_data);
+                       const std::string& repertoire_data, bool avec_resultats = true);
 
     // Raises the largest coordinates of the objects; true when the point P holds them all.
     bool dimensionsCompatibles(const TPoint3DLvx& P);
