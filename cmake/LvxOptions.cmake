@@ -6,6 +6,11 @@ target_compile_options(lvx_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
 if(LVX_WERROR)
   target_compile_options(lvx_options INTERFACE -Werror)
 endif()
+if(LVX_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(lvx_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(lvx_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(LVX_SANITIZE)
   target_compile_options(lvx_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
