@@ -22,8 +22,9 @@ void initialiser() {
 
 const std::string& dossierTemporaire() {
     static const std::string dossier = [] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
         const std::filesystem::path d = base / ("lvx-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d.string() + "/";

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::essayer([&] { chargeFichierGrilles(fuzz::ecrireTemporaire("Grille.DAT", octets)); });
         break;
     case 2:
-        fuzz::essayer(
-            [&] { chargeFichierPostesFixes(fuzz::ecrireTemporaire("PWF.DAT", octets)); });
+        fuzz::essayer([&] { chargeFichierPostesFixes(fuzz::ecrireTemporaire("PWF.DAT", octets)); });
         break;
     case 3:
         fuzz::essayer(

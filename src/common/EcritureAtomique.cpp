@@ -37,8 +37,8 @@ public:
                               std::string_view octets) override {
         const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0)
-            throw ErreurFichier(chemin.string(), "cannot be opened for writing (" + texteErrno() +
-                                                     ")");
+            throw ErreurFichier(chemin.string(),
+                                "cannot be opened for writing (" + texteErrno() + ")");
         std::size_t ecrits = 0;
         while (ecrits < octets.size()) {
             const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
@@ -55,7 +55,8 @@ public:
         if (::fsync(fd) != 0) {
             const std::string cause = texteErrno();
             ::close(fd);
-            throw ErreurFichier(chemin.string(), "could not be flushed to the disk (" + cause + ")");
+            throw ErreurFichier(chemin.string(),
+                                "could not be flushed to the disk (" + cause + ")");
         }
         if (::close(fd) != 0)
             throw ErreurFichier(chemin.string(), "could not be closed (" + texteErrno() + ")");

@@ -2,8 +2,8 @@
 #include "common/EnregistrementBinaire.hpp"
 
 #include "common/Chemins.hpp"
-#include "common/EcritureAtomique.hpp"
 #include "common/Cp1252.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 
 #include <bit>

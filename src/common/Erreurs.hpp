@@ -37,10 +37,10 @@ private:
 // They read in English until a program installs the user's catalogue, so that tools and tests
 // give stable texts.
 struct TextesErreurFichier {
-    std::string aLaLigne = "%1, line %2: %3";                         // file, line, detail
-    std::string sansLigne = "%1: %2";                                 // file, detail
-    std::string attendu = "expected %1, found %2";                    // expected, found
-    std::string finFichier = "expected %1, found the end of the file"; // expected
+    std::string aLaLigne = "%1, line %2: %3";                           // file, line, detail
+    std::string sansLigne = "%1: %2";                                   // file, detail
+    std::string attendu = "expected %1, found %2";                      // expected, found
+    std::string finFichier = "expected %1, found the end of the file";  // expected
     std::string horsBornes = "expected %1 between %2 and %3, found %4"; // expected, min, max, found
 };
 // Installs the frames in the user's language; done once when a program starts.

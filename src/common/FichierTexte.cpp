@@ -154,6 +154,15 @@ LecteurTexte::LecteurTexte(std::string nom, std::string octets, Encodage encodag
     : FNom(std::move(nom)), FOctets(std::move(octets)), FEncodage(encodage) {
     if (FOctets.size() >= 3 && FOctets.compare(0, 3, "\xEF\xBB\xBF") == 0)
         FPos = 3;
+    // A file saved in UTF-16 reads as one character in two being a zero byte: refused whole,
+    // rather than read as fields that silently parse as nothing.
+    if (FOctets.size() >= 2 &&
+        (FOctets.compare(0, 2, "\xFF\xFE") == 0 || FOctets.compare(0, 2, "\xFE\xFF") == 0))
+        echecAttendu(encodage == Encodage::Cp1252 ? "a text in Windows-1252" : "a text in UTF-8",
+                     "a text in UTF-16");
+    if (FOctets.find('\0') != std::string::npos)
+        echecAttendu(encodage == Encodage::Cp1252 ? "a text in Windows-1252" : "a text in UTF-8",
+                     "zero bytes (a binary file, or UTF-16)");
 }
 
 void LecteurTexte::echec(const std::string& detail) const {
@@ -232,8 +241,8 @@ std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
 double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max) {
     const double v = lireReel(quoi);
     if (v < min || v > max)
-        echec(texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max),
-                              formatReelCourt(v)));
+        echec(
+            texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max), formatReelCourt(v)));
     return v;
 }
 

@@ -42,7 +42,8 @@ private:
 class LecteurTexte {
 public:
     // Reads `chemin` (resolved like every data path). Throws ErreurFichier when it cannot be
-    // opened. A UTF-8 byte-order mark is skipped.
+    // opened, or when it holds zero bytes or begins with a UTF-16 byte-order mark (no text file
+    // of the system does). A UTF-8 byte-order mark is skipped.
     explicit LecteurTexte(const std::string& chemin, Encodage encodage = Encodage::Cp1252);
     // Reads text already in memory; `nom` stands for the file in error messages.
     LecteurTexte(std::string nom, std::string octets, Encodage encodage);

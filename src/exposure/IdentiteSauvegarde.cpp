@@ -98,8 +98,7 @@ std::optional<ManifesteSauvegarde> lireManifeste(const std::string& chemin) {
     return m;
 }
 
-EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data,
-                                     std::int64_t generation) {
+EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::int64_t generation) {
     IDisqueSauvegarde& disque = disqueSauvegarde();
     EtatDonnees etat;
     std::optional<ManifesteSauvegarde> m = lireManifeste(repertoire_data + kNomManifeste);
@@ -110,8 +109,7 @@ EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data,
             lireManifeste(repertoire_data + kNomManifesteSecours);
         if (avant && avant->generation == generation) {
             m = std::move(avant);
-            const auto octets =
-                disque.lire(resoudreChemin(repertoire_data + kNomManifesteSecours));
+            const auto octets = disque.lire(resoudreChemin(repertoire_data + kNomManifesteSecours));
             if (octets)
                 ecrireFichierAtomique(repertoire_data + kNomManifeste, *octets);
             etat.restaures.emplace_back(kNomManifeste);

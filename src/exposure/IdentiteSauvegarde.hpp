@@ -40,9 +40,9 @@ std::optional<ManifesteSauvegarde> lireManifeste(const std::string& chemin);
 
 // What an open makes of the data directory of the save `generation`.
 struct EtatDonnees {
-    bool resultatsValides = true;        // every result file is the one of that save
-    std::vector<std::string> restaures;  // room files put back from their backups
-    std::vector<std::string> etrangers;  // room files of no save of the project, read as found
+    bool resultatsValides = true;       // every result file is the one of that save
+    std::vector<std::string> restaures; // room files put back from their backups
+    std::vector<std::string> etrangers; // room files of no save of the project, read as found
 };
 
 // Checks the data directory against the manifest of the save `generation` ("Sauvegarde.DAT" or,

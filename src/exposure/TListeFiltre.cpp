@@ -505,8 +505,8 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             f.echec("list " + std::to_string(i) + " answers \"Oui\" but holds no filter");
         for (std::int32_t j = 1; j <= compte; ++j) {
             const std::int64_t ligne = f.numeroLigne();
-            const std::string texte = f.ligneObligatoire(
-                "good filter " + std::to_string(j) + " of list " + std::to_string(i));
+            const std::string texte = f.ligneObligatoire("good filter " + std::to_string(j) +
+                                                         " of list " + std::to_string(i));
             auto erreur = [&](const std::string& detail) {
                 return ErreurFichier(f.nomFichier(), ligne, detail);
             };

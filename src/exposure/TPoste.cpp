@@ -15,16 +15,23 @@ namespace lvx {
 TPoste::TPoste(const TPoint3DLvx& origine_poste) : FOrigine(origine_poste) {}
 
 TPoste::TPoste(LecteurTexte& f) {
-    FDureeExpoJournaliere = f.lireReelEntre("the daily exposure duration (s)", 0, kDureeMaxSecondes);
+    FDureeExpoJournaliere =
+        f.lireReelEntre("the daily exposure duration (s)", 0, kDureeMaxSecondes);
     if (FDureeExpoJournaliere == 0)
         f.echecAttendu("the daily exposure duration (s) (greater than 0)", "0");
-    const double x = f.lireReelEntre("the x of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
-    const double y = f.lireReelEntre("the y of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
-    const double z = f.lireReelEntre("the z of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
+    const double x =
+        f.lireReelEntre("the x of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
+    const double y =
+        f.lireReelEntre("the y of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
+    const double z =
+        f.lireReelEntre("the z of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
     FOrigine.modifCoord(x, y, z);
-    const double rx = f.lireReelEntre("the rotation about x (°)", -kAngleMaxDegres, kAngleMaxDegres);
-    const double ry = f.lireReelEntre("the rotation about y (°)", -kAngleMaxDegres, kAngleMaxDegres);
-    const double rz = f.lireReelEntre("the rotation about z (°)", -kAngleMaxDegres, kAngleMaxDegres);
+    const double rx =
+        f.lireReelEntre("the rotation about x (°)", -kAngleMaxDegres, kAngleMaxDegres);
+    const double ry =
+        f.lireReelEntre("the rotation about y (°)", -kAngleMaxDegres, kAngleMaxDegres);
+    const double rz =
+        f.lireReelEntre("the rotation about z (°)", -kAngleMaxDegres, kAngleMaxDegres);
     rotationAxeVis(rx, ry, rz);
 }
 
@@ -193,7 +200,8 @@ void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
     if (drapeau == 0)
         return;
     const std::int64_t ligneNom = f.numeroLigne();
-    const std::string nom = sansBlancsAutour(f.ligneObligatoire("the filter's file name").substr(0, 8));
+    const std::string nom =
+        sansBlancsAutour(f.ligneObligatoire("the filter's file name").substr(0, 8));
     const std::string titre = f.ligneObligatoire("the filter's title");
     try {
         p.ajouteFiltre(repertoireRacine(), nom, titre);

@@ -132,9 +132,8 @@ private:
         const std::string trouve = i < FMots.size()
                                        ? "'" + FMots[i] + "'"
                                        : "only " + std::to_string(FMots.size()) + " values";
-        FFichier.echecAttendu(FNumero,
-                              std::string(FAttendu) + " (value " + std::to_string(i + 1) + ")",
-                              trouve);
+        FFichier.echecAttendu(
+            FNumero, std::string(FAttendu) + " (value " + std::to_string(i + 1) + ")", trouve);
     }
     LecteurTexte& FFichier;
     const char* FAttendu;
@@ -153,8 +152,12 @@ std::int16_t compteRes(const LigneNombres& ligne, std::size_t i, LecteurTexte& f
 }
 
 bool lireBooleen(LecteurTexte& f) {
+    const std::int64_t numero = f.numeroLigne();
     const LigneNombres l(f, "a flag 0 or 1");
-    return l.entier(0) == 1;
+    const std::int32_t v = l.entier(0);
+    if (v != 0 && v != 1)
+        f.echecAttendu(numero, "a flag 0 or 1", std::to_string(v));
+    return v == 1;
 }
 
 } // namespace

@@ -114,11 +114,28 @@ EtatCatalogue chargeEtatCatalogue(const std::string& chemin) {
 TCatalogueSimplifie::TCatalogueSimplifie() = default;
 TCatalogueSimplifie::~TCatalogueSimplifie() = default;
 
-void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
-    std::vector<std::string> lignes = lireLignesTexte(rep + nom_catalogue);
+std::vector<std::string> lireListeCatalogue(const std::string& chemin) {
+    std::vector<std::string> lignes = lireLignesTexte(chemin);
     // A last empty line (a file ending with a blank line) names no source.
     while (!lignes.empty() && lignes.back().empty())
         lignes.pop_back();
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string& l = lignes[i];
+        bool bon = l.size() >= 8 && (l.size() == 8 || l[8] == ' ');
+        for (std::size_t k = 0; bon && k < 8; ++k)
+            bon = l[k] >= '0' && l[k] <= '9';
+        if (!bon)
+            throw ErreurFichier(chemin, static_cast<std::int64_t>(i + 1),
+                                texteAttendu("a source name of 8 digits followed by a blank and "
+                                             "its reference",
+                                             texteTrouve(l)));
+    }
+    return lignes;
+}
+
+void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
+    // The checked reader of the editor: a damaged line never becomes a file name.
+    std::vector<std::string> lignes = lireListeCatalogue(rep + nom_catalogue);
     FRep = rep;
     FListeSource = std::move(lignes);
     FNumSourceEnCours = -1;

@@ -120,8 +120,8 @@ protected:
         DisqueDefaillant sansPanne(-1, DisqueDefaillant::Mode::DisquePlein);
         const GardeDisqueSauvegarde garde(sansPanne);
         TProjet q(test::racineInstallee());
-        ASSERT_NO_THROW(q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/",
-                                       "Atelier.QZ3"));
+        ASSERT_NO_THROW(
+            q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/", "Atelier.QZ3"));
         const bool estB = q.getTitre() == "B";
         EXPECT_TRUE(estB || q.getTitre() == "A") << q.getTitre();
         EXPECT_EQ(q.getNbSource(), estB ? 2 : 1);
@@ -164,8 +164,8 @@ TEST_F(SauvegardeInterrompue, EveryWriteStoppedLeavesAWholeSave) {
 // save over those of the last complete one; a third save that succeeds gives version B whole.
 TEST_F(SauvegardeInterrompue, SecondSaveAfterAFailedOne) {
     for (int k = 0; k < nbOperations; k += 3) {
-        const std::string cas = "failed at " + std::to_string(k) + ", then at " +
-                                std::to_string(nbOperations - 1 - k);
+        const std::string cas =
+            "failed at " + std::to_string(k) + ", then at " + std::to_string(nbOperations - 1 - k);
         copieDossier(dossier.chemin() / "A", dossier.chemin() / "disque");
         for (const int panne : {k, nbOperations - 1 - k}) {
             // The second save may write more (files put back) or less: it fails or completes.
