@@ -44,6 +44,23 @@ std::int64_t generationSurDisque(const std::string& chemin) {
     }
 }
 
+// A faulty room file names its backup when there is one, so that the user knows where the
+// previous save of that file is.
+[[noreturn]] void avecSecours(const ErreurFichier& e) {
+    const std::string& f = e.fichier();
+    if (f.size() > 4 && f.compare(f.size() - 4, 4, ".DAT") == 0) {
+        const std::string secours = f.substr(0, f.size() - 3) + "DBK";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(resoudreChemin(secours), ec))
+            throw ErreurFichier(
+                f, e.ligne(),
+                e.detail() + " (its backup " +
+                    std::filesystem::path(resoudreChemin(secours)).filename().string() +
+                    " holds the previous save)");
+    }
+    throw e;
+}
+
 void creeRepertoire(const std::string& chemin) {
     std::error_code ec;
     const std::filesystem::path p = resoudreChemin(chemin);
@@ -89,9 +106,13 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
 
     // Files of another save than the project file's never open as its results: room files are
     // put back from their backups, results of another save are left unread (invalid).
-    const EtatDonnees etat =
-        generation ? verifieDonneesSauvegarde(data, *generation) : EtatDonnees{};
-    chargeFichier(rep_de_base, data, etat.resultatsValides);
+    try {
+        const EtatDonnees etat =
+            generation ? verifieDonneesSauvegarde(data, *generation) : EtatDonnees{};
+        chargeFichier(rep_de_base, data, etat.resultatsValides);
+    } catch (const ErreurFichier& e) {
+        avecSecours(e);
+    }
 
     FTitre = std::move(titre);
     FSousTitre = std::move(sous_titre);

@@ -188,6 +188,25 @@ TEST_F(SauvegardeInterrompue, SecondSaveAfterAFailedOne) {
     }
 }
 
+// A room file damaged outside the program, whose backup is of another save, is read as it
+// stands: its error names the line and the backup that holds the previous save.
+TEST_F(SauvegardeInterrompue, DamagedRoomFileNamesItsBackup) {
+    projet.sauvegardeProjet(); // version B over version A: Source.DBK holds A's
+    dossier.ecrire("disque/Data_Atelier/Source.DAT", "x\r\n");
+    TProjet q(test::racineInstallee());
+    try {
+        q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/", "Atelier.QZ3");
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("Source.DAT, line 1: expected the number of sources"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("(its backup Source.DBK holds the previous save)"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // A backup that cannot be made stops the save before the file it protects is replaced.
 TEST_F(SauvegardeInterrompue, FailedBackupIsAnError) {
     const fs::path donnees = dossier.chemin() / "disque" / "Data_Atelier";
