@@ -1,6 +1,5 @@
-// Fuzz target of the catalogue and data files: measurement files (.res), binary source records
-// (.QZS), photometric curves (.CG), the weighting table, filter files, the editor's state and
-// list files. The first byte chooses the reader.
+// Fuzz target of the catalogue and data files: .res, .QZS, .CG, the weighting table, filter
+// lists and the editor's state file; the first byte chooses the reader.
 #include "FuzzCommun.hpp"
 
 #include "hazard/TFiltre.hpp"

@@ -1,6 +1,5 @@
-// What the reader fuzz targets share: the data root of the build, a scratch folder, and the rule
-// that an input error (ErreurLvx) is the expected answer to a damaged file while anything else
-// (a crash, a sanitizer report, another exception) is a finding.
+// What the reader fuzz targets share: the data root, a scratch folder, and the rule that an
+// ErreurLvx is the right answer to a damaged file while anything else is a finding.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,5 @@
-// Replays the inputs of a fuzz target without libFuzzer: every file named on the command line,
-// and every file under a folder named there. Built with the normal compiler and sanitizers, it
-// runs each target's corpus and the regression fixtures in the test suite.
+// Replays the inputs of a fuzz target without libFuzzer (files, and files under folders, named on
+// the command line): each target's corpus and regression inputs run in the test suite.
 #include "FuzzCommun.hpp"
 
 #include <filesystem>
