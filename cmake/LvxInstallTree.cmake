@@ -2,6 +2,8 @@
 # tools generate (they add their outputs to the lvx_generated_data target).
 file(GLOB_RECURSE lvx_data_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/data"
   "${CMAKE_SOURCE_DIR}/data/*")
+# data/sources holds the readable sources of generated files (tools/ reads them): not shipped.
+list(FILTER lvx_data_files EXCLUDE REGEX "^sources/")
 set(lvx_data_outputs "")
 foreach(f IN LISTS lvx_data_files)
   add_custom_command(OUTPUT "${LVX_ROOT_DIR}/${f}"
@@ -17,4 +19,4 @@ if(NOT TARGET lvx_generated_data)
 endif()
 add_custom_target(lvx_root ALL DEPENDS lvx_data lvx_generated_data)
 
-install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION .)
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION . PATTERN "sources" EXCLUDE)

@@ -1,10 +1,11 @@
-// lvx-catalogue-modele: writes the modelled sample catalogue of the installation. Each source
-// type gets its measurement text file and binary record (Source32/<code>.res and .QZS), its
-// photometric curve (Courbes/<code>.CG) and its description (CaractGen/<code>.QZG), and the five
-// source tables (ListeSources/*.txt) list them. The spectra come from physics (Planck's law,
-// line lists, phosphor bands: modeles/ModeleSpectres); nothing here is a measurement, and every
-// description and table row says so.
-// usage: lvx-catalogue-modele WEIGHTING_TABLE OUTPUT_ROOT
+// lvx-catalogue-modele: writes the modelled sample catalogue of the installation from its text
+// table (modeles/catalogue_modele.txt). Each source type gets its measurement text file and
+// binary record (Source32/<code>.res and .QZS), its photometric curve (Courbes/<code>.CG) and its
+// description (CaractGen/<code>.QZG), and the five source tables (ListeSources/*.txt) list them.
+// The spectra come from physics (Planck's law, line lists, phosphor bands:
+// modeles/ModeleSpectres); nothing here is a measurement, and every description and table row
+// says so.
+// usage: lvx-catalogue-modele WEIGHTING_TABLE CATALOGUE_TABLE OUTPUT_ROOT
 #include "modeles/ModeleSpectres.hpp"
 
 #include "common/Erreurs.hpp"
@@ -17,7 +18,9 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,21 +32,22 @@ using namespace lvx::modele;
 enum class Table { Fours, LampesGenerales, LampesSpeciales, Soudage, Autres };
 enum class Forme { Disque, Rectangle };
 enum class Loi { Cosinus, Uniforme, Tube, Faisceau };
-enum class Echelle { Absolue, Luminance, BandeWm2sr, FacteurAbsolu };
+enum class Echelle { Absolue, Luminance, BandeWm2sr, FacteurAbsolu, Arc };
 
 struct SourceModelee {
-    const char* code;
+    std::string code;
     Table table;
     ParametresSpectre spectre;
     Echelle echelle;
-    double valeurEchelle;   // cd/m², W/m²/sr in the band, or a factor on the absolute radiance
+    double valeurEchelle;   // cd/m², W/m²/sr in the band, a factor, or the arc's UV (W/m²)
     double bandeDe, bandeA; // nm, for Echelle::BandeWm2sr
+    double bleuArc;         // W/m²/sr, for Echelle::Arc
     Forme forme;
     double a, b; // disc radius, or rectangle length (along x) and width (along y), m
     Loi loi;
     double distance; // reference observer, m, on the axis
-    const char* nomFr;
-    const char* nomEn;
+    std::string nomFr;
+    std::string nomEn;
     std::vector<std::string> colonnes; // the table row after the record number and the code
 };
 
@@ -96,10 +100,17 @@ void ecrireCourbe(const SourceModelee& s, const std::string& dossier) {
             }
         courbe.setTableauMesures(t);
     }
-    courbe.sauvegarde(dossier, std::string(s.code) + ".CG");
+    courbe.sauvegarde(dossier, s.code + ".CG");
 }
 
-Grille luminanceSpectrale(const SourceModelee& s) {
+Grille ponderation(const TableauBase1<long double, lvx::kNbLongueursOnde>& table) {
+    Grille g{};
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i] = static_cast<double>(table[i + 1]);
+    return g;
+}
+
+Grille luminanceSpectrale(const SourceModelee& s, const TabEff& tables) {
     Grille L = spectreModele(s.spectre);
     switch (s.echelle) {
     case Echelle::Absolue:
@@ -114,6 +125,10 @@ Grille luminanceSpectrale(const SourceModelee& s) {
         for (double& v : L)
             v *= s.valeurEchelle;
         break;
+    case Echelle::Arc:
+        calibrerArc(L, ponderation(tables.TableS), ponderation(tables.TableB), etendueReference(s),
+                    s.valeurEchelle, s.bleuArc);
+        break;
     }
     return L;
 }
@@ -124,7 +139,7 @@ RcDonneeRef donnee(const SourceModelee& s, const TabEff& tables) {
     r.Nval = static_cast<std::int16_t>(lvx::kNbLongueursOnde);
     r.SpectreUv = r.SpectreVis = r.SpectreIr = true;
     r.S_Spect_Ecl.Lambda = r.S_Spect_Lum.Lambda = grilleLongueursOndeParDefaut();
-    const Grille L = luminanceSpectrale(s);
+    const Grille L = luminanceSpectrale(s, tables);
     const double G = etendueReference(s);
     for (std::size_t i = 1; i <= lvx::kNbLongueursOnde; ++i) {
         r.S_Spect_Lum.Valeur[i] = L[i - 1];
@@ -165,346 +180,95 @@ void ecrireDescription(const SourceModelee& s, const std::string& dossier) {
     e.enregistrer(dossier + s.code + ".QZG");
 }
 
-// Rows of the tables: record number, code, then the columns of the entry. In every coded
-// remarks or measurement-situation column, value 1 reads "Modelled sample — not a measurement".
-std::vector<SourceModelee> catalogue() {
-    using T = Table;
+// The sample table: one source per line, fields separated by "|" (see the file's head).
+std::vector<SourceModelee> lireCatalogue(const std::string& chemin) {
+    static const std::map<std::string, Table> tables = {{"fours", Table::Fours},
+                                                        {"lampgene", Table::LampesGenerales},
+                                                        {"lampspec", Table::LampesSpeciales},
+                                                        {"soudage", Table::Soudage},
+                                                        {"autres", Table::Autres}};
     using GS = GenreSpectre;
-    return {
-        {"00000001",
-         T::LampesGenerales,
-         {GS::Fluorescent, 4000, 0},
-         Echelle::Luminance,
-         1.2e4,
-         0,
-         0,
-         Forme::Rectangle,
-         1.2,
-         0.026,
-         Loi::Tube,
-         2,
-         "Tube fluorescent T8 36 W, 4000 K",
-         "T8 fluorescent tube 36 W, 4000 K",
-         {"Tube fluorescent T8", "36 W 840", "36", "4000", "3350", "2", "2", "3", "1", "85"}},
-        {"00000002",
-         T::LampesGenerales,
-         {GS::Halogene, 3000, 0},
-         Echelle::Luminance,
-         2e5,
-         0,
-         0,
-         Forme::Rectangle,
-         0.16,
-         0.10,
-         Loi::Faisceau,
-         2,
-         "Projecteur halogène 500 W",
-         "Halogen floodlight 500 W",
-         {"Projecteur halogène", "500 W", "500", "3000", "9500", "20", "1", "2", "1", "100"}},
-        {"00000003",
-         T::LampesGenerales,
-         {GS::LedBlanche, 4000, 0},
-         Echelle::Luminance,
-         1e7,
-         0,
-         0,
-         Forme::Disque,
-         0.003,
-         0,
-         Loi::Cosinus,
-         0.5,
-         "Module LED blanc neutre nu, 10 W",
-         "Bare neutral-white LED module, 10 W",
-         {"Module LED nu", "10 W 4000 K", "10", "4000", "1100", "22", "4", "11", "1", "80"}},
-        {"00000004",
-         T::LampesGenerales,
-         {GS::IodureMetallique, 0, 0},
-         Echelle::Luminance,
-         2e7,
-         0,
-         0,
-         Forme::Rectangle,
-         0.05,
-         0.012,
-         Loi::Uniforme,
-         2,
-         "Lampe aux iodures métalliques 400 W, ampoule claire",
-         "Metal halide lamp 400 W, clear bulb",
-         {"Iodures métalliques claire", "400 W", "400", "4200", "36000", "4", "3", "7", "1", "65"}},
-        {"00000005",
-         T::LampesGenerales,
-         {GS::LedBlanche, 4000, 0},
-         Echelle::Luminance,
-         8e3,
-         0,
-         0,
-         Forme::Rectangle,
-         0.6,
-         0.6,
-         Loi::Cosinus,
-         2,
-         "Dalle LED 600 × 600, 4000 K",
-         "LED panel 600 × 600, 4000 K",
-         {"Dalle LED", "36 W 4000 K", "36", "4000", "3600", "1", "4", "11", "1", "82"}},
-        {"00000006",
-         T::LampesSpeciales,
-         {GS::Germicide, 0, 0},
-         Echelle::BandeWm2sr,
-         43,
-         250,
-         258,
-         Forme::Rectangle,
-         0.9,
-         0.026,
-         Loi::Tube,
-         1,
-         "Tube germicide UV-C 30 W",
-         "Germicidal UV-C tube 30 W",
-         {"Tube germicide", "30 W", "30", "254", "9000", "1", "1", "1", "1", "10", "Quartz"}},
-        {"00000007",
-         T::LampesSpeciales,
-         {GS::LumiereNoire, 0, 0},
-         Echelle::BandeWm2sr,
-         19.5,
-         315,
-         400,
-         Forme::Rectangle,
-         0.6,
-         0.026,
-         Loi::Tube,
-         1,
-         "Tube UV-A lumière noire 18 W",
-         "UV-A black-light tube 18 W",
-         {"Tube lumière noire", "18 W", "18", "368", "8000", "1", "2", "6", "1", "3",
-          "Verre de Wood"}},
-        {"00000008",
-         T::LampesSpeciales,
-         {GS::MercureMoyennePression, 0, 0},
-         Echelle::BandeWm2sr,
-         1.2e4,
-         200,
-         400,
-         Forme::Rectangle,
-         0.25,
-         0.02,
-         Loi::Tube,
-         1,
-         "Lampe UV de polymérisation à vapeur de mercure 2 kW",
-         "Mercury UV curing lamp 2 kW",
-         {"Lampe de polymérisation", "2 kW", "2000", "365", "1500", "1", "3", "5", "1", "600",
-          "Quartz"}},
-        {"00000009",
-         T::LampesSpeciales,
-         {GS::RadiateurInfrarouge, 2200, 0},
-         Echelle::FacteurAbsolu,
-         0.3,
-         0,
-         0,
-         Forme::Rectangle,
-         0.3,
-         0.01,
-         Loi::Tube,
-         1,
-         "Émetteur infrarouge à quartz 1 kW",
-         "Quartz infrared emitter 1 kW",
-         {"Émetteur IR à quartz", "1 kW", "1000", "1300", "5000", "3", "8", "12", "1", "860",
-          "Quartz"}},
-        {"00000010",
-         T::Soudage,
-         {GS::ArcEnrobe, 0, 100},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.003,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage à l'électrode enrobée, 100 A",
-         "Manual metal arc welding, 100 A",
-         {"Électrode enrobée 100 A", "100", "24", "Acier", "1", "1", "1", "2.5"}},
-        {"00000011",
-         T::Soudage,
-         {GS::ArcEnrobe, 0, 200},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.004,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage à l'électrode enrobée, 200 A",
-         "Manual metal arc welding, 200 A",
-         {"Électrode enrobée 200 A", "200", "28", "Acier", "1", "1", "1", "4"}},
-        {"00000012",
-         T::Soudage,
-         {GS::ArcMigMag, 0, 150},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.004,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage MAG, 150 A",
-         "MAG welding, 150 A",
-         {"MAG 150 A", "150", "22", "Acier", "3", "1", "1", "1.0"}},
-        {"00000013",
-         T::Soudage,
-         {GS::ArcMigMag, 0, 300},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.006,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage MAG, 300 A",
-         "MAG welding, 300 A",
-         {"MAG 300 A", "300", "30", "Acier", "3", "1", "1", "1.2"}},
-        {"00000014",
-         T::Soudage,
-         {GS::ArcTig, 0, 50},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.002,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage TIG, 50 A",
-         "TIG welding, 50 A",
-         {"TIG 50 A", "50", "11", "Acier inoxydable", "4", "1", "1", "1.6"}},
-        {"00000015",
-         T::Soudage,
-         {GS::ArcTig, 0, 150},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.003,
-         0,
-         Loi::Uniforme,
-         1,
-         "Soudage TIG, 150 A",
-         "TIG welding, 150 A",
-         {"TIG 150 A", "150", "14", "Acier inoxydable", "4", "1", "1", "2.4"}},
-        {"00000016",
-         T::Fours,
-         {GS::CorpsNoir, kelvin(1600), 0},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.15,
-         0,
-         Loi::Cosinus,
-         2,
-         "Four de fusion, ouverture circulaire Ø 0,3 m, 1600 °C",
-         "Melting furnace, circular opening 0.3 m, 1600 °C",
-         {"1", "Four de fusion acier", "1600", "1", "1"}},
-        {"00000017",
-         T::Fours,
-         {GS::CorpsNoir, kelvin(1200), 0},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Rectangle,
-         0.6,
-         0.4,
-         Loi::Cosinus,
-         2,
-         "Four de réchauffage, porte 0,6 × 0,4 m, 1200 °C",
-         "Reheating furnace, door 0.6 × 0.4 m, 1200 °C",
-         {"3", "Four de réchauffage", "1200", "1", "1"}},
-        {"00000018",
-         T::Fours,
-         {GS::CorpsNoir, kelvin(1000), 0},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.05,
-         0,
-         Loi::Cosinus,
-         1,
-         "Four de traitement thermique, regard Ø 0,1 m, 1000 °C",
-         "Heat-treatment furnace, sight hole 0.1 m, 1000 °C",
-         {"4", "Four de traitement thermique", "1000", "1", "1"}},
-        {"00000019",
-         T::Fours,
-         {GS::CorpsNoir, kelvin(1400), 0},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Rectangle,
-         0.5,
-         0.3,
-         Loi::Cosinus,
-         2,
-         "Four de fusion du verre, ouvreau 0,5 × 0,3 m, 1400 °C",
-         "Glass melting furnace, port 0.5 × 0.3 m, 1400 °C",
-         {"1", "Four de fusion verre", "1400", "2", "1"}},
-        {"00000020",
-         T::Autres,
-         {GS::CorpsNoir, kelvin(1550), 0},
-         Echelle::FacteurAbsolu,
-         0.35,
-         0,
-         0,
-         Forme::Rectangle,
-         0.1,
-         0.6,
-         Loi::Cosinus,
-         2,
-         "Coulée d'acier liquide, 1550 °C (émissivité 0,35)",
-         "Pouring of liquid steel, 1550 °C (emissivity 0.35)",
-         {"4", "Coulée d'acier liquide", "1", "1"}},
-        {"00000021",
-         T::Autres,
-         {GS::ArcTig, 0, 200},
-         Echelle::Absolue,
-         0,
-         0,
-         0,
-         Forme::Disque,
-         0.002,
-         0,
-         Loi::Uniforme,
-         1,
-         "Arc plasma de coupage, 200 A",
-         "Plasma cutting arc, 200 A",
-         {"1", "Arc plasma de coupage", "1", "1"}},
-        {"00000022",
-         T::Autres,
-         {GS::CorpsNoir, kelvin(700), 0},
-         Echelle::FacteurAbsolu,
-         0.9,
-         0,
-         0,
-         Forme::Rectangle,
-         0.5,
-         0.25,
-         Loi::Cosinus,
-         1.5,
-         "Panneau radiant infrarouge en céramique, 700 °C",
-         "Ceramic infrared radiant panel, 700 °C",
-         {"6", "Panneau radiant céramique", "1", "1"}},
+    static const std::map<std::string, GS> modeles = {{"fluorescent", GS::Fluorescent},
+                                                      {"halogene", GS::Halogene},
+                                                      {"led", GS::LedBlanche},
+                                                      {"iodure", GS::IodureMetallique},
+                                                      {"germicide", GS::Germicide},
+                                                      {"lumiere-noire", GS::LumiereNoire},
+                                                      {"mercure-mp", GS::MercureMoyennePression},
+                                                      {"infrarouge", GS::RadiateurInfrarouge},
+                                                      {"corps-noir", GS::CorpsNoir},
+                                                      {"arc-enrobe", GS::ArcEnrobe},
+                                                      {"arc-mig-mag", GS::ArcMigMag},
+                                                      {"arc-tig", GS::ArcTig}};
+    static const std::map<std::string, Forme> formes = {{"disque", Forme::Disque},
+                                                        {"rectangle", Forme::Rectangle}};
+    static const std::map<std::string, Loi> lois = {{"cosinus", Loi::Cosinus},
+                                                    {"uniforme", Loi::Uniforme},
+                                                    {"tube", Loi::Tube},
+                                                    {"faisceau", Loi::Faisceau}};
+    const auto decoupe = [](const std::string& texte, char separateur) {
+        std::vector<std::string> c;
+        std::stringstream flux(texte);
+        for (std::string champ; std::getline(flux, champ, separateur);)
+            c.push_back(champ);
+        return c;
     };
+    std::vector<SourceModelee> sources;
+    LecteurTexte fichier(chemin, Encodage::Utf8);
+    while (!fichier.finFichier()) {
+        const std::string texte = fichier.lireLigne();
+        if (texte.empty() || texte[0] == '#')
+            continue;
+        const auto echec = [&](const std::string& detail) { fichier.echec(detail); };
+        const std::vector<std::string> c = decoupe(texte, '|');
+        if (c.size() != 17)
+            echec("expected 17 fields separated by |, found " + std::to_string(c.size()));
+        const auto choix = [&](const auto& valeurs, const std::string& v, const char* quoi) {
+            const auto it = valeurs.find(v);
+            if (it == valeurs.end())
+                echec(std::string("unknown ") + quoi + " '" + v + "'");
+            return it->second;
+        };
+        const auto reel = [&](const std::string& v, const char* quoi) {
+            double x = 0;
+            if (!analyserReel(v, x))
+                echec(std::string("expected ") + quoi + ", found '" + v + "'");
+            return x;
+        };
+        SourceModelee s{};
+        s.code = c[0];
+        s.table = choix(tables, c[1], "table");
+        s.spectre.genre = choix(modeles, c[2], "spectrum model");
+        const bool celsius = !c[3].empty() && c[3].back() == 'C';
+        const double T = reel(celsius ? c[3].substr(0, c[3].size() - 1) : c[3], "a temperature");
+        s.spectre.temperatureK = celsius ? kelvin(T) : T;
+        s.spectre.courantA = reel(c[4], "a current");
+        const std::vector<std::string> e = decoupe(c[5], ':');
+        const std::map<std::string, std::pair<Echelle, std::size_t>> echelles = {
+            {"absolue", {Echelle::Absolue, 1}},
+            {"luminance", {Echelle::Luminance, 2}},
+            {"bande", {Echelle::BandeWm2sr, 4}},
+            {"facteur", {Echelle::FacteurAbsolu, 2}},
+            {"arc", {Echelle::Arc, 3}}};
+        const auto [echelle, nb] = choix(echelles, e.empty() ? "" : e[0], "scale");
+        if (e.size() != nb)
+            echec("scale '" + c[5] + "': expected " + std::to_string(nb - 1) + " value(s)");
+        s.echelle = echelle;
+        s.valeurEchelle = nb > 1 ? reel(e[1], "a scale value") : 0;
+        s.bandeDe = nb == 4 ? reel(e[2], "a wavelength") : 0;
+        s.bandeA = nb == 4 ? reel(e[3], "a wavelength") : 0;
+        s.bleuArc = echelle == Echelle::Arc ? reel(e[2], "a blue-light radiance") : 0;
+        s.forme = choix(formes, c[6], "shape");
+        s.a = reel(c[7], "a dimension");
+        s.b = reel(c[8], "a dimension");
+        s.loi = choix(lois, c[9], "intensity law");
+        s.distance = reel(c[10], "a distance");
+        s.nomFr = c[11];
+        s.nomEn = c[12];
+        s.colonnes = decoupe(c[13], '#');
+        sources.push_back(std::move(s));
+    }
+    return sources;
 }
 
 struct DefinitionTable {
@@ -535,16 +299,16 @@ const DefinitionTable kTables[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: lvx-catalogue-modele WEIGHTING_TABLE OUTPUT_ROOT\n";
+    if (argc != 4) {
+        std::cerr << "usage: lvx-catalogue-modele WEIGHTING_TABLE CATALOGUE_TABLE OUTPUT_ROOT\n";
         return 2;
     }
     try {
         const TabEff tables = chargeTabEff(argv[1]);
-        const std::string racine = std::string(argv[2]) + "/";
+        const std::string racine = std::string(argv[3]) + "/";
         for (const char* dossier : {"Source32", "Courbes", "CaractGen", "ListeSources"})
             std::filesystem::create_directories(racine + dossier);
-        const std::vector<SourceModelee> sources = catalogue();
+        const std::vector<SourceModelee> sources = lireCatalogue(argv[2]);
         for (const SourceModelee& s : sources) {
             const std::string res = racine + "Source32/" + s.code + ".res";
             sauvegardeFichierRes(donnee(s, tables), res);

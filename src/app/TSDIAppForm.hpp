@@ -1,34 +1,193 @@
-// Main window of Lumivex4. For now it holds the file menu and the status bar; the workflow of
-// the assessment grows around it.
+// Main window of Lumivex4: it owns the open project and the working objects the input windows
+// fill, offers every command in its menus and tool bars, runs the long operations behind the
+// waiting window, keeps the room view in step with the project and decides which commands are
+// available.
 #pragma once
 
+#include "app/CommandesLumivex.hpp"
+#include "app/FenetresLumivex.hpp"
+#include "app/ReglesActivation.hpp"
+#include "app/TEditionLocal.hpp"
+#include "app/TEtatCourant.hpp"
+#include "app/TVerificationVersion.hpp"
+#include "exposure/TExecuteurTaches.hpp"
+
 #include <QMainWindow>
+#include <QMessageBox>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
 
 namespace lvx {
+
+class TAvancement;
+class TForm_message_calcul;
+class TFrame_Graph_general;
+class TProjet;
 
 class TSDIAppForm : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TSDIAppForm(QWidget* parent = nullptr);
+    ~TSDIAppForm() override;
 
-    QMenu* menuFichier() const { return FMenuFichier; }
-    QAction* actionQuitter() const { return FActionQuitter; }
-    QLabel* etiquetteVersion() const { return FEtiquetteVersion; }
-
-    // Sets the captions from the message catalogues. Returns the error text when the parameter
-    // file or a catalogue cannot be read (the captions then stay empty), an empty string
-    // otherwise.
+    // Sets the captions and hints from the message catalogues. Returns the error text when the
+    // parameter file or a catalogue cannot be read (the captions then stay empty), an empty
+    // string otherwise.
     QString appliquerTextes();
+    // Starts the version check after a short pause (it never holds the window up).
+    void lanceVerificationVersion(int pauseMs = 1500);
+
+    // --- What the windows and the tests reach ---------------------------------------------
+    QAction* action(Commande c) const { return FActions[indice(c)]; }
+    QMenu* menuFichier() const { return FMenuFichier; }
+    QAction* actionQuitter() const { return action(Commande::FileExit1); }
+    QLabel* etiquetteVersion() const { return FEtiquetteVersion; }
+    QToolButton* boutonVersion() const { return BitBtnVersion; }
+    QToolBar* barreOutils1() const { return ActionToolBar1; }
+    QToolBar* barreOutils2() const { return ActionToolBar2; }
+    TFrame_Graph_general* vue() const { return Frame_Graph_general; }
+    // The working objects and the selection state shared with the input windows.
+    TEtatCourant& etat() { return FEtat; }
+    TProjet* projetCourant() const { return FProjet.get(); }
+    // The only way to change the room; none while no project is open.
+    TEditionLocal* edition() const { return FEdition.get(); }
+    // The windows this program has; set them, then call TesteActivationBouton.
+    FenetresLumivex& fenetres() { return FFenetres; }
+    const EtatCommandes& etatCommandes() const { return FEtatCommandes; }
+    ResultatVersion resultatVersion() const { return FResultatVersion; }
+
+    // How questions and errors reach the user (message boxes; replaced in tests).
+    using Question = std::function<bool(QWidget*, const QString&)>;
+    using Erreur = std::function<void(QWidget*, const QString&)>;
+    void definitQuestion(Question q) { FQuestion = std::move(q); }
+    void definitErreur(Erreur e) { FErreur = std::move(e); }
+
+    // --- The workflow -----------------------------------------------------------------------
+    // A new empty project (titles and mode from the project window when it exists).
+    void FileNew1Execute();
+    // Opens the project file at `chemin` through the loading task. On failure the error is
+    // shown and the project open before stays open. Answers whether it was opened.
+    bool ouvreProjet(const QString& chemin);
+    // Saves where the project was last saved or opened (save as when it never was).
+    bool enregistre();
+    // Saves under `chemin` (".QZ3" added when absent), beside its data and report folders.
+    bool enregistreSous(const QString& chemin);
+    // The computation of the room under the regulation or ICNIRP 2013, behind the waiting window.
+    // Answers whether the results are valid afterwards.
+    bool calcule(TypeRefVLE referentiel);
+    // Establishes the effective filter list of a kind (0 grids, 1 fixed, 2 mobile) when it is
+    // not yet; answers whether it is established.
+    bool etablitListeFiltre(std::int32_t typePoste);
+
+    // A click in the room view on point `indexPoint` (from 0) of a series of that kind; for a
+    // mobile workstation `numeroPoste` is the route's number.
+    void clicVue(TypeObjetLocal type, std::int32_t indexPoint, std::int32_t numeroPoste);
+
+    // The enabling rules, run after every change of the room.
+    void TesteActivationBouton();
+
+    // The waiting window of the running task, or none.
+    TForm_message_calcul* fenetreAttente() const { return FAttente; }
+
+Q_SIGNALS:
+    // A task has ended and its window closed (after the error, if any, was shown).
+    void tacheTerminee(const QString& erreur);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void creeActions();
+    void creeMenus();
+    void creeBarresOutils();
+    void connecteCommandes();
+    void majProjetsRecents();
+    void ajouteProjetRecent(const QString& chemin);
+
+    // Project life.
+    void ouvreProjetCourant(std::unique_ptr<TProjet> projet);
+    void fermeProjetCourant();
+    void majTitreFenetre(const QString& texte, const QString& nom);
+    void proposeEnregistrement();
+    bool enregistreSousDialogue();
+    bool fichierProtege(const QString& chemin);
+    void fermeRapportOuvert();
+
+    // Runs travail on the task thread behind the waiting window labelled `libelle`; answers the
+    // error text (empty on success) once the window has closed.
+    std::string executeTache(const QString& libelle, TExecuteurTaches::Travail travail,
+                             TAvancement* avancement);
+    void finTache(const std::string& erreur);
+
+    // The room view.
+    void vueInitialise();
+    void vueObjetModifie(TypeObjetLocal type, std::int32_t n, OperationLocal operation);
+    void vueSurligne(TypeObjetLocal type, std::int32_t n, bool surligne);
+    void afficheVue(bool visible);
+
+    // Commands.
+    void FileOpen1Execute();
+    void Act_Projet_ModifierTitreExecute();
+    void Act_Rapport_CreerExecute();
+    void Act_Local_ModifierExecute();
+    void ajouteObjet(TypeObjetLocal type);
+    void modifieObjet(TypeObjetLocal type, bool depuisVue);
+    void supprimeObjet(TypeObjetLocal type);
+    void Act_Source_AjouterExecute();
+    void Act_UneSource_UnObserv_AjouterExecute();
+    void Act_UneSource_UnObserv_ModifierExecute();
+    void Act_ConfigMesure_AjouterExecute();
+    void filtre(TypeObjetLocal type, TypeMode mode);
+    void resultats(TypeObjetLocal type);
+    void listeFiltres(std::int32_t typePoste);
+    void Act_Aide_SommaireExecute();
+    void afficheResultatVersion(ResultatVersion resultat);
+
+    QString libelleReferentiel() const;
+    bool choisit(std::int32_t legende, std::uint8_t genre, bool avecFiltres);
+    std::uint8_t genreSource() const;
+
+    TEtatCourant FEtat;
+    std::unique_ptr<TProjet> FProjet;
+    std::unique_ptr<TEditionLocal> FEdition;
+    FenetresLumivex FFenetres;
+    EtatCommandes FEtatCommandes;
+    std::array<QAction*, kNbCommandes> FActions{};
+
     QMenu* FMenuFichier = nullptr;
-    QAction* FActionQuitter = nullptr;
+    QMenu* FMenuRecents = nullptr;
+    std::vector<std::pair<QMenu*, std::int32_t>> FMenus; // menu and its caption's message
+    QToolBar* ActionToolBar1 = nullptr;
+    QToolBar* ActionToolBar2 = nullptr;
+    QStackedWidget* FCentre = nullptr;
+    QLabel* ImageAccueil = nullptr;
+    TFrame_Graph_general* Frame_Graph_general = nullptr; // the room view
     QLabel* FEtiquetteVersion = nullptr;
+    QLabel* FEtiquetteProjet = nullptr; // title and subtitle of the open project
+    QToolButton* BitBtnVersion = nullptr;
+    TVerificationVersion* FVerification = nullptr;
+    ResultatVersion FResultatVersion = ResultatVersion::Inverifiable;
+    QString FGuide;
+
+    TExecuteurTaches FExecuteur;
+    TForm_message_calcul* FAttente = nullptr;
+    bool FTacheFinie = false;
+    std::string FErreurTache;
+
+    Question FQuestion;
+    Erreur FErreur;
 };
 
 // Shows an error of the application in a message box: the general error handler of the windows.

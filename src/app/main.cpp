@@ -1,4 +1,5 @@
 // Lumivex4: the assessment program.
+#include "app/FenetresSaisie.hpp"
 #include "app/TSDIAppForm.hpp"
 
 #include "common/OptionsProgramme.hpp"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <iostream>
 
@@ -33,9 +35,16 @@ int main(int argc, char** argv) {
 
     lvx::TSDIAppForm fenetre;
     const QString erreur = fenetre.appliquerTextes();
+    lvx::installeFenetresSaisie(fenetre);
     fenetre.show();
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
+    fenetre.lanceVerificationVersion();
+    // A project file given on the command line (by a launcher or a file manager) opens at once.
+    if (!arguments.empty()) {
+        const QString fichier = QString::fromStdString(arguments.front());
+        QTimer::singleShot(0, &fenetre, [&fenetre, fichier] { fenetre.ouvreProjet(fichier); });
+    }
     return QApplication::exec();
 }

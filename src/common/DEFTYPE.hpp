@@ -121,4 +121,15 @@ enum class ReponseTestFiltre : std::uint8_t { RepOui = 0, RepNon = 1, NonTeste =
 enum class TypeModeSaisieConfiguration : std::uint8_t { Standard = 0, Simple = 1 };
 // --- end of the project ---------------------------------------------------------------------
 
+// --- Windows: the edit mode -------------------------------------------------------------------
+// What a window is asked to do with the item it edits, and Annule once the user has cancelled.
+enum class TypeMode : std::uint8_t {
+    AucuneAction = 0,
+    Ajout = 1,
+    Modif = 2,
+    Supprime = 3,
+    Annule = 4
+};
+// --- end of the edit mode -------------------------------------------------------------------
+
 } // namespace lvx

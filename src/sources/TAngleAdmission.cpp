@@ -69,6 +69,10 @@ void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine 
     FNbRayonsTestesParDomaine.*champDomaine(nom_domaine) += nb_rayons;
 }
 
+void TAngleAdmission::compteConeEntier(NomDomaine nom_domaine) {
+    FNbRayonsTestesParDomaine.*champDomaine(nom_domaine) = 1;
+}
+
 DomainesSource TAngleAdmission::luminanceDansAngleAdmission(
     const std::vector<DomainesSource>& tab_luminance_par_source) const {
     DomainesSource resultat;

@@ -61,11 +61,15 @@ public:
     // Every angle := pi; the cosines are left as they were.
     void initAvecTotaliteDeLaSource();
 
-    // Adds the weight of rays tested in that radiance domain.
+    // Adds a tested weight to that radiance domain, in shares of its cone: the thermal domains
+    // add each source's share, so that their radiance is averaged over the filled part.
     void ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine nom_domaine);
+    // The whole cone of that domain has been cast for this receiving point: its tested weight
+    // is one cone, however many sources were tested (blue light is averaged over the whole cone).
+    void compteConeEntier(NomDomaine nom_domaine);
     // For Vis_L, VisIra and Ira: the sum over the sources (entries 1 .. n, entry 0 unused) of
-    // their value, divided by the domain's tested weight (0 when that weight is not positive);
-    // the other domains 0.
+    // their value (radiance times share of the cone), divided by the domain's tested weight
+    // (0 when that weight is not positive); the other domains 0.
     DomainesSource
     luminanceDansAngleAdmission(const std::vector<DomainesSource>& tab_luminance_par_source) const;
 

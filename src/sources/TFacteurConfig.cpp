@@ -8,9 +8,20 @@
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 
 namespace lvx {
+
+namespace {
+
+// Weight of the two rays that are not drawn (toward the source centre, along the axis), in
+// drawn rays.
+constexpr double kPoidsRayonFixe = 0.01;
+
+} // namespace
 
 void TFacteurConfig::sommeSurfaces(ListeSurfaces& surfaces, const RcObservateur& observateur,
                                    const DomainesSource& cosinus, DomainesSource& somme) {
@@ -90,22 +101,23 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         graine = GenerateurAleatoire::melange(graine, v);
     GenerateurAleatoire aleatoire(graine);
 
-    double teste_vis_l = 0, teste_visira = 0, teste_ira = 0;
+    // Per radiance domain, the weight of the rays within its cone (hit or not) and of those that
+    // hit: their ratio is the share of the cone the source fills.
+    double cone_vis_l = 0, cone_visira = 0, cone_ira = 0;
     double touche_vis_l = 0, touche_visira = 0, touche_ira = 0;
     const auto compte = [&](double dx, double dy, double dz, double q, bool touche) {
         const double k = dx * ax + dy * ay + dz * az;
         if (k >= c_vis_l) {
-            teste_vis_l += q;
-            if (touche)
-                touche_vis_l += q;
+            cone_vis_l += q;
+            touche_vis_l += touche ? q : 0;
         }
-        if (touche && k >= c_visira) {
-            teste_visira += q;
-            touche_visira += q;
+        if (k >= c_visira) {
+            cone_visira += q;
+            touche_visira += touche ? q : 0;
         }
-        if (touche && k >= c_ira) {
-            teste_ira += q;
-            touche_ira += q;
+        if (k >= c_ira) {
+            cone_ira += q;
+            touche_ira += touche ? q : 0;
         }
     };
     const auto touche = [&](double dx, double dy, double dz) {
@@ -117,37 +129,85 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
                 return true;
         return false;
     };
+    // A ray through (lx, ly) on the tangent disc of the widest cone (radius 1 at its edge): its
+    // direction, and its weight q0 cos^3(theta). Drawn uniformly over the disc's area, rays of
+    // weight cos^3(theta) (the projection of the disc on the sphere) are uniform over the cone's
+    // solid angle, so the share converges to the exact solid-angle share.
+    const auto lance = [&](double lx, double ly, double q0) {
+        const double tx = lx * tangente, ty = ly * tangente;
+        const double n = std::sqrt(tx * tx + ty * ty + 1);
+        const double lz = 1 / n;
+        const double dx = (tx * u2x + ty * u1x) / n + lz * ax;
+        const double dy = (tx * u2y + ty * u1y) / n + lz * ay;
+        const double dz = (tx * u2z + ty * u1z) / n + lz * az;
+        compte(dx, dy, dz, q0 * lz * lz * lz, touche(dx, dy, dz));
+    };
 
-    for (std::int64_t rayon = 1; rayon <= nb_rayons; ++rayon) {
-        if (rayon == 1) {
-            // Toward the source centre: it always belongs to the source.
-            const double n = std::sqrt(cx * cx + cy * cy + h * h);
-            compte(cx / n, cy / n, -h / n, std::sqrt(cx * cx + cy * cy), true);
-            continue;
-        }
-        double dx = ax, dy = ay, dz = az, q = 0.01;
-        if (rayon > 2) {
-            const double beta = aleatoire.uniforme(-1, 1);
-            const double gamma = aleatoire.uniforme(-1, 1);
-            const double delta = std::sqrt(beta * beta + gamma * gamma);
-            if (std::abs(delta) >= 1e-6) {
-                const double r = aleatoire.uniforme();
-                double lx = beta * r * tangente / delta;
-                double ly = gamma * r * tangente / delta;
-                const double n = std::sqrt(lx * lx + ly * ly + 1);
-                lx /= n, ly /= n;
-                const double lz = 1 / n;
-                dx = lx * u2x + ly * u1x + lz * ax;
-                dy = lx * u2y + ly * u1y + lz * ay;
-                dz = lx * u2z + ly * u1z + lz * az;
-                q = r;
-            }
-        }
-        compte(dx, dy, dz, q, touche(dx, dy, dz));
+    // Ray 1, toward the source centre, always belongs to the source, and ray 2 is the axis
+    // itself. Both weigh a hundredth of a drawn ray (times the same solid-angle factor): they
+    // find a source smaller than the spacing of the draws without biasing the share of a larger
+    // one, and a source met straight ahead counts like one beside the axis.
+    {
+        const double n = std::sqrt(cx * cx + cy * cy + h * h);
+        const double dx = cx / n, dy = cy / n, dz = -h / n;
+        const double k = dx * ax + dy * ay + dz * az;
+        compte(dx, dy, dz, kPoidsRayonFixe * std::max(0.0, k * k * k), true);
     }
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_vis_l, NomDomaine::Dom_Vis_L);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_visira, NomDomaine::Dom_VisIra);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(teste_ira, NomDomaine::Dom_Ira);
+    if (nb_rayons >= 2)
+        compte(ax, ay, az, kPoidsRayonFixe, touche(ax, ay, az));
+
+    // The other rays: jittered strata over the disc, rings of equal width cut into sectors of
+    // the azimuth (drawn uniformly), each ring holding a number of rays in proportion to its
+    // area, each ray drawn uniformly over the area of its cell.
+    const std::int64_t nb_tires = std::max<std::int64_t>(0, nb_rayons - 2);
+    const auto nb_anneaux = std::max<std::int64_t>(
+        1, std::llround(std::sqrt(static_cast<double>(nb_tires) / std::numbers::pi)));
+    const auto n_anneaux = static_cast<double>(nb_anneaux);
+    std::int64_t deja_tires = 0;
+    for (std::int64_t i = 0; i < nb_anneaux; ++i) {
+        const auto di = static_cast<double>(i);
+        const std::int64_t jusqua = i + 1 == nb_anneaux
+                                        ? nb_tires
+                                        : std::llround(static_cast<double>(nb_tires) * (di + 1) *
+                                                       (di + 1) / (n_anneaux * n_anneaux));
+        const std::int64_t nb_secteurs = jusqua - deja_tires;
+        if (nb_secteurs <= 0)
+            continue;
+        // The ring's share of the disc over its share of the rays: 1 but for the rounding of
+        // the ray counts, which would otherwise weigh some rings more than their area.
+        const double poids = static_cast<double>(nb_tires) * (2 * di + 1) /
+                             (n_anneaux * n_anneaux * static_cast<double>(nb_secteurs));
+        // Within the ring the sectors also take distinct radial bands (band (j pas + decalage)
+        // mod n for sector j, pas prime to n, decalage drawn): a round edge crossing the ring
+        // is then met at every radius once, and each ray stays uniform over its sector.
+        std::int64_t pas =
+            std::max<std::int64_t>(1, std::llround(0.618 * static_cast<double>(nb_secteurs)));
+        while (std::gcd(pas, nb_secteurs) != 1)
+            ++pas;
+        const auto decalage =
+            static_cast<std::int64_t>(aleatoire.uniforme() * static_cast<double>(nb_secteurs));
+        for (std::int64_t j = 0; j < nb_secteurs; ++j) {
+            const auto bande = static_cast<double>((j * pas + decalage) % nb_secteurs);
+            const double u = (bande + aleatoire.uniforme()) / static_cast<double>(nb_secteurs);
+            const double r = std::sqrt(di * di + u * (2 * di + 1)) / n_anneaux;
+            const double phi = 2 * std::numbers::pi *
+                               (static_cast<double>(j) + aleatoire.uniforme()) /
+                               static_cast<double>(nb_secteurs);
+            lance(r * std::cos(phi), r * std::sin(phi), poids);
+        }
+        deja_tires = std::max(deja_tires, jusqua);
+    }
+
+    const auto part = [](double touche_, double cone) { return cone > 0 ? touche_ / cone : 0.0; };
+    const double part_vis_l = part(touche_vis_l, cone_vis_l);
+    const double part_visira = part(touche_visira, cone_visira);
+    const double part_ira = part(touche_ira, cone_ira);
+    // Blue light is averaged over the whole cone, which counts once for the receiving point
+    // whatever the number of sources; the two thermal radiances over the part of the cone the
+    // sources fill, which grows with each source's share.
+    angle_admission_par_domaine.compteConeEntier(NomDomaine::Dom_Vis_L);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(part_visira, NomDomaine::Dom_VisIra);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(part_ira, NomDomaine::Dom_Ira);
 
     // Luminance factor toward the observer: intensity per unit projected area.
     const double cxs = centre_source_dans_son_plan.getX();
@@ -156,9 +216,9 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
                      (h / std::sqrt(cxs * cxs + cys * cys + h * h));
 
     FSurfSourceCompriseDansAngleAdmissionParDomaine = {};
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.Vis_L = touche_vis_l * f;
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.VisIra = touche_visira * f;
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.Ira = touche_ira * f;
+    FSurfSourceCompriseDansAngleAdmissionParDomaine.Vis_L = part_vis_l * f;
+    FSurfSourceCompriseDansAngleAdmissionParDomaine.VisIra = part_visira * f;
+    FSurfSourceCompriseDansAngleAdmissionParDomaine.Ira = part_ira * f;
 }
 
 DomainesSource TFacteurConfig::facteurConfigSurConfigRef() const {

@@ -32,12 +32,13 @@ public:
 
     // The radiance ray test. Rays are cast from the observer (0, 0, h) within the widest of
     // the Vis_L, VisIra and Ira cones around the viewing direction: the first toward the source
-    // centre (weight: the centre's distance from the axis in the source plane), the second
-    // along the axis (weight 0.01), the others drawn uniformly over the cone's tangent disc
-    // (weight: the drawn radius). A ray hits when it crosses the source plane inside any
-    // surface. Vis_L counts every ray of its cone as tested; VisIra and Ira only those that hit.
-    // The tested weights are added to the acceptance object; the hit weights, times the
-    // luminance factor toward centre_source_dans_son_plan, are kept here.
+    // centre and the second along the axis (each a hundredth of a drawn ray), the others drawn
+    // in jittered strata uniformly over the cone's solid angle. A ray hits when it crosses the
+    // source plane inside any surface. Per domain, the hit weight over the weight of the rays in
+    // the domain's cone is the share of the cone the source fills; the shares times the
+    // luminance factor toward centre_source_dans_son_plan are kept here. The acceptance object
+    // counts the Vis_L cone once for the receiving point, and adds the thermal shares (their
+    // radiance is averaged over the part of the cone the sources fill).
     //
     // The draws come from a generator seeded from the inputs (observer, centres, duration and
     // the cache's base seed), so the same inputs give the same result on every run; the cone
@@ -52,7 +53,7 @@ public:
     // Factor within the cones over the reference factor, for the seven irradiance domains;
     // 0 for the others.
     DomainesSource facteurConfigSurConfigRef() const;
-    // Hit weight times luminance factor over the reference luminance factor, for Vis_L,
+    // Share of the cone times luminance factor over the reference luminance factor, for Vis_L,
     // VisIra, Ira and Lumineux_L (the last always 0); 0 for the others.
     DomainesSource surfDansAngleAdmissionSurFacteurLumReference() const;
     static DomainesSource facteurConfigNul() { return {}; }

@@ -67,6 +67,35 @@ private Q_SLOTS:
                             QStringLiteral(".png"));
     }
 
+    // Closing with a project open asks whether to save it; the window's size comes back at the
+    // next start.
+    void closingAsksAndKeepsTheWindowSize() {
+        lvx::test::DossierTemporaire config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        QSize taille;
+        {
+            lvx::TSDIAppForm fenetre;
+            int questions = 0;
+            fenetre.definitQuestion([&questions](QWidget*, const QString&) {
+                ++questions;
+                return false;
+            });
+            fenetre.show();
+            fenetre.resize(900, 610);
+            QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+            taille = fenetre.size();
+            fenetre.FileNew1Execute();
+            QVERIFY(fenetre.projetCourant());
+            QCOMPARE(questions, 0); // no project was open before
+            QVERIFY(fenetre.close());
+            QCOMPARE(questions, 1);
+            QCOMPARE(fenetre.projetCourant(), nullptr);
+        }
+        lvx::TSDIAppForm suivante;
+        QCOMPARE(suivante.size(), taille);
+    }
+
     // A missing catalogue is reported with the file's name instead of crashing the window.
     void missingCatalogueIsReported() {
         lvx::test::DossierTemporaire dossier;

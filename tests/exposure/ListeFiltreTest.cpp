@@ -82,11 +82,16 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
             }
         }
 
-        const TFiltre& choisi = liste.getFiltre(1, 1);
+        // The lightest welding filter of the list (ultraviolet filters may come before it: over
+        // eight hours the arc's blue light is averaged over a wide cone).
+        std::int32_t premier = 1;
+        while (premier < n && !estFiltreDeSoudage(liste.getFiltre(1, premier)))
+            ++premier;
+        const TFiltre& choisi = liste.getFiltre(1, premier);
         ASSERT_TRUE(estFiltreDeSoudage(choisi)) << choisi.getIntitule();
         const Evaluation avec = evalueAvecProtection(soudeur, L, choisi);
         EXPECT_EQ(avec.drapeau, 0);
-        EXPECT_DOUBLE_EQ(avec.indice, liste.getIndiceFiltre(1, 1));
+        EXPECT_DOUBLE_EQ(avec.indice, liste.getIndiceFiltre(1, premier));
 
         // The next lighter welding filter of the catalogue leaves a risk.
         const TFiltre* plusClair = nullptr;

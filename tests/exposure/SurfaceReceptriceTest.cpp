@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace lvx {
@@ -158,6 +159,30 @@ TEST_F(SurfaceReceptrice, TheBrightestSourceInTheConesIsNamedForTheRadiance) {
     EXPECT_EQ(c.getNbcontribLum().FIra[2], 1);
     EXPECT_EQ(c.getNbcontribLum().FIra[1], 0);
     EXPECT_EQ(c.getNbcontribInd().FIra[2], 1);
+}
+
+TEST_F(SurfaceReceptrice, ASourceOutsideTheConesLeavesTheRadianceAlone) {
+    // A reheating-furnace door (1200 C) fills the cones of a worker 1.5 m above it; a second door
+    // stands 45 degrees aside, in view but outside the cones. The radiance indices are those of
+    // the first door alone, whichever order the list takes (the blue-light radiance was once
+    // halved by the second source's rays).
+    const auto indices = [](std::vector<TPoint3DLvx> centres) {
+        std::vector<std::unique_ptr<TSource>> l;
+        for (const TPoint3DLvx& c : centres)
+            l.push_back(sourceCatalogue("00000017", c));
+        const TabSource tab = test::liste(l);
+        TSurfaceReceptrice s({2, 2, 2}, TVecteur(0, 0, -1));
+        s.initConfigEclEtLuminance(true, true, TVecteur(0, 0, -1), tab, 1);
+        s.evalueRisque(tab, 1);
+        return std::array<double, 3>{s.getIndice(NomDomaine::Dom_Vis_L),
+                                     s.getIndice(NomDomaine::Dom_VisIra),
+                                     s.getIndice(NomDomaine::Dom_Ira)};
+    };
+    const TPoint3DLvx face(2, 2, 0.5), cote(3.5, 2, 0.5);
+    const std::array<double, 3> seul = indices({face});
+    EXPECT_GT(seul[0], 0);
+    EXPECT_EQ(indices({face, cote}), seul);
+    EXPECT_EQ(indices({cote, face}), seul);
 }
 
 TEST_F(SurfaceReceptrice, ACopyKeepsTheValues) {

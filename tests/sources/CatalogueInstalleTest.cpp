@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 namespace lvx {
 namespace {
@@ -140,6 +143,68 @@ TEST_F(CatalogueInstalle, FurnacesRadiateAsBlackBodiesBehindTheirOpening) {
                     0.02);
     }
     EXPECT_EQ(temperatures, (std::set<int>{1000, 1200, 1400, 1600}));
+}
+
+// The arcs of the sample table against the published ranges written beside them: effective
+// ultraviolet irradiance (S-weighted, W/m²) and blue-light radiance (B-weighted, W/m²/sr) at the
+// reference observer, 1 m on the axis; then the ordering the measurements show.
+TEST_F(CatalogueInstalle, ArcsFallInThePublishedRangesOfTheirProcess) {
+    std::ifstream table(test::racineSources() + "tools/modeles/catalogue_modele.txt");
+    ASSERT_TRUE(table.good());
+    const auto decoupe = [](const std::string& texte, char separateur) {
+        std::vector<std::string> c;
+        std::stringstream flux(texte);
+        for (std::string champ; std::getline(flux, champ, separateur);)
+            c.push_back(champ);
+        return c;
+    };
+    const auto dans = [&](double v, const std::string& plage, const std::string& quoi) {
+        if (plage == "-")
+            return;
+        const std::size_t p = plage.find("..");
+        ASSERT_NE(p, std::string::npos) << plage;
+        const double bas = std::stod(plage.substr(0, p)), haut = std::stod(plage.substr(p + 2));
+        EXPECT_GE(v, bas) << quoi;
+        EXPECT_LE(v, haut) << quoi;
+    };
+    std::map<std::string, std::pair<double, double>> arcs; // code: UV, blue light
+    for (std::string ligne; std::getline(table, ligne);) {
+        if (ligne.empty() || ligne[0] == '#')
+            continue;
+        const std::vector<std::string> c = decoupe(ligne, '|');
+        ASSERT_EQ(c.size(), 17u) << ligne;
+        if (c[5].rfind("arc:", 0) != 0)
+            continue;
+        SCOPED_TRACE(c[0] + " " + c[12]);
+        const TTypeDeSource t = charge(c[0]);
+        EXPECT_EQ(t.getObservateurDeReference().dist, 1);
+        const double uv = t.eclairement().FUvr;
+        const double bleu = t.luminance().FVis_L;
+        std::printf("%s %-34s UV %.3g W/m2 (published %s), blue light %.3g W/cm2/sr\n",
+                    c[0].c_str(), c[12].c_str(), uv, c[14].c_str(), bleu * 1e-4);
+        dans(uv, c[14], "effective ultraviolet irradiance at 1 m");
+        dans(bleu, c[15], "blue-light radiance");
+        arcs[c[0]] = {uv, bleu};
+    }
+    ASSERT_EQ(arcs.size(), 7u);
+    // Each pair: the first below the second, in UV and in blue light.
+    struct Ordre {
+        const char *bas, *haut, *pourquoi;
+        bool bleu;
+    };
+    for (const Ordre& o :
+         {Ordre{"00000010", "00000011", "covered electrode, current", true},
+          Ordre{"00000012", "00000013", "MAG, current", true},
+          Ordre{"00000014", "00000015", "TIG, current", true},
+          Ordre{"00000015", "00000021", "argon arc, current", true},
+          Ordre{"00000011", "00000012", "covered electrode 200 A below MAG 150 A", true},
+          Ordre{"00000015", "00000010", "TIG 150 A below covered electrode 100 A", false}}) {
+        SCOPED_TRACE(o.pourquoi);
+        EXPECT_LT(arcs[o.bas].first, arcs[o.haut].first);
+        if (o.bleu) {
+            EXPECT_LT(arcs[o.bas].second, arcs[o.haut].second);
+        }
+    }
 }
 
 } // namespace

@@ -87,9 +87,15 @@ TEST(AngleAdmission, RadianceIsTheSumOverSourcesPerTestedWeight) {
     sources[1].Ira = 2, sources[2].Ira = 8;
     sources[1].VisIra = 7; // no weight tested: 0
     sources[1].Uvr = 9;    // not a radiance domain
-    const DomainesSource l = a.luminanceDansAngleAdmission(sources);
+    DomainesSource l = a.luminanceDansAngleAdmission(sources);
     EXPECT_EQ(l.Vis_L, 0.5);
     EXPECT_EQ(l.Ira, 2);
+    // A whole cone counts once, however many sources cast it: shares then simply add.
+    a.compteConeEntier(NomDomaine::Dom_Vis_L);
+    a.compteConeEntier(NomDomaine::Dom_Vis_L);
+    l = a.luminanceDansAngleAdmission(sources);
+    EXPECT_EQ(l.Vis_L, 25);
+    EXPECT_THROW(a.compteConeEntier(NomDomaine::Dom_Vis), ErreurLvx);
     EXPECT_EQ(l.VisIra, 0);
     EXPECT_EQ(l.Uvr, 0);
     a.init(50);
@@ -161,7 +167,7 @@ TEST(FacteurConfig, RayShareOfTheConeMatchesTheSolidAngleShare) {
     struct Cas {
         double duree, demi_cone, tolerance_moyenne, tolerance_ecart;
     };
-    for (const Cas& c : {Cas{20000, 0.055, 0.004, 0.015}, Cas{50, 0.0055, 0.03, 0.12}}) {
+    for (const Cas& c : {Cas{20000, 0.055, 0.0005, 0.001}, Cas{50, 0.0055, 0.004, 0.012}}) {
         for (double fraction : {0.3, 0.6, 0.9}) {
             const double h = 2;
             const double alpha = fraction * c.demi_cone;
@@ -219,27 +225,163 @@ TEST(FacteurConfig, SameInputsSameResultWhateverTheOrder) {
     EXPECT_NE(lanceRayons(s, p1, 20000, 7).part_vis_l, a1);
 }
 
-TEST(FacteurConfig, PointSourceIsHitOnlyByTheRayTowardItsCentre) {
+TEST(FacteurConfig, PointSourceCrossingTheConeKeepsItsThermalRadiance) {
+    // A point source is met only by the ray toward its centre. Its share of the cone is that
+    // ray's weight, small and never zero, straight ahead included (where a weight measured as
+    // the centre's distance from the line of sight once gave nothing); averaged over the part of
+    // the cone it fills, its thermal radiance is its own wherever it stands in the cone, and
+    // nothing once it leaves it. Lambertian: the luminance factor is the same everywhere.
     Source s;
-    s.surfaces.ajouter(std::make_unique<TSurfPonct>(0.001, 0, s.courbe));
+    s.surfaces.ajouter(std::make_unique<TSurfPonct>(0, 0, s.courbe));
     TFacteurConfig fc;
     fc.calculeFacteurLumReference(*s.surfaces[1], {1, 0, 0, -1});
-    TAngleAdmission a;
-    a.init(50);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, {1, 0, 0, -1}, a,
-                                               s.surfaces[1]->getCentre());
-    // Ray 1 weighs the centre's distance from the axis, 0.001; nothing else hits.
-    const double f = 1; // Lambertian: same luminance factor everywhere
-    EXPECT_NEAR(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L, 0.001 * f, 1e-12);
-    EXPECT_NEAR(a.getNbRayonsTestesParDomaine().VisIra, 0.001, 1e-15);
-    EXPECT_GT(a.getNbRayonsTestesParDomaine().Vis_L, 10); // every ray of the cone counts
+    const double demi_cone = 0.0055;
+    for (double fraction : {0.0, 1e-4, 0.005, 0.01, 0.02, 0.25, 0.5, 0.75, 0.99, 1.01, 1.5}) {
+        SCOPED_TRACE(fraction);
+        s.surfaces[1]->deplace(std::tan(fraction * demi_cone), 0);
+        TAngleAdmission a;
+        a.init(50);
+        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, {1, 0, 0, -1}, a,
+                                                   s.surfaces[1]->getCentre());
+        std::vector<DomainesSource> sources(2);
+        sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference();
+        const DomainesSource l = a.luminanceDansAngleAdmission(sources);
+        const double attendu = fraction < 1 ? 1.0 : 0.0;
+        EXPECT_NEAR(l.VisIra, attendu, 1e-12);
+        EXPECT_NEAR(l.Ira, attendu, 1e-12);
+        const double part = sources[1].VisIra;
+        if (fraction < 1) {
+            // A hundredth of a drawn ray among about a hundred: the same wherever it stands.
+            EXPECT_NEAR(part, 0.01 / 98, 0.01 / 98 * 0.01);
+        } else {
+            EXPECT_EQ(part, 0);
+        }
+    }
+}
 
-    // Straight ahead on the axis, ray 1 weighs nothing.
-    s.surfaces[1]->deplace(0, 0);
-    a.init(50);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, {1, 0, 0, -1}, a,
-                                               s.surfaces[1]->getCentre());
-    EXPECT_EQ(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L, 0);
+// The share of the cone around the viewing axis that the surfaces fill, by a fine midpoint
+// quadrature over the cone's solid angle (rings in theta weighted by sin theta, sectors in
+// azimuth): the exact share to about 1e-5.
+double partParQuadrature(const ListeSurfaces& surfaces, const RcObservateur& obs,
+                         double demi_cone) {
+    const double a[3] = {obs.xn, obs.yn, obs.zn};
+    // Any basis across the axis.
+    double u[3] = {1, 0, 0};
+    if (std::abs(a[0]) > 0.9)
+        u[0] = 0, u[1] = 1;
+    const double pu = u[0] * a[0] + u[1] * a[1] + u[2] * a[2];
+    for (int i = 0; i < 3; ++i)
+        u[i] -= pu * a[i];
+    const double nu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    for (double& x : u)
+        x /= nu;
+    const double v[3] = {a[1] * u[2] - a[2] * u[1], a[2] * u[0] - a[0] * u[2],
+                         a[0] * u[1] - a[1] * u[0]};
+    const double cx = surfaces[1]->getCentre().getX(), cy = surfaces[1]->getCentre().getY();
+    const int nt = 600, np = 1200;
+    double touche = 0, total = 0;
+    for (int i = 0; i < nt; ++i) {
+        const double t = (i + 0.5) * demi_cone / nt;
+        const double w = std::sin(t);
+        for (int j = 0; j < np; ++j) {
+            const double p = (j + 0.5) * 2 * kPi / np;
+            double d[3];
+            for (int k = 0; k < 3; ++k)
+                d[k] = std::cos(t) * a[k] + std::sin(t) * (std::cos(p) * u[k] + std::sin(p) * v[k]);
+            total += w;
+            double xi = 0, yi = 0;
+            if (!TSurfBase::intersectePlanSource(0, 0, obs.dist, d[0], d[1], d[2], xi, yi))
+                continue;
+            for (const auto& surface : surfaces)
+                if (surface->estDansForme(xi - cx, yi - cy)) {
+                    touche += w;
+                    break;
+                }
+        }
+    }
+    return touche / total;
+}
+
+TEST(FacteurConfig, ShareOfARectangleAndOfAStripWhateverTheirOrientation) {
+    // Sources that are not round about the line of sight, in the 110 mrad cone (10 000 rays):
+    // a 0.6 x 0.3 m opening at 3 m clipped by the cone (0.165 m across at 3 m); a 0.05 m strip
+    // through the axis, once along a direction of the basis across the axis and once along its
+    // diagonal (the same strip seen along an axis tilted toward the diagonal). Directions drawn
+    // in a square would weigh the diagonal twice; the mean over seeds must find the exact share
+    // within four standard errors.
+    struct Cas {
+        const char* nom;
+        RcRectg forme;
+        RcObservateur obs;
+    };
+    const double e = 1e-4; // the tilt that turns the basis by 45 degrees
+    const double n = std::sqrt(1 + 2 * e * e);
+    for (const Cas& c :
+         {Cas{"opening", {1, -0.3, -0.15, 0.3, 0.15}, {3, 0, 0, -1}},
+          Cas{"opening, tilted", {1, -0.3, -0.15, 0.3, 0.15}, {3, e / n, e / n, -1 / n}},
+          Cas{"strip along the basis", {1, -1, -0.025, 1, 0.025}, {2, 0, 0, -1}},
+          Cas{"strip along the diagonal", {1, -1, -0.025, 1, 0.025}, {2, e / n, e / n, -1 / n}}}) {
+        SCOPED_TRACE(c.nom);
+        Source s;
+        s.surfaces.ajouter(std::make_unique<TSurfRectangle>(0, 0, s.courbe, c.forme));
+        const double exacte = partParQuadrature(s.surfaces, c.obs, 0.055);
+        const int graines = 16;
+        double somme = 0, somme2 = 0;
+        for (int g = 0; g < graines; ++g) {
+            const double p = lanceRayons(s, c.obs, 20000, g).part_vis_l;
+            somme += p;
+            somme2 += p * p;
+        }
+        const double moyenne = somme / graines;
+        const double ecart = std::sqrt(std::max(0.0, somme2 / graines - moyenne * moyenne));
+        std::printf("%s: exact share %.5f, mean of %d seeds %.5f, spread %.5f\n", c.nom, exacte,
+                    graines, moyenne, ecart);
+        EXPECT_GT(exacte, 0.05);
+        EXPECT_LT(exacte, 0.99);
+        EXPECT_NEAR(moyenne, exacte, 4 * ecart / std::sqrt(graines) + 2e-5);
+    }
+}
+
+TEST(FacteurConfig, SourcesShareOneConeForBlueLight) {
+    // Two halves of one square, each a source of its own, seen from 1 m with the seam on the
+    // line of sight: each fills half the cone (110 mrad, 10 000 rays), and the blue-light
+    // radiance of the pair is that of the whole square. A third source far outside the cone
+    // changes nothing.
+    Source gauche, droite, loin, entier;
+    gauche.surfaces.ajouter(std::make_unique<TSurfRectangle>(-0.05, 0, gauche.courbe,
+                                                             RcRectg{1, -0.05, -0.1, 0.05, 0.1}));
+    droite.surfaces.ajouter(std::make_unique<TSurfRectangle>(0.05, 0, droite.courbe,
+                                                             RcRectg{1, -0.05, -0.1, 0.05, 0.1}));
+    loin.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(1, 0, loin.courbe, RcRectg{1, -0.1, -0.1, 0.1, 0.1}));
+    entier.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(0, 0, entier.courbe, RcRectg{1, -0.1, -0.1, 0.1, 0.1}));
+    const RcObservateur obs{1, 0, 0, -1};
+    const auto radiance = [&](std::vector<Source*> liste) {
+        TAngleAdmission a;
+        a.init(20000);
+        std::vector<DomainesSource> parts(liste.size() + 1);
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            TFacteurConfig fc;
+            Source& s = *liste[i];
+            fc.calculeFacteurLumReference(*s.surfaces[1], obs);
+            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a,
+                                                       s.surfaces[1]->getCentre());
+            parts[i + 1] = fc.surfDansAngleAdmissionSurFacteurLumReference();
+        }
+        return a.luminanceDansAngleAdmission(parts);
+    };
+    const DomainesSource seul = radiance({&entier});
+    EXPECT_NEAR(seul.Vis_L, 1, 1e-12);
+    EXPECT_EQ(radiance({&entier, &loin}).Vis_L, seul.Vis_L);
+    EXPECT_EQ(radiance({&loin, &entier}).Vis_L, seul.Vis_L);
+    const DomainesSource moities = radiance({&gauche, &droite});
+    EXPECT_NEAR(radiance({&gauche}).Vis_L, 0.5, 0.002);
+    EXPECT_NEAR(radiance({&droite}).Vis_L, 0.5, 0.002);
+    EXPECT_NEAR(moities.Vis_L, 1, 0.002);
+    // The thermal radiances are averaged over the filled part: the same radiance either way.
+    EXPECT_NEAR(moities.VisIra, 1, 1e-12);
+    EXPECT_NEAR(radiance({&entier, &loin}).Ira, 1, 1e-12);
 }
 
 TEST(FacteurConfig, LuminanceFactorScalesTheHitWeight) {
@@ -255,9 +397,11 @@ TEST(FacteurConfig, LuminanceFactorScalesTheHitWeight) {
     a.init(50);
     fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre());
     const DomainesSource r = fc.surfDansAngleAdmissionSurFacteurLumReference();
-    // The 11 mrad cones lie wholly on the 0.2 m square seen from 1.1 m: every ray hits.
-    EXPECT_NEAR(r.Vis_L, a.getNbRayonsTestesParDomaine().Vis_L, 1e-9);
-    EXPECT_NEAR(r.Ira, a.getNbRayonsTestesParDomaine().Ira, 1e-9);
+    // The 11 mrad cones lie wholly on the 0.2 m square seen from 1.1 m: every ray hits, and the
+    // whole cone times the luminance factor over the reference one (here the same) remains.
+    EXPECT_NEAR(r.Vis_L, 1, 1e-9);
+    EXPECT_NEAR(r.Ira, 1, 1e-9);
+    EXPECT_EQ(a.getNbRayonsTestesParDomaine().Vis_L, 1);
     EXPECT_EQ(r.Lumineux_L, 0);
     EXPECT_EQ(r.Uvr, 0);
 }
@@ -299,8 +443,7 @@ TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
             a.init(20000);
             fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, points[i], a,
                                                        s.surfaces[1]->getCentre());
-            sortie[i] = fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L /
-                        a.getNbRayonsTestesParDomaine().Vis_L;
+            sortie[i] = fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L;
         }
     };
     std::vector<double> serie(points.size()), parallele(points.size());

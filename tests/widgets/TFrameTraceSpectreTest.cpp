@@ -8,7 +8,9 @@
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
 
+#include "support/CaptureFenetre.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/MainTestFenetre.hpp"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,8 +51,7 @@ double maximumAttendu(const lvx::RcRepart_spect& s, int nval, int n1, int n2) {
 }
 
 void capture(QWidget& w, const QString& nom) {
-    QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(LVX_SCREENSHOT_DIR "/") + nom + QStringLiteral(".png")));
+    QVERIFY(!lvx::test::capturerFenetre(w, nom).isNull());
 }
 
 } // namespace
@@ -143,6 +144,10 @@ private Q_SLOTS:
         QCOMPARE(frame.maximumVertical(), maximumAttendu(r.S_Spect_Lum, r.Nval, 121, 621));
         frame.resize(720, 460);
         capture(frame, QStringLiteral("TFrameTraceSpectre_furnace_radiance_visible"));
+        const QString ecart = lvx::test::comparerAvecReference(
+            frame.grab().toImage(), QStringLiteral(LVX_SOURCE_DIR "tests/widgets/references"),
+            QStringLiteral("TFrameTraceSpectre"));
+        QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
 
         frame.choisirGrandeur(0);
         QVERIFY(frame.serieEclairement()->isVisible());
@@ -289,5 +294,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TFrameTraceSpectreTest)
+LVX_QTEST_MAIN(TFrameTraceSpectreTest)
 #include "TFrameTraceSpectreTest.moc"

@@ -187,6 +187,39 @@ void ajusterLuminance(Grille& L, double cdm2) {
         v *= cdm2 / actuelle;
 }
 
+void calibrerArc(Grille& L, const Grille& S, const Grille& B, double etendue, double uvWm2,
+                 double bleuWm2sr) {
+    const Grille l = grilleLongueursOnde();
+    const Grille w = poidsTrapeze();
+    // Share of each sample in the ultraviolet that the envelope absorbs: all of it below
+    // 350 nm, none above 390 nm.
+    Grille t{};
+    for (std::size_t k = 0; k < l.size(); ++k)
+        t[k] = 1.0 / (1.0 + std::exp((l[k] - 370.0) / 5.0));
+    const auto pondere = [&](const Grille& f, const Grille& v, const Grille* part) {
+        double somme = 0;
+        for (std::size_t k = 0; k < v.size(); ++k)
+            somme += f[k] * v[k] * w[k] * (part ? (*part)[k] : 1.0);
+        return somme;
+    };
+    // B(λ) barely reaches below 390 nm: a few rounds settle both levels.
+    for (int tour = 0; tour < 6; ++tour) {
+        const double bleu = pondere(B, L, nullptr);
+        for (double& v : L)
+            v *= bleuWm2sr / bleu;
+        Grille reste{};
+        for (std::size_t k = 0; k < l.size(); ++k)
+            reste[k] = 1 - t[k];
+        const double hors = pondere(S, L, &reste) * etendue;
+        const double dans = pondere(S, L, &t) * etendue;
+        if (!(uvWm2 > hors) || !(dans > 0))
+            throw std::invalid_argument("arc: the ultraviolet target is below the visible tail");
+        const double k_uv = (uvWm2 - hors) / dans;
+        for (std::size_t k = 0; k < l.size(); ++k)
+            L[k] *= 1 - t[k] + k_uv * t[k];
+    }
+}
+
 void ajusterBande(Grille& L, double deNm, double aNm, double wm2sr) {
     const double actuelle = integrale(L, deNm, aNm);
     for (double& v : L)

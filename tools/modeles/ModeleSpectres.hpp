@@ -45,4 +45,13 @@ void ajusterLuminance(Grille& L, double cdm2);
 // Multiplies L so that its integral over [deNm, aNm] becomes `wm2sr`.
 void ajusterBande(Grille& L, double deNm, double aNm, double wm2sr);
 
+// Sets the level of an arc from two published magnitudes: the whole spectrum is scaled so that
+// its B(λ)-weighted radiance becomes `bleuWm2sr`, and its ultraviolet below about 370 nm so that
+// the S(λ)-weighted irradiance, radiance times `etendue` (sr), becomes `uvWm2`. The second
+// factor stands for what the model leaves out: the vapour and fume around the column absorb the
+// short ultraviolet of the plasma and of the metal lines. S and B are the weighting functions
+// on the grid. Throws std::invalid_argument when the visible tail alone exceeds `uvWm2`.
+void calibrerArc(Grille& L, const Grille& S, const Grille& B, double etendue, double uvWm2,
+                 double bleuWm2sr);
+
 } // namespace lvx::modele

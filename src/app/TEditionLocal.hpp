@@ -1,0 +1,59 @@
+// The one way the windows change the room: add, modify or delete an item of a kind, give or take
+// away its filter. Each change is announced once, so that the main window keeps its room view,
+// its report and its commands in step with the project.
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <string>
+
+namespace lvx {
+
+class TFiltre;
+class TPosteWFixe;
+class TPosteWMobil;
+class TProjet;
+class TQuadrillage;
+class TSource;
+
+enum class TypeObjetLocal : std::uint8_t { Source, PosteFixe, PosteMobile, Grille };
+enum class OperationLocal : std::uint8_t { Ajout, Modification, Suppression, Filtre };
+
+class TEditionLocal : public QObject {
+    Q_OBJECT
+
+public:
+    // repertoire_appli: the data root, under which workstation filters are read.
+    TEditionLocal(TProjet& projet, std::string repertoire_appli, QObject* parent = nullptr);
+
+    void ajouteSource(const TSource& s);
+    void modifieSource(const TSource& s, std::int32_t n);
+    void supprimeSource(std::int32_t n);
+    void ajoutePosteFixe(const TPosteWFixe& p);
+    void modifiePosteFixe(const TPosteWFixe& p, std::int32_t n);
+    void supprimePosteFixe(std::int32_t n);
+    void ajoutePosteMobile(const TPosteWMobil& p);
+    void modifiePosteMobile(const TPosteWMobil& p, std::int32_t n);
+    void supprimePosteMobile(std::int32_t n);
+    void ajouteGrille(const TQuadrillage& g);
+    void modifieGrille(const TQuadrillage& g, std::int32_t n);
+    void supprimeGrille(std::int32_t n);
+    // Gives item n of that kind (not a grid) the filter, replacing the one it had.
+    void poseFiltre(TypeObjetLocal type, std::int32_t n, const TFiltre& f);
+    void retireFiltre(TypeObjetLocal type, std::int32_t n);
+
+    TProjet& projet() const { return FProjet; }
+
+Q_SIGNALS:
+    // Just before the room changes (an open report is written while it still matches the room).
+    void avantModification();
+    // After the room changed: item n of that kind (for a deletion, the number it had).
+    void localModifie(lvx::TypeObjetLocal type, std::int32_t n, lvx::OperationLocal operation);
+
+private:
+    TProjet& FProjet;
+    std::string FRepertoireAppli;
+};
+
+} // namespace lvx

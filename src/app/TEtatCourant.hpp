@@ -1,0 +1,39 @@
+// The working objects and the selection state that the main window shares with its input
+// windows: a window fills the working object of its kind, the main window hands it to the room.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+#include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "hazard/TFiltre.hpp"
+#include "sources/TSource.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace lvx {
+
+class TProjet;
+
+// Item kinds shared by the selection window, the room view and the result windows.
+inline constexpr std::uint8_t kGenrePosteFixe = 6;
+inline constexpr std::uint8_t kGenrePosteMobile = 7;
+inline constexpr std::uint8_t kGenreGrille = 8;
+
+struct TEtatCourant {
+    TProjet* projetCourant = nullptr; // the open project, owned by the main window
+    // Made when a project opens: a new source reads the catalogue's first type.
+    std::unique_ptr<TSource> sourceCourante;
+    TPosteWFixe posteFixeCourant;
+    TPosteWMobil posteMobileCourant;
+    TQuadrillage grilleCourante{TPoint3DLvx(), 1, 1, 1, 1, 1};
+    TFiltre filtreCourant;
+    TPoint3DLvx dimensionsLocal;
+    TypeMode modeCourant = TypeMode::AucuneAction;
+    std::int32_t numeroCourant = 0; // item number, from 1
+    std::uint8_t genreCourant = 0;  // kGenre… or, for sources, the source's genre
+};
+
+} // namespace lvx

@@ -1,0 +1,99 @@
+// Message boxes of the input windows.
+#include "widgets/BoitesMessage.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <exception>
+
+#include <utility>
+
+namespace lvx {
+
+namespace {
+
+AfficheurMessage& afficheur() {
+    static AfficheurMessage a;
+    return a;
+}
+
+DemandeConfirmation& demande() {
+    static DemandeConfirmation d;
+    return d;
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue that cannot be read leaves the caption empty: the program reports that once, at
+// start, and the windows must still open.
+QString message(int numero, TypeMessage type) {
+    try {
+        return QString::fromStdString(TMessageLvx::recupererMessage(numero, type));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+OuvreurAide& ouvreur() {
+    static OuvreurAide o;
+    return o;
+}
+
+} // namespace
+
+QString libelle(int numero) {
+    return message(numero, TypeMessage::Intitule);
+}
+
+QString messageErreur(int numero) {
+    return message(numero, TypeMessage::Erreur);
+}
+
+void afficheErreurSaisie(QWidget* parent, int numero) {
+    const QString texte = messageErreur(numero);
+    if (afficheur())
+        afficheur()(parent, QString(), texte);
+    else
+        QMessageBox::warning(parent, QString(), texte);
+}
+
+bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
+    if (demande())
+        return demande()(parent, titre, texte);
+    return QMessageBox::question(parent, titre, texte, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void ouvreAide(QWidget* parent, int page) {
+    if (ouvreur()) {
+        ouvreur()(parent, page);
+        return;
+    }
+    const std::string guide =
+        repertoireRacine() + "PDF\\" +
+        nomFichierLangue("Guide_UtilisationLumivex", langueCourante(), ".pdf");
+    QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(resoudreChemin(guide).string()));
+    adresse.setFragment(QStringLiteral("page=") + QString::number(page));
+    QDesktopServices::openUrl(adresse);
+}
+
+OuvreurAide remplaceOuvreurAide(OuvreurAide o) {
+    return std::exchange(ouvreur(), std::move(o));
+}
+
+AfficheurMessage remplaceAfficheurMessage(AfficheurMessage a) {
+    return std::exchange(afficheur(), std::move(a));
+}
+
+DemandeConfirmation remplaceDemandeConfirmation(DemandeConfirmation d) {
+    return std::exchange(demande(), std::move(d));
+}
+
+} // namespace lvx

@@ -1,0 +1,37 @@
+// Message boxes of the input windows, and the catalogue texts they show. The boxes go through
+// one replaceable handler so that scripted runs of the windows (tests, demonstrations) answer
+// them without a person.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace lvx {
+
+// Message n of the Intitule or Erreur catalogue of the user's language (empty when the
+// catalogue cannot be read).
+QString libelle(int numero);
+QString messageErreur(int numero);
+
+// An information or error box: parent, caption, text.
+using AfficheurMessage = std::function<void(QWidget*, const QString&, const QString&)>;
+// A question with OK and Cancel: parent, caption, text; true for OK.
+using DemandeConfirmation = std::function<bool(QWidget*, const QString&, const QString&)>;
+
+// Shows message n of the Erreur catalogue (the box a bad number or a bad lattice gives).
+void afficheErreurSaisie(QWidget* parent, int numero);
+bool confirme(QWidget* parent, const QString& titre, const QString& texte);
+
+// F1 in a window: the user guide of the user's language opened at that page.
+using OuvreurAide = std::function<void(QWidget*, int)>;
+void ouvreAide(QWidget* parent, int page);
+
+// Replace the boxes (an empty function puts the real boxes back). Return the previous one.
+AfficheurMessage remplaceAfficheurMessage(AfficheurMessage afficheur);
+DemandeConfirmation remplaceDemandeConfirmation(DemandeConfirmation demande);
+OuvreurAide remplaceOuvreurAide(OuvreurAide ouvreur);
+
+} // namespace lvx

@@ -1,0 +1,29 @@
+// Pictures of charts for the report: drawn at print resolution into a file whose format follows
+// its extension (an ".emf" name is written as PNG under the ".png" name).
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QImage;
+class QPainter;
+
+namespace lvx {
+
+// Draws a chart into a rectangle; `echelle` multiplies every size given in screen pixels.
+using DessinGraphe = std::function<void(QPainter&, const QRectF&, double echelle)>;
+
+inline constexpr double kPointsParPouceImpression = 300;
+// 17 × 11 cm at 300 dots per inch: the width of a report's text column.
+QSize tailleImageImpression();
+
+// The drawing as a picture of that many pixels, sizes scaled for `points_par_pouce`.
+QImage imageGraphe(const DessinGraphe& dessin, const QSize& pixels, double points_par_pouce);
+// Writes the drawing at print resolution; returns the name written. Throws ErreurFichier when
+// the file cannot be written.
+QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier);
+
+} // namespace lvx

@@ -1,0 +1,680 @@
+// The room view: its series kept in step with the room, the orientation choices and the picture
+// for the report.
+#include "widgets/TFrame_Graph_general.hpp"
+
+#include "common/TMessageLvx.hpp"
+#include "exposure/TLocal.hpp"
+#include "exposure/TPosteWFixe.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "exposure/TQuadrillage.hpp"
+#include "sources/TSource.hpp"
+#include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/ImageGraphe.hpp"
+#include "widgets/TScene3D.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace lvx {
+
+namespace {
+
+bool dans(std::int32_t n, std::size_t taille) {
+    return n >= 1 && static_cast<std::size_t>(n) <= taille;
+}
+
+bool dansSerie(std::int32_t n, const TSeriePoints3D* serie) {
+    return serie != nullptr && n >= 1 && n <= serie->nbPoints();
+}
+
+QString intitule(std::int32_t numero) {
+    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
+}
+
+// The legend's small pictures, drawn with the markers' own colours in a 28 × 18 box.
+void dessineIconeLegende(QPainter& p, int genre) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto carre = [&](QPointF c, const QColor& couleur, double h) {
+        p.setPen(couleur.darker(170));
+        p.setBrush(couleur);
+        p.drawRect(QRectF(c.x() - h, c.y() - h, 2 * h, 2 * h));
+    };
+    const auto triangle = [&](QPointF c, const QColor& couleur) {
+        p.setPen(couleur.darker(170));
+        p.setBrush(couleur);
+        p.drawPolygon(QPolygonF({QPointF(c.x(), c.y() - 5), QPointF(c.x() + 5, c.y() + 5),
+                                 QPointF(c.x() - 5, c.y() + 5)}));
+    };
+    switch (genre) {
+    case kGenreVuePosteFixe:
+        triangle({14, 9}, couleurModelePoint(kModelePosteFixe));
+        break;
+    case kGenreVuePosteMobile:
+        p.setPen(QPen(couleurModelePoint(kModelePointTrajet), 1.5));
+        p.drawLine(QPointF(6, 11), QPointF(22, 7));
+        triangle({6, 10}, couleurModelePoint(kModelePointTrajet));
+        triangle({22, 8}, couleurModelePoint(kModelePointTrajet));
+        break;
+    case kGenreVueGrille:
+        p.setPen(QPen(QColor(255, 0, 0), 1));
+        for (int i = 0; i <= 3; ++i) {
+            p.drawLine(QPointF(3 + 7 * i, 3), QPointF(3 + 7 * i, 15));
+            p.drawLine(QPointF(3, 3 + 4 * i), QPointF(24, 3 + 4 * i));
+        }
+        break;
+    default:
+        carre({7, 9}, couleurModelePoint(1), 4);
+        carre({15, 9}, couleurModelePoint(2), 4);
+        carre({23, 9}, couleurModelePoint(3), 4);
+        break;
+    }
+}
+
+QPixmap imageLegende(int genre) {
+    QPixmap pixmap(28, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    dessineIconeLegende(p, genre);
+    return pixmap;
+}
+
+} // namespace
+
+TFrame_Graph_general::TFrame_Graph_general(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Frame_Graph_general"));
+    FChart = new TScene3D(this);
+    FChart->setObjectName(QStringLiteral("Chart_general"));
+    FChart->setModeVue(TScene3D::ModeVue::Orthogonal);
+    FChart->setAngleOrthogonal(35);
+    FChart->setProfondeur3D(75);
+    FChart->setZoom(93);
+
+    auto* panneau = new QVBoxLayout;
+    // The product's name stands in the logo panel.
+    auto* logo = new QLabel(QStringLiteral("Lumivex"), this);
+    logo->setObjectName(QStringLiteral("PanelLogos"));
+    QFont police_logo = logo->font();
+    police_logo.setPointSizeF(police_logo.pointSizeF() * 1.6);
+    police_logo.setBold(true);
+    logo->setFont(police_logo);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("color: rgb(44, 76, 137);"));
+    panneau->addWidget(logo);
+
+    FChkBxNumSource = new QCheckBox(this);
+    FChkBxNumSource->setObjectName(QStringLiteral("ChkBx_NumSource"));
+    FChkBxNumSource->setText(QStringLiteral("Afficher N° de source"));
+    FChkBxNumSource->setEnabled(false);
+    panneau->addWidget(FChkBxNumSource);
+
+    FRadioRotActive = new QRadioButton(this);
+    FRadioRotActive->setObjectName(QStringLiteral("RadioButtonRotActive"));
+    FRadioRotDefaut = new QRadioButton(this);
+    FRadioRotDefaut->setObjectName(QStringLiteral("RadioButtonRotDefaut"));
+    auto* groupe = new QButtonGroup(this);
+    groupe->addButton(FRadioRotActive);
+    groupe->addButton(FRadioRotDefaut);
+    FRadioRotDefaut->setChecked(true);
+    panneau->addWidget(FRadioRotActive);
+    panneau->addWidget(FRadioRotDefaut);
+
+    FGroupBox1 = new QGroupBox(this);
+    FGroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* legende = new QGridLayout(FGroupBox1);
+    const auto ligne = [&](int rang, int genre, QLabel*& texte, const char* nom) {
+        auto* image = new QLabel(FGroupBox1);
+        image->setPixmap(imageLegende(genre));
+        texte = new QLabel(FGroupBox1);
+        texte->setObjectName(QString::fromLatin1(nom));
+        texte->setWordWrap(true);
+        legende->addWidget(image, rang, 0);
+        legende->addWidget(texte, rang, 1);
+    };
+    ligne(0, 1, FLblsource, "Lblsource");
+    ligne(1, kGenreVuePosteFixe, FLblPWF, "LblPWF");
+    ligne(2, kGenreVuePosteMobile, FLblPWM, "LblPWM");
+    ligne(3, kGenreVueGrille, FLblGrille, "LblGrille");
+    legende->setColumnStretch(1, 1);
+    panneau->addWidget(FGroupBox1);
+    panneau->addStretch(1);
+
+    auto* cote = new QWidget(this);
+    cote->setLayout(panneau);
+    cote->setFixedWidth(190);
+    auto* mise_en_page = new QHBoxLayout(this);
+    mise_en_page->setContentsMargins(0, 0, 0, 0);
+    mise_en_page->addWidget(FChart, 1);
+    mise_en_page->addWidget(cote);
+
+    connect(FChkBxNumSource, &QCheckBox::toggled, this, [this](bool coche) {
+        if (FSeriesSource != nullptr)
+            FSeriesSource->setMarquesVisibles(coche);
+    });
+    connect(FRadioRotActive, &QRadioButton::toggled, this, [this] { orientationChoisie(); });
+    connect(FChart, &TScene3D::clicSerie, this, [this](TSerie3D* serie, int index) {
+        Q_EMIT Chart_generalClickSeries(serie, index);
+        if (const Designation d = designationDe(serie, index))
+            Q_EMIT elementClique(d.genre, d.numero);
+    });
+
+    appliquerTextes();
+}
+
+TFrame_Graph_general::~TFrame_Graph_general() = default;
+
+QString TFrame_Graph_general::appliquerTextes() {
+    try {
+        FRadioRotActive->setText(intitule(134));
+        FRadioRotDefaut->setText(intitule(135));
+        FChkBxNumSource->setText(intitule(136));
+        FGroupBox1->setTitle(intitule(137));
+        FLblsource->setText(intitule(110));
+        FLblPWF->setText(intitule(111));
+        FLblPWM->setText(intitule(112));
+        FLblGrille->setText(intitule(113));
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+// ---- room ----
+
+void TFrame_Graph_general::initDimensionLocal(const TPoint3DLvx& dimensions,
+                                              const TPoint3DLvx& echelle) {
+    FChart->initAxes(dimensions.getX(), dimensions.getY(), dimensions.getZ());
+    Fdepth = dimensions.getY() / 30.0;
+    FEchelle = echelle;
+    if (FGrVecteur3DSource)
+        FGrVecteur3DSource->ModifieEchelle(FEchelle);
+    for (TSeriePoints3D* route : FListeSeriesPMobile)
+        route->setProfondeur(Fdepth);
+    if (FNbGRPfixe > 0 && FSeriesPFixe != nullptr)
+        FSeriesPFixe->setProfondeur(Fdepth);
+    if (FNbGRSource > 0 && FSeriesSource != nullptr)
+        FSeriesSource->setProfondeur(Fdepth);
+}
+
+void TFrame_Graph_general::afficheLocal(const TLocal& local) {
+    libereGraphGeneral();
+    initDimensionLocal(TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
+                       local.getEchelle());
+    for (std::int32_t n = 1; n <= local.getNbSource(); ++n) {
+        ajouteSeriesSource(local.getListeSource(n));
+        modifieSeriesFiltreSource(local.getListeSource(n), n);
+    }
+    for (std::int32_t n = 1; n <= local.getNbPWFixe(); ++n) {
+        ajouteSeriesPWFixe(local.getListePosteFixe(n));
+        modifieSeriesFiltrePWFixe(local.getListePosteFixe(n), n);
+    }
+    for (std::int32_t n = 1; n <= local.getNbGrille(); ++n)
+        ajouteSeriesGrille(local.getListeGrille(n));
+    for (std::int32_t n = 1; n <= local.getNbPWMobil(); ++n) {
+        ajouteSeriesPWMobile(local.getListePosteMobile(n));
+        modifieSeriesFiltrePWMobile(local.getListePosteMobile(n), n);
+    }
+}
+
+// ---- grids ----
+
+void TFrame_Graph_general::ajouteSeriesGrille(const TQuadrillage& grille) {
+    TSerieSurface3D* maillage = FChart->ajouteSerieSurface();
+    initSerieGrille(*maillage);
+    traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(), *maillage, grille.getLy(),
+                grille.getLx());
+    FChart->placeEnTete(maillage);
+    FListeSeriesgrille.push_back(maillage);
+    ++FNbGRGrille;
+}
+
+void TFrame_Graph_general::modifieSeriesGrille(const TQuadrillage& grille, std::int32_t n) {
+    if (!dans(n, FListeSeriesgrille.size()))
+        return;
+    traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(),
+                *FListeSeriesgrille[static_cast<std::size_t>(n - 1)], grille.getLy(),
+                grille.getLx());
+}
+
+void TFrame_Graph_general::supprimeSeriesGrille(std::int32_t n) {
+    if (!dans(n, FListeSeriesgrille.size()))
+        return;
+    FChart->supprimeSerie(FListeSeriesgrille[static_cast<std::size_t>(n - 1)]);
+    FListeSeriesgrille.erase(FListeSeriesgrille.begin() + (n - 1));
+    --FNbGRGrille;
+}
+
+// ---- fixed workstations ----
+
+void TFrame_Graph_general::ajouteSeriesPWFixe(const TPosteWFixe& poste) {
+    if (FSeriesPFixe == nullptr)
+        FSeriesPFixe = FChart->ajouteSeriePoints(QString::fromLatin1(kTitrePostesFixes));
+    ajoutePoint3D(poste.getOrigine(), *FSeriesPFixe, kModelePosteFixe, Fdepth);
+    ajouteSeriesFiltrePWFixe();
+    ++FNbGRPfixe;
+}
+
+void TFrame_Graph_general::modifieSeriesPWFixe(const TPosteWFixe& poste, std::int32_t n) {
+    if (!dansSerie(n, FSeriesPFixe))
+        return;
+    modifiePoint3D(poste.getOrigine(), n - 1, *FSeriesPFixe, kModelePosteFixe);
+    modifieSeriesFiltrePWFixe(poste, n);
+}
+
+void TFrame_Graph_general::supprimeSeriesPWFixe(std::int32_t n) {
+    if (!dansSerie(n, FSeriesPFixe))
+        return;
+    FSeriesPFixe->supprime(n - 1);
+    // The remaining workstations keep their numbers in the room: relabel them 1, 2, ...
+    for (int i = 0; i < FSeriesPFixe->nbPoints(); ++i)
+        FSeriesPFixe->setEtiquette(i, QString::number(i + 1));
+    supprimeSeriesFiltrePWFixe(n);
+    --FNbGRPfixe;
+}
+
+// ---- mobile workstations ----
+
+void TFrame_Graph_general::remplitTrajet(TSeriePoints3D& serie, const TPosteWMobil& poste) {
+    serie.vide();
+    for (std::int32_t k = 1; k <= poste.indiceMaxPoints(); ++k)
+        ajoutePoint3D(poste.coordPoint(k), serie, kModelePointTrajet, Fdepth);
+}
+
+void TFrame_Graph_general::ajouteSeriesPWMobile(const TPosteWMobil& poste) {
+    TSeriePoints3D* route = FChart->ajouteSeriePoints(QString::fromLatin1(kTitrePostesMobiles));
+    route->setTag(static_cast<int>(FListeSeriesPMobile.size()) + 1);
+    route->setLignesVisibles(true);
+    route->setCouleurLigne(couleurModelePoint(kModelePointTrajet).darker(115));
+    route->setMarqueur(formeModelePoint(kModelePointTrajet), tailleModelePoint(kModelePointTrajet));
+    route->setProfondeur(Fdepth);
+    remplitTrajet(*route, poste);
+    FChart->placeEnTete(route);
+    FListeSeriesPMobile.push_back(route);
+    ajouteSeriesFiltrePWMobile();
+    ++FNbGRPmobile;
+}
+
+void TFrame_Graph_general::modifieSeriesPWMobile(const TPosteWMobil& poste, std::int32_t n) {
+    if (!dans(n, FListeSeriesPMobile.size()))
+        return;
+    remplitTrajet(*FListeSeriesPMobile[static_cast<std::size_t>(n - 1)], poste);
+    modifieSeriesFiltrePWMobile(poste, n);
+}
+
+void TFrame_Graph_general::supprimeSeriesPWMobile(std::int32_t n) {
+    if (!dans(n, FListeSeriesPMobile.size()))
+        return;
+    FChart->supprimeSerie(FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]);
+    FListeSeriesPMobile.erase(FListeSeriesPMobile.begin() + (n - 1));
+    // The later routes move down one place: their tags follow their new numbers.
+    for (std::size_t i = 0; i < FListeSeriesPMobile.size(); ++i)
+        FListeSeriesPMobile[i]->setTag(static_cast<int>(i) + 1);
+    supprimeSeriesFiltrePWMobile(n);
+    --FNbGRPmobile;
+}
+
+// ---- sources ----
+
+void TFrame_Graph_general::creeSeriesSource() {
+    FSeriesSource = FChart->ajouteSeriePoints(QString::fromLatin1(kTitreSources));
+    FSeriesSource->setTaillePoliceMarques(12);
+    FSeriesVecteur3DSource = FChart->ajouteSerieVecteurs(QStringLiteral("VECTEURS SOURCES"));
+    FSeriesVecteur3DSource->setLargeurStylo(1);
+    FSeriesVecteur3DSource->setCliquable(false);
+    FGrVecteur3DSource = std::make_unique<TGRVecteur3D>();
+    FGrVecteur3DSource->initSerie(FSeriesVecteur3DSource, FEchelle);
+    FChkBxNumSource->setChecked(false);
+    FSeriesSource->setMarquesVisibles(false);
+}
+
+void TFrame_Graph_general::ajouteSeriesSource(const TSource& source) {
+    if (FSeriesSource == nullptr)
+        creeSeriesSource();
+    const int genre = source.getNumGenreSource();
+    ajoutePoint3D(source.getCentreSourceDansRepereGeneral(), *FSeriesSource, genre, Fdepth);
+    FGrVecteur3DSource->ajouteVecteur3D(source.getCentreSourceDansRepereGeneral(),
+                                        source.getNormaleS(),
+                                        rgbCouleur(couleurModelePoint(genre)));
+    FGenresSources.push_back(genre);
+    ajouteSeriesFiltreSource();
+    ++FNbGRSource;
+}
+
+void TFrame_Graph_general::modifieSeriesSource(const TSource& source, std::int32_t n) {
+    if (!dansSerie(n, FSeriesSource))
+        return;
+    const int genre = source.getNumGenreSource();
+    modifiePoint3D(source.getCentreSourceDansRepereGeneral(), n - 1, *FSeriesSource, genre);
+    if (n <= FGrVecteur3DSource->getNbVal()) {
+        FGrVecteur3DSource->modifieVecteur3D(source.getCentreSourceDansRepereGeneral(),
+                                             source.getNormaleS(), n - 1);
+        FGrVecteur3DSource->modifieCouleur(n - 1, rgbCouleur(couleurModelePoint(genre)));
+    }
+    FGenresSources[static_cast<std::size_t>(n - 1)] = genre;
+    modifieSeriesFiltreSource(source, n);
+}
+
+void TFrame_Graph_general::supprimeSeriesSource(std::int32_t n) {
+    if (!dansSerie(n, FSeriesSource))
+        return;
+    FSeriesSource->supprime(n - 1);
+    if (n <= FGrVecteur3DSource->getNbVal())
+        FGrVecteur3DSource->supprimeVecteur3D(n - 1);
+    FGenresSources.erase(FGenresSources.begin() + (n - 1));
+    supprimeSeriesFiltreSource(n);
+    for (int i = 0; i < FSeriesSource->nbPoints(); ++i)
+        FSeriesSource->setEtiquette(i, QString::number(i + 1));
+    --FNbGRSource;
+}
+
+// ---- filter marks ----
+
+TSeriePoints3D* TFrame_Graph_general::creeSerieFiltre(TSeriePoints3D*& serie, const char* titre) {
+    if (serie == nullptr) {
+        serie = FChart->ajouteSeriePoints(QString::fromLatin1(titre));
+        // A mark lies on its item: clicks go through it to the item.
+        serie->setCliquable(false);
+        serie->setMarqueur(formeModelePoint(kModeleFiltre), tailleModelePoint(kModeleFiltre));
+    }
+    return serie;
+}
+
+void TFrame_Graph_general::ajouteSeriesFiltrePWFixe() {
+    ajoutePoint3D(pointHorsLocal(), *creeSerieFiltre(FSeriesFiltrePFixe, kTitreFiltrePostesFixes),
+                  kModeleFiltre, 0);
+}
+
+void TFrame_Graph_general::ajouteSeriesFiltrePWMobile() {
+    ajoutePoint3D(pointHorsLocal(),
+                  *creeSerieFiltre(FSeriesFiltrePMobile, kTitreFiltrePostesMobiles), kModeleFiltre,
+                  0);
+}
+
+void TFrame_Graph_general::ajouteSeriesFiltreSource() {
+    ajoutePoint3D(pointHorsLocal(), *creeSerieFiltre(FSeriesFiltreSource, kTitreFiltreSource),
+                  kModeleFiltre, 0);
+}
+
+void TFrame_Graph_general::placeMarque(TSeriePoints3D* serie, std::int32_t n, bool filtre,
+                                       const TPoint3DLvx& position) {
+    if (!dansSerie(n, serie))
+        return;
+    modifiePoint3D(filtre ? position : pointHorsLocal(), n - 1, *serie, kModeleFiltre);
+    serie->setProfondeur(0);
+}
+
+void TFrame_Graph_general::modifieSeriesFiltrePWFixe(const TPosteWFixe& poste, std::int32_t n) {
+    placeMarque(FSeriesFiltrePFixe, n, poste.getAUnFiltre(), poste.getOrigine());
+}
+
+void TFrame_Graph_general::modifieSeriesFiltrePWMobile(const TPosteWMobil& poste, std::int32_t n) {
+    placeMarque(FSeriesFiltrePMobile, n, poste.getAUnFiltre(), poste.getOrigine());
+}
+
+void TFrame_Graph_general::modifieSeriesFiltreSource(const TSource& source, std::int32_t n) {
+    placeMarque(FSeriesFiltreSource, n, source.getAUnFiltre(),
+                source.getCentreSourceDansRepereGeneral());
+}
+
+void TFrame_Graph_general::supprimeSeriesFiltrePWFixe(std::int32_t n) {
+    if (dansSerie(n, FSeriesFiltrePFixe))
+        FSeriesFiltrePFixe->supprime(n - 1);
+}
+
+void TFrame_Graph_general::supprimeSeriesFiltrePWMobile(std::int32_t n) {
+    if (dansSerie(n, FSeriesFiltrePMobile))
+        FSeriesFiltrePMobile->supprime(n - 1);
+}
+
+void TFrame_Graph_general::supprimeSeriesFiltreSource(std::int32_t n) {
+    if (dansSerie(n, FSeriesFiltreSource))
+        FSeriesFiltreSource->supprime(n - 1);
+}
+
+// ---- highlight ----
+
+void TFrame_Graph_general::modifieCouleurPoint(std::int32_t n, int genre) {
+    switch (genre) {
+    case kGenreVuePosteFixe:
+        if (dansSerie(n, FSeriesPFixe))
+            surlignePoint3D(n - 1, *FSeriesPFixe);
+        return;
+    case kGenreVuePosteMobile:
+        if (dans(n, FListeSeriesPMobile.size())) {
+            TSeriePoints3D& route = *FListeSeriesPMobile[static_cast<std::size_t>(n - 1)];
+            for (int i = 0; i < route.nbPoints(); ++i)
+                surlignePoint3D(i, route);
+        }
+        return;
+    case kGenreVueGrille:
+        if (dans(n, FListeSeriesgrille.size()))
+            FListeSeriesgrille[static_cast<std::size_t>(n - 1)]->setCouleurStylo(
+                couleurSurlignage());
+        return;
+    default:
+        if (dansSerie(n, FSeriesSource))
+            surlignePoint3D(n - 1, *FSeriesSource);
+        return;
+    }
+}
+
+void TFrame_Graph_general::retabliCouleurPoint(std::int32_t n, int genre) {
+    switch (genre) {
+    case kGenreVuePosteFixe:
+        if (dansSerie(n, FSeriesPFixe))
+            retablitCouleurPoint3D(n - 1, *FSeriesPFixe, kModelePosteFixe);
+        return;
+    case kGenreVuePosteMobile:
+        if (dans(n, FListeSeriesPMobile.size())) {
+            TSeriePoints3D& route = *FListeSeriesPMobile[static_cast<std::size_t>(n - 1)];
+            for (int i = 0; i < route.nbPoints(); ++i)
+                retablitCouleurPoint3D(i, route, kModelePointTrajet);
+        }
+        return;
+    case kGenreVueGrille:
+        if (dans(n, FListeSeriesgrille.size()))
+            FListeSeriesgrille[static_cast<std::size_t>(n - 1)]->setCouleurStylo(QColor(255, 0, 0));
+        return;
+    default:
+        if (dansSerie(n, FSeriesSource))
+            retablitCouleurPoint3D(n - 1, *FSeriesSource, genre);
+        return;
+    }
+}
+
+// ---- series for the result charts ----
+
+const TSeriePoints3D* TFrame_Graph_general::getSeriesPostesMobiles(std::int32_t n) const {
+    return dans(n, FListeSeriesPMobile.size())
+               ? FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]
+               : nullptr;
+}
+
+const TSerieSurface3D* TFrame_Graph_general::getSeriesGrille(std::int32_t n) const {
+    return dans(n, FListeSeriesgrille.size()) ? FListeSeriesgrille[static_cast<std::size_t>(n - 1)]
+                                              : nullptr;
+}
+
+// ---- picture, release ----
+
+QString TFrame_Graph_general::sauveImageGraphGeneral(const QString& fichier) {
+    // The picture always shows the source numbers; the box gets its state back, even when the
+    // file cannot be written.
+    const bool coche = FChkBxNumSource->isChecked();
+    const auto retablit = [this, coche] {
+        const QSignalBlocker bloque(FChkBxNumSource);
+        FChkBxNumSource->setChecked(coche);
+        if (FSeriesSource != nullptr)
+            FSeriesSource->setMarquesVisibles(coche);
+    };
+    {
+        const QSignalBlocker bloque(FChkBxNumSource);
+        FChkBxNumSource->setChecked(true);
+    }
+    if (FSeriesSource != nullptr)
+        FSeriesSource->setMarquesVisibles(true);
+    try {
+        const QString ecrit = sauveImageImpression(
+            [this](QPainter& p, const QRectF& z, double e) { dessineImage(p, z, e); }, fichier);
+        retablit();
+        return ecrit;
+    } catch (...) {
+        retablit();
+        throw;
+    }
+}
+
+void TFrame_Graph_general::dessineImage(QPainter& peintre, const QRectF& zone,
+                                        double echelle) const {
+    // The chart, and below it the legend of the kinds of items the room holds, so that the
+    // picture reads on its own in the report.
+    struct Entree {
+        int genre;
+        QString texte;
+    };
+    std::vector<Entree> entrees;
+    const auto ajoute = [&](bool present, int genre, const QLabel* libelle) {
+        if (present && !libelle->text().isEmpty())
+            entrees.push_back({genre, libelle->text()});
+    };
+    ajoute(FNbGRSource > 0, 1, FLblsource);
+    ajoute(FNbGRPfixe > 0, kGenreVuePosteFixe, FLblPWF);
+    ajoute(FNbGRPmobile > 0, kGenreVuePosteMobile, FLblPWM);
+    ajoute(FNbGRGrille > 0, kGenreVueGrille, FLblGrille);
+    const double bande = entrees.empty() ? 0 : 30 * echelle;
+    FChart->dessine(peintre, QRectF(zone.left(), zone.top(), zone.width(), zone.height() - bande),
+                    echelle);
+    if (entrees.empty())
+        return;
+    peintre.save();
+    QFont police;
+    police.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * 96.0 / 72.0 * echelle))));
+    peintre.setFont(police);
+    const QFontMetricsF mesures(police);
+    const double image_l = 28 * echelle;
+    const double image_h = 18 * echelle;
+    const double ecart = 18 * echelle;
+    double largeur = 0;
+    for (const Entree& e : entrees)
+        largeur += image_l + 6 * echelle + mesures.horizontalAdvance(e.texte) + ecart;
+    double x = zone.center().x() - (largeur - ecart) / 2;
+    const double y = zone.bottom() - bande / 2;
+    for (const Entree& e : entrees) {
+        peintre.save();
+        peintre.translate(x, y - image_h / 2);
+        peintre.scale(echelle, echelle);
+        dessineIconeLegende(peintre, e.genre);
+        peintre.restore();
+        x += image_l + 6 * echelle;
+        peintre.setPen(Qt::black);
+        peintre.drawText(QPointF(x, y + mesures.ascent() / 2 - echelle), e.texte);
+        x += mesures.horizontalAdvance(e.texte) + ecart;
+    }
+    peintre.restore();
+}
+
+QImage TFrame_Graph_general::imageGraphGeneral(const QSize& pixels, double points_par_pouce) const {
+    return imageGraphe([this](QPainter& p, const QRectF& z, double e) { dessineImage(p, z, e); },
+                       pixels, points_par_pouce);
+}
+
+void TFrame_Graph_general::libereGraphGeneral() {
+    FChart->videSeries();
+    FListeSeriesgrille.clear();
+    FListeSeriesPMobile.clear();
+    FSeriesPFixe = nullptr;
+    FSeriesSource = nullptr;
+    FSeriesVecteur3DSource = nullptr;
+    FGrVecteur3DSource.reset();
+    FSeriesFiltrePFixe = nullptr;
+    FSeriesFiltrePMobile = nullptr;
+    FSeriesFiltreSource = nullptr;
+    FGenresSources.clear();
+    FNbGRGrille = 0;
+    FNbGRPmobile = 0;
+    FNbGRPfixe = 0;
+    FNbGRSource = 0;
+}
+
+// ---- orientation, picking ----
+
+void TFrame_Graph_general::orientationChoisie() {
+    if (FRadioRotActive->isChecked()) {
+        FChart->setModeVue(TScene3D::ModeVue::Rotation);
+        FChart->setRotationActive(true);
+        FChart->setProfondeur3D(100);
+        FChart->setZoom(80);
+        return;
+    }
+    FChart->setRotationActive(false);
+    FChart->setModeVue(TScene3D::ModeVue::Orthogonal);
+    FChart->setAngleOrthogonal(35);
+    FChart->setProfondeur3D(75);
+    FChart->setZoom(94);
+}
+
+TFrame_Graph_general::Designation TFrame_Graph_general::designationDe(const TSerie3D* serie,
+                                                                      int index) const {
+    if (serie == nullptr)
+        return {};
+    if (serie == FSeriesSource && index >= 0 &&
+        static_cast<std::size_t>(index) < FGenresSources.size())
+        return {FGenresSources[static_cast<std::size_t>(index)], index + 1, serie, index};
+    if (serie == FSeriesPFixe)
+        return {kGenreVuePosteFixe, index + 1, serie, index};
+    for (const TSeriePoints3D* route : FListeSeriesPMobile)
+        if (serie == route)
+            return {kGenreVuePosteMobile, route->tag(), serie, index};
+    for (std::size_t g = 0; g < FListeSeriesgrille.size(); ++g)
+        if (serie == FListeSeriesgrille[g])
+            return {kGenreVueGrille, static_cast<std::int32_t>(g) + 1, serie, -1};
+    return {};
+}
+
+TFrame_Graph_general::Designation
+TFrame_Graph_general::designationEn(const QPointF& point_graphe) const {
+    const TScene3D::Designation d = FChart->designationEn(point_graphe);
+    return designationDe(d.serie, d.index);
+}
+
+QPointF TFrame_Graph_general::positionEcran(int genre, std::int32_t n, int index_point) const {
+    switch (genre) {
+    case kGenreVuePosteFixe:
+        if (dansSerie(n, FSeriesPFixe))
+            return FChart->pointEcran(*FSeriesPFixe, n - 1);
+        break;
+    case kGenreVuePosteMobile:
+        if (const TSeriePoints3D* route = getSeriesPostesMobiles(n);
+            route != nullptr && index_point >= 0 && index_point < route->nbPoints())
+            return FChart->pointEcran(*route, index_point);
+        break;
+    case kGenreVueGrille:
+        if (const TSerieSurface3D* m = getSeriesGrille(n); m != nullptr && m->complete()) {
+            const TPoint3DLvx& a = m->noeud(0, 0);
+            const TPoint3DLvx& b = m->noeud(m->nbNoeudsX() - 1, m->nbNoeudsProfondeur() - 1);
+            return FChart->pointEcran(
+                TPoint3DLvx((a.getX() + b.getX()) / 2, (a.getY() + b.getY()) / 2, a.getZ()));
+        }
+        break;
+    default:
+        if (dansSerie(n, FSeriesSource))
+            return FChart->pointEcran(*FSeriesSource, n - 1);
+        break;
+    }
+    return {-1, -1};
+}
+
+} // namespace lvx

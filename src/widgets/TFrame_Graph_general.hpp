@@ -1,0 +1,202 @@
+// The room view of the main window: the room as a 3D box holding its sources (with normal
+// arrows), fixed workstations, mobile workstations' routes, work-area grids and the filter
+// marks, kept in step with the room item by item; with the source-number box, the choice of
+// orientation and the legend.
+#pragma once
+
+#include "geometry/TGRVecteur3D.hpp"
+#include "geometry/TPoint3DLvx.hpp"
+#include "widgets/SeriesGraphe.hpp"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QRadioButton;
+
+namespace lvx {
+
+class TLocal;
+class TPosteWFixe;
+class TPosteWMobil;
+class TQuadrillage;
+class TScene3D;
+class TSource;
+
+// Item kinds of the room view (a source is designated by its genre, 1 .. 12 but these).
+inline constexpr int kGenreVuePosteFixe = 6;
+inline constexpr int kGenreVuePosteMobile = 7;
+inline constexpr int kGenreVueGrille = 8;
+
+// Series titles, which tell the clicked item's kind.
+inline constexpr const char* kTitreSources = "SOURCES";
+inline constexpr const char* kTitrePostesFixes = "POSTES DE TRAVAIL FIXE";
+inline constexpr const char* kTitrePostesMobiles = "POSTES DE TRAVAIL MOBILE";
+inline constexpr const char* kTitreGrille = "ZONE DE TRAVAIL ";
+inline constexpr const char* kTitreFiltrePostesFixes = "FILTRE POSTES DE TRAVAIL FIXE";
+inline constexpr const char* kTitreFiltrePostesMobiles = "FILTRE POSTES DE TRAVAIL MOBILE";
+inline constexpr const char* kTitreFiltreSource = "FILTRE SOURCE";
+
+class TFrame_Graph_general : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFrame_Graph_general(QWidget* parent = nullptr);
+    ~TFrame_Graph_general() override;
+
+    // Captions of the frame's own controls from the Intitule catalogue (134 .. 137, and the
+    // legend's 110 .. 113). Returns the error text when a catalogue cannot be read (captions
+    // then stay as they were), an empty string otherwise.
+    QString appliquerTextes();
+
+    // ---- the room ----
+    // Axes 0 .. length (x), width (y), height (z); marker depth := width / 30; the arrows take
+    // the room's scale.
+    void initDimensionLocal(const TPoint3DLvx& dimensions, const TPoint3DLvx& echelle);
+    // Clears the view and shows every item of the room in the order of an opened project:
+    // sources, fixed workstations, grids, mobile workstations, each with its filter mark.
+    void afficheLocal(const TLocal& local);
+
+    // ---- items, numbered from 1 as in the room; numbers of missing items change nothing ----
+    void ajouteSeriesGrille(const TQuadrillage& grille);
+    void modifieSeriesGrille(const TQuadrillage& grille, std::int32_t n);
+    void supprimeSeriesGrille(std::int32_t n);
+    // Adding a workstation or a source also adds its filter mark, parked outside the room.
+    void ajouteSeriesPWFixe(const TPosteWFixe& poste);
+    void modifieSeriesPWFixe(const TPosteWFixe& poste, std::int32_t n);
+    void supprimeSeriesPWFixe(std::int32_t n);
+    void ajouteSeriesPWMobile(const TPosteWMobil& poste);
+    void modifieSeriesPWMobile(const TPosteWMobil& poste, std::int32_t n);
+    void supprimeSeriesPWMobile(std::int32_t n);
+    void ajouteSeriesSource(const TSource& source);
+    void modifieSeriesSource(const TSource& source, std::int32_t n);
+    void supprimeSeriesSource(std::int32_t n);
+
+    // Filter marks: one per item, on the item when it carries a filter, else parked at
+    // pointHorsLocal() (not drawn). The add operations append a parked mark (the item adds
+    // above already do it); the modify operations place mark n after the item's filter.
+    void ajouteSeriesFiltrePWFixe();
+    void ajouteSeriesFiltrePWMobile();
+    void ajouteSeriesFiltreSource();
+    void modifieSeriesFiltrePWFixe(const TPosteWFixe& poste, std::int32_t n);
+    void modifieSeriesFiltrePWMobile(const TPosteWMobil& poste, std::int32_t n);
+    void modifieSeriesFiltreSource(const TSource& source, std::int32_t n);
+    void supprimeSeriesFiltrePWFixe(std::int32_t n);
+    void supprimeSeriesFiltrePWMobile(std::int32_t n);
+    void supprimeSeriesFiltreSource(std::int32_t n);
+
+    // Highlight of item n of a kind: 6 fixed workstation, 7 every point of route n, 8 the mesh
+    // of grid n, any other kind source n. Restoring gives back the kind's colour (for a source,
+    // the colour of the genre passed as kind).
+    void modifieCouleurPoint(std::int32_t n, int genre);
+    void retabliCouleurPoint(std::int32_t n, int genre);
+
+    // The series themselves, for the result charts to copy (nullptr before their first item).
+    const TSeriePoints3D* getSeriesSources() const { return FSeriesSource; }
+    const TSerieVecteurs3D* getSeriesVecteur3DSource() const { return FSeriesVecteur3DSource; }
+    const TSeriePoints3D* getSeriesPostesFixes() const { return FSeriesPFixe; }
+    const TSeriePoints3D* getSeriesPostesMobiles(std::int32_t n) const; // route n, from 1
+    const TSerieSurface3D* getSeriesGrille(std::int32_t n) const;       // grid n, from 1
+    const TSeriePoints3D* getSeriesFiltrePFixe() const { return FSeriesFiltrePFixe; }
+    const TSeriePoints3D* getSeriesFiltrePMobile() const { return FSeriesFiltrePMobile; }
+    const TSeriePoints3D* getSeriesFiltreSource() const { return FSeriesFiltreSource; }
+
+    // The room picture at print resolution, with the legend of the items shown and the source
+    // numbers whatever the box's state (which is left as it was). PNG; a name ending in ".emf" is
+    // written under ".png". Throws ErreurFichier when it cannot be written; returns the name
+    // written.
+    QString sauveImageGraphGeneral(const QString& fichier);
+    // The picture as saved (the chart with, below it, the legend of the kinds of items shown),
+    // the source numbers as the box says.
+    QImage imageGraphGeneral(const QSize& pixels, double points_par_pouce) const;
+    // Frees every series, the arrows and the scale; the four counts return to 0.
+    void libereGraphGeneral();
+
+    // ---- picking ----
+    // The item a click designates: its kind (a source's genre, 6, 7 or 8), its number from 1,
+    // and the series and point clicked.
+    struct Designation {
+        int genre = 0;
+        std::int32_t numero = 0;
+        const TSerie3D* serie = nullptr;
+        int indexPoint = -1;
+        explicit operator bool() const { return serie != nullptr; }
+    };
+    // What a click at that point of the chart (Chart_general's coordinates) designates.
+    Designation designationEn(const QPointF& point_graphe) const;
+    // Where the marker of item n of a kind is drawn in the chart (route n: its first point).
+    QPointF positionEcran(int genre, std::int32_t n, int index_point = 0) const;
+
+    // ---- components ----
+    TScene3D* Chart_general() const { return FChart; }
+    QCheckBox* ChkBx_NumSource() const { return FChkBxNumSource; }
+    QRadioButton* RadioButtonRotActive() const { return FRadioRotActive; }
+    QRadioButton* RadioButtonRotDefaut() const { return FRadioRotDefaut; }
+    QGroupBox* GroupBox1() const { return FGroupBox1; }
+    QLabel* Lblsource() const { return FLblsource; }
+    QLabel* LblPWF() const { return FLblPWF; }
+    QLabel* LblPWM() const { return FLblPWM; }
+    QLabel* LblGrille() const { return FLblGrille; }
+
+    // Counts and marker depth.
+    double getDepth() const { return Fdepth; }
+    std::int32_t getNbGRSource() const { return FNbGRSource; }
+    std::int32_t getNbGRPfixe() const { return FNbGRPfixe; }
+    std::int32_t getNbGRPmobile() const { return FNbGRPmobile; }
+    std::int32_t getNbGRGrille() const { return FNbGRGrille; }
+
+Q_SIGNALS:
+    // A click on a clickable marker or mesh: the raw series and point (as the chart gives it)
+    // and the item it designates.
+    void Chart_generalClickSeries(const lvx::TSerie3D* serie, int index_point);
+    void elementClique(int genre, std::int32_t numero);
+
+private:
+    void orientationChoisie();
+    Designation designationDe(const TSerie3D* serie, int index) const;
+    void dessineImage(QPainter& peintre, const QRectF& zone, double echelle) const;
+    void creeSeriesSource();
+    TSeriePoints3D* creeSerieFiltre(TSeriePoints3D*& serie, const char* titre);
+    void placeMarque(TSeriePoints3D* serie, std::int32_t n, bool filtre,
+                     const TPoint3DLvx& position);
+    void remplitTrajet(TSeriePoints3D& serie, const TPosteWMobil& poste);
+
+    TScene3D* FChart = nullptr;
+    QCheckBox* FChkBxNumSource = nullptr;
+    QRadioButton* FRadioRotActive = nullptr;
+    QRadioButton* FRadioRotDefaut = nullptr;
+    QGroupBox* FGroupBox1 = nullptr;
+    QLabel* FLblsource = nullptr;
+    QLabel* FLblPWF = nullptr;
+    QLabel* FLblPWM = nullptr;
+    QLabel* FLblGrille = nullptr;
+
+    double Fdepth = 0;
+    std::int32_t FNbGRGrille = 0;
+    std::int32_t FNbGRPmobile = 0;
+    std::int32_t FNbGRPfixe = 0;
+    std::int32_t FNbGRSource = 0;
+    TPoint3DLvx FEchelle;
+    // Series are owned by the chart; these point into it.
+    std::vector<TSerieSurface3D*> FListeSeriesgrille;
+    std::vector<TSeriePoints3D*> FListeSeriesPMobile;
+    TSeriePoints3D* FSeriesPFixe = nullptr;
+    TSeriePoints3D* FSeriesSource = nullptr;
+    TSerieVecteurs3D* FSeriesVecteur3DSource = nullptr;
+    std::unique_ptr<TGRVecteur3D> FGrVecteur3DSource;
+    TSeriePoints3D* FSeriesFiltrePFixe = nullptr;
+    TSeriePoints3D* FSeriesFiltrePMobile = nullptr;
+    TSeriePoints3D* FSeriesFiltreSource = nullptr;
+    // The genre of each source shown, in order: the model of its marker and its kind on a click.
+    std::vector<int> FGenresSources;
+};
+
+} // namespace lvx

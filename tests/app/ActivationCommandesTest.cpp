@@ -1,0 +1,344 @@
+// The enabling rules of the main window over a scripted workflow: after each step, which commands
+// are available — every command, the ones not listed are expected disabled. The input windows are
+// replaced by scripts that fill the working objects as a user would.
+#include "app/TSDIAppForm.hpp"
+#include "app/TextesLumivex.hpp"
+
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+#include "exposure/TProjet.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TScene3D.hpp"
+
+#include "support/DossierTemporaire.hpp"
+
+#include <QAction>
+#include <QtTest>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using lvx::Commande;
+using C = lvx::Commande;
+
+// Every command always available once the window exists (no about box, news window or user
+// guide here).
+const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1};
+
+std::set<Commande> avec(std::initializer_list<Commande> liste, const std::set<Commande>& base) {
+    std::set<Commande> s = base;
+    s.insert(liste);
+    return s;
+}
+
+std::set<Commande> sans(std::initializer_list<Commande> liste, const std::set<Commande>& base) {
+    std::set<Commande> s = base;
+    for (Commande c : liste)
+        s.erase(c);
+    return s;
+}
+
+QString nom(Commande c) {
+    return QString::fromLatin1(lvx::descriptionsCommandes()[lvx::indice(c)].nom);
+}
+
+} // namespace
+
+class ActivationCommandesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        lvx::TMessageLvx::oublierCatalogues();
+        lvx::enregistrerModelesGeneriques();
+    }
+    void cleanupTestCase() {
+        lvx::definirRacineForcee("");
+        lvx::TMessageLvx::oublierCatalogues();
+    }
+
+    void commandsFollowTheRoom();
+    void clickInTheViewDesignatesTheItem();
+    void simplifiedProjectComputesItsObserver();
+
+private:
+    lvx::test::DossierTemporaire FConfig;
+};
+
+// The scripted windows: each fills its working object and confirms.
+static void scripteFenetres(lvx::TSDIAppForm& f, std::int32_t& choix) {
+    lvx::FenetresLumivex& w = f.fenetres();
+    w.saisieProjet = [](QWidget*, lvx::TSaisieProjet& s) {
+        s.titre = "Atelier";
+        return true;
+    };
+    w.saisieLocal = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.selection = [&choix](QWidget*, lvx::TEtatCourant& e, const lvx::TDemandeSelection&) {
+        e.numeroCourant = choix;
+        return true;
+    };
+    w.saisieSource = [](QWidget*, lvx::TEtatCourant& e, lvx::TSaisieSource&) {
+        const std::string r = lvx::test::racineInstallee();
+        e.sourceCourante->initGenreSource(lvx::kGenreLampesGenerales);
+        e.sourceCourante->initReferenceSource("Iodures", "00000004");
+        e.sourceCourante->initTypeSource(r + "Source32/", r + "Courbes/", "00000004.QZS",
+                                         "00000004.CG");
+        e.sourceCourante->positionne(lvx::TPoint3DLvx(5, 2.5, 2.8));
+        e.sourceCourante->initInclinaison(180, 0, 0);
+        return true;
+    };
+    w.saisieGrille = [](QWidget*, lvx::TEtatCourant& e) {
+        e.grilleCourante.initMaille(lvx::TPoint3DLvx(1, 1, 1.5), 4, 2, 2, 1);
+        return true;
+    };
+    w.saisiePosteFixe = [](QWidget*, lvx::TEtatCourant& e) {
+        e.posteFixeCourant.initOrigine(lvx::TPoint3DLvx(4, 2, 1.6));
+        e.posteFixeCourant.initDureeExpos(3600);
+        return true;
+    };
+    w.saisiePosteMobile = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.saisieFiltre = [](QWidget*, lvx::TEtatCourant& e, const std::string&, std::uint8_t) {
+        e.filtreCourant.init("5", "Filtre 5");
+        return true;
+    };
+    w.resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    w.resultatPosteMobile = [](QWidget*, lvx::TEtatCourant&, const QString&, const QString&) {};
+    w.resultatGrille = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    w.listeFiltre = [](QWidget*, lvx::TEtatCourant&, const std::string&, std::int32_t) {};
+    w.saisieMesure = [](QWidget*, lvx::TEtatCourant&) { return false; };
+    f.TesteActivationBouton();
+}
+
+void ActivationCommandesTest::commandsFollowTheRoom() {
+    lvx::TSDIAppForm f;
+    f.definitQuestion([](QWidget*, const QString&) { return false; });
+    QStringList erreurs;
+    f.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });
+    std::int32_t choix = 1;
+    scripteFenetres(f, choix);
+    lvx::test::DossierTemporaire dossier;
+
+    const std::set<Commande> ouvert =
+        avec({C::Act_Projet_ModifierTitre, C::FileSaveAs1, C::Act_Local_Modifier,
+              C::Act_Source_Ajouter, C::Act_PWF_ajouter, C::Act_PWM_ajouter, C::Act_Grille_Ajouter,
+              C::Act_ConfigMesure_Ajouter},
+             kToujours);
+    const std::set<Commande> source =
+        avec({C::Act_Source_Modifier, C::Act_Source_Supprimer, C::Act_FiltreSource_ajouter},
+             sans({C::Act_ConfigMesure_Ajouter}, ouvert));
+    const std::set<Commande> grille =
+        avec({C::Act_Grille_Modifier, C::Act_Grille_Supprimer, C::Act_Calcul_EvalRisque,
+              C::Act_Calcul_EvalRisque_ICNIRP2013},
+             source);
+    const std::set<Commande> fixe =
+        avec({C::Act_PWF_Modifier, C::Act_PWF_Supprimer, C::Act_FiltrePWF_ajouter}, grille);
+    const std::set<Commande> unFiltre =
+        avec({C::Act_FiltrePWF_Modifier, C::Act_FiltrePWF_Supprimer}, fixe);
+    const std::set<Commande> tousFiltres = sans({C::Act_FiltrePWF_ajouter}, unFiltre);
+    const std::set<Commande> enregistre = avec({C::FileSave1}, tousFiltres);
+    const std::set<Commande> calcule =
+        avec({C::Act_resultats_PWFixe, C::Act_resultats_Grille, C::Act_FiltrePWF_automatique,
+              C::Act_FiltreGrille_Automatique},
+             enregistre);
+
+    struct Etape {
+        const char* nom;
+        std::function<void()> action;
+        std::set<Commande> attendu;
+    };
+    const auto declenche = [&f](Commande c) { f.action(c)->trigger(); };
+    const std::vector<Etape> etapes{
+        {"no project", [] {}, kToujours},
+        {"new project", [&] { declenche(C::FileNew1); }, ouvert},
+        {"a source", [&] { declenche(C::Act_Source_Ajouter); }, source},
+        {"a grid", [&] { declenche(C::Act_Grille_Ajouter); }, grille},
+        {"a fixed workstation without filter", [&] { declenche(C::Act_PWF_ajouter); }, fixe},
+        {"a second one, the first with a filter",
+         [&] {
+             declenche(C::Act_PWF_ajouter);
+             choix = 1;
+             declenche(C::Act_FiltrePWF_ajouter);
+         },
+         unFiltre},
+        {"every fixed workstation filtered",
+         [&] {
+             choix = 2;
+             declenche(C::Act_FiltrePWF_ajouter);
+         },
+         tousFiltres},
+        {"saved under a name",
+         [&] { QVERIFY(f.enregistreSous(QString::fromStdString(dossier.racine() + "Essai"))); },
+         enregistre},
+        {"computed", [&] { declenche(C::Act_Calcul_EvalRisque); }, calcule},
+        {"a workstation modified: results invalid",
+         [&] {
+             choix = 1;
+             declenche(C::Act_PWF_Modifier);
+         },
+         enregistre},
+    };
+    for (const Etape& e : etapes) {
+        e.action();
+        QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+        QStringList ecarts;
+        for (const auto& d : lvx::descriptionsCommandes()) {
+            const bool attendu = e.attendu.count(d.commande) > 0;
+            if (f.action(d.commande)->isEnabled() != attendu)
+                ecarts << nom(d.commande) + (attendu ? QStringLiteral(" should be enabled")
+                                                     : QStringLiteral(" should be disabled"));
+        }
+        QVERIFY2(ecarts.isEmpty(), qPrintable(QString::fromLatin1(e.nom) + QStringLiteral(": ") +
+                                              ecarts.join(QStringLiteral(", "))));
+    }
+    QCOMPARE(f.projetCourant()->getNbPWFixe(), 2);
+    QVERIFY(f.projetCourant()->getTousLesPostesFixesOntunFiltre());
+    QVERIFY(!f.projetCourant()->getCalculEffectue());
+    // After "save as" the caption is the title and the chosen file.
+    QCOMPARE(f.windowTitle(), QStringLiteral("Atelier : Essai.QZ3"));
+}
+
+// A click on a point of the view designates its item: sources and fixed workstations by the
+// point's place, a route by the number it carries; the modification then runs on that item.
+void ActivationCommandesTest::clickInTheViewDesignatesTheItem() {
+    lvx::TSDIAppForm f;
+    f.definitQuestion([](QWidget*, const QString&) { return false; });
+    std::int32_t choix = 1;
+    scripteFenetres(f, choix);
+    std::vector<std::pair<char, std::int32_t>> modifies;
+    f.fenetres().saisiePosteMobile = [&modifies](QWidget*, lvx::TEtatCourant& e) {
+        if (e.modeCourant == lvx::TypeMode::Modif) {
+            modifies.emplace_back('M', e.numeroCourant);
+            return true;
+        }
+        // Route k starts at x = k.
+        e.posteMobileCourant.ajoutePoint(
+            lvx::TPoint3DLvx(1.0 + e.projetCourant->getNbPWMobil(), 1, 1.6), 60, 0, 0, 0);
+        return true;
+    };
+    f.fenetres().saisiePosteFixe = [&modifies](QWidget*, lvx::TEtatCourant& e) {
+        if (e.modeCourant == lvx::TypeMode::Modif)
+            modifies.emplace_back('F', e.numeroCourant);
+        e.posteFixeCourant.initOrigine(lvx::TPoint3DLvx(4, 2, 1.6));
+        return true;
+    };
+    const auto saisieSource = f.fenetres().saisieSource;
+    f.fenetres().saisieSource = [&modifies, saisieSource](QWidget* w, lvx::TEtatCourant& e,
+                                                          lvx::TSaisieSource& s) {
+        if (e.modeCourant == lvx::TypeMode::Modif) {
+            modifies.emplace_back('S', e.numeroCourant);
+            return false;
+        }
+        return saisieSource(w, e, s);
+    };
+    f.TesteActivationBouton();
+    f.resize(1000, 700);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.FileNew1Execute();
+    f.action(C::Act_Source_Ajouter)->trigger();
+    for (int i = 0; i < 3; ++i)
+        f.action(C::Act_PWM_ajouter)->trigger();
+    f.action(C::Act_PWF_ajouter)->trigger();
+    f.action(C::Act_PWF_ajouter)->trigger();
+    QCOMPARE(f.projetCourant()->getNbPWMobil(), 3);
+
+    // Clicks at the drawn positions of the markers.
+    lvx::TFrame_Graph_general* vue = f.vue();
+    const auto clique = [vue](int genre, std::int32_t n) {
+        QTest::mouseClick(vue->Chart_general(), Qt::LeftButton, {},
+                          vue->positionEcran(genre, n).toPoint());
+    };
+    clique(lvx::kGenreLampesGenerales, 1);
+    QCOMPARE(f.etat().numeroCourant, 1);
+    clique(lvx::kGenreVuePosteFixe, 2);
+    QCOMPARE(f.etat().numeroCourant, 2);
+    // Route 1 of three deleted: the former route 3 now carries the number 2.
+    choix = 1;
+    f.action(C::Act_PWM_Supprimer)->trigger();
+    QCOMPARE(f.projetCourant()->getNbPWMobil(), 2);
+    // The former route 3 is drawn where it was: a click there designates workstation 2.
+    clique(lvx::kGenreVuePosteMobile, 2);
+    QCOMPARE(f.etat().numeroCourant, 2);
+    const std::vector<std::pair<char, std::int32_t>> attendu{{'S', 1}, {'F', 2}, {'M', 2}};
+    QCOMPARE(modifies, attendu);
+    // The route that was number 3 is the one modified.
+    QCOMPARE(f.projetCourant()->getListePosteMobile(2).coordPoint(1).getX(), 3.0);
+}
+
+// A project of one source and one observer: entering the source places the observer at the
+// distance given, computes and shows the result; the full commands stay out of reach.
+void ActivationCommandesTest::simplifiedProjectComputesItsObserver() {
+    lvx::TSDIAppForm f;
+    f.definitQuestion([](QWidget*, const QString&) { return false; });
+    QStringList erreurs;
+    f.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });
+    std::int32_t choix = 1;
+    scripteFenetres(f, choix);
+    f.fenetres().saisieProjet = [](QWidget*, lvx::TSaisieProjet& s) {
+        s.titre = "Une source";
+        s.mode = lvx::TypeModeSaisieConfiguration::Simple;
+        return true;
+    };
+    double distance = 2.5;
+    const auto saisieSource = f.fenetres().saisieSource;
+    f.fenetres().saisieSource = [&distance, saisieSource](QWidget* w, lvx::TEtatCourant& e,
+                                                          lvx::TSaisieSource& s) {
+        if (!s.simplifie)
+            return false;
+        saisieSource(w, e, s);
+        e.sourceCourante->positionne(lvx::TPoint3DLvx(0.5, 2, 1.5));
+        e.sourceCourante->initInclinaison(0, 90, 0);
+        s.distance = distance;
+        s.duree = 600;
+        return true;
+    };
+    QStringList resultats;
+    f.fenetres().resultatPosteMobile = [&resultats](QWidget*, lvx::TEtatCourant& e,
+                                                    const QString& referentiel,
+                                                    const QString& titre) {
+        resultats << QStringLiteral("%1|%2|%3").arg(e.numeroCourant).arg(referentiel, titre);
+    };
+    f.TesteActivationBouton();
+
+    f.action(C::FileNew1)->trigger();
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+    const lvx::TProjet* p = f.projetCourant();
+    QCOMPARE(p->getNbSource(), 1);
+    QCOMPARE(p->getNbPWMobil(), 1);
+    QCOMPARE(p->getListePosteMobile(1).coordPoint(1).getX(), 2.5);
+    QCOMPARE(p->getLongueur(), 3.5);
+    QVERIFY(p->getCalculEffectue());
+    QCOMPARE(resultats.size(), 1);
+    QCOMPARE(resultats.front(),
+             QStringLiteral("1|") + lvx::intitule(308) + QLatin1Char('|') + lvx::intitule(223));
+    const std::set<Commande> simple{C::FileNew1,
+                                    C::FileOpen1,
+                                    C::FileExit1,
+                                    C::Act_Projet_ModifierTitre,
+                                    C::FileSaveAs1,
+                                    C::Act_Local_Modifier,
+                                    C::Act_UneSource_UnObserv_Modifier};
+    for (const auto& d : lvx::descriptionsCommandes())
+        QVERIFY2(f.action(d.commande)->isEnabled() == (simple.count(d.commande) > 0),
+                 qPrintable(nom(d.commande)));
+    QVERIFY(!f.vue()->isEnabled());
+
+    // The observer moves farther: the room grows, the result is computed again.
+    distance = 4;
+    f.action(C::Act_UneSource_UnObserv_Modifier)->trigger();
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+    QCOMPARE(p->getNbPWMobil(), 1);
+    QCOMPARE(p->getListePosteMobile(1).coordPoint(1).getX(), 4.0);
+    QCOMPARE(p->getLongueur(), 5.0);
+    QVERIFY(p->getCalculEffectue());
+    QCOMPARE(resultats.size(), 2);
+}
+
+QTEST_MAIN(ActivationCommandesTest)
+#include "ActivationCommandesTest.moc"

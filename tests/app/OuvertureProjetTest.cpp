@@ -1,0 +1,288 @@
+// Opening, saving and computing a project from the main window: the loading and computation run
+// on the task thread behind the waiting window, which always closes; a project that cannot be
+// read leaves the open one as it was; a protected file is never saved over.
+#include "app/TSDIAppForm.hpp"
+
+#include "app/TForm_message_calcul.hpp"
+#include "app/TextesLumivex.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+#include "exposure/TProjet.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+
+#include "support/DossierTemporaire.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+class OuvertureProjetTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
+        lvx::enregistrerModelesGeneriques();
+    }
+    void init() {
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        lvx::TMessageLvx::oublierCatalogues();
+    }
+    void cleanup() {
+        lvx::definirRacineForcee("");
+        lvx::TMessageLvx::oublierCatalogues();
+    }
+
+    void exampleOpensThroughTheTaskRunner();
+    void unreadableProjectLeavesTheOpenOne_data();
+    void unreadableProjectLeavesTheOpenOne();
+    void protectedFileIsNotSavedOver();
+    void cancelledComputationKeepsResultsTrue();
+    void effectiveFilterLists();
+    void mainWindowOnTheExample_data();
+    void mainWindowOnTheExample();
+
+private:
+    // A copy of the shipped example in a temporary folder; its project file's path.
+    QString copieExemple(const lvx::test::DossierTemporaire& d) const {
+        fs::copy(lvx::test::racineInstallee() + "Projets", d.chemin() / "Projets",
+                 fs::copy_options::recursive);
+        return QString::fromStdString((d.chemin() / "Projets" / "Atelier_exemple.QZ3").string());
+    }
+
+    lvx::test::DossierTemporaire FConfig;
+};
+
+namespace {
+
+struct Fenetre {
+    lvx::TSDIAppForm f;
+    QStringList erreurs;
+    Fenetre() {
+        f.definitQuestion([](QWidget*, const QString&) { return false; });
+        f.definitErreur([this](QWidget*, const QString& t) { erreurs << t; });
+    }
+};
+
+// Notes whether the waiting window was up while the task ran.
+void guetteAttente(lvx::TSDIAppForm& f, bool& vue) {
+    QTimer::singleShot(0, &f, [&f, &vue] {
+        vue = f.fenetreAttente() != nullptr && f.fenetreAttente()->isVisible();
+    });
+}
+
+} // namespace
+
+void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
+    Fenetre w;
+    const QString fichier =
+        QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3");
+    bool attenteVue = false;
+    guetteAttente(w.f, attenteVue);
+    QVERIFY(w.f.ouvreProjet(fichier));
+    QVERIFY2(w.erreurs.isEmpty(), qPrintable(w.erreurs.join(QLatin1Char('\n'))));
+    QVERIFY(attenteVue);
+    QCOMPARE(w.f.fenetreAttente(), nullptr);
+
+    const lvx::TProjet* p = w.f.projetCourant();
+    QVERIFY(p);
+    QCOMPARE(p->getNbSource(), 6);
+    QCOMPARE(p->getNbPWFixe(), 3);
+    QCOMPARE(p->getNbPWMobil(), 1);
+    QCOMPARE(p->getNbGrille(), 1);
+    QVERIFY(p->getCalculEffectue());
+    QVERIFY(QString::fromStdString(p->getSousTitre()).contains(QStringLiteral("modelled")));
+    QVERIFY(w.f.windowTitle().endsWith(QStringLiteral(" : Atelier_exemple.QZ3")));
+    // Its stored results make the result commands available at once.
+    for (lvx::Commande c : {lvx::Commande::FileSave1, lvx::Commande::Act_Calcul_EvalRisque})
+        QVERIFY(w.f.action(c)->isEnabled());
+    QCOMPARE(w.f.etat().dimensionsLocal.getX(), 12.0);
+    // The view holds every item.
+    const lvx::TFrame_Graph_general* vue = w.f.vue();
+    QCOMPARE(vue->getNbGRSource(), 6);
+    QCOMPARE(vue->getNbGRPfixe(), 3);
+    QCOMPARE(vue->getNbGRPmobile(), 1);
+    QCOMPARE(vue->getNbGRGrille(), 1);
+    QVERIFY(vue->isVisible() || !w.f.isVisible());
+    // The file is now the first of the recent projects.
+    const QList<QAction*> recents =
+        w.f.menuFichier()->findChild<QMenu*>(QStringLiteral("MenuProjetsRecents"))->actions();
+    QVERIFY(!recents.isEmpty());
+    QVERIFY(recents.front()->text().endsWith(QStringLiteral("Atelier_exemple.QZ3")));
+}
+
+void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne_data() {
+    QTest::addColumn<QString>("fichierAbime"); // relative to Projets/
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("nomDansErreur");
+    const QByteArray uneLigne = "1\r\n";
+    QTest::newRow("project file") << "Atelier_exemple.QZ3" << uneLigne << "Atelier_exemple.QZ3";
+    QTest::newRow("workstation file") << "Data_Atelier_exemple/PWF.DAT" << uneLigne << "PWF.DAT";
+    QTest::newRow("result file") << "Data_Atelier_exemple/Grille1.txt" << uneLigne << "Grille1.txt";
+    QTest::newRow("source type not installed")
+        << "Data_Atelier_exemple/Source.DAT"
+        << QByteArray("1\r\n3\r\nArc\r\n00000099.CG\r\n00000099.QZS\r\n  2.5  2.0  0.9\r\n"
+                      "  0.0  0.0  0.0\r\n0\r\n")
+        << "00000099";
+    QTest::newRow("missing project") << "" << QByteArray() << "Absent.QZ3";
+}
+
+void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
+    QFETCH(QString, fichierAbime);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, nomDansErreur);
+    lvx::test::DossierTemporaire d;
+    const QString bon = copieExemple(d);
+    Fenetre w;
+    QVERIFY(w.f.ouvreProjet(bon));
+    const lvx::TProjet* avant = w.f.projetCourant();
+    const QString titre = w.f.windowTitle();
+
+    lvx::test::DossierTemporaire d2;
+    QString abime = QString::fromStdString(copieExemple(d2).toStdString());
+    if (fichierAbime.isEmpty()) {
+        abime = QString::fromStdString((d2.chemin() / "Projets" / "Absent.QZ3").string());
+    } else {
+        d2.ecrire("Projets/" + fichierAbime.toStdString(), contenu.toStdString());
+    }
+    bool attenteVue = false;
+    guetteAttente(w.f, attenteVue);
+    QVERIFY(!w.f.ouvreProjet(abime));
+    QVERIFY(attenteVue);
+    QCOMPARE(w.f.fenetreAttente(), nullptr);
+    QCOMPARE(w.erreurs.size(), 1);
+    QVERIFY2(w.erreurs.front().contains(nomDansErreur), qPrintable(w.erreurs.front()));
+    // The project open before is still the one shown, whole and usable.
+    QCOMPARE(w.f.projetCourant(), avant);
+    QCOMPARE(w.f.windowTitle(), titre);
+    QCOMPARE(avant->getNbSource(), 6);
+    QVERIFY(w.f.action(lvx::Commande::FileSave1)->isEnabled());
+    QVERIFY(w.f.enregistre());
+}
+
+void OuvertureProjetTest::protectedFileIsNotSavedOver() {
+    lvx::test::DossierTemporaire d;
+    const QString fichier = copieExemple(d);
+    Fenetre w;
+    QVERIFY(w.f.ouvreProjet(fichier));
+    const fs::path qz3 = fichier.toStdString();
+    const std::string contenu = lvx::test::lireOctets(qz3);
+    fs::permissions(qz3, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    QVERIFY(!w.f.enregistre());
+    QCOMPARE(w.erreurs, QStringList{lvx::erreur(3)});
+    QVERIFY(!lvx::erreur(3).isEmpty());
+    // Save as onto it is refused the same way; nothing was moved to a backup or rewritten.
+    QVERIFY(!w.f.enregistreSous(fichier));
+    QCOMPARE(w.erreurs.size(), 2);
+    QCOMPARE(lvx::test::lireOctets(qz3), contenu);
+    QVERIFY(!fs::exists(qz3.parent_path() / "Atelier_exemple.QBK"));
+    fs::permissions(qz3, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A cancel stops the computation at its next job and the waiting window closes. Whatever results
+// then stand are labelled with the framework they were computed under.
+void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
+    lvx::test::DossierTemporaire d;
+    Fenetre w;
+    w.f.fenetres().resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    QVERIFY(w.f.ouvreProjet(copieExemple(d)));
+    bool barreVue = false;
+    QTimer::singleShot(0, &w.f, [&w, &barreVue] {
+        lvx::TForm_message_calcul* a = w.f.fenetreAttente();
+        QVERIFY(a);
+        barreVue = a->barreAvancement()->isVisible();
+        a->boutonAnnuler()->click();
+    });
+    const bool valides = w.f.calcule(lvx::TypeRefVLE::ICNIRP2013);
+    QVERIFY(barreVue);
+    QCOMPARE(w.f.fenetreAttente(), nullptr);
+    QVERIFY(w.erreurs.isEmpty());
+    const lvx::TProjet* p = w.f.projetCourant();
+    QCOMPARE(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled(), valides);
+    if (valides)
+        QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::Reglement);
+    // The room is whole: a full computation afterwards gives valid results.
+    QVERIFY(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
+    QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+    QVERIFY(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled());
+}
+
+// The effective filter lists are established by their task behind the waiting window; a missing
+// filter database is reported and leaves the list to be established later.
+void OuvertureProjetTest::effectiveFilterLists() {
+    lvx::test::DossierTemporaire d;
+    for (const char* dossier : {"Messages", "Source32", "Courbes", "Filtres", "EXE"})
+        fs::copy(lvx::test::racineInstallee() + dossier, d.chemin() / dossier,
+                 fs::copy_options::recursive);
+    lvx::definirRacineForcee(d.racine());
+    Fenetre w;
+    QVERIFY(w.f.ouvreProjet(copieExemple(d)));
+    lvx::TProjet* p = w.f.projetCourant();
+    bool attenteVue = false;
+    guetteAttente(w.f, attenteVue);
+    QVERIFY(w.f.etablitListeFiltre(1));
+    QVERIFY(attenteVue);
+    QVERIFY(p->getListeFiltrePFixe_calcule());
+    QVERIFY(p->getListeFiltrePFixe(1) != nullptr);
+
+    for (const auto& f : fs::directory_iterator(d.chemin() / "Filtres"))
+        if (f.path().filename().string().rfind("TFILTRE_Ind", 0) == 0)
+            fs::remove(f.path());
+    QVERIFY(!w.f.etablitListeFiltre(2));
+    QCOMPARE(w.f.fenetreAttente(), nullptr);
+    QCOMPARE(w.erreurs.size(), 1);
+    QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Ind")),
+             qPrintable(w.erreurs.front()));
+    QVERIFY(!p->getListeFiltrePMobile_calcule());
+    QVERIFY(p->getCalculEffectue());
+}
+
+void OuvertureProjetTest::mainWindowOnTheExample_data() {
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("menuCalcul");
+    QTest::newRow("fr") << "fr"
+                        << "Calcul";
+    QTest::newRow("en") << "en"
+                        << "Computation";
+}
+
+// The main window as a user sees it on the example, in French and English.
+void OuvertureProjetTest::mainWindowOnTheExample() {
+    QFETCH(QString, langue);
+    QFETCH(QString, menuCalcul);
+    lvx::test::DossierTemporaire d;
+    for (const char* dossier : {"Messages", "Source32", "Courbes", "Filtres", "EXE", "Projets"})
+        fs::copy(lvx::test::racineInstallee() + dossier, d.chemin() / dossier,
+                 fs::copy_options::recursive);
+    d.ecrire("EXE/Lumivex.ini",
+             "LANGUE=" + langue.toStdString() + "\r\nVERSION=4.0.0\r\nADRESSE_VERSION=\r\n");
+    lvx::definirRacineForcee(d.racine());
+    lvx::TMessageLvx::oublierCatalogues();
+
+    Fenetre w;
+    QCOMPARE(w.f.appliquerTextes(), QString());
+    QVERIFY(w.f.ouvreProjet(QString::fromStdString(d.racine() + "Projets/Atelier_exemple.QZ3")));
+    QVERIFY(w.erreurs.isEmpty());
+    QCOMPARE(w.f.action(lvx::Commande::Act_Calcul_EvalRisque)->text().isEmpty(), false);
+    bool trouve = false;
+    for (QAction* a : w.f.menuBar()->actions())
+        trouve = trouve || a->text() == menuCalcul;
+    QVERIFY(trouve);
+    w.f.resize(1280, 800);
+    w.f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.f));
+    QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR));
+    w.f.grab().save(QStringLiteral(LVX_SCREENSHOT_DIR "/TSDIAppForm_exemple_") + langue +
+                    QStringLiteral(".png"));
+}
+
+QTEST_MAIN(OuvertureProjetTest)
+#include "OuvertureProjetTest.moc"
