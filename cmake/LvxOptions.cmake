@@ -19,6 +19,11 @@ if(LVX_TSAN)
   target_compile_options(lvx_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(lvx_options INTERFACE -fsanitize=thread)
 endif()
+if(LVX_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(lvx_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(lvx_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(LVX_SANITIZE)
   target_compile_options(lvx_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -11,6 +11,7 @@
 #include "exposure/TQuadrillage.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TSource.hpp"
 
 #include <filesystem>
@@ -358,6 +359,8 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     }
     if (dossier.back() != '/' && dossier.back() != '\\')
         dossier += '/';
+    // Generic lamps are described by the catalogue tables of the installation.
+    initialiserCataloguesSysteme();
 
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
         return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, sortie);

@@ -3,6 +3,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/Cp1252.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 
 #include <bit>
@@ -122,15 +123,10 @@ std::vector<EnregistrementBinaire> lireFichierEnregistrements(const std::string&
 
 void ecrireFichierEnregistrements(const std::string& chemin,
                                   const std::vector<EnregistrementBinaire>& records) {
-    std::ofstream sortie(resoudreChemin(chemin), std::ios::binary | std::ios::trunc);
-    if (!sortie)
-        throw ErreurFichier(chemin, "cannot be opened for writing");
+    std::string octets;
     for (const auto& r : records)
-        sortie.write(reinterpret_cast<const char*>(r.octets().data()),
-                     static_cast<std::streamsize>(r.taille()));
-    sortie.close();
-    if (!sortie)
-        throw ErreurFichier(chemin, "could not be written completely");
+        octets.append(reinterpret_cast<const char*>(r.octets().data()), r.taille());
+    ecrireFichierAtomique(chemin, octets);
 }
 
 } // namespace lvx

@@ -4,12 +4,57 @@
 namespace lvx {
 
 namespace {
+
+TextesErreurFichier& textes() {
+    static TextesErreurFichier t;
+    return t;
+}
+
 std::string composer(const std::string& fichier, std::int64_t ligne, const std::string& detail) {
     if (ligne > 0)
-        return fichier + ", line " + std::to_string(ligne) + ": " + detail;
-    return fichier + ": " + detail;
+        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), detail});
+    return composerMessage(textes().sansLigne, {fichier, detail});
 }
+
 } // namespace
+
+void installerTextesErreurFichier(TextesErreurFichier t) {
+    textes() = std::move(t);
+}
+
+const TextesErreurFichier& textesErreurFichier() {
+    return textes();
+}
+
+std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p) {
+    std::string r;
+    r.reserve(modele.size() + 32);
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        const char c = modele[i];
+        if (c == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
+            const auto k = static_cast<std::size_t>(modele[i + 1] - '1');
+            if (k < p.size())
+                r.append(*(p.begin() + k));
+            ++i;
+            continue;
+        }
+        r.push_back(c);
+    }
+    return r;
+}
+
+std::string texteAttendu(std::string_view quoi, std::string_view trouve) {
+    return composerMessage(textes().attendu, {quoi, trouve});
+}
+
+std::string texteFinDeFichier(std::string_view quoi) {
+    return composerMessage(textes().finFichier, {quoi});
+}
+
+std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
+                            std::string_view trouve) {
+    return composerMessage(textes().horsBornes, {quoi, min, max, trouve});
+}
 
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)
     : ErreurLvx(composer(fichier, ligne, detail)), FFichier(std::move(fichier)), FLigne(ligne),

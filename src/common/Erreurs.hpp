@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lvx {
 
@@ -30,6 +32,29 @@ private:
     std::int64_t FLigne;
     std::string FDetail;
 };
+
+// The frames of the input errors that every reader shares, with %1 .. %4 for their parameters.
+// They read in English until a program installs the user's catalogue, so that tools and tests
+// give stable texts.
+struct TextesErreurFichier {
+    std::string aLaLigne = "%1, line %2: %3";                           // file, line, detail
+    std::string sansLigne = "%1: %2";                                   // file, detail
+    std::string attendu = "expected %1, found %2";                      // expected, found
+    std::string finFichier = "expected %1, found the end of the file";  // expected
+    std::string horsBornes = "expected %1 between %2 and %3, found %4"; // expected, min, max, found
+};
+// Installs the frames in the user's language; done once when a program starts.
+void installerTextesErreurFichier(TextesErreurFichier textes);
+const TextesErreurFichier& textesErreurFichier();
+
+// Replaces %1 .. %9 in `modele` by the parameters in order.
+std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p);
+
+// "expected <quoi>, found <trouve>" and its kin, in the installed language.
+std::string texteAttendu(std::string_view quoi, std::string_view trouve);
+std::string texteFinDeFichier(std::string_view quoi);
+std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
+                            std::string_view trouve);
 
 // The text raised for an enumeration value or case the code does not handle.
 inline constexpr const char* kCasNonGere = "cas non géré";

@@ -3,6 +3,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/Cp1252.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
 
@@ -41,15 +42,39 @@ EcrivainTexte& EcrivainTexte::ligne(std::string_view utf8) {
 }
 
 void EcrivainTexte::enregistrer(const std::string& chemin, Encodage encodage) const {
-    const std::filesystem::path vrai = resoudreChemin(chemin);
-    std::ofstream sortie(vrai, std::ios::binary | std::ios::trunc);
-    if (!sortie)
-        throw ErreurFichier(chemin, "cannot be opened for writing");
-    const std::string octets = encodage == Encodage::Cp1252 ? utf8VersCp1252(FContenu) : FContenu;
-    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    sortie.close();
-    if (!sortie)
-        throw ErreurFichier(chemin, "could not be written completely");
+    ecrireFichierAtomique(chemin,
+                          encodage == Encodage::Cp1252 ? utf8VersCp1252(FContenu) : FContenu);
+}
+
+// ---- Lines and fields -------------------------------------------------------------------
+
+std::string sansBlancsAutour(std::string_view texte) {
+    const auto debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string_view::npos)
+        return {};
+    const auto fin = texte.find_last_not_of(" \t\r\n");
+    return std::string(texte.substr(debut, fin - debut + 1));
+}
+
+std::vector<std::string> champsDe(std::string_view ligne) {
+    std::vector<std::string> champs;
+    std::size_t i = 0;
+    while (true) {
+        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t'))
+            ++i;
+        if (i >= ligne.size())
+            return champs;
+        const std::size_t debut = i;
+        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t')
+            ++i;
+        champs.emplace_back(ligne.substr(debut, i - debut));
+    }
+}
+
+std::string texteTrouve(std::string_view ligne) {
+    if (ligne.empty())
+        return "an empty line";
+    return "\"" + std::string(ligne) + "\"";
 }
 
 // ---- Number parsing --------------------------------------------------------------------
@@ -129,10 +154,28 @@ LecteurTexte::LecteurTexte(std::string nom, std::string octets, Encodage encodag
     : FNom(std::move(nom)), FOctets(std::move(octets)), FEncodage(encodage) {
     if (FOctets.size() >= 3 && FOctets.compare(0, 3, "\xEF\xBB\xBF") == 0)
         FPos = 3;
+    // A file saved in UTF-16 reads as one character in two being a zero byte: refused whole,
+    // rather than read as fields that silently parse as nothing.
+    if (FOctets.size() >= 2 &&
+        (FOctets.compare(0, 2, "\xFF\xFE") == 0 || FOctets.compare(0, 2, "\xFE\xFF") == 0))
+        echecAttendu(encodage == Encodage::Cp1252 ? "a text in Windows-1252" : "a text in UTF-8",
+                     "a text in UTF-16");
+    if (FOctets.find('\0') != std::string::npos)
+        echecAttendu(encodage == Encodage::Cp1252 ? "a text in Windows-1252" : "a text in UTF-8",
+                     "zero bytes (a binary file, or UTF-16)");
 }
 
 void LecteurTexte::echec(const std::string& detail) const {
     throw ErreurFichier(FNom, FLigne, detail);
+}
+
+void LecteurTexte::echecAttendu(std::string_view quoi, std::string_view trouve) const {
+    echecAttendu(FLigne, quoi, trouve);
+}
+
+void LecteurTexte::echecAttendu(std::int64_t ligne, std::string_view quoi,
+                                std::string_view trouve) const {
+    throw ErreurFichier(FNom, ligne, texteAttendu(quoi, trouve));
 }
 
 std::string LecteurTexte::versUtf8(std::string_view octets) const {
@@ -168,22 +211,81 @@ std::string_view LecteurTexte::jeton() {
 }
 
 double LecteurTexte::lireReel() {
-    const std::string_view t = jeton();
-    if (t.empty())
-        echec("expected a real number, found the end of the file");
-    double v = 0;
-    if (!analyserReel(t, v))
-        echec("expected a real number, found '" + versUtf8(t) + "'");
-    return v;
+    return lireReel("a real number");
 }
 
 std::int32_t LecteurTexte::lireEntier() {
+    return lireEntier("an integer");
+}
+
+double LecteurTexte::lireReel(std::string_view quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        echec("expected an integer, found the end of the file");
+        echec(texteFinDeFichier(quoi));
+    double v = 0;
+    if (!analyserReel(t, v) || !std::isfinite(v))
+        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+    return v;
+}
+
+std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
+    const std::string_view t = jeton();
+    if (t.empty())
+        echec(texteFinDeFichier(quoi));
     std::int32_t v = 0;
     if (!analyserEntier(t, v))
-        echec("expected an integer, found '" + versUtf8(t) + "'");
+        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+    return v;
+}
+
+double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max) {
+    const double v = lireReel(quoi);
+    if (v < min || v > max)
+        echec(
+            texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max), formatReelCourt(v)));
+    return v;
+}
+
+double LecteurTexte::lireReelPositif(std::string_view quoi) {
+    const double v = lireReel(quoi);
+    if (!(v > 0))
+        echec(texteAttendu(std::string(quoi) + " (greater than 0)", formatReelCourt(v)));
+    return v;
+}
+
+std::int32_t LecteurTexte::lireEntierEntre(std::string_view quoi, std::int32_t min,
+                                           std::int32_t max) {
+    const std::int32_t v = lireEntier(quoi);
+    if (v < min || v > max)
+        echec(texteHorsBornes(quoi, std::to_string(min), std::to_string(max), std::to_string(v)));
+    return v;
+}
+
+std::string LecteurTexte::ligneObligatoire(std::string_view quoi) {
+    if (finFichier())
+        echec(texteFinDeFichier(quoi));
+    return lireLigne();
+}
+
+std::vector<std::string> LecteurTexte::champsLigne(std::string_view quoi) {
+    return champsDe(ligneObligatoire(quoi));
+}
+
+std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
+    const std::int64_t numero = FLigne;
+    const std::string texte = ligneObligatoire(quoi);
+    std::int32_t v = 0;
+    if (!analyserEntier(sansBlancsAutour(texte), v))
+        echecAttendu(numero, std::string(quoi) + " (an integer)", texteTrouve(texte));
+    return v;
+}
+
+double LecteurTexte::reelSurLigne(std::string_view quoi) {
+    const std::int64_t numero = FLigne;
+    const std::string texte = ligneObligatoire(quoi);
+    double v = 0;
+    if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
+        echecAttendu(numero, std::string(quoi) + " (a real)", texteTrouve(texte));
     return v;
 }
 

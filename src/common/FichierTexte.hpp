@@ -3,10 +3,12 @@
 // Strings in memory are UTF-8; the conversion happens at the file boundary.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lvx {
 
@@ -26,8 +28,9 @@ public:
 
     const std::string& contenu() const { return FContenu; }
 
-    // Writes the contents to `chemin` (resolved like every data path) in the given encoding.
-    // Throws ErreurFichier naming the file when it cannot be written.
+    // Writes the contents to `chemin` (resolved like every data path) in the given encoding,
+    // through a temporary file and a rename (ecrireFichierAtomique): the file holds either its
+    // previous contents or the new ones. Throws ErreurFichier naming the file on failure.
     void enregistrer(const std::string& chemin, Encodage encodage = Encodage::Cp1252) const;
 
 private:
@@ -39,15 +42,33 @@ private:
 class LecteurTexte {
 public:
     // Reads `chemin` (resolved like every data path). Throws ErreurFichier when it cannot be
-    // opened. A UTF-8 byte-order mark is skipped.
+    // opened, or when it holds zero bytes or begins with a UTF-16 byte-order mark (no text file
+    // of the system does). A UTF-8 byte-order mark is skipped.
     explicit LecteurTexte(const std::string& chemin, Encodage encodage = Encodage::Cp1252);
     // Reads text already in memory; `nom` stands for the file in error messages.
     LecteurTexte(std::string nom, std::string octets, Encodage encodage);
 
-    // Token reads: skip blanks, tabs and line ends, then read one token.
+    // Token reads: skip blanks, tabs and line ends, then read one token. A real must be finite:
+    // "Nan", "Inf" and literals beyond the range of a double are refused with the line.
     double lireReel();
     std::int32_t lireEntier();
     std::string lireMot(); // the token as text (UTF-8)
+    // The same, naming what was expected in the error ("the duration (s)").
+    double lireReel(std::string_view quoi);
+    std::int32_t lireEntier(std::string_view quoi);
+    // Checked token reads: the error gives the bounds and the value found. Values that make no
+    // sense (a negative length, a zero duration, a million cells) stop here, at their line.
+    double lireReelEntre(std::string_view quoi, double min, double max);
+    double lireReelPositif(std::string_view quoi); // finite and > 0
+    std::int32_t lireEntierEntre(std::string_view quoi, std::int32_t min, std::int32_t max);
+
+    // Line reads of the line formats. Each refuses the end of the file naming what was expected.
+    std::string ligneObligatoire(std::string_view quoi);
+    // The blank-separated fields of a required line.
+    std::vector<std::string> champsLigne(std::string_view quoi);
+    // A required line holding one integer, or one finite real, with blanks around it allowed.
+    std::int32_t entierSurLigne(std::string_view quoi);
+    double reelSurLigne(std::string_view quoi);
 
     // Rest of the current line, without its end; moves to the start of the next line (readln).
     std::string lireLigne();
@@ -57,6 +78,8 @@ public:
     void sauterCaracteres(int n);
 
     bool finFichier() const { return FPos >= FOctets.size(); }
+    // Bytes not yet read: the bound of any count read from the file, checked before allocating.
+    std::size_t octetsRestants() const { return FOctets.size() - std::min(FPos, FOctets.size()); }
     // True when only blanks, tabs and line ends remain.
     bool finFichierApresBlancs() const;
     bool finLigne() const;
@@ -66,6 +89,10 @@ public:
 
     // Raises an ErreurFichier at the current line.
     [[noreturn]] void echec(const std::string& detail) const;
+    // Raises "expected <quoi>, found <trouve>" at the current line or at `ligne`.
+    [[noreturn]] void echecAttendu(std::string_view quoi, std::string_view trouve) const;
+    [[noreturn]] void echecAttendu(std::int64_t ligne, std::string_view quoi,
+                                   std::string_view trouve) const;
 
 private:
     void sauterBlancs();
@@ -78,6 +105,13 @@ private:
     std::size_t FPos = 0;
     std::int64_t FLigne = 1;
 };
+
+// The text without its leading and trailing blanks, tabs and line ends.
+std::string sansBlancsAutour(std::string_view texte);
+// The blank- or tab-separated words of a line.
+std::vector<std::string> champsDe(std::string_view ligne);
+// A line as an error message shows what was found: "\"text\"", or "an empty line".
+std::string texteTrouve(std::string_view ligne);
 
 // Parses a real with a point as decimal separator, whatever the process locale. Accepts a
 // leading '+', exponents such as "E-0003", and "Nan"/"+Inf"/"-Inf". Returns false on anything

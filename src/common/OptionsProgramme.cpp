@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
 
 #include <filesystem>
 
@@ -44,7 +45,9 @@ std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* a
 
 std::vector<std::string> demarrerProgramme(int argc, const char* const* argv) {
     masquerExceptionsFlottantes();
-    return appliquerOptionsCommunes(argc, argv);
+    std::vector<std::string> reste = appliquerOptionsCommunes(argc, argv);
+    TMessageLvx::installerTextesErreurFichier();
+    return reste;
 }
 
 } // namespace lvx

@@ -76,6 +76,26 @@ std::string TMessageLvx::recupererMessage(std::int32_t indice_message, TypeMessa
     return (*catalogues)[static_cast<std::size_t>(type_message)]->message(indice_message);
 }
 
+void TMessageLvx::installerTextesErreurFichier() {
+    // Messages 9 to 13 of the error catalogue, in the order of TextesErreurFichier.
+    constexpr std::int32_t kPremier = 9;
+    try {
+        TextesErreurFichier t;
+        t.aLaLigne = recupererMessage(kPremier, TypeMessage::Erreur);
+        t.sansLigne = recupererMessage(kPremier + 1, TypeMessage::Erreur);
+        t.attendu = recupererMessage(kPremier + 2, TypeMessage::Erreur);
+        t.finFichier = recupererMessage(kPremier + 3, TypeMessage::Erreur);
+        t.horsBornes = recupererMessage(kPremier + 4, TypeMessage::Erreur);
+        for (const std::string* m :
+             {&t.aLaLigne, &t.sansLigne, &t.attendu, &t.finFichier, &t.horsBornes})
+            if (m->empty())
+                return;
+        ::lvx::installerTextesErreurFichier(std::move(t));
+    } catch (const ErreurLvx&) {
+        // No catalogue (a bad data root is reported by the program itself): English stays.
+    }
+}
+
 void TMessageLvx::oublierCatalogues() {
     std::lock_guard verrou(gMutexCatalogues);
     gCatalogues.reset();

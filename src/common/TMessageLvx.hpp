@@ -23,6 +23,10 @@ public:
     // an ErreurLvx naming the number and the catalogue.
     static std::string recupererMessage(std::int32_t indice_message, TypeMessage type_message);
 
+    // Installs the frames of the input errors (file, line, expected, found) from the error
+    // catalogue in the user's language; when it cannot be read they stay in English.
+    static void installerTextesErreurFichier();
+
     // Drops the loaded catalogues so that the next lookup reads the files again (used when the
     // data root changes, in tests and by the catalogue checker).
     static void oublierCatalogues();

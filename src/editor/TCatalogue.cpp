@@ -78,17 +78,7 @@ void TCatalogue::ChargeFichier(const std::string& Rep, const std::string& Nomcat
     const std::string nomCat = Nomcat.size() > 4 ? Nomcat.substr(0, Nomcat.size() - 4) : Nomcat;
     const std::string liste = Rep + nomCat + ".Lst";
     const std::string fichierEtat = Rep + nomCat + ".ini";
-    std::vector<std::string> lignes = lireLignesTexte(liste);
-    while (!lignes.empty() && lignes.back().empty())
-        lignes.pop_back();
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const std::string& l = lignes[i];
-        if (!huitChiffres(l) || (l.size() > 8 && l[8] != ' '))
-            throw ErreurFichier(liste, static_cast<std::int64_t>(i + 1),
-                                "expected a source name of 8 digits followed by a blank and "
-                                "its reference, found \"" +
-                                    l + "\"");
-    }
+    std::vector<std::string> lignes = lireListeCatalogue(liste);
     const EtatCatalogue etat = chargeEtatCatalogue(fichierEtat);
     if (!etat.aucuneSourceEnCours && (!huitChiffres(etat.nom) || etat.nom.size() != 8))
         throw ErreurFichier(fichierEtat, 2,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <utility>
 
@@ -73,22 +74,6 @@ constexpr std::array<Ligne, 9> kLignesIndice = {{
 }};
 constexpr const char* kLibelleLumineux = "    Lumineux  ";
 constexpr const char* kEcart = "          ";
-
-std::string sansBlancs(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
-}
-
-std::vector<std::string> mots(const std::string& s) {
-    std::istringstream flux(s);
-    std::vector<std::string> m;
-    std::string mot;
-    while (flux >> mot)
-        m.push_back(mot);
-    return m;
-}
 
 } // namespace
 
@@ -273,11 +258,7 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
     // Read into a new table first: a faulty file leaves this one as it was.
     TContribSource lu(nb_sources);
     LecteurTexte f(nom_fichier, Encodage::Cp1252);
-    auto ligneSuivante = [&](const char* attendu) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + attendu + ", found the end of the file");
-        return f.lireLigne();
-    };
+    auto ligneSuivante = [&](const char* attendu) { return f.ligneObligatoire(attendu); };
     for (int i = 0; i < 3; ++i)
         ligneSuivante("the heading of the contributions");
     for (std::int32_t k = 1; k <= nb_sources; ++k) {
@@ -291,8 +272,8 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
         while (true) {
             const std::int64_t numero = f.numeroLigne();
             const std::string ligne = ligneSuivante("a row of the contributions");
-            const std::string libelle = sansBlancs(ligne.substr(0, 14));
-            const auto champs = mots(ligne.size() > 14 ? ligne.substr(14) : std::string());
+            const std::string libelle = sansBlancsAutour(ligne.substr(0, 14));
+            const auto champs = champsDe(ligne.size() > 14 ? ligne.substr(14) : std::string());
             auto entier = [&](std::size_t j) {
                 std::int32_t v = 0;
                 if (j >= champs.size() || !analyserEntier(champs[j], v))
@@ -303,24 +284,24 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
             };
             auto reel = [&](std::size_t j) {
                 double v = 0;
-                if (j >= champs.size() || !analyserReel(champs[j], v))
+                if (j >= champs.size() || !analyserReel(champs[j], v) || !std::isfinite(v))
                     throw ErreurFichier(f.nomFichier(), numero,
                                         "expected a largest index in row \"" + libelle +
                                             "\", found \"" + (j < champs.size() ? champs[j] : "") +
                                             "\"");
                 return v;
             };
-            if (libelle == sansBlancs(kLibelleLumineux) && r >= kLignesIndice.size() - 1) {
+            if (libelle == sansBlancsAutour(kLibelleLumineux) && r >= kLignesIndice.size() - 1) {
                 lu.FNbcontribEcl.FLlumineuxEcl[i] = entier(0);
                 lu.FNbcontribLum.FLumineuxLum[i] = entier(1);
                 break;
             }
-            if (r >= kLignesIndice.size() || libelle != sansBlancs(kLignesIndice[r].libelle))
+            if (r >= kLignesIndice.size() || libelle != sansBlancsAutour(kLignesIndice[r].libelle))
                 throw ErreurFichier(f.nomFichier(), numero,
                                     "expected the row \"" +
                                         (r < kLignesIndice.size()
-                                             ? sansBlancs(kLignesIndice[r].libelle)
-                                             : sansBlancs(kLibelleLumineux)) +
+                                             ? sansBlancsAutour(kLignesIndice[r].libelle)
+                                             : sansBlancsAutour(kLibelleLumineux)) +
                                         "\", found \"" + libelle + "\"");
             const Ligne& l = kLignesIndice[r];
             lu.FNbcontribInd.tableau(l.domaine)[i] = entier(0);

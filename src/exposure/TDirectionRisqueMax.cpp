@@ -104,9 +104,13 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
             valeurs[j] = surface.getIndice(d);
             contribution.ajouteContribution(surface);
         }
-        const auto b = static_cast<std::size_t>(indiceDuMaximum(valeurs.data(), 4));
-        meilleure = candidats[b];
-        valeur = valeurs[b];
+        // Indices that are all NaN (an infinite duration once reached the search this way)
+        // have no maximum: the best direction so far stays.
+        const std::int32_t b = indiceDuMaximum(valeurs.data(), 4);
+        if (b < 0)
+            break;
+        meilleure = candidats[static_cast<std::size_t>(b)];
+        valeur = valeurs[static_cast<std::size_t>(b)];
         FPasPhiDeg /= 2;
         FPasThetaDeg /= 2;
     }

@@ -27,12 +27,13 @@ constexpr const char* kTexteNonTeste = "non testés, cette source ne présente p
 // A grid selection that keeps failing by a hair would otherwise tighten its threshold forever.
 constexpr int kPassesMax = 1000;
 
-std::string sansBlancsAutour(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    const auto fin = s.find_last_not_of(" \t\r");
-    return s.substr(debut, fin - debut + 1);
+// Each list takes two lines of a few bytes at least; a count above what the rest of the file
+// could hold is a damaged file, refused before anything is allocated for it.
+constexpr std::size_t kOctetsParListeMin = 4;
+
+std::int32_t plafond(std::size_t octets_restants, std::size_t octets_par_element) {
+    return static_cast<std::int32_t>(
+        std::min<std::size_t>(octets_restants / octets_par_element, 1'000'000));
 }
 
 // Copies of the room's sources, each keeping the framework of its original.
@@ -501,32 +502,22 @@ void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste typ
 void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePoste type,
                                    std::int32_t n) {
     LecteurTexte f(repertoire_appli + nomFichierResultats(type, n), Encodage::Cp1252);
-    auto entierLu = [&f](const char* attendu) {
-        if (f.finFichierApresBlancs())
-            f.echec(std::string("expected ") + attendu + ", found the end of the file");
-        return f.lireEntier();
-    };
-    const std::int32_t nbListes = entierLu("the number of lists");
-    if (nbListes < 0)
-        f.echec("expected a number of lists (0 or more), found " + std::to_string(nbListes));
+    const std::int32_t nbListes = f.lireEntierEntre(
+        "the number of lists", 0, plafond(f.octetsRestants(), kOctetsParListeMin));
     f.passerLigne();
     std::vector<Liste> listes(static_cast<std::size_t>(nbListes) + 1);
     for (std::int32_t i = 1; i <= nbListes; ++i) {
         Liste& l = listes[static_cast<std::size_t>(i)];
         if (type == TypePoste::grille) {
-            const std::int32_t numero = entierLu("the list number");
+            const std::int32_t numero = f.lireEntier("the list number");
             if (numero != i)
                 f.echec("expected list " + std::to_string(i) + ", found " + std::to_string(numero));
         }
-        const std::int32_t compte = entierLu("the number of good filters");
-        if (compte < 0)
-            f.echec("expected a number of good filters (0 or more), found " +
-                    std::to_string(compte));
+        const std::int32_t compte =
+            f.lireEntierEntre("the number of good filters", 0, plafond(f.octetsRestants(), 8));
         f.passerLigne();
-        if (f.finFichier())
-            f.echec("expected the answer of list " + std::to_string(i) +
-                    ", found the end of the file");
-        const std::string etat = f.lireLigne().substr(0, 3);
+        const std::string etat =
+            f.ligneObligatoire("the answer of list " + std::to_string(i)).substr(0, 3);
         l.reponse = etat == kTexteOui   ? ReponseTestFiltre::RepOui
                     : etat == kTexteNon ? ReponseTestFiltre::RepNon
                                         : ReponseTestFiltre::NonTeste;
@@ -535,11 +526,9 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
         if (compte == 0)
             f.echec("list " + std::to_string(i) + " answers \"Oui\" but holds no filter");
         for (std::int32_t j = 1; j <= compte; ++j) {
-            if (f.finFichier())
-                f.echec("expected good filter " + std::to_string(j) + " of list " +
-                        std::to_string(i) + ", found the end of the file");
             const std::int64_t ligne = f.numeroLigne();
-            const std::string texte = f.lireLigne();
+            const std::string texte = f.ligneObligatoire("good filter " + std::to_string(j) +
+                                                         " of list " + std::to_string(i));
             auto erreur = [&](const std::string& detail) {
                 return ErreurFichier(f.nomFichier(), ligne, detail);
             };
@@ -557,7 +546,7 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
                     : texte.substr(debut,
                                    fin == std::string::npos ? std::string::npos : fin - debut);
             double indice = 0;
-            if (!analyserReel(jeton, indice))
+            if (!analyserReel(jeton, indice) || !std::isfinite(indice))
                 throw erreur("expected the residual index of filter " + code + ", found \"" +
                              jeton + "\"");
             const std::string titre =

@@ -3,6 +3,7 @@
 #include "exposure/TLocal.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TAvancement.hpp"
@@ -56,7 +57,7 @@ void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
 }
 
 bool lireDrapeau(LecteurTexte& f) {
-    const std::int32_t v = f.lireEntier();
+    const std::int32_t v = f.lireEntierEntre("a flag", 0, 1);
     f.passerLigne();
     return v != 0;
 }
@@ -64,13 +65,9 @@ bool lireDrapeau(LecteurTexte& f) {
 } // namespace
 
 void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde) {
-    const std::filesystem::path source = resoudreChemin(chemin);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec))
-        return;
-    const std::filesystem::path cible = resoudreChemin(chemin_sauvegarde);
-    // rename replaces the older backup in one step; a failure leaves the file to be overwritten.
-    std::filesystem::rename(source, cible, ec);
+    // The backup is a copy of the complete previous file, written like every file of a save;
+    // the file itself stays in place until its new version replaces it in one rename.
+    copierSecoursAtomique(chemin, chemin_sauvegarde);
 }
 
 TLocal::TLocal() = default;
@@ -468,20 +465,23 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
           TypePoste::PMobile);
 }
 
-void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep) {
+void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
+                           bool avec_resultats) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
         LecteurTexte f(rep + "Local.DAT", Encodage::Cp1252);
-        lu.FLongueur = f.lireReel();
-        lu.FLargeur = f.lireReel();
-        lu.FHauteur = f.lireReel();
+        lu.FLongueur = f.lireReelEntre("the room's length (m)", 0, kCoordonneeMaxMetres);
+        lu.FLargeur = f.lireReelEntre("the room's width (m)", 0, kCoordonneeMaxMetres);
+        lu.FHauteur = f.lireReelEntre("the room's height (m)", 0, kCoordonneeMaxMetres);
         f.passerLigne();
         lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
         lu.FListeFiltrePFixeCalcule = lireDrapeau(f);
         lu.FListeFiltrePMobileCalcule = lireDrapeau(f);
         lu.FListeFiltreGrilleCalcule = lireDrapeau(f);
     }
+    if (!avec_resultats)
+        lu.invalideCalculs();
     lu.FListeSources = chargeFichierSources(rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)

@@ -135,8 +135,10 @@ public:
     // repertoire_data; filters are read under repertoire_application (the data root). All or
     // nothing: a faulty file raises ErreurFichier naming the file and the line, and the room
     // is left as it was.
+    // With avec_resultats false the results are left unread and the room reads as not computed
+    // (results of another save than its room files are never shown as valid).
     void chargeFichier(const std::string& repertoire_application,
-                       const std::string& repertoire_data);
+                       const std::string& repertoire_data, bool avec_resultats = true);
 
     // Raises the largest coordinates of the objects; true when the point P holds them all.
     bool dimensionsCompatibles(const TPoint3DLvx& P);
@@ -171,8 +173,9 @@ private:
     const TReferentielRisques* FReferentielDeRisques = nullptr;
 };
 
-// Moves the file at chemin (if any) to chemin_sauvegarde, replacing an older backup there; a
-// move that fails is ignored (the file about to be written is saved all the same).
+// Copies the complete file at chemin (if any) to chemin_sauvegarde, replacing an older backup
+// there, through a temporary file and a rename. A backup that fails throws ErreurFichier: the
+// save stops before the file it protects is replaced.
 void sauvegardeFichierSecours(const std::string& chemin, const std::string& chemin_sauvegarde);
 
 } // namespace lvx

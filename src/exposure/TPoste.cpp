@@ -12,28 +12,26 @@
 
 namespace lvx {
 
-namespace {
-
-std::string sansBlancsAutour(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
-}
-
-} // namespace
-
 TPoste::TPoste(const TPoint3DLvx& origine_poste) : FOrigine(origine_poste) {}
 
 TPoste::TPoste(LecteurTexte& f) {
-    FDureeExpoJournaliere = f.lireReel();
-    const double x = f.lireReel();
-    const double y = f.lireReel();
-    const double z = f.lireReel();
+    FDureeExpoJournaliere =
+        f.lireReelEntre("the daily exposure duration (s)", 0, kDureeMaxSecondes);
+    if (FDureeExpoJournaliere == 0)
+        f.echecAttendu("the daily exposure duration (s) (greater than 0)", "0");
+    const double x =
+        f.lireReelEntre("the x of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
+    const double y =
+        f.lireReelEntre("the y of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
+    const double z =
+        f.lireReelEntre("the z of the point (m)", -kCoordonneeMaxMetres, kCoordonneeMaxMetres);
     FOrigine.modifCoord(x, y, z);
-    const double rx = f.lireReel();
-    const double ry = f.lireReel();
-    const double rz = f.lireReel();
+    const double rx =
+        f.lireReelEntre("the rotation about x (°)", -kAngleMaxDegres, kAngleMaxDegres);
+    const double ry =
+        f.lireReelEntre("the rotation about y (°)", -kAngleMaxDegres, kAngleMaxDegres);
+    const double rz =
+        f.lireReelEntre("the rotation about z (°)", -kAngleMaxDegres, kAngleMaxDegres);
     rotationAxeVis(rx, ry, rz);
 }
 
@@ -201,13 +199,10 @@ void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
     f.passerLigne();
     if (drapeau == 0)
         return;
-    if (f.finFichier())
-        f.echec("expected the filter's file name, found the end of the file");
     const std::int64_t ligneNom = f.numeroLigne();
-    const std::string nom = sansBlancsAutour(f.lireLigne().substr(0, 8));
-    if (f.finFichier())
-        f.echec("expected the filter's title, found the end of the file");
-    const std::string titre = f.lireLigne();
+    const std::string nom =
+        sansBlancsAutour(f.ligneObligatoire("the filter's file name").substr(0, 8));
+    const std::string titre = f.ligneObligatoire("the filter's title");
     try {
         p.ajouteFiltre(repertoireRacine(), nom, titre);
     } catch (const ErreurFichier& e) {

@@ -20,6 +20,15 @@
 
 namespace lvx {
 
+// What a room file may hold. Beyond these a value is a damaged file, or a computation of hours:
+// the readers refuse it at its line, naming the bound.
+inline constexpr double kDureeMaxSecondes = 86400;        // a daily exposure lasts a day at most
+inline constexpr double kCoordonneeMaxMetres = 10000;     // a point or a room dimension
+inline constexpr double kAngleMaxDegres = 3600;           // a rotation of the line of sight
+inline constexpr std::int32_t kMaillesParAxeMax = 1000;   // cells of a grid along x or y
+inline constexpr std::int32_t kMaillesMax = 10000;        // cells of a grid in all
+inline constexpr std::int32_t kPointsParcoursMax = 10000; // points of a route
+
 class EcrivainTexte;
 class LecteurTexte;
 class TFiltre;
@@ -170,9 +179,9 @@ template <typename P, typename ApresBloc>
 ListeBase1<std::unique_ptr<P>> chargeFichierPostes(const std::string& chemin, const char* quoi,
                                                    ApresBloc apresBloc) {
     LecteurTexte f(chemin, Encodage::Cp1252);
-    const std::int32_t nombre = f.lireEntier();
+    const std::int32_t nombre = f.lireEntier(std::string("the number of ") + quoi);
     if (nombre < 0)
-        f.echec(std::string("expected a number of ") + quoi + ", found " + std::to_string(nombre));
+        f.echecAttendu(std::string("a number of ") + quoi + " (0 or more)", std::to_string(nombre));
     f.passerLigne();
     ListeBase1<std::unique_ptr<P>> postes;
     for (std::int32_t i = 1; i <= nombre; ++i) {

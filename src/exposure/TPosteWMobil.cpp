@@ -19,18 +19,18 @@ TPosteWMobil::TPosteWMobil()
 }
 
 TPosteWMobil::TPosteWMobil(LecteurTexte& f) : TPosteWMobil() {
-    const std::int32_t n = f.lireEntier();
-    if (n < 1)
-        f.echec("expected the number of points of a route (at least 1), found " +
-                std::to_string(n));
+    const std::int32_t n =
+        f.lireEntierEntre("the number of points of a route", 1, kPointsParcoursMax);
+    const double c = kCoordonneeMaxMetres;
+    const double a = kAngleMaxDegres;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const double x = f.lireReel();
-        const double y = f.lireReel();
-        const double z = f.lireReel();
-        const double t = f.lireReel();
-        const double rx = f.lireReel();
-        const double ry = f.lireReel();
-        const double rz = f.lireReel();
+        const double x = f.lireReelEntre("the x of the point (m)", -c, c);
+        const double y = f.lireReelEntre("the y of the point (m)", -c, c);
+        const double z = f.lireReelEntre("the z of the point (m)", -c, c);
+        const double t = f.lireReelEntre("the duration at the point (s)", 0, kDureeMaxSecondes);
+        const double rx = f.lireReelEntre("the rotation about x (°)", -a, a);
+        const double ry = f.lireReelEntre("the rotation about y (°)", -a, a);
+        const double rz = f.lireReelEntre("the rotation about z (°)", -a, a);
         ajoutePoint(TPoint3DLvx(x, y, z), t, rx, ry, rz);
     }
     f.passerLigne();

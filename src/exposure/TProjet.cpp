@@ -4,9 +4,12 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/IdentiteSauvegarde.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -25,6 +28,38 @@ std::string surUneLigne(std::string texte) {
         if (c == '\r' || c == '\n')
             c = ' ';
     return texte;
+}
+
+// The generation of the save on disk: the fourth line of the project file, 0 when there is none
+// (no file yet, or a file written before saves had an identity).
+std::int64_t generationSurDisque(const std::string& chemin) {
+    try {
+        LecteurTexte f(chemin, Encodage::Cp1252);
+        for (int i = 0; i < 3; ++i)
+            f.ligneObligatoire("a line of the project file");
+        if (f.finFichierApresBlancs())
+            return 0;
+        return std::max(0, f.entierSurLigne("the generation of the save"));
+    } catch (const ErreurFichier&) {
+        return 0;
+    }
+}
+
+// A faulty room file names its backup when there is one, so that the user knows where the
+// previous save of that file is.
+[[noreturn]] void avecSecours(const ErreurFichier& e) {
+    const std::string& f = e.fichier();
+    if (f.size() > 4 && f.compare(f.size() - 4, 4, ".DAT") == 0) {
+        const std::string secours = f.substr(0, f.size() - 3) + "DBK";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(resoudreChemin(secours), ec))
+            throw ErreurFichier(
+                f, e.ligne(),
+                e.detail() + " (its backup " +
+                    std::filesystem::path(resoudreChemin(secours)).filename().string() +
+                    " holds the previous save)");
+    }
+    throw e;
 }
 
 void creeRepertoire(const std::string& chemin) {
@@ -86,23 +121,31 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
                            const std::string& nom_fichier) {
     // Read into locals first: the project changes only once the room has been read whole.
     LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
-    const auto ligne = [&f](const char* attendu) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + attendu + ", found the end of the file");
-        return f.lireLigne();
-    };
+    const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
     std::string titre = ligne("the title");
     std::string sous_titre = ligne("the subtitle");
-    if (f.finFichierApresBlancs())
-        f.echec("expected the entry mode (0 or 1), found the end of the file");
-    const TypeModeSaisieConfiguration mode = f.lireEntier() == 1
+    const TypeModeSaisieConfiguration mode = f.lireEntier("the entry mode") == 1
                                                  ? TypeModeSaisieConfiguration::Simple
                                                  : TypeModeSaisieConfiguration::Standard;
+    f.passerLigne();
+    // The fourth line names the save; a project written before saves had an identity has none.
+    const std::optional<std::int64_t> generation =
+        f.finFichierApresBlancs()
+            ? std::nullopt
+            : std::optional<std::int64_t>(f.entierSurLigne("the generation of the save"));
     const std::string base = sansExtension(nom_fichier);
     std::string data = repertoir_projet + "Data_" + base + "/";
     std::string rapport = repertoir_projet + "Report_" + base + "/";
 
-    chargeFichier(rep_de_base, data);
+    // Files of another save than the project file's never open as its results: room files are
+    // put back from their backups, results of another save are left unread (invalid).
+    try {
+        const EtatDonnees etat =
+            generation ? verifieDonneesSauvegarde(data, *generation) : EtatDonnees{};
+        chargeFichier(rep_de_base, data, etat.resultatsValides);
+    } catch (const ErreurFichier& e) {
+        avecSecours(e);
+    }
 
     FTitre = std::move(titre);
     FSousTitre = std::move(sous_titre);
@@ -152,13 +195,33 @@ void TProjet::sauvegardeProjet() const {
     const std::string secours =
         FCheminProjet +
         FNomFichier.substr(0, FNomFichier.size() >= 3 ? FNomFichier.size() - 3 : 0) + "QBK";
+    // All or nothing as the next open sees it: the data files first, each replaced in one
+    // rename, then the list of what this save wrote, then the project file naming the save.
+    // A save stopped anywhere leaves the project file of the previous save, whose files the
+    // open finds again (from their backups when this save had replaced them).
+    const std::int64_t precedente = generationSurDisque(chemin);
+    if (precedente > 0) {
+        // After a save that failed, the backups must stay those of the last complete save:
+        // its files are put back before they are backed up again.
+        try {
+            verifieDonneesSauvegarde(FCheminData, precedente);
+        } catch (const ErreurFichier&) {
+            // Nothing left of that save to protect: this save replaces what is there.
+        }
+    }
+    const std::int64_t generation = precedente + 1;
+    {
+        JournalSauvegarde journal;
+        sauvegardeConfig(FCheminData);
+        sauvegardeResultats(FCheminData);
+        ecrireManifeste(FCheminData, manifesteDuJournal(generation, journal, FCheminData));
+    }
     sauvegardeFichierSecours(chemin, secours);
     EcrivainTexte f;
     f.ligne(surUneLigne(FTitre)).ligne(surUneLigne(FSousTitre));
     f.texte(FModeSaisieConfig == TypeModeSaisieConfiguration::Simple ? "1" : "0").finLigne();
+    f.entier(generation).finLigne();
     f.enregistrer(chemin, Encodage::Cp1252);
-    sauvegardeConfig(FCheminData);
-    sauvegardeResultats(FCheminData);
 }
 
 } // namespace lvx

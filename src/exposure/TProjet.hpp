@@ -36,7 +36,10 @@ public:
     // Opens nom_fichier (with its extension) in repertoir_projet (ending with a separator):
     // the project file, then the room and its results from the data directory, filters read
     // under rep_de_base. All or nothing: a missing or faulty file raises ErreurFichier naming
-    // the file and the line, and the project open before stays as it was.
+    // the file and the line, and the project open before stays as it was. A project file with
+    // a save number (fourth line) opens only the files of that save: room files of a later save
+    // that did not complete are put back from their backups, results of another save are left
+    // unread and the room reads as not computed.
     void chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
                       const std::string& nom_fichier);
     // Saves under Nomfich (".QZ3" added when absent) in rep (ending with a separator), creating
@@ -45,9 +48,12 @@ public:
     // directory it was collected in; an error of that write is raised once the project has been
     // saved, so the save itself is never lost.
     void sauvegardeProjet(const std::string& rep, const std::string& Nomfich);
-    // Saves where the project was last saved or opened: the former project file becomes the
-    // .QBK backup (replacing an older one), then the project file, the room files and, when
-    // the results are valid, the result files.
+    // Saves where the project was last saved or opened, all or nothing as the next open sees
+    // it: the room files (each backed up to its .DBK) and, when the results are valid, the
+    // result files, then "Sauvegarde.DAT" listing them, then the project file (backed up to
+    // .QBK) with the number of this save on its fourth line. Every file goes through a
+    // temporary file and a rename; a failure raises ErreurFichier and the previous save stays
+    // the one that opens.
     void sauvegardeProjet() const;
 
     // ---- The report ----

@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
 #include "exposure/TCopiesSources.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TIntDomaine.hpp"
@@ -14,10 +15,26 @@ namespace lvx {
 
 namespace {
 
-void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
+std::string texteMailles(std::int32_t nx, std::int32_t ny) {
+    return std::to_string(nx) + " x " + std::to_string(ny);
+}
+
+// A grid of more cells would compute for hours (each cell is a search of 26 directions or more
+// through every source) or exhaust the memory.
+std::string texteNombreMaillesRefuse(std::int32_t nx, std::int32_t ny) {
     if (nx < 1 || ny < 1)
-        throw ErreurLvx("a grid needs at least one cell along x and y, found " +
-                        std::to_string(nx) + " x " + std::to_string(ny));
+        return "at least one cell along x and y";
+    if (nx > kMaillesParAxeMax || ny > kMaillesParAxeMax ||
+        static_cast<std::int64_t>(nx) * ny > kMaillesMax)
+        return "at most " + std::to_string(kMaillesParAxeMax) + " cells along x or y and " +
+               std::to_string(kMaillesMax) + " cells in all";
+    return {};
+}
+
+void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
+    const std::string attendu = texteNombreMaillesRefuse(nx, ny);
+    if (!attendu.empty())
+        throw ErreurLvx(texteAttendu("a grid of " + attendu, texteMailles(nx, ny)));
 }
 
 } // namespace
@@ -37,13 +54,16 @@ TQuadrillage::TQuadrillage(const TQuadrillage& c) : TPoste(c.FOrigine) {
 
 TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
     FTypeDePoste = TypePoste::grille;
-    const double lx = f.lireReel();
-    const double ly = f.lireReel();
-    const std::int32_t nx = f.lireEntier();
-    const std::int32_t ny = f.lireEntier();
-    if (nx < 1 || ny < 1)
-        f.echec("expected at least one cell along x and y, found " + std::to_string(nx) + " x " +
-                std::to_string(ny));
+    const double lx = f.lireReelEntre("the grid's length along x (m)", 0, kCoordonneeMaxMetres);
+    const double ly = f.lireReelEntre("the grid's length along y (m)", 0, kCoordonneeMaxMetres);
+    if (lx == 0 || ly == 0)
+        f.echecAttendu("the grid's lengths (m) greater than 0",
+                       formatReelCourt(lx) + " x " + formatReelCourt(ly));
+    const std::int32_t nx = f.lireEntier("the number of cells along x");
+    const std::int32_t ny = f.lireEntier("the number of cells along y");
+    const std::string attendu = texteNombreMaillesRefuse(nx, ny);
+    if (!attendu.empty())
+        f.echecAttendu("a grid of " + attendu, texteMailles(nx, ny));
     f.passerLigne();
     initMaille(FOrigine, lx, ly, nx, ny);
 }

@@ -2,6 +2,7 @@
 #include "report/TDocRTF.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "report/TexteRtf.hpp"
 
@@ -106,13 +107,11 @@ std::string lireFichierEntier(const std::filesystem::path& chemin, const std::st
 
 void ecrireFichierEntier(const std::filesystem::path& chemin, const std::string& nom,
                          std::string_view octets) {
-    std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-    if (!sortie)
-        throw ErreurFichier(nom, "cannot be opened for writing");
-    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    sortie.close();
-    if (!sortie)
-        throw ErreurFichier(nom, "could not be written completely");
+    try {
+        ecrireFichierAtomique(chemin.string(), octets);
+    } catch (const ErreurFichier& e) {
+        throw ErreurFichier(nom, e.detail());
+    }
 }
 
 } // namespace

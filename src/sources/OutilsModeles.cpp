@@ -64,7 +64,8 @@ void sauverBlocDescripteurs(IReflecteur& reflecteur, EcrivainTexte& fichier) {
     }
 }
 
-void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier) {
+void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
+                             const VerificationDescripteur& verifier) {
     const std::int64_t ligne = fichier.numeroLigne();
     const std::int64_t n = lireEntierEnTeteDeLigne(fichier, "the number of descriptors");
     const std::int32_t attendu = reflecteur.nombreDeDescripteurs();
@@ -73,12 +74,12 @@ void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier) {
                             "Mauvais nombre de descripteurs : " + std::to_string(n) +
                                 " au lieu de " + std::to_string(attendu));
     for (std::int32_t i = 0; i < attendu; ++i) {
-        if (fichier.finFichier())
-            fichier.echec("expected a descriptor code, found the end of the file");
         const std::int64_t ligneCode = fichier.numeroLigne();
-        const std::string code = fichier.lireLigne();
+        const std::string code = fichier.ligneObligatoire("a descriptor code");
         const double valeur = lireReelsEnTeteDeLigne(fichier, 1, "the value of " + code)[0];
         try {
+            if (verifier)
+                verifier(code, valeur);
             reflecteur.fixerDescripteur(code, valeur);
         } catch (const ErreurFichier&) {
             throw;
@@ -102,58 +103,28 @@ std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur) {
     return courbe;
 }
 
-namespace {
-
-// The blank-separated words at the start of a line, up to n of them.
-std::vector<std::string> premiersMots(const std::string& ligne, std::size_t n) {
-    std::vector<std::string> mots;
-    std::size_t i = 0;
-    while (mots.size() < n) {
-        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t'))
-            ++i;
-        if (i >= ligne.size())
-            break;
-        const std::size_t debut = i;
-        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t')
-            ++i;
-        mots.push_back(ligne.substr(debut, i - debut));
-    }
-    return mots;
-}
-
-std::string texteLigne(const std::string& ligne) {
-    return ligne.empty() ? std::string("an empty line") : "\"" + ligne + "\"";
-}
-
-} // namespace
-
 std::vector<double> lireReelsEnTeteDeLigne(LecteurTexte& fichier, std::size_t n,
                                            const std::string& quoi) {
-    if (fichier.finFichier())
-        fichier.echec("expected " + quoi + ", found the end of the file");
     const std::int64_t numero = fichier.numeroLigne();
-    const std::string ligne = fichier.lireLigne();
-    const std::vector<std::string> mots = premiersMots(ligne, n);
+    const std::string ligne = fichier.ligneObligatoire(quoi);
+    const std::vector<std::string> mots = champsDe(ligne);
     std::vector<double> valeurs(n);
-    bool bon = mots.size() == n;
+    bool bon = mots.size() >= n;
     for (std::size_t k = 0; bon && k < n; ++k)
         bon = analyserReel(mots[k], valeurs[k]) && std::isfinite(valeurs[k]);
     if (!bon)
-        throw ErreurFichier(fichier.nomFichier(), numero,
-                            "expected " + quoi + ", found " + texteLigne(ligne));
+        fichier.echecAttendu(numero, quoi, texteTrouve(ligne));
     return valeurs;
 }
 
 std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const std::string& quoi) {
-    if (fichier.finFichier())
-        fichier.echec("expected " + quoi + " (a whole number), found the end of the file");
+    const std::string attendu = quoi + " (a whole number)";
     const std::int64_t numero = fichier.numeroLigne();
-    const std::string ligne = fichier.lireLigne();
-    const std::vector<std::string> mots = premiersMots(ligne, 1);
+    const std::string ligne = fichier.ligneObligatoire(attendu);
+    const std::vector<std::string> mots = champsDe(ligne);
     std::int32_t v = 0;
     if (mots.empty() || !analyserEntier(mots[0], v))
-        throw ErreurFichier(fichier.nomFichier(), numero,
-                            "expected " + quoi + " (a whole number), found " + texteLigne(ligne));
+        fichier.echecAttendu(numero, attendu, texteTrouve(ligne));
     return v;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,11 @@ std::string texteReelLocal(double x);
 void sauverBlocDescripteurs(IReflecteur& reflecteur, EcrivainTexte& fichier);
 // Reads the block: the count at the start of its line must be the model's ("Mauvais nombre de
 // descripteurs : n au lieu de N" otherwise), then code and value pairs in any order.
-void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier);
+// `verifier`, when given, sees each pair before the model takes it and throws to refuse a value
+// (the error is then placed at the descriptor's line).
+using VerificationDescripteur = std::function<void(const std::string& code, double valeur)>;
+void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
+                             const VerificationDescripteur& verifier = {});
 
 // The relative intensity curve of a reflector: flux reference 1, C 0 .. 360 by 90 and gamma
 // 0 .. 90 by 1, sampled from valeurRendementParSteradian.

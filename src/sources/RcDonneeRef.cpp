@@ -9,6 +9,7 @@
 #include "sources/EnregistrementsForme.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -110,16 +111,12 @@ const char* const kSep = "    ";
 class LigneNombres {
 public:
     LigneNombres(LecteurTexte& f, const char* attendu) : FFichier(f), FAttendu(attendu) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + attendu + ", found the end of the file");
         FNumero = f.numeroLigne();
-        std::istringstream flux(f.lireLigne());
-        for (std::string mot; flux >> mot;)
-            FMots.push_back(mot);
+        FMots = f.champsLigne(attendu);
     }
     double reel(std::size_t i) const {
         double v = 0;
-        if (i >= FMots.size() || !analyserReel(FMots[i], v))
+        if (i >= FMots.size() || !analyserReel(FMots[i], v) || !std::isfinite(v))
             echec(i);
         return v;
     }
@@ -135,9 +132,8 @@ private:
         const std::string trouve = i < FMots.size()
                                        ? "'" + FMots[i] + "'"
                                        : "only " + std::to_string(FMots.size()) + " values";
-        throw ErreurFichier(FFichier.nomFichier(), FNumero,
-                            std::string("expected ") + FAttendu + " (value " +
-                                std::to_string(i + 1) + "), found " + trouve);
+        FFichier.echecAttendu(
+            FNumero, std::string(FAttendu) + " (value " + std::to_string(i + 1) + ")", trouve);
     }
     LecteurTexte& FFichier;
     const char* FAttendu;
@@ -156,8 +152,12 @@ std::int16_t compteRes(const LigneNombres& ligne, std::size_t i, LecteurTexte& f
 }
 
 bool lireBooleen(LecteurTexte& f) {
+    const std::int64_t numero = f.numeroLigne();
     const LigneNombres l(f, "a flag 0 or 1");
-    return l.entier(0) == 1;
+    const std::int32_t v = l.entier(0);
+    if (v != 0 && v != 1)
+        f.echecAttendu(numero, "a flag 0 or 1", std::to_string(v));
+    return v == 1;
 }
 
 } // namespace
@@ -252,10 +252,8 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
     {
         // Eleven fields of 23 characters; a negative value follows the previous one with no
         // blank, so the line is cut by width, not by blanks.
-        if (f.finFichier())
-            f.echec("expected the 11 effective values, found the end of the file");
         const std::int64_t numero = f.numeroLigne();
-        const std::string ligne = f.lireLigne();
+        const std::string ligne = f.ligneObligatoire("the 11 effective values");
         std::vector<std::string> champs;
         if (ligne.size() >= 11 * 23) {
             for (std::size_t k = 0; k < 11; ++k)

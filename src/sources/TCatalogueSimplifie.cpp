@@ -88,24 +88,13 @@ void sauvegardeEtatCatalogue(const std::string& chemin, const EtatCatalogue& eta
 
 EtatCatalogue chargeEtatCatalogue(const std::string& chemin) {
     LecteurTexte f(chemin, Encodage::Cp1252);
-    auto ligne = [&f](const char* quoi) {
-        if (f.finFichier())
-            f.echec(std::string("expected ") + quoi + ", found the end of the file");
-        return f.lireLigne();
-    };
-    auto drapeau = [&f, &ligne](const char* quoi) {
+    auto ligne = [&f](const char* quoi) { return f.ligneObligatoire(quoi); };
+    auto drapeau = [&f](const char* quoi) {
         const std::int64_t numero = f.numeroLigne();
-        const std::string texte = ligne(quoi);
+        const std::string texte = f.ligneObligatoire(quoi);
         std::int32_t v = 0;
-        std::string t = texte;
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-            t.pop_back();
-        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-            t.erase(0, 1);
-        if (!analyserEntier(t, v))
-            throw ErreurFichier(f.nomFichier(), numero,
-                                std::string("expected ") + quoi + " (1 or 0), found \"" + texte +
-                                    "\"");
+        if (!analyserEntier(sansBlancsAutour(texte), v) || (v != 0 && v != 1))
+            f.echecAttendu(numero, std::string(quoi) + " (1 or 0)", texteTrouve(texte));
         return v == 1;
     };
     EtatCatalogue etat;
@@ -125,11 +114,28 @@ EtatCatalogue chargeEtatCatalogue(const std::string& chemin) {
 TCatalogueSimplifie::TCatalogueSimplifie() = default;
 TCatalogueSimplifie::~TCatalogueSimplifie() = default;
 
-void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
-    std::vector<std::string> lignes = lireLignesTexte(rep + nom_catalogue);
+std::vector<std::string> lireListeCatalogue(const std::string& chemin) {
+    std::vector<std::string> lignes = lireLignesTexte(chemin);
     // A last empty line (a file ending with a blank line) names no source.
     while (!lignes.empty() && lignes.back().empty())
         lignes.pop_back();
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string& l = lignes[i];
+        bool bon = l.size() >= 8 && (l.size() == 8 || l[8] == ' ');
+        for (std::size_t k = 0; bon && k < 8; ++k)
+            bon = l[k] >= '0' && l[k] <= '9';
+        if (!bon)
+            throw ErreurFichier(chemin, static_cast<std::int64_t>(i + 1),
+                                texteAttendu("a source name of 8 digits followed by a blank and "
+                                             "its reference",
+                                             texteTrouve(l)));
+    }
+    return lignes;
+}
+
+void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
+    // The checked reader of the editor: a damaged line never becomes a file name.
+    std::vector<std::string> lignes = lireListeCatalogue(rep + nom_catalogue);
     FRep = rep;
     FListeSource = std::move(lignes);
     FNumSourceEnCours = -1;

@@ -64,6 +64,10 @@ private:
 // The lines of a list file, of a description (.QZG) or of any 8-bit text file, without their
 // line ends. Raises ErreurFichier when the file cannot be read.
 std::vector<std::string> lireLignesTexte(const std::string& chemin);
+// The lines of a user catalogue's list file (".Lst"), the last empty ones dropped. Each must
+// begin with a source name of 8 digits, followed by a blank and its reference when there is
+// one; another line raises ErreurFichier naming the list file and the line.
+std::vector<std::string> lireListeCatalogue(const std::string& chemin);
 // Writes the lines, each ended by CR LF, in the 8-bit code page.
 void ecrireLignesTexte(const std::string& chemin, const std::vector<std::string>& lignes);
 

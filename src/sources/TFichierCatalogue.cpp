@@ -113,6 +113,10 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
         FLignesDeSources.push_back(std::move(champs));
         FNumerosLignes.push_back(numero);
     }
+    // A table of no record is a damaged installation, not a catalogue with nothing in it.
+    if (FLignesDeSources.empty())
+        throw ErreurFichier(FNomDeFichier, 2,
+                            texteAttendu("at least one record after the heading", "none"));
 }
 
 std::string TFichierCatalogue::champ(const Enregistrement& ligne_source,

@@ -3,6 +3,7 @@
 
 #include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
+#include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
@@ -98,8 +99,44 @@ double TFourGenerique::borneSupPartie(std::int32_t i) {
     sansParametre("Pas de valeur sup de partie pour indice ", i);
 }
 
+namespace {
+
+// An opening of a few metres is a large furnace; a larger one is a damaged file, and its surface
+// would be sampled for hours.
+constexpr double kOuvertureMaxMetres = 20;
+// Above the melting point of every refractory a furnace is built of.
+constexpr double kTemperatureMaxDegres = 4000;
+
+// What a furnace read from a file may hold: a form coded 0 (disc) or 1 (rectangle), openings
+// of a sensible size, a temperature above absolute zero.
+void verifieDescripteurLu(const std::string& code, double valeur) {
+    const auto borne = [&](const char* quoi, double min, double max) {
+        if (!(valeur >= min && valeur <= max))
+            throw ErreurLvx(texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max),
+                                            formatReelCourt(valeur)));
+    };
+    if (code == "formeOuverture") {
+        if (valeur != 0 && valeur != 1)
+            throw ErreurLvx(texteAttendu("the opening's form (0 or 1)", formatReelCourt(valeur)));
+    } else if (code == "diametreOuvertureMetre") {
+        borne("the opening's diameter (m)", 0, kOuvertureMaxMetres);
+    } else if (code == "largeurOuvertureMetre") {
+        borne("the opening's width (m)", 0, kOuvertureMaxMetres);
+    } else if (code == "hauteurOuvertureMetre") {
+        borne("the opening's height (m)", 0, kOuvertureMaxMetres);
+    } else if (code == "temperatureDegree") {
+        borne("the furnace's temperature (°C)", -273.15, kTemperatureMaxDegres);
+    }
+}
+
+} // namespace
+
 void TFourGenerique::chargerReflecteur(LecteurTexte& fichier) {
-    chargerBlocDescripteurs(*this, fichier);
+    const std::int64_t ligne = fichier.numeroLigne();
+    chargerBlocDescripteurs(*this, fichier, verifieDescripteurLu);
+    if (plusGrandeDimensionMetre() <= 0 || surfaceEmissionMetreCarre() <= 0)
+        fichier.echecAttendu(ligne, "an opening of some size (m)",
+                             formatReelCourt(plusGrandeDimensionMetre()));
 }
 
 void TFourGenerique::sauverReflecteur(EcrivainTexte& fichier) {

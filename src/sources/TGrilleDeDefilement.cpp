@@ -19,15 +19,15 @@ namespace lvx {
 namespace {
 
 void passerLigneLibre(LecteurTexte& f) {
-    if (f.finFichier())
-        f.echec("expected a line of free text, found the end of the file");
-    f.passerLigne();
+    f.ligneObligatoire("a line of free text");
 }
 
 std::int32_t nombreDeNoeuds(LecteurTexte& f, const std::string& axe) {
     const std::int64_t ligne = f.numeroLigne();
     const std::int64_t n = lireEntierEnTeteDeLigne(f, "the number of " + axe + " nodes");
-    if (n < 2)
+    // Each node's value takes a few bytes: a count beyond the rest of the file is a damaged
+    // file, refused before the table is sized by it.
+    if (n < 2 || static_cast<std::uint64_t>(n) > f.octetsRestants())
         throw ErreurFichier(f.nomFichier(), ligne,
                             "expected the number of " + axe + " nodes, at least 2, found " +
                                 std::to_string(n));

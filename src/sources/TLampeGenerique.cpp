@@ -54,15 +54,6 @@ double reelDuChamp(const TFichierCatalogue::Enregistrement& e, std::int32_t colo
     return v;
 }
 
-std::string sansBlancsAutour(std::string t) {
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.pop_back();
-    std::size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
-        ++i;
-    return t.substr(i);
-}
-
 // The count and the pairs of a spectrum file, from the current line.
 TSpectreLampe lirePaires(LecteurTexte& f, bool spectrique, const std::string& quoi) {
     const std::int64_t ligneNombre = f.numeroLigne();
@@ -145,10 +136,8 @@ TLampeGenerique::genererLampeGenerique(double puiss_elec_consomme, const std::st
 
 std::shared_ptr<TLampeGenerique> TLampeGenerique::genererLampeGenerique(LecteurTexte& f) {
     std::shared_ptr<TLampeGenerique> l(new TLampeGenerique);
-    if (f.finFichier())
-        f.echec("expected the generic lamp's code, found the end of the file");
     const std::int64_t ligneCode = f.numeroLigne();
-    const std::string code = sansBlancsAutour(f.lireLigne());
+    const std::string code = sansBlancsAutour(f.ligneObligatoire("the generic lamp's code"));
     try {
         l->FCategorieLampe = categorieLampeCorrespondante(code);
     } catch (const ErreurFichier&) {

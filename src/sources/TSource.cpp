@@ -35,32 +35,6 @@ std::map<std::string, std::vector<std::string>>& nomsGenresLus() {
     return noms;
 }
 
-std::string sansBlancsAutour(std::string t) {
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.pop_back();
-    std::size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
-        ++i;
-    return t.substr(i);
-}
-
-// The whole next line; the end of the file is an error naming what was expected.
-std::string ligneObligatoire(LecteurTexte& f, const std::string& quoi) {
-    if (f.finFichier())
-        f.echec("expected " + quoi + ", found the end of the file");
-    return f.lireLigne();
-}
-
-std::int32_t entierSurLigne(LecteurTexte& f, const std::string& quoi) {
-    const std::int64_t numero = f.numeroLigne();
-    const std::string texte = ligneObligatoire(f, quoi);
-    std::int32_t v = 0;
-    if (!analyserEntier(sansBlancsAutour(texte), v))
-        throw ErreurFichier(f.nomFichier(), numero,
-                            "expected " + quoi + " (an integer), found \"" + texte + "\"");
-    return v;
-}
-
 // Splits "folder/name" at its last separator; the folder keeps the separator.
 void separeDossier(const std::string& chemin, std::string& dossier, std::string& nom) {
     const std::size_t p = chemin.find_last_of("/\\");
@@ -452,7 +426,7 @@ void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
 
 void TSource::lireEnregistrement(LecteurTexte& f) {
     const std::int64_t ligneGenre = f.numeroLigne();
-    const std::int32_t genre = entierSurLigne(f, "the source genre");
+    const std::int32_t genre = f.entierSurLigne("the source genre");
     if (genre < 1 || genre > kNbGenresSource)
         throw ErreurFichier(f.nomFichier(), ligneGenre,
                             "Unknown TypeModelePoint for index " + std::to_string(genre));
@@ -463,7 +437,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
     std::int64_t ligneType = 0;
     if (genre == kGenreLampeEtReflecteurGeneriques) {
         const std::int64_t ligneCode = f.numeroLigne();
-        const std::string code = ligneObligatoire(f, "the generic reflector's code");
+        const std::string code = f.ligneObligatoire("the generic reflector's code");
         FReflecteurGenerique =
             aLaLigne(f, ligneCode, [&] { return genereReflecteurGenerique(code); });
         const std::int64_t ligneBloc = f.numeroLigne();
@@ -473,15 +447,15 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
             aLaLigne(f, ligneLampe, [&] { return genererLampeGeneriqueDepuisFichier(f); });
     } else if (genre == kGenreFourGenerique) {
         const std::int64_t ligneCode = f.numeroLigne();
-        ligneObligatoire(f, "the generic furnace's code");
+        f.ligneObligatoire("the generic furnace's code");
         ModeleFourGenerique four = aLaLigne(f, ligneCode, [] { return creeFourGenerique(); });
         const std::int64_t ligneBloc = f.numeroLigne();
         aLaLigne(f, ligneBloc, [&] { four.reflecteur->chargerReflecteur(f); });
         FReflecteurGenerique = std::move(four.reflecteur);
         FEmetteurPrimaire = std::move(four.emetteur);
     } else {
-        FReferenceSource = ligneObligatoire(f, "the source's reference");
-        const std::string ligneCourbe = ligneObligatoire(f, "the curve file name");
+        FReferenceSource = f.ligneObligatoire("the source's reference");
+        const std::string ligneCourbe = f.ligneObligatoire("the curve file name");
         separeDossier(ligneCourbe, FRepCourbe, nomCourbe);
         if (FRepCourbe.empty())
             FRepCourbe = repertoireRacine() + "Courbes\\";
@@ -489,7 +463,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         // path is not part of it).
         FCodeTovelSource = nomCourbe.substr(0, nomCourbe.find('.'));
         ligneType = f.numeroLigne();
-        const std::string ligneSource = ligneObligatoire(f, "the source type file name");
+        const std::string ligneSource = f.ligneObligatoire("the source type file name");
         separeDossier(ligneSource, FRepTypeSource, nomType);
         if (FRepTypeSource.empty())
             FRepTypeSource = repertoireRacine() + "Source32\\";
@@ -523,7 +497,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
 
 void TSource::chargeFiltreSource(LecteurTexte& fichier) {
     const std::int64_t ligneDrapeau = fichier.numeroLigne();
-    const std::int32_t drapeau = entierSurLigne(fichier, "the filter flag");
+    const std::int32_t drapeau = fichier.entierSurLigne("the filter flag");
     if (drapeau != 1) {
         if (drapeau != 0)
             throw ErreurFichier(fichier.nomFichier(), ligneDrapeau,
@@ -532,8 +506,8 @@ void TSource::chargeFiltreSource(LecteurTexte& fichier) {
         return;
     }
     const std::int64_t ligneNom = fichier.numeroLigne();
-    const std::string nom = sansBlancsAutour(ligneObligatoire(fichier, "the filter's file name"));
-    const std::string titre = ligneObligatoire(fichier, "the filter's title");
+    const std::string nom = sansBlancsAutour(fichier.ligneObligatoire("the filter's file name"));
+    const std::string titre = fichier.ligneObligatoire("the filter's title");
     aLaLigne(fichier, ligneNom, [&] { ajouteFiltreSource(nom, titre); });
 }
 
@@ -551,7 +525,7 @@ void sauvegardeFichierSources(const std::string& chemin,
 ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
     LecteurTexte f(chemin, Encodage::Cp1252);
     const std::int64_t ligneNombre = f.numeroLigne();
-    const std::int32_t nombre = entierSurLigne(f, "the number of sources");
+    const std::int32_t nombre = f.entierSurLigne("the number of sources");
     if (nombre < 0)
         throw ErreurFichier(f.nomFichier(), ligneNombre,
                             "expected a number of sources, found " + std::to_string(nombre));

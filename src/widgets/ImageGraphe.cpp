@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -38,7 +39,9 @@ QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier)
                          : suffixe == QStringLiteral("bmp") ? "BMP"
                                                             : "PNG";
     const QImage img = imageGraphe(dessin, tailleImageImpression(), kPointsParPouceImpression);
-    if (!img.save(nom, format))
+    // Through a temporary file and a rename, like every file of the suite.
+    QSaveFile sortie(nom);
+    if (!sortie.open(QIODevice::WriteOnly) || !img.save(&sortie, format) || !sortie.commit())
         throw ErreurFichier(nom.toStdString(), "the picture of the chart cannot be written");
     return nom;
 }

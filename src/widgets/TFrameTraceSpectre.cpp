@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -353,7 +355,12 @@ QImage TFrameTraceSpectre::imageGraphique() const {
 
 void TFrameTraceSpectre::sauveGraphique(const QString& nom_fichier) const {
     // The format follows the extension: .png for charts, .JPG for the report's spectrum picture.
-    if (!imageGraphique().save(nom_fichier, nullptr, 95))
+    // Written through a temporary file and a rename, like every file of the suite.
+    QSaveFile fichier(nom_fichier);
+    const QByteArray format = QFileInfo(nom_fichier).suffix().toLower().toLatin1();
+    if (!fichier.open(QIODevice::WriteOnly) ||
+        !imageGraphique().save(&fichier, format.isEmpty() ? nullptr : format.constData(), 95) ||
+        !fichier.commit())
         throw ErreurLvx("Impossible d'écrire le fichier " + nom_fichier.toStdString());
 }
 

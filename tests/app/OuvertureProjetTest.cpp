@@ -137,7 +137,8 @@ void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne_data() {
     const QByteArray uneLigne = "1\r\n";
     QTest::newRow("project file") << "Atelier_exemple.QZ3" << uneLigne << "Atelier_exemple.QZ3";
     QTest::newRow("workstation file") << "Data_Atelier_exemple/PWF.DAT" << uneLigne << "PWF.DAT";
-    QTest::newRow("result file") << "Data_Atelier_exemple/Grille1.txt" << uneLigne << "Grille1.txt";
+    // A damaged result file is not of the project's save: the room opens with its results
+    // invalid (tests/exposure/SauvegardeInterrompueTest.cpp), so it is no row here.
     QTest::newRow("source type not installed")
         << "Data_Atelier_exemple/Source.DAT"
         << QByteArray("1\r\n3\r\nArc\r\n00000099.CG\r\n00000099.QZS\r\n  2.5  2.0  0.9\r\n"

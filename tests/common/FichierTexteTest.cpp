@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace lvx {
 namespace {
 
@@ -48,6 +52,11 @@ TEST(LecteurTexte, ErrorsNameFileLineAndWhatWasFound) {
         {"1\r\n\r\n", true, "data.txt, line 3: expected an integer, found the end of the file"},
         {"12abc", true, "data.txt, line 1: expected an integer, found '12abc'"},
         {"1.5", true, "data.txt, line 1: expected an integer, found '1.5'"},
+        // Non-finite values never reach a computation.
+        {"1\r\nInf", false, "data.txt, line 2: expected a real number, found 'Inf'"},
+        {"-Inf", false, "data.txt, line 1: expected a real number, found '-Inf'"},
+        {"Nan", false, "data.txt, line 1: expected a real number, found 'Nan'"},
+        {"1e999", false, "data.txt, line 1: expected a real number, found '1e999'"},
     };
     for (const auto& c : cas) {
         LecteurTexte l("data.txt", c.contenu, Encodage::Cp1252);
@@ -59,6 +68,51 @@ TEST(LecteurTexte, ErrorsNameFileLineAndWhatWasFound) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+// The line helpers every reader shares, and the checked reads with their bounds.
+TEST(LecteurTexte, LineHelpersAndBoundsNameWhatWasExpected) {
+    struct Cas {
+        std::string contenu;
+        std::function<void(LecteurTexte&)> lire;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"", [](LecteurTexte& l) { l.ligneObligatoire("the title"); },
+         "f.txt, line 1: expected the title, found the end of the file"},
+        {" 12 \r\nx y\r\n",
+         [](LecteurTexte& l) {
+             EXPECT_EQ(l.entierSurLigne("a count"), 12);
+             l.entierSurLigne("a count");
+         },
+         "f.txt, line 2: expected a count (an integer), found \"x y\""},
+        {"\r\n", [](LecteurTexte& l) { l.reelSurLigne("a length"); },
+         "f.txt, line 1: expected a length (a real), found an empty line"},
+        {"-600", [](LecteurTexte& l) { l.lireReelEntre("the duration (s)", 0, 86400); },
+         "f.txt, line 1: expected the duration (s) between 0 and 86400, found -600"},
+        {"0", [](LecteurTexte& l) { l.lireReelPositif("a length (m)"); },
+         "f.txt, line 1: expected a length (m) (greater than 0), found 0"},
+        {"2147483647", [](LecteurTexte& l) { l.lireEntierEntre("the cells", 1, 1000); },
+         "f.txt, line 1: expected the cells between 1 and 1000, found 2147483647"},
+        // Files that are not text in the expected encoding are refused whole.
+        {std::string("\xFF\xFE"
+                     "1\0",
+                     4),
+         [](LecteurTexte&) {},
+         "f.txt, line 1: expected a text in Windows-1252, found a text in UTF-16"},
+    };
+    for (const auto& c : cas) {
+        try {
+            LecteurTexte l("f.txt", c.contenu, Encodage::Cp1252);
+            c.lire(l);
+            ADD_FAILURE() << "no error for " << c.contenu;
+        } catch (const ErreurFichier& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(sansBlancsAutour(" \t a b \r\n"), "a b");
+    EXPECT_EQ(champsDe(" a\tb  c "), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_THROW(LecteurTexte("g.txt", std::string("1 2\0 3", 6), Encodage::Utf8), ErreurFichier);
 }
 
 TEST(LecteurTexte, MissingFileIsNamed) {

@@ -289,7 +289,11 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
          "LfiltrePWM1.txt, line 4: filter \"ZZZZ\""},
         {"  1\r\n 0\r\nOui\r\n", "LfiltrePWM1.txt, line 4: list 1 answers \"Oui\""},
         {"  2\r\n 0\r\nNon\r\n", "LfiltrePWM1.txt, line 4: expected the number of good filters"},
-        {"  1\r\n-1\r\nNon\r\n", "LfiltrePWM1.txt, line 2: expected a number of good filters"},
+        {"  1\r\n-1\r\nNon\r\n",
+         "LfiltrePWM1.txt, line 2: expected the number of good filters between 0 and"},
+        // A count beyond what the rest of the file could hold is refused before allocating.
+        {"1200800000\r\n 0\r\nNon\r\n",
+         "LfiltrePWM1.txt, line 1: expected the number of lists between 0 and 5, found 1200800000"},
         {"  1\r\n 0\r\n", "LfiltrePWM1.txt, line 3: expected the answer of list 1"},
     };
     for (const Cas& c : cas) {

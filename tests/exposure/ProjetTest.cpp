@@ -59,9 +59,9 @@ TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(p.getRepertoireRapport(), d1.racine() + "Report_Atelier/");
     EXPECT_TRUE(std::filesystem::is_directory(d1.chemin() / "Report_Atelier"));
     EXPECT_FALSE(std::filesystem::exists(d1.chemin() / "Atelier.QBK"));
-    // Three lines, Windows-1252, CRLF.
+    // Three lines and the number of the save, Windows-1252, CRLF.
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3"), "Atelier de fonderie\r\nCoul\xE9"
-                                                       "e \x97 four \xE0 arc\r\n1\r\n");
+                                                       "e \x97 four \xE0 arc\r\n1\r\n1\r\n");
 
     TProjet q(test::racineInstallee());
     q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
@@ -93,7 +93,7 @@ TEST_F(Projet, BackupHoldsThePreviousSave) {
     p.sauvegardeProjet();
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), premiere);
     const std::string deuxieme = lireOctets(d1.chemin() / "Atelier.QZ3");
-    EXPECT_EQ(deuxieme, "Deuxi\xE8me\r\n\r\n0\r\n");
+    EXPECT_EQ(deuxieme, "Deuxi\xE8me\r\n\r\n0\r\n2\r\n");
     p.initTitresModeSaisieConfig("Troisième", "", TypeModeSaisieConfiguration::Standard);
     p.sauvegardeProjet();
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), deuxieme);

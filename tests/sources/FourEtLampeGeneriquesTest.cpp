@@ -176,6 +176,7 @@ TEST(FourGenerique, OpeningCurveAndDescriptors) {
     EXPECT_EQ(r.nombreDeParametres() + r.nombreDeParties(), 0);
 
     // Block: five descriptors; the emitter writes nothing.
+    r.fixerDescripteur("formeOuverture", 0);
     EcrivainTexte e;
     r.sauverReflecteur(e);
     f.emetteur->sauverEmetteurPrimaire(e);
@@ -186,6 +187,36 @@ TEST(FourGenerique, OpeningCurveAndDescriptors) {
     EcrivainTexte e2;
     g.reflecteur->sauverReflecteur(e2);
     EXPECT_EQ(e2.contenu(), e.contenu());
+}
+
+// A furnace block read from a room file: a form outside its codes, an opening of hundreds of
+// metres (its surface would be sampled for hours), no opening at all, or a temperature below
+// absolute zero is refused at the descriptor's line.
+TEST(FourGenerique, FaultyBlocksAreRefusedAtTheirLine) {
+    struct Cas {
+        const char* nom;
+        double forme, diametre, temperature;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"form", 3, 0.5, 1000, "line 2: expected the opening's form (0 or 1), found 3"},
+        {"huge", 0, 32767, 1000,
+         "line 4: expected the opening's diameter (m) between 0 and 20, found 32767"},
+        {"none", 0, 0, 1000, "line 1: expected an opening of some size (m), found 0"},
+        {"cold", 0, 0.5, -300, "line 10: expected the furnace's temperature (°C) between"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModeleFourGenerique f = TFourGenerique::creer();
+        f.reflecteur->fixerDescripteur("formeOuverture", c.forme);
+        f.reflecteur->fixerDescripteur("diametreOuvertureMetre", c.diametre);
+        f.reflecteur->fixerDescripteur("temperatureDegree", c.temperature);
+        EcrivainTexte e;
+        f.reflecteur->sauverReflecteur(e);
+        LecteurTexte l("Source.DAT", e.contenu(), Encodage::Cp1252);
+        attendreErreur([&] { TFourGenerique::creer().reflecteur->chargerReflecteur(l); },
+                       std::string("Source.DAT, ") + c.attendu);
+    }
 }
 
 TEST_F(RacineInstallee, BlackDiscOnItsAxisGivesPiLRSquaredOverRSquaredPlusHSquared) {

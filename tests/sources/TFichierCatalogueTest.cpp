@@ -67,11 +67,25 @@ TEST_F(TableFours, ReadsRecordsUntilTheFirstShortLine) {
     EXPECT_THROW(t->extraireEntete(7), ErreurLvx);
 }
 
-TEST_F(TableFours, HeadingOnlyAndThirdLineEmpty) {
-    ecrire("heading\r\n");
-    EXPECT_TRUE(lire()->getEnregistrements().empty());
-    ecrire("");
-    EXPECT_TRUE(lire()->getEnregistrements().empty());
+// A table of no record is a damaged installation: an error naming the file, never an empty
+// catalogue; so are a table saved in UTF-16 and a binary file.
+TEST_F(TableFours, EmptyUtf16OrBinaryTablesAreRefused) {
+    for (const std::string& contenu :
+         {std::string("heading\r\n"), std::string(), std::string("\xFF\xFEh\0e\0", 6),
+          std::string("\x7F"
+                      "ELF\x02\x01\0\0\0\0",
+                      10)}) {
+        ecrire(contenu);
+        try {
+            lire();
+            ADD_FAILURE() << "accepted: " << contenu;
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(e.fichier().find("FOURS"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(TableFours, ThirdLineEmptyEndsTheTable) {
     ecrire("heading\n1#00000101#3#Four#1200#2#1\n\n2#00000102#1#Four#1500#1#9\n"); // LF alone
     EXPECT_EQ(lire()->getEnregistrements().size(), 1u);
 }
