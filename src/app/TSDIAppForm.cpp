@@ -9,6 +9,7 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
+#include "report/TDocRTFLumivex.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
 #include <QAction>
@@ -381,8 +382,7 @@ void TSDIAppForm::ajouteProjetRecent(const QString& fichier) {
 
 void TSDIAppForm::TesteActivationBouton() {
     Disponibilites d;
-    // A report can be assembled once the report layer provides it (see fermeRapportOuvert).
-    d.rapport = false;
+    d.rapport = true;
     d.guide = !FGuide.isEmpty() && QFileInfo::exists(FGuide);
     FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, d);
     for (std::size_t i = 0; i < kNbCommandes; ++i)
@@ -442,7 +442,7 @@ void TSDIAppForm::fermeRapportOuvert() {
     if (!FProjet || !FProjet->rapportOuvert())
         return;
     try {
-        FProjet->indiqueRapportOuvert(false);
+        FProjet->fermeRapport();
     } catch (const std::exception& e) {
         FErreur(this, texte(e.what()));
     }
@@ -606,7 +606,20 @@ void TSDIAppForm::Act_Projet_ModifierTitreExecute() {
 }
 
 void TSDIAppForm::Act_Rapport_CreerExecute() {
-    // Enabled only once reports can be assembled (TesteActivationBouton).
+    if (!FProjet)
+        return;
+    // An open report is written out before a new one starts: the user says so first.
+    if (FProjet->rapportOuvert() && !FQuestion(this, info(6))) {
+        TesteActivationBouton();
+        return;
+    }
+    try {
+        FProjet->creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
+        Frame_Graph_general->sauveImageGraphGeneral(
+            texte(resoudreChemin(FProjet->getRepertoireRapport() + "LOCAL.png")));
+    } catch (const std::exception& e) {
+        FErreur(this, texte(e.what()));
+    }
     TesteActivationBouton();
 }
 

@@ -4,6 +4,7 @@
 #include "app/TSDIAppForm.hpp"
 #include "app/TextesLumivex.hpp"
 
+#include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
@@ -16,12 +17,14 @@
 #include <QAction>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using lvx::Commande;
 using C = lvx::Commande;
 
@@ -123,6 +126,7 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
     std::int32_t choix = 1;
     scripteFenetres(f, choix);
     lvx::test::DossierTemporaire dossier;
+    std::string rapport;
 
     const std::set<Commande> ouvert =
         avec({C::Act_Projet_ModifierTitre, C::FileSaveAs1, C::Act_Local_Modifier,
@@ -141,7 +145,7 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
     const std::set<Commande> unFiltre =
         avec({C::Act_FiltrePWF_Modifier, C::Act_FiltrePWF_Supprimer}, fixe);
     const std::set<Commande> tousFiltres = sans({C::Act_FiltrePWF_ajouter}, unFiltre);
-    const std::set<Commande> enregistre = avec({C::FileSave1}, tousFiltres);
+    const std::set<Commande> enregistre = avec({C::FileSave1, C::Act_Rapport_Creer}, tousFiltres);
     const std::set<Commande> calcule =
         avec({C::Act_resultats_PWFixe, C::Act_resultats_Grille, C::Act_FiltrePWF_automatique,
               C::Act_FiltreGrille_Automatique},
@@ -176,6 +180,16 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
          [&] { QVERIFY(f.enregistreSous(QString::fromStdString(dossier.racine() + "Essai"))); },
          enregistre},
         {"computed", [&] { declenche(C::Act_Calcul_EvalRisque); }, calcule},
+        {"a report opened",
+         [&] {
+             declenche(C::Act_Rapport_Creer);
+             QVERIFY(f.projetCourant()->rapportOuvert());
+             QVERIFY(f.action(C::Act_Rapport_Creer)->isChecked());
+             rapport = f.projetCourant()->getNomFichRapport();
+             QVERIFY(fs::exists(lvx::resoudreChemin(f.projetCourant()->getRepertoireRapport() +
+                                                    "LOCAL.png")));
+         },
+         calcule},
         {"a workstation modified: results invalid",
          [&] {
              choix = 1;
@@ -196,6 +210,10 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
         QVERIFY2(ecarts.isEmpty(), qPrintable(QString::fromLatin1(e.nom) + QStringLiteral(": ") +
                                               ecarts.join(QStringLiteral(", "))));
     }
+    // The modification wrote the open report out and closed it.
+    QVERIFY(!f.projetCourant()->rapportOuvert());
+    QVERIFY(!f.action(C::Act_Rapport_Creer)->isChecked());
+    QVERIFY2(fs::exists(lvx::resoudreChemin(rapport)), rapport.c_str());
     QCOMPARE(f.projetCourant()->getNbPWFixe(), 2);
     QVERIFY(f.projetCourant()->getTousLesPostesFixesOntunFiltre());
     QVERIFY(!f.projetCourant()->getCalculEffectue());
