@@ -6,6 +6,7 @@
 #include "app/TForm_Saisie_PosteFixe.hpp"
 #include "app/TForm_Saisie_PosteMobile.hpp"
 #include "app/TForm_Saisie_Projet.hpp"
+#include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_selection_Liste.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -76,6 +77,9 @@ void installeFenetresSaisie(TSDIAppForm& fenetre) {
         else
             dialogue.initListBox(demande.genre, vue.get());
         return dialogue.exec() == QDialog::Accepted;
+    };
+    f.saisieSource = [&fenetre](QWidget*, TEtatCourant&, TSaisieSource& saisie) {
+        return unique<TForm_Saisie_Source>(fenetre).executer(saisie) == QDialog::Accepted;
     };
     fenetre.TesteActivationBouton();
 }

@@ -1,0 +1,319 @@
+// Choosing a source: the catalogue table model, the selection window (sorting, categories,
+// type-ahead) and the source window (families, pictures, position, simplified mode, layouts).
+#include "app/FamillesSource.hpp"
+#include "app/TEtatCourant.hpp"
+#include "app/TFenetreSelectionDansBase.hpp"
+#include "app/TForm_Saisie_Source.hpp"
+#include "app/TFrameSaisieDistanceTemps.hpp"
+#include "app/TFrame_Graph_Coordonnee.hpp"
+#include "app/TFrame_Saisie_multisources.hpp"
+#include "app/TModeleCatalogue.hpp"
+#include "exposure/TProjet.hpp"
+#include "sources/CataloguesSysteme.hpp"
+#include "sources/TTypeDeSource.hpp"
+#include "widgets/TFrame_Valide.hpp"
+
+#include "SaisieEssai.hpp"
+#include "support/MainTestFenetre.hpp"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using lvx::TEtatCourant;
+using lvx::TPoint3DLvx;
+using lvx::TypeMode;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed messages in a language, with the installed catalogue beside them; the
+// pictures are a copy the test may damage.
+class RacineSources {
+public:
+    explicit RacineSources(const std::string& langue) : FInstallation(langue) {
+        const fs::path r = FInstallation.dossier().chemin();
+        const fs::path installee = lvx::test::racineInstallee();
+        for (const auto& d : fs::directory_iterator(installee))
+            if (d.is_directory() && !fs::exists(r / d.path().filename()) &&
+                d.path().filename() != "JPG")
+                fs::create_directory_symlink(d.path(), r / d.path().filename());
+        for (const auto& f : fs::directory_iterator(installee / "EXE"))
+            if (!fs::exists(r / "EXE" / f.path().filename()))
+                fs::create_symlink(f.path(), r / "EXE" / f.path().filename());
+        fs::copy(installee / "JPG", r / "JPG");
+        lvx::initialiserCataloguesSysteme(FInstallation.dossier().racine());
+    }
+    ~RacineSources() { lvx::libererCataloguesSysteme(); }
+    fs::path chemin() const { return FInstallation.dossier().chemin(); }
+
+private:
+    lvx::test::InstallationEnLangue FInstallation;
+};
+
+// Answers the next modal selection window: the row whose code is `code`, then OK.
+void choisiraDansLaSelection(const std::string& code) {
+    QTimer::singleShot(0, [code] {
+        auto* f = qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+        QVERIFY(f != nullptr);
+        QVERIFY(f->selectionneCode(code));
+        f->Frame_Valide1->BitBtnOK->click();
+    });
+}
+
+} // namespace
+
+class SaisieSourceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RacineSources> FRacine;
+    std::unique_ptr<lvx::TProjet> FProjet;
+    std::unique_ptr<TEtatCourant> FEtat;
+
+    void prepare(const std::string& langue) {
+        FEtat.reset();
+        FProjet.reset();
+        FRacine.reset();
+        FRacine = std::make_unique<RacineSources>(langue);
+        FProjet = std::make_unique<lvx::TProjet>(FRacine->chemin().string() + "/");
+        FProjet->initDimensionsLocal(10, 6, 4);
+        FEtat = std::make_unique<TEtatCourant>();
+        FEtat->projetCourant = FProjet.get();
+        FEtat->sourceCourante = std::make_unique<lvx::TSource>();
+    }
+
+private Q_SLOTS:
+    void init() { prepare("fr"); }
+    void cleanup() {
+        FEtat.reset();
+        FProjet.reset();
+        FRacine.reset();
+    }
+
+    // The model of every family's table passes Qt's model checks, unfiltered, narrowed by
+    // category and sorted through the search proxy.
+    void modeleDeChaqueFamille() {
+        for (const lvx::FamilleSource& f : lvx::famillesSource()) {
+            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            lvx::TModeleCatalogue m(t, f.colonnes);
+            QAbstractItemModelTester testeur(&m,
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+            lvx::TFiltreRecherche proxy;
+            proxy.setSourceModel(&m);
+            QAbstractItemModelTester testeurProxy(
+                &proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QCOMPARE(m.rowCount(), static_cast<int>(t.getEnregistrements().size()));
+            QCOMPARE(m.columnCount(), static_cast<int>(f.colonnes.size()));
+            QVERIFY(!m.headerData(0, Qt::Horizontal).toString().isEmpty());
+            if (const auto cats = t.extraireCategories()) {
+                m.filtre(cats->back(), {});
+                QCOMPARE(m.rowCount(),
+                         static_cast<int>(t.filtrerEnregistrements(cats->back(), {}).size()));
+            }
+            proxy.sort(0, Qt::DescendingOrder);
+            proxy.cherche(QStringLiteral("zzz-nothing"));
+            QCOMPARE(proxy.rowCount(), 0);
+        }
+    }
+
+    // Typed letters go from the list to the search field and keep the rows that contain them;
+    // Return takes the row; a numeric column sorts by value.
+    void selectionParFrappe() {
+        const lvx::FamilleSource& f = lvx::familleDeGenre(1);
+        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
+                                         "00000007");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.codeChoisi(), std::string("00000007"));
+        d.Liste->setFocus();
+        QTest::keyClicks(d.Liste, QStringLiteral("GERMI"));
+        QCOMPARE(d.EditRecherche->text(), QStringLiteral("GERMI"));
+        QCOMPARE(d.filtreRecherche()->rowCount(), 1);
+        QCOMPARE(d.codeChoisi(), std::string("00000006"));
+        QTest::keyClick(d.EditRecherche, Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.referenceChoisie(), std::string("Tube germicide 30 W"));
+
+        // Column 0 shows the power (W): sorted as numbers, 18 < 30 < 2000.
+        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
+                                          {});
+        d2.Liste->sortByColumn(0, Qt::AscendingOrder);
+        double avant = -1;
+        for (int i = 0; i < d2.filtreRecherche()->rowCount(); ++i) {
+            const double v = d2.filtreRecherche()->index(i, 0).data().toString().toDouble();
+            QVERIFY2(v >= avant, qPrintable(QString::number(v)));
+            avant = v;
+        }
+        // A selection by category lists that category only.
+        d2.toutesPossibilites(false);
+        const auto cats = t.extraireCategories();
+        QVERIFY(cats.has_value());
+        QCOMPARE(d2.modele()->rowCount(),
+                 static_cast<int>(t.filtrerEnregistrements(
+                                       d2.ComboCategorie->currentData().toString().toStdString(),
+                                       d2.ComboSousCategorie->currentData().toString().toStdString())
+                                      .size()));
+        QVERIFY(d2.modele()->rowCount() < static_cast<int>(t.getEnregistrements().size()));
+    }
+
+    void coupeEnLignes() {
+        const QString l = QString(QStringLiteral("abcdefghij ")).repeated(8);
+        const QStringList lignes =
+            lvx::TFenetreSelectionDansBase::coupeEnLignes(l).split(QLatin1Char('\n'));
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes[0].count(QLatin1Char(' ')), 7); // the 7th word takes it to 70 letters
+    }
+
+    // Each family's button opens its table; the row chosen gives the type files, the genre,
+    // the reference and the picture.
+    void chaqueFamille() {
+        for (const lvx::FamilleSource& f : lvx::famillesSource()) {
+            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            const auto& dernier = t.getEnregistrements().back();
+            const std::string code = t.extraireCodeTovel(dernier);
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source d(*FEtat);
+            d.preparer(lvx::TSaisieSource{});
+            QVERIFY(!d.Frame_Valide1->BitBtnOK->isEnabled());
+            choisiraDansLaSelection(code);
+            d.boutonFamille(f.genre)->click();
+            const lvx::TSource& s = *FEtat->sourceCourante;
+            QCOMPARE(s.getNomFichSource(), code + ".QZS");
+            QCOMPARE(s.getNomCourbe(), code + ".CG");
+            QCOMPARE(int(s.getNumGenreSource()), int(f.genre));
+            QCOMPARE(s.getCodeTovelSource(), code);
+            QCOMPARE(s.getReferenceSource(), t.extraireReference(dernier));
+            QVERIFY(d.boutonFamille(f.genre)->isChecked());
+            QVERIFY(d.Frame_Valide1->BitBtnOK->isEnabled());
+            QVERIFY2(!d.ImageSource->isHidden(), code.c_str());
+            const QString image = lvx::TForm_Saisie_Source::nomImageSource(f.genre, code + ".QZS");
+            QVERIFY(image.endsWith(f.genre == 3 ? QStringLiteral("Csoud.Jpg")
+                                                : QString::fromStdString("C" + code + ".jpg")));
+            QVERIFY(d.windowTitle().contains(QString::fromStdString(s.getReferenceSource())));
+        }
+    }
+
+    // A row naming a missing type file, then an unreadable picture: a message, the working
+    // source unchanged; the picture is hidden and the choice stands.
+    void mauvaisesEntrees() {
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.choisitSourceDeBase(1, "99999999", "Absente"));
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+        QCOMPARE(int(FEtat->sourceCourante->getNumGenreSource()), 2);
+
+        std::ofstream(FRacine->chemin() / "JPG" / "C00000005.jpg") << "not a picture";
+        d.choisitSourceDeBase(2, "00000005", "Autre");
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000005.QZS"));
+        QVERIFY(d.ImageSource->isHidden());
+    }
+
+    // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
+    // (90, 180, 90); a new source starts turned by (90, 180, 180).
+    void modeSimplifie() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        lvx::TSaisieSource saisie;
+        saisie.simplifie = true;
+        saisie.distance = 3;
+        saisie.duree = 600;
+        d.preparer(saisie);
+        QVERIFY(d.PanelPosition->isHidden());
+        QVERIFY(!d.FrameSaisieDistanceTemps1->isHidden());
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY(d.valide());
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getX(), 0.0);
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getY(), 2.5);
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getZ(), 1.5);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{90, 180, 90}));
+        QCOMPARE(d.FrameSaisieDistanceTemps1->getDistanceExpositionMetre(), 3.0);
+
+        lvx::TForm_Saisie_Source d2(*FEtat);
+        d2.preparer(lvx::TSaisieSource{});
+        d2.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY(d2.valide());
+        QCOMPARE(FEtat->sourceCourante->Inclinaison(), (std::array<double, 3>{90, 180, 180}));
+    }
+
+    // A 3 × 2 layout that fits is handed to the main window; one that leaves the room is
+    // refused with a message and the window stays open.
+    void disposition() {
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        d.BtnMultisource->setChecked(true);
+        auto* m = d.Frame_Saisie_multisources1;
+        m->EditNx->setValue(3);
+        m->EditNy->setValue(2);
+        m->EditdeltaX->setText(QStringLiteral("3"));
+        Q_EMIT m->EditdeltaX->editingFinished();
+        m->EditDeltaY->setText(QStringLiteral("4"));
+        Q_EMIT m->EditDeltaY->editingFinished();
+        std::int32_t nx = 0, ny = 0;
+        double dx = 0, dy = 0;
+        d.RecupMultisource(nx, ny, dy, dx);
+        QCOMPARE(nx, 3);
+        QCOMPARE(ny, 2);
+        QCOMPARE(dx, 3.0);
+        QCOMPARE(dy, 4.0);
+        d.Frame_Graph_Coordonnee1->initDonnees(TPoint3DLvx(1, 1, 3), 2);
+        QVERIFY(d.valide()); // last copy at (7, 5): inside the 10 × 6 m room
+        QCOMPARE(FEtat->sourceCourante->getCentreSourceDansRepereGeneral().getY(), 1.0);
+        QVERIFY(boites.FMessages.isEmpty());
+
+        // From y = 1 m a spacing of 6 m puts the second row at 7 m, outside.
+        m->EditDeltaY->setText(QStringLiteral("6"));
+        Q_EMIT m->EditDeltaY->editingFinished();
+        d.show();
+        d.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY(d.isVisible());
+    }
+
+    void captures_data() {
+        QTest::addColumn<QString>("langue");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+    void captures() {
+        QFETCH(QString, langue);
+        prepare(langue.toStdString());
+        const QString suffixe = QStringLiteral("_") + langue;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(1, "00000006", "Tube germicide 30 W");
+        d.show();
+        QVERIFY(lvx::test::capture(d, QStringLiteral("TForm_Saisie_Source") + suffixe));
+        const lvx::FamilleSource& f = lvx::familleDeGenre(1);
+        lvx::TFenetreSelectionDansBase s(lvx::catalogueSysteme(f.table), f.colonnes, f.largeurs,
+                                         lvx::libelle(588) + QLatin1Char(' ') +
+                                             lvx::libelle(f.messageTitre),
+                                         {}, 21, "00000007");
+        s.show();
+        QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
+    }
+};
+
+LVX_QTEST_MAIN(SaisieSourceTest)
+#include "SaisieSourceTest.moc"
