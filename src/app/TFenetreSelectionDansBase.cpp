@@ -73,10 +73,15 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(
     Liste->setAlternatingRowColors(true);
     Liste->setWordWrap(false);
     Liste->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its contents, within its width in characters (the widest kept to
+    // a readable size); the last one takes what is left.
+    Liste->resizeColumnsToContents();
     const int carac = Liste->fontMetrics().averageCharWidth();
-    // Widths are given in characters; the widest columns are kept to a readable size.
-    for (std::size_t i = 0; i < largeurs.size() && i < colonnes.size(); ++i)
-        Liste->setColumnWidth(static_cast<int>(i), std::min(largeurs[i], 40) * carac + 8);
+    for (std::size_t i = 0; i < largeurs.size() && i < colonnes.size(); ++i) {
+        const int c = static_cast<int>(i);
+        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c),
+                                          std::min(largeurs[i], 40) * carac + 16));
+    }
     disposition->addWidget(Liste, 1);
     Liste->installEventFilter(this);
     EditRecherche->installEventFilter(this);

@@ -87,7 +87,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
     FFamilles->addButton(SpdBtnAucune, 0);
     gauche->addWidget(familles);
     ImageSource = new QLabel(this);
-    ImageSource->setMinimumSize(200, 150);
+    ImageSource->setFixedSize(240, 180);
     ImageSource->setAlignment(Qt::AlignCenter);
     gauche->addWidget(ImageSource, 1);
     LabelDescription = new QLabel(this);
@@ -111,7 +111,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
     position->setContentsMargins(0, 0, 0, 0);
     Frame_Graph_Coordonnee1 = new TFrame_Graph_Coordonnee(PanelPosition);
     position->addWidget(Frame_Graph_Coordonnee1);
-    BtnMultisource = new QPushButton(libelle(59), PanelPosition);
+    BtnMultisource = new QPushButton(libelle(63), PanelPosition);
     BtnMultisource->setCheckable(true);
     position->addWidget(BtnMultisource);
     Frame_Saisie_multisources1 = new TFrame_Saisie_multisources(PanelPosition);
@@ -277,7 +277,7 @@ void TForm_Saisie_Source::majImage() {
         ImageSource->hide();
     } else {
         ImageSource->setPixmap(
-            image.scaled(ImageSource->minimumSize() * 1.5, Qt::KeepAspectRatio,
+            image.scaled(ImageSource->size(), Qt::KeepAspectRatio,
                          Qt::SmoothTransformation));
         ImageSource->show();
     }
