@@ -4,6 +4,8 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
+#include "app/PlagesReflecteurs.hpp"
+#include "app/TFenetreSaisieReflecteur.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -290,6 +293,56 @@ private Q_SLOTS:
         QVERIFY(d.isVisible());
     }
 
+    // The ranges of the reflector sliders follow the main length; the lamp's power starts at
+    // the next whole watt above its minimum. Kind 3 is the lamp (entry: minimum power, W).
+    void plages_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<double>("entree");
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::newRow("circular 70: glass") << 0 << 70.0 << 0 << 28 << 68;
+        QTest::newRow("parabolic 200: width") << 1 << 200.0 << 0 << 115 << 205;
+        QTest::newRow("parabolic 200: depth") << 1 << 200.0 << 1 << 71 << 166;
+        QTest::newRow("parabolic 200: luminous length") << 1 << 200.0 << 2 << 14 << 112;
+        QTest::newRow("tube grid 140: spacing") << 2 << 140.0 << 0 << 59 << 555;
+        QTest::newRow("lamp 35.2 W") << 3 << 35.2 << 0 << 36 << 20000;
+        QTest::newRow("lamp 36 W") << 3 << 36.0 << 0 << 37 << 20000;
+    }
+    void plages() {
+        QFETCH(int, genre);
+        QFETCH(double, entree);
+        QFETCH(int, champ);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        if (genre == 3) {
+            QCOMPARE(lvx::puissanceLampeProposee(entree), min);
+            QCOMPARE(lvx::plagePuissanceLampe(entree), (lvx::Plage{min, max}));
+            return;
+        }
+        lvx::TFenetreSaisieReflecteur f(static_cast<lvx::GenreReflecteur>(genre), {});
+        f.modifiePrincipal(static_cast<int>(entree));
+        const QSlider* c = f.CurseursDependants.at(static_cast<std::size_t>(champ));
+        QCOMPARE(c->minimum(), min);
+        QCOMPARE(c->maximum(), max);
+    }
+
+    // Defaults shown, a value pushed out of the new range is clamped, the alert shows at the
+    // next move of that slider; values entered come back in window order.
+    void reflecteurParabolique() {
+        lvx::TFenetreSaisieReflecteur f(lvx::GenreReflecteur::Parabolique, {});
+        QCOMPARE(f.valeurs(), (std::vector<int>{200, 150, 100, 60, 50}));
+        f.modifiePrincipal(100); // width 150 > trunc(100 / 0.974) = 102
+        QCOMPARE(f.valeurs()[1], 102);
+        QVERIFY(f.AlertesDependants[0]->isHidden());
+        Q_EMIT f.CurseursDependants[0]->sliderMoved(100);
+        QVERIFY(!f.AlertesDependants[0]->isHidden());
+        QCOMPARE(f.AlertesDependants[0]->toolTip(), QStringLiteral("Valeur ramenée dans les limites du curseur"));
+        lvx::TFenetreSaisieReflecteur g(lvx::GenreReflecteur::Circulaire, {80, 60, 50, 70});
+        QCOMPARE(g.valeurs(), (std::vector<int>{80, 60, 50, 70}));
+        QCOMPARE(g.CurseurBrillance->toolTip(), QStringLiteral("70%"));
+    }
+
     void captures_data() {
         QTest::addColumn<QString>("langue");
         QTest::newRow("fr") << "fr";
@@ -312,6 +365,15 @@ private Q_SLOTS:
                                          {}, 21, "00000007");
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
+        for (const auto& [g, nom] :
+             {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
+              std::pair{lvx::GenreReflecteur::Parabolique, "Parabolique"},
+              std::pair{lvx::GenreReflecteur::AGrille, "AGrille"}}) {
+            lvx::TFenetreSaisieReflecteur r(g, {});
+            r.show();
+            QVERIFY(lvx::test::capture(r, QStringLiteral("TFenetreSaisieReflecteur") +
+                                              QString::fromLatin1(nom) + suffixe));
+        }
     }
 };
 
