@@ -4,6 +4,10 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
+#include "app/TForm_Saisie_SourceConfigMesure.hpp"
+#include "app/TFrame_Graph_temps.hpp"
+#include "geometry/TVecteur.hpp"
+#include "sources/TCatalogueSimplifie.hpp"
 #include "app/PlagesReflecteurs.hpp"
 #include "app/TFenetreSaisieReflecteur.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
@@ -24,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -343,6 +348,61 @@ private Q_SLOTS:
         QCOMPARE(g.CurseurBrillance->toolTip(), QStringLiteral("70%"));
     }
 
+    // The measurement configuration: the observer at the reference distance from the emitting
+    // surfaces on the source's axis, looking along the reference direction turned with the
+    // source; damaged catalogues are named and change nothing.
+    void configurationMesure() {
+        lvx::test::BoitesEnregistrees boites;
+        const fs::path cat = FRacine->chemin() / "Cat";
+        fs::create_directories(cat);
+        for (const char* d : {"Source32", "Courbes"})
+            fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
+        lvx::ecrireLignesTexte((cat / "Atelier.Lst").string(),
+                               {"00000006 Tube de l'atelier", "00000004 Lampe de l'etabli"});
+        lvx::ecrireLignesTexte((cat / "Absente.Lst").string(), {"99999999 Absente"});
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
+        w.preparer();
+        QVERIFY(!w.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(w.ouvreCatalogue(QString::fromStdString((cat / "Atelier.Lst").string())));
+        QCOMPARE(w.ComboSources->count(), 2);
+        QCOMPARE(w.ComboSources->currentIndex(), 1);
+        for (const char* mauvais : {"Absente.Lst", "Manque.Lst"}) {
+            QVERIFY(!w.ouvreCatalogue(QString::fromStdString((cat / mauvais).string())));
+            QVERIFY2(boites.FMessages.last().contains(QString::fromLatin1(mauvais).left(7)) ||
+                         boites.FMessages.last().contains(QStringLiteral("99999999")),
+                     qPrintable(boites.FMessages.last()));
+            QCOMPARE(w.ComboSources->count(), 2);
+        }
+        const std::string avant = FEtat->sourceCourante->getNomFichSource();
+        w.Frame_Graph_temps1->init_Temps(600);
+        w.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(avant != "00000004.QZS");
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(s.getNomFichSource(), std::string("00000004.QZS"));
+        QCOMPARE(int(s.getNumGenreSource()), 9);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{90, 180, 90}));
+        const lvx::TPosteWMobil& m = FEtat->posteMobileCourant;
+        QCOMPARE(m.indiceMaxPoints(), 1);
+        QCOMPARE(m.getTempsPoint(1), 600.0);
+        const lvx::RcObservateur& obs = s.getTypeSource().getObservateurDeReference();
+        TPoint3DLvx centre;
+        s.getTypeSource().getCentreDansrepereSource().dansRepereGeneral(
+            s.getRepereSourceVersGeneral(), s.getCentreSourceDansRepereGeneral(), centre);
+        QVERIFY(qAbs(centre.distance(m.coordPoint(1)) - obs.dist) < 1e-9);
+        lvx::TVecteur v, attendu;
+        v.initVecteurUnitaireApartirDeObservateur(obs);
+        v.dansNouveauRepere(s.getRepereSourceVersGeneral(), attendu);
+        const lvx::TVecteur& axe = m.getAxeVisionPoint(1);
+        QVERIFY2(qAbs(axe.getX() - attendu.getX()) < 1e-6 &&
+                     qAbs(axe.getY() - attendu.getY()) < 1e-6 &&
+                     qAbs(axe.getZ() - attendu.getZ()) < 1e-6,
+                 qPrintable(QStringLiteral("%1 %2 %3 / %4 %5 %6")
+                                .arg(axe.getX()).arg(axe.getY()).arg(axe.getZ())
+                                .arg(attendu.getX()).arg(attendu.getY()).arg(attendu.getZ())));
+    }
+
     void captures_data() {
         QTest::addColumn<QString>("langue");
         QTest::newRow("fr") << "fr";
@@ -365,6 +425,13 @@ private Q_SLOTS:
                                          {}, 21, "00000007");
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
+        {
+            lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
+            w.preparer();
+            w.show();
+            QVERIFY(lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") +
+                                              suffixe));
+        }
         for (const auto& [g, nom] :
              {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
               std::pair{lvx::GenreReflecteur::Parabolique, "Parabolique"},
