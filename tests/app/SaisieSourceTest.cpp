@@ -4,6 +4,7 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
+#include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "geometry/TVecteur.hpp"
@@ -33,6 +34,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -231,6 +233,33 @@ private Q_SLOTS:
         d.choisitSourceDeBase(2, "00000005", "Autre");
         QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000005.QZS"));
         QVERIFY(d.ImageSource->isHidden());
+    }
+
+    // The spectral characteristics open the spectrum window on the source's record, its save
+    // button enabled only while a report is open; F1 there opens the guide at its page.
+    void caracteristiquesSpectrales() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(!d.BtnCaracSpectrales->isEnabled());
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        int page = 0;
+        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        bool vue = false;
+        QTimer::singleShot(0, [&vue] {
+            auto* f = qobject_cast<lvx::TForm_SaisieSpectre*>(QApplication::activeModalWidget());
+            QVERIFY(f != nullptr);
+            vue = true;
+            QVERIFY(!f->boutonSauveGraph()->isEnabled());
+            QVERIFY(f->tableSpectre()->rowCount() > 1);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTest::keyClick(f->tableSpectre(), Qt::Key_F1);
+            f->accept();
+        });
+        d.BtnCaracSpectrales->click();
+        lvx::remplaceOuvreurAide({});
+        QVERIFY(vue);
+        QCOMPARE(page, 29);
     }
 
     // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
