@@ -3,6 +3,7 @@
 
 #include "app/FamillesSource.hpp"
 #include "app/TEtatCourant.hpp"
+#include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
@@ -81,6 +82,26 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
     SpdBtnSoud = boutonFamille(3);
     SpdBtnFour = boutonFamille(4);
     SpdBtnAutre = boutonFamille(5);
+    SpeedButtonFourGenerique = new QToolButton(familles);
+    SpeedButtonFourGenerique->setCheckable(true);
+    SpeedButtonFourGenerique->setText(libelle(589) + QLatin1Char('\n') + libelle(595));
+    SpeedButtonFourGenerique->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FFamilles->addButton(SpeedButtonFourGenerique, kGenreFourGenerique);
+    grille->addWidget(SpeedButtonFourGenerique, i / 2, i % 2);
+    connect(SpeedButtonFourGenerique, &QToolButton::clicked, this, [this] {
+        TFenetreSaisieFourGenerique f(
+            TFenetreSaisieFourGenerique::fourDeSource(*FEtat.sourceCourante), this);
+        if (f.exec() != QDialog::Accepted) {
+            enfonceBoutonCourant();
+            return;
+        }
+        try {
+            choisitFourGenerique(f.four());
+        } catch (const std::exception& e) {
+            enfonceBoutonCourant();
+            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        }
+    });
     SpdBtnAucune = new QToolButton(familles);
     SpdBtnAucune->setCheckable(true);
     SpdBtnAucune->hide();
@@ -338,6 +359,18 @@ void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::str
     essai.initGenreSource(genre);
     FEtat.sourceCourante->init(essai);
     FEtat.genreCourant = genre;
+    majApresChoix();
+}
+
+void TForm_Saisie_Source::choisitFourGenerique(const FourSaisi& four) {
+    TSource essai(*FEtat.sourceCourante);
+    essai.initGenreSource(kGenreFourGenerique);
+    essai.majFourGenerique(four.forme, four.diametreMetre, four.largeurMetre, four.hauteurMetre,
+                           four.temperatureDegre);
+    essai.initTypeSourceGenerique();
+    essai.initReferenceSource(libelle(661).toStdString(), "");
+    FEtat.sourceCourante->init(essai);
+    FEtat.genreCourant = kGenreFourGenerique;
     majApresChoix();
 }
 

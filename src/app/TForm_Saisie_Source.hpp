@@ -47,6 +47,9 @@ public:
     // A file that cannot be read leaves the working source as it was and throws.
     void choisitSourceDeBase(std::uint8_t genre, const std::string& code,
                              const std::string& reference);
+    // Takes a generic furnace as the working source's type (genre 12); a model that fails
+    // leaves the working source as it was and throws.
+    void choisitFourGenerique(const struct FourSaisi& four);
     // Opens the selection window of a family's table and takes its choice.
     void choisitDansFamille(std::uint8_t genre);
 
@@ -71,6 +74,7 @@ public:
     QToolButton* SpdBtnFour = nullptr;
     QToolButton* SpdBtnAutre = nullptr;
     QToolButton* SpdBtnAucune = nullptr;
+    QToolButton* SpeedButtonFourGenerique = nullptr;
     QLabel* ImageSource = nullptr;
     QLabel* LabelDescription = nullptr;
     QWidget* PanelPosition = nullptr;

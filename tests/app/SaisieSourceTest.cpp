@@ -4,11 +4,13 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
+#include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "geometry/TVecteur.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 #include "app/PlagesReflecteurs.hpp"
 #include "app/TFenetreSaisieReflecteur.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
@@ -35,6 +37,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -66,8 +70,12 @@ public:
                 fs::create_symlink(f.path(), r / "EXE" / f.path().filename());
         fs::copy(installee / "JPG", r / "JPG");
         lvx::initialiserCataloguesSysteme(FInstallation.dossier().racine());
+        lvx::enregistrerModelesGeneriques();
     }
-    ~RacineSources() { lvx::libererCataloguesSysteme(); }
+    ~RacineSources() {
+        lvx::definirFabriqueModelesGeneriques({});
+        lvx::libererCataloguesSysteme();
+    }
     fs::path chemin() const { return FInstallation.dossier().chemin(); }
 
 private:
@@ -260,6 +268,37 @@ private Q_SLOTS:
         lvx::remplaceOuvreurAide({});
         QVERIFY(vue);
         QCOMPARE(page, 29);
+    }
+
+    // A generic furnace: the window's whole units become metres and degrees in the source
+    // (genre 12), and a window opened on that source shows them again.
+    void fourGenerique() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        const lvx::FourSaisi defaut =
+            lvx::TFenetreSaisieFourGenerique::fourDeSource(*FEtat->sourceCourante);
+        lvx::TFenetreSaisieFourGenerique f(defaut);
+        QCOMPARE(f.SpinTemperature->value(), 1050);
+        QCOMPARE(f.SpinDiametre->value(), 50);
+        QVERIFY(f.GroupRectangle->isHidden());
+        f.RadioRectangulaire->setChecked(true);
+        QVERIFY(f.GroupDiametre->isHidden());
+        f.SpinTemperature->setValue(1250);
+        f.SpinHauteur->setValue(80);
+        f.SpinLargeur->setValue(120);
+        d.choisitFourGenerique(f.four());
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(int(s.getNumGenreSource()), 12);
+        QVERIFY(d.SpeedButtonFourGenerique->isChecked());
+        const lvx::FourSaisi lu = lvx::TFenetreSaisieFourGenerique::fourDeSource(s);
+        QCOMPARE(lu.forme, 1);
+        QCOMPARE(lu.temperatureDegre, 1250.0);
+        QCOMPARE(lu.hauteurMetre, 0.8);
+        QCOMPARE(lu.largeurMetre, 1.2);
+        lvx::TFenetreSaisieFourGenerique g(lu);
+        QVERIFY(g.RadioRectangulaire->isChecked());
+        QCOMPARE(g.SpinLargeur->value(), 120);
     }
 
     // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
@@ -459,6 +498,12 @@ private Q_SLOTS:
             w.preparer();
             w.show();
             QVERIFY(lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") +
+                                              suffixe));
+        }
+        {
+            lvx::TFenetreSaisieFourGenerique four(lvx::FourSaisi{});
+            four.show();
+            QVERIFY(lvx::test::capture(four, QStringLiteral("TFenetreSaisieFourGenerique") +
                                               suffixe));
         }
         for (const auto& [g, nom] :
