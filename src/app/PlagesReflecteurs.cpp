@@ -47,6 +47,53 @@ const DescriptionReflecteur& descriptionReflecteur(GenreReflecteur genre) {
     throw ErreurLvx(kCasNonGere);
 }
 
+const char* codeReflecteur(GenreReflecteur genre) {
+    switch (genre) {
+    case GenreReflecteur::Circulaire:
+        return "Round projectors";
+    case GenreReflecteur::Parabolique:
+        return "Parabolic projectors";
+    case GenreReflecteur::AGrille:
+        return "Tube grids";
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+const std::vector<std::size_t>& ordreDescripteurs(GenreReflecteur genre) {
+    // circular: depth, diameter, glass length, reflectance; parabolic: length, width, depth,
+    // luminous length, reflectance; grid: optic width, spacing, reflectance, widths.
+    static const std::vector<std::size_t> circulaire{0, 2, 1, 3}, parabolique{0, 1, 2, 3, 4},
+        grille{0, 1, 4, 2, 3};
+    switch (genre) {
+    case GenreReflecteur::Circulaire:
+        return circulaire;
+    case GenreReflecteur::Parabolique:
+        return parabolique;
+    case GenreReflecteur::AGrille:
+        return grille;
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+std::vector<double> valeursModele(GenreReflecteur genre, const std::vector<int>& fenetre) {
+    const auto& ordre = ordreDescripteurs(genre);
+    std::vector<double> v;
+    for (std::size_t i : ordre)
+        v.push_back(fenetre.at(i) / (i + 1 == fenetre.size() ? 100.0 : 1000.0));
+    return v;
+}
+
+std::vector<int> valeursFenetre(GenreReflecteur genre, const std::vector<double>& modele) {
+    const auto& ordre = ordreDescripteurs(genre);
+    std::vector<int> f(ordre.size(), 0);
+    for (std::size_t k = 0; k < ordre.size(); ++k) {
+        const std::size_t i = ordre[k];
+        f.at(i) = i + 1 == ordre.size() ? static_cast<int>(std::lround(modele.at(k) * 100))
+                                        : static_cast<int>(std::trunc(modele.at(k) * 1000));
+    }
+    return f;
+}
+
 int puissanceLampeProposee(double minimum_watts) {
     return static_cast<int>(std::trunc(minimum_watts)) + 1;
 }

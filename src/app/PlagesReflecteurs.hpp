@@ -43,6 +43,15 @@ struct DescriptionReflecteur {
 
 enum class GenreReflecteur : std::uint8_t { Circulaire, Parabolique, AGrille };
 const DescriptionReflecteur& descriptionReflecteur(GenreReflecteur genre);
+// The reflector model's code of a kind.
+const char* codeReflecteur(GenreReflecteur genre);
+// For each descriptor of the model, in the model's order, the index of its value in the
+// window's order (main, dependent, further lengths, reflectance).
+const std::vector<std::size_t>& ordreDescripteurs(GenreReflecteur genre);
+// The model's descriptor values (metres, reflectance 0-1) of the window's values (mm, %), and
+// back (lengths truncated to whole millimetres, the reflectance rounded to a whole percent).
+std::vector<double> valeursModele(GenreReflecteur genre, const std::vector<int>& fenetre);
+std::vector<int> valeursFenetre(GenreReflecteur genre, const std::vector<double>& modele);
 
 // The power offered for a generic lamp whose minimum consumption is `minimum_watts`: the next
 // whole watt above its whole part, and the range it may take.

@@ -4,6 +4,7 @@
 #include "app/FamillesSource.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
@@ -97,6 +98,30 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
         }
         try {
             choisitFourGenerique(f.four());
+        } catch (const std::exception& e) {
+            enfonceBoutonCourant();
+            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        }
+    });
+    ++i;
+    SpeedButtonSourceGenerique = new QToolButton(familles);
+    SpeedButtonSourceGenerique->setCheckable(true);
+    SpeedButtonSourceGenerique->setText(libelle(397) + QStringLiteral(" +\n") + libelle(398));
+    SpeedButtonSourceGenerique->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FFamilles->addButton(SpeedButtonSourceGenerique, kGenreLampeEtReflecteurGeneriques);
+    grille->addWidget(SpeedButtonSourceGenerique, i / 2, i % 2);
+    connect(SpeedButtonSourceGenerique, &QToolButton::clicked, this, [this] {
+        TSource& s = *FEtat.sourceCourante;
+        TFenetreSaisieSourceGenerique f(
+            s.getNumGenreSource() == kGenreLampeEtReflecteurGeneriques ? &s : nullptr, this);
+        if (f.exec() != QDialog::Accepted) {
+            enfonceBoutonCourant();
+            return;
+        }
+        try {
+            f.appliqueA(s);
+            FEtat.genreCourant = kGenreLampeEtReflecteurGeneriques;
+            majApresChoix();
         } catch (const std::exception& e) {
             enfonceBoutonCourant();
             afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));

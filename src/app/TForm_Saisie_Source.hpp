@@ -75,6 +75,7 @@ public:
     QToolButton* SpdBtnAutre = nullptr;
     QToolButton* SpdBtnAucune = nullptr;
     QToolButton* SpeedButtonFourGenerique = nullptr;
+    QToolButton* SpeedButtonSourceGenerique = nullptr;
     QLabel* ImageSource = nullptr;
     QLabel* LabelDescription = nullptr;
     QWidget* PanelPosition = nullptr;

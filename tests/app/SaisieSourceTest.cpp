@@ -5,12 +5,14 @@
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "geometry/TVecteur.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "sources/TLampeGenerique.hpp"
 #include "app/PlagesReflecteurs.hpp"
 #include "app/TFenetreSaisieReflecteur.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
@@ -301,6 +303,50 @@ private Q_SLOTS:
         QCOMPARE(g.SpinLargeur->value(), 120);
     }
 
+    // A generic lamp in a reflector: OK only once lamp, reflector and glazing are chosen; the
+    // window's millimetres and percent reach the model as metres and 0-1 in the model's order;
+    // the lamp selection starts at the next whole watt above the lamp's minimum.
+    void lampeEtReflecteurGeneriques() {
+        lvx::TFenetreSaisieSourceGenerique f(nullptr);
+        QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
+        f.choisitReflecteur(lvx::GenreReflecteur::Circulaire, {70, 40, 50, 70});
+        const std::string code =
+            lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques).getEnregistrements()[0][1];
+        const int p = lvx::puissanceLampeProposee(
+            lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(code));
+        f.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), p});
+        QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
+        f.choisitVitrage(1);
+        QVERIFY(!f.Frame_Valide1->BitBtnOK->isHidden());
+        QCOMPARE(f.recupererCodeReflecteur(), std::string("Round projectors"));
+        QCOMPARE(f.recupererDescriptionReflecteur(), (std::vector<double>{0.07, 0.05, 0.04, 0.7}));
+        lvx::TSource& s = *FEtat->sourceCourante;
+        f.appliqueA(s);
+        QCOMPARE(int(s.getNumGenreSource()), 11);
+        // Opened again on that source: the same reflector and glazing, 0.7 shown as 70 %.
+        lvx::TFenetreSaisieSourceGenerique g(&s);
+        QCOMPARE(g.recupererDescriptionReflecteur(), f.recupererDescriptionReflecteur());
+        QCOMPARE(int(g.recupererTypeVitrage()), 1);
+        QCOMPARE(g.recupererPuissElecLampe(), p);
+
+        bool vue = false;
+        QTimer::singleShot(0, [&vue] {
+            auto* d = qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+            QVERIFY(d != nullptr);
+            auto* spin = d->findChild<QSpinBox*>(QStringLiteral("SpinPuissance"));
+            const std::string c = d->codeChoisi();
+            const int attendu = lvx::puissanceLampeProposee(
+                lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c));
+            QCOMPARE(spin->value(), attendu);
+            QCOMPARE(spin->minimum(), attendu);
+            QCOMPARE(spin->maximum(), 20000);
+            vue = true;
+            d->reject();
+        });
+        QVERIFY(!lvx::choisitLampeGenerique(nullptr, {}).has_value());
+        QVERIFY(vue);
+    }
+
     // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
     // (90, 180, 90); a new source starts turned by (90, 180, 180).
     void modeSimplifie() {
@@ -505,6 +551,13 @@ private Q_SLOTS:
             four.show();
             QVERIFY(lvx::test::capture(four, QStringLiteral("TFenetreSaisieFourGenerique") +
                                               suffixe));
+        }
+        {
+            lvx::TFenetreSaisieSourceGenerique gen(nullptr);
+            gen.choisitReflecteur(lvx::GenreReflecteur::Parabolique, {200, 150, 100, 60, 50});
+            gen.show();
+            QVERIFY(lvx::test::capture(gen, QStringLiteral("TFenetreSaisieSourceGenerique") +
+                                                suffixe));
         }
         for (const auto& [g, nom] :
              {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
