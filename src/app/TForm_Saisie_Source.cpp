@@ -4,6 +4,7 @@
 #include "app/FamillesSource.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
@@ -145,8 +146,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
     caracteristiques->addWidget(BtnCaracGenerales);
     caracteristiques->addWidget(BtnCaracSpectrales);
     gauche->addLayout(caracteristiques);
-    // The general characteristics window is not part of this version yet.
-    BtnCaracGenerales->hide();
+    connect(BtnCaracGenerales, &QPushButton::clicked, this, [this] { afficheCaracteristiques(); });
     connect(BtnCaracSpectrales, &QPushButton::clicked, this, [this] { afficheSpectre(); });
 
     // Right: position (with the layout of copies) and orientation, or the simplified entry.
@@ -196,6 +196,9 @@ QToolButton* TForm_Saisie_Source::boutonFamille(std::uint8_t genre) const {
 void TForm_Saisie_Source::activeSaisie(bool actif) {
     Frame_Valide1->BitBtnOK->setEnabled(actif);
     BtnCaracSpectrales->setEnabled(actif);
+    // General characteristics are listed for the built-in catalogue's families.
+    const std::uint8_t g = FEtat.sourceCourante ? FEtat.sourceCourante->getNumGenreSource() : 0;
+    BtnCaracGenerales->setEnabled(actif && g >= 1 && g <= 5);
     PanelPosition->setEnabled(actif);
     PanelOrientation->setEnabled(actif);
 }
@@ -459,6 +462,18 @@ bool TForm_Saisie_Source::valide() {
     s.positionne(point);
     s.initInclinaison(rx, ry, rz);
     return true;
+}
+
+void TForm_Saisie_Source::afficheCaracteristiques() {
+    const TSource& s = *FEtat.sourceCourante;
+    try {
+        const FamilleSource& f = familleDeGenre(s.getNumGenreSource());
+        TFenetre_Caracteristiques fenetre(s.getReferenceSource(), s.getCodeTovelSource(),
+                                          catalogueSysteme(f.table), f.colonnes, this);
+        fenetre.exec();
+    } catch (const std::exception& e) {
+        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm_Saisie_Source::afficheSpectre() {

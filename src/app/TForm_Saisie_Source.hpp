@@ -98,6 +98,7 @@ private:
     void activeSaisie(bool actif);
     void enfonceBoutonCourant();
     void afficheSpectre();
+    void afficheCaracteristiques();
 
     TEtatCourant& FEtat;
     QButtonGroup* FFamilles = nullptr;

@@ -5,6 +5,7 @@
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
@@ -347,6 +349,23 @@ private Q_SLOTS:
         QVERIFY(vue);
     }
 
+    // The general characteristics list the family's columns, heading then value; a code not
+    // in the table says so.
+    void caracteristiquesGenerales() {
+        const lvx::FamilleSource& f = lvx::familleDeGenre(3);
+        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        const auto& e = t.getEnregistrements().front();
+        lvx::TFenetre_Caracteristiques w(t.extraireReference(e), t.extraireCodeTovel(e), t,
+                                         f.colonnes);
+        const QStringList lignes = w.Memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lignes.size(), static_cast<int>(f.colonnes.size()));
+        QVERIFY(lignes[0].endsWith(QString::fromStdString(e[2])));
+        QCOMPARE(lignes[0].indexOf(QString::fromStdString(e[2])), 25);
+        lvx::TFenetre_Caracteristiques absent("x", "99999999", t, f.colonnes);
+        QCOMPARE(absent.Memo->toPlainText(), lvx::libelle(596));
+        QVERIFY(absent.Image->isHidden());
+    }
+
     // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
     // (90, 180, 90); a new source starts turned by (90, 180, 180).
     void modeSimplifie() {
@@ -558,6 +577,13 @@ private Q_SLOTS:
             gen.show();
             QVERIFY(lvx::test::capture(gen, QStringLiteral("TFenetreSaisieSourceGenerique") +
                                                 suffixe));
+        }
+        {
+            const lvx::FamilleSource& f1 = lvx::familleDeGenre(1);
+            lvx::TFenetre_Caracteristiques c("Tube germicide 30 W", "00000006",
+                                             lvx::catalogueSysteme(f1.table), f1.colonnes);
+            c.show();
+            QVERIFY(lvx::test::capture(c, QStringLiteral("TFenetre_Caracteristiques") + suffixe));
         }
         for (const auto& [g, nom] :
              {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
