@@ -46,9 +46,13 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     const TModeleCatalogue modele(table, colonnes);
     QStringList lignes;
     if (const auto* e = table.extraireUnEnregistrementParCodeTovel(code)) {
-        for (std::int32_t c : colonnes)
-            lignes << modele.entete(c).leftJustified(kLargeurEntete, QLatin1Char(' ')) +
-                          modele.texteChamp(*e, c);
+        for (std::int32_t c : colonnes) {
+            // A heading as long as the pad keeps one blank before its value.
+            QString entete = modele.entete(c).leftJustified(kLargeurEntete, QLatin1Char(' '));
+            if (!entete.endsWith(QLatin1Char(' ')))
+                entete += QLatin1Char(' ');
+            lignes << entete + modele.texteChamp(*e, c);
+        }
     } else {
         lignes << libelle(596);
     }

@@ -5,6 +5,7 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
@@ -122,6 +123,29 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
         try {
             f.appliqueA(s);
             FEtat.genreCourant = kGenreLampeEtReflecteurGeneriques;
+            majApresChoix();
+        } catch (const std::exception& e) {
+            enfonceBoutonCourant();
+            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        }
+    });
+    ++i;
+    SpdBtnKelvane = new QToolButton(familles);
+    SpdBtnKelvane->setCheckable(true);
+    SpdBtnKelvane->setText(libelle(91));
+    SpdBtnKelvane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FFamilles->addButton(SpdBtnKelvane, kGenreCatalogueUtilisateur);
+    grille->addWidget(SpdBtnKelvane, i / 2, i % 2);
+    connect(SpdBtnKelvane, &QToolButton::clicked, this, [this] {
+        if (!FPerso)
+            FPerso = new TForm_Saisie_TypeSourcePerso(this);
+        if (FPerso->exec() != QDialog::Accepted) {
+            enfonceBoutonCourant();
+            return;
+        }
+        try {
+            FPerso->appliqueA(*FEtat.sourceCourante);
+            FEtat.genreCourant = kGenreCatalogueUtilisateur;
             majApresChoix();
         } catch (const std::exception& e) {
             enfonceBoutonCourant();

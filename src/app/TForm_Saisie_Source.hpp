@@ -25,6 +25,7 @@ class TFrame_Graph_rotation;
 class TFrame_Saisie_multisources;
 class TFrameSaisieDistanceTemps;
 class TFrame_Valide;
+class TForm_Saisie_TypeSourcePerso;
 struct TEtatCourant;
 
 class TForm_Saisie_Source : public QDialog {
@@ -76,6 +77,7 @@ public:
     QToolButton* SpdBtnAucune = nullptr;
     QToolButton* SpeedButtonFourGenerique = nullptr;
     QToolButton* SpeedButtonSourceGenerique = nullptr;
+    QToolButton* SpdBtnKelvane = nullptr;
     QLabel* ImageSource = nullptr;
     QLabel* LabelDescription = nullptr;
     QWidget* PanelPosition = nullptr;
@@ -102,6 +104,7 @@ private:
 
     TEtatCourant& FEtat;
     QButtonGroup* FFamilles = nullptr;
+    TForm_Saisie_TypeSourcePerso* FPerso = nullptr; // kept: it remembers its catalogue
     bool FmodeSaisieConfig = false;
     QString FNomImageSource;
 };

@@ -6,6 +6,7 @@
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
@@ -534,6 +535,27 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 %2 %3 / %4 %5 %6")
                                 .arg(axe.getX()).arg(axe.getY()).arg(axe.getZ())
                                 .arg(attendu.getX()).arg(attendu.getY()).arg(attendu.getZ())));
+    }
+
+    // A user catalogue source: the list's last source chosen, genre 9 on OK; a damaged list
+    // is named and the previous catalogue kept.
+    void catalogueUtilisateur() {
+        lvx::test::BoitesEnregistrees boites;
+        const fs::path cat = FRacine->chemin() / "Perso";
+        fs::create_directories(cat);
+        for (const char* d : {"Source32", "Courbes"})
+            fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
+        lvx::ecrireLignesTexte((cat / "Perso.Lst").string(), {"00000004 Lampe de l'etabli"});
+        lvx::TForm_Saisie_TypeSourcePerso w;
+        QVERIFY(!w.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(w.ouvreCatalogue(QString::fromStdString((cat / "Perso.Lst").string())));
+        QVERIFY(!w.ouvreCatalogue(QString::fromStdString((cat / "Rien.Lst").string())));
+        QVERIFY(boites.FMessages.last().contains(QStringLiteral("Rien.Lst")));
+        QCOMPARE(w.ComboSources->count(), 1);
+        QVERIFY(w.Frame_Valide1->BitBtnOK->isEnabled());
+        w.appliqueA(*FEtat->sourceCourante);
+        QCOMPARE(int(FEtat->sourceCourante->getNumGenreSource()), 9);
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
     }
 
     void captures_data() {
