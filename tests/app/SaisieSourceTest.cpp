@@ -367,6 +367,36 @@ private Q_SLOTS:
         QVERIFY(absent.Image->isHidden());
     }
 
+    // Modifying: the copy's family pushed down, its point and angles shown, no layout; an
+    // unknown mode or genre is refused.
+    void modification() {
+        lvx::TSource& s = *FEtat->sourceCourante;
+        {
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source a(*FEtat);
+            a.preparer(lvx::TSaisieSource{});
+            a.choisitSourceDeBase(4, "00000016", "Four");
+        }
+        s.positionne(TPoint3DLvx(2, 3, 1));
+        s.initInclinaison(10, 20, 30);
+        FEtat->modeCourant = TypeMode::Modif;
+        FEtat->numeroCourant = 2;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(d.SpdBtnFour->isChecked());
+        QVERIFY(d.BtnMultisource->isHidden());
+        QVERIFY(d.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(d.windowTitle().contains(QStringLiteral("00000016")));
+        QVERIFY(d.valide());
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getX(), 2.0);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{10, 20, 30}));
+        FEtat->modeCourant = TypeMode::Supprime;
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.preparer(lvx::TSaisieSource{}));
+        s.initGenreSource(7);
+        FEtat->modeCourant = TypeMode::Modif;
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.preparer(lvx::TSaisieSource{}));
+    }
+
     // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
     // (90, 180, 90); a new source starts turned by (90, 180, 180).
     void modeSimplifie() {
