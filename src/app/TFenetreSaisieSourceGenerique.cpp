@@ -17,6 +17,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QIcon>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,6 +37,18 @@ constexpr int kPageAideGenerique = 24;
 constexpr int kPageAideLampe = 25;
 constexpr std::array<GenreReflecteur, 3> kGenres = {
     GenreReflecteur::Circulaire, GenreReflecteur::Parabolique, GenreReflecteur::AGrille};
+
+std::string imageBouton(GenreReflecteur g) {
+    switch (g) {
+    case GenreReflecteur::Circulaire:
+        return "ReflecteurCirculaire.bmp";
+    case GenreReflecteur::Parabolique:
+        return "ReflecteurParabolique.bmp";
+    case GenreReflecteur::AGrille:
+        return "ReflecteurAGrille.bmp";
+    }
+    return {};
+}
 
 QString texteLocal(double v) {
     return QLocale().toString(v, 'g', 6);
@@ -98,6 +112,13 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
     auto* r = new QVBoxLayout(reflecteur);
     for (GenreReflecteur g : kGenres) {
         auto* b = new QPushButton(libelle(descriptionReflecteur(g).legende), reflecteur);
+        // The kind's small scheme beside its name, when installed.
+        QPixmap image;
+        if (image.load(QString::fromStdString(
+                resoudreChemin(repertoireRacine() + "Images\\" + imageBouton(g)).string()))) {
+            b->setIcon(QIcon(image));
+            b->setIconSize(image.size());
+        }
         r->addWidget(b);
         BoutonsReflecteur.push_back(b);
         connect(b, &QPushButton::clicked, this, [this, g] {
