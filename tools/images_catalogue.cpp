@@ -1,6 +1,7 @@
 // lvx-images-catalogue: draws the pictures of the sample catalogue's source types (a sketch of
 // the emitting surface in the colour of its spectrum, captioned as a modelled sample), and the
-// family pictures of welding arcs, generic lamps with reflectors and generic furnaces.
+// family pictures of welding arcs, generic lamps with reflectors and generic furnaces, and the
+// schemes of the generic reflectors.
 // usage: lvx-images-catalogue OUTPUT_ROOT   (reads ListeSources/ and Source32/ of that root)
 #include "common/FichierTexte.hpp"
 #include "sources/RcDonneeRef.hpp"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <algorithm>
@@ -92,6 +94,70 @@ QImage dessinFamille(const QColor& c, const QString& titre) {
     return image;
 }
 
+// The schemes of the generic reflectors: a section with the dimensions the windows ask for,
+// captioned as an illustration.
+QImage schemaReflecteur(int genre, bool bouton) {
+    QImage image(bouton ? 96 : 280, bouton ? 72 : 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(image.width() / 280.0, image.height() / 220.0);
+    QPen trait(QColor(40, 60, 120), 3);
+    p.setPen(trait);
+    QFont f = p.font();
+    f.setPixelSize(14);
+    p.setFont(f);
+    const QColor lampe(255, 190, 60);
+    switch (genre) {
+    case 0: { // circular projector: a bowl of depth P and opening D around a bulb
+        p.drawArc(QRectF(60, -40, 160, 200), 180 * 16, 180 * 16);
+        p.setBrush(lampe);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(140, 90), 16, 26);
+        p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        p.drawLine(60, 170, 220, 170);
+        p.drawLine(40, 60, 40, 160);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(132, 190), QStringLiteral("D"));
+        p.drawText(QPointF(22, 115), QStringLiteral("P"));
+        break;
+    }
+    case 1: { // parabolic projector: a trough of length L with a linear lamp
+        QPainterPath profil;
+        profil.moveTo(40, 50);
+        profil.quadTo(140, 230, 240, 50);
+        p.drawPath(profil);
+        p.setPen(QPen(lampe, 8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(90, 110, 190, 110);
+        p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        p.drawLine(40, 40, 240, 40);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(134, 32), QStringLiteral("L"));
+        break;
+    }
+    default: { // tube grid: louvres across tubes, optic width w
+        p.setPen(QPen(lampe, 10, Qt::SolidLine, Qt::RoundCap));
+        for (int y : {70, 130})
+            p.drawLine(30, y, 250, y);
+        p.setPen(trait);
+        for (int x = 40; x <= 240; x += 40)
+            p.drawLine(x, 40, x, 160);
+        p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        p.drawLine(40, 175, 80, 175);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(55, 195), QStringLiteral("w"));
+        break;
+    }
+    }
+    if (!bouton) {
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.drawText(QRectF(0, 196, 280, 22), Qt::AlignCenter,
+                   QStringLiteral("Schéma / Scheme — illustration"));
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +199,19 @@ int main(int argc, char** argv) {
             if (!dessinFamille(f.couleur, QString::fromUtf8(f.titre))
                      .save(QString::fromStdString(racine + "JPG/" + f.nom), f.format))
                 throw std::runtime_error(std::string("cannot write ") + f.nom);
+        std::filesystem::create_directories(racine + "Images");
+        const char* schemas[] = {"schema_reflecteur_circulaire.bmp",
+                                 "schema_reflecteur_parabolique.bmp",
+                                 "schema_reflecteur_a_grille.bmp"};
+        const char* boutons[] = {"ReflecteurCirculaire.bmp", "ReflecteurParabolique.bmp",
+                                 "ReflecteurAGrille.bmp"};
+        for (int g = 0; g < 3; ++g)
+            for (bool bouton : {false, true}) {
+                const char* nom = bouton ? boutons[g] : schemas[g];
+                if (!schemaReflecteur(g, bouton)
+                         .save(QString::fromStdString(racine + "Images/" + nom), "BMP"))
+                    throw std::runtime_error(std::string("cannot write ") + nom);
+            }
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "lvx-images-catalogue: " << e.what() << '\n';

@@ -6,6 +6,8 @@
 #include "app/TForm_Saisie_PosteFixe.hpp"
 #include "app/TForm_Saisie_PosteMobile.hpp"
 #include "app/TForm_Saisie_Projet.hpp"
+#include "app/TForm_Saisie_Source.hpp"
+#include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TForm_selection_Liste.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -77,6 +79,10 @@ void installeFenetresSaisie(TSDIAppForm& fenetre) {
             dialogue.initListBox(demande.genre, vue.get());
         return dialogue.exec() == QDialog::Accepted;
     };
+    f.saisieSource = [&fenetre](QWidget*, TEtatCourant&, TSaisieSource& saisie) {
+        return unique<TForm_Saisie_Source>(fenetre).executer(saisie) == QDialog::Accepted;
+    };
+    f.saisieMesure = saisit<TForm_Saisie_SourceConfigMesure>(fenetre);
     fenetre.TesteActivationBouton();
 }
 

@@ -5,6 +5,7 @@
 #include "app/TSDIAppForm.hpp"
 #include "common/DEFTYPE.hpp"
 #include "common/TMessageLvx.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -133,6 +135,10 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(QWidget* parent) : QDialog(parent) {
     disposition->addLayout(bas);
 
     connect(BtBtnFermer, &QPushButton::clicked, this, &QDialog::accept);
+    // F1: the user guide at the page of the spectrum.
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    aide->setContext(Qt::WindowShortcut);
+    connect(aide, &QShortcut::activated, this, [this] { ouvreAide(this, 29); });
     connect(BtnSauveGraph, &QPushButton::clicked, this, [this] {
         try {
             BtnSauveGraphClick();

@@ -64,6 +64,13 @@ void afficheErreurSaisie(QWidget* parent, int numero) {
         QMessageBox::warning(parent, QString(), texte);
 }
 
+void afficheErreur(QWidget* parent, const QString& titre, const QString& texte) {
+    if (afficheur())
+        afficheur()(parent, titre, texte);
+    else
+        QMessageBox::warning(parent, titre, texte);
+}
+
 bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
     if (demande())
         return demande()(parent, titre, texte);

@@ -23,6 +23,8 @@ using DemandeConfirmation = std::function<bool(QWidget*, const QString&, const Q
 
 // Shows message n of the Erreur catalogue (the box a bad number or a bad lattice gives).
 void afficheErreurSaisie(QWidget* parent, int numero);
+// An error box with that caption and text (a file that cannot be read, and so on).
+void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
 // F1 in a window: the user guide of the user's language opened at that page.

@@ -1,0 +1,80 @@
+// The general characteristics window of the built-in catalogue's sources.
+#include "app/TFenetre_Caracteristiques.hpp"
+
+#include "app/TModeleCatalogue.hpp"
+#include "common/Chemins.hpp"
+#include "common/ParametresApplication.hpp"
+#include "widgets/BoitesMessage.hpp"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+namespace {
+constexpr int kPageAideCaracteristiques = 28;
+constexpr int kLargeurEntete = 25;
+} // namespace
+
+TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& reference,
+                                                     const std::string& code,
+                                                     const TFichierCatalogue& table,
+                                                     const std::vector<std::int32_t>& colonnes,
+                                                     QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("Fenetre_Caracteristiques"));
+    setWindowTitle(libelle(367));
+    auto* disposition = new QVBoxLayout(this);
+    LabelReference = new QLabel(libelle(368) + QLatin1Char(' ') + QString::fromStdString(reference),
+                                this);
+    disposition->addWidget(LabelReference);
+    auto* milieu = new QHBoxLayout;
+    Memo = new QPlainTextEdit(this);
+    Memo->setReadOnly(true);
+    Memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    milieu->addWidget(Memo, 1);
+    Image = new QLabel(this);
+    milieu->addWidget(Image);
+    disposition->addLayout(milieu, 1);
+    const TModeleCatalogue modele(table, colonnes);
+    QStringList lignes;
+    if (const auto* e = table.extraireUnEnregistrementParCodeTovel(code)) {
+        for (std::int32_t c : colonnes) {
+            // A heading as long as the pad keeps one blank before its value.
+            QString entete = modele.entete(c).leftJustified(kLargeurEntete, QLatin1Char(' '));
+            if (!entete.endsWith(QLatin1Char(' ')))
+                entete += QLatin1Char(' ');
+            lignes << entete + modele.texteChamp(*e, c);
+        }
+    } else {
+        lignes << libelle(596);
+    }
+    Memo->setPlainText(lignes.join(QLatin1Char('\n')));
+    // The record's own picture, else the picture the source window shows for it.
+    QPixmap image;
+    auto chemin = [](const std::string& nom) {
+        return QString::fromStdString(resoudreChemin(repertoireRacine() + "JPG\\" + nom).string());
+    };
+    if (image.load(chemin(code + ".jpg")) || image.load(chemin("C" + code + ".jpg")))
+        Image->setPixmap(image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        Image->hide();
+    auto* fermer = new QPushButton(libelle(188), this);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch(1);
+    bas->addWidget(fermer);
+    disposition->addLayout(bas);
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(aide, &QShortcut::activated, this, [this] { ouvreAide(this, kPageAideCaracteristiques); });
+    resize(720, 300);
+}
+
+} // namespace lvx

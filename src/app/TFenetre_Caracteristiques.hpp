@@ -1,0 +1,32 @@
+// The general characteristics of a source of the built-in catalogue: one line per column its
+// family lists, the column's heading then the value, and the record's picture when there is one.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace lvx {
+
+class TFichierCatalogue;
+
+class TFenetre_Caracteristiques : public QDialog {
+    Q_OBJECT
+
+public:
+    TFenetre_Caracteristiques(const std::string& reference, const std::string& code,
+                              const TFichierCatalogue& table,
+                              const std::vector<std::int32_t>& colonnes,
+                              QWidget* parent = nullptr);
+
+    QLabel* LabelReference = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+    QLabel* Image = nullptr;
+};
+
+} // namespace lvx

@@ -1,0 +1,152 @@
+// The measurement configuration window.
+#include "app/TForm_Saisie_SourceConfigMesure.hpp"
+
+#include "app/TEtatCourant.hpp"
+#include "app/TFrame_Graph_temps.hpp"
+#include "common/Erreurs.hpp"
+#include "exposure/TPosteWMobil.hpp"
+#include "geometry/TVecteur.hpp"
+#include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
+#include "widgets/BoitesMessage.hpp"
+#include "widgets/TFrame_Valide.hpp"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+namespace {
+constexpr int kPageAideMesure = 57;
+} // namespace
+
+TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& etat,
+                                                                 QWidget* parent)
+    : QDialog(parent), FEtat(etat) {
+    setObjectName(QStringLiteral("Form_Saisie_SourceConfigMesure"));
+    setWindowTitle(libelle(352));
+    auto* disposition = new QVBoxLayout(this);
+    BtnCatalogue = new QPushButton(libelle(342), this);
+    disposition->addWidget(BtnCatalogue);
+    auto* champs = new QFormLayout;
+    ComboSources = new QComboBox(this);
+    champs->addRow(libelle(68), ComboSources);
+    disposition->addLayout(champs);
+    MemoDescription = new QPlainTextEdit(this);
+    MemoDescription->setReadOnly(true);
+    disposition->addWidget(MemoDescription, 1);
+    disposition->addWidget(new QLabel(libelle(354), this));
+    Frame_Graph_temps1 = new TFrame_Graph_temps(this);
+    disposition->addWidget(Frame_Graph_temps1);
+    Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant, false);
+    Frame_Valide1->definitPageAide(kPageAideMesure);
+    disposition->addWidget(Frame_Valide1);
+    connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(this, libelle(295), QString(),
+                                                       QStringLiteral("*.Lst"));
+        if (!f.isEmpty())
+            ouvreCatalogue(f);
+    });
+    connect(ComboSources, &QComboBox::activated, this, [this](int i) { choisitSource(i); });
+    connect(Frame_Valide1, &TFrame_Valide::okDemande, this, [this] { valide(); });
+}
+
+TForm_Saisie_SourceConfigMesure::~TForm_Saisie_SourceConfigMesure() = default;
+
+void TForm_Saisie_SourceConfigMesure::preparer() {
+    Frame_Graph_temps1->init_Temps(FEtat.posteMobileCourant.indiceMaxPoints() >= 1
+                                       ? FEtat.posteMobileCourant.getTempsPoint(1)
+                                       : 3600);
+    Frame_Valide1->BitBtnOK->setEnabled(FCatalogue != nullptr &&
+                                        FCatalogue->getTypeSourceEnCours() != nullptr);
+}
+
+int TForm_Saisie_SourceConfigMesure::executer() {
+    preparer();
+    return exec();
+}
+
+bool TForm_Saisie_SourceConfigMesure::ouvreCatalogue(const QString& chemin) {
+    const QFileInfo f(chemin);
+    auto catalogue = std::make_unique<TCatalogueSimplifie>();
+    try {
+        catalogue->chargeFichier(f.absolutePath().toStdString() + "/", f.fileName().toStdString());
+        if (catalogue->getTypeSourceEnCours() == nullptr)
+            throw ErreurLvx(chemin.toStdString() + ": no source in the catalogue");
+    } catch (const std::exception& e) {
+        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    FCatalogue = std::move(catalogue);
+    ComboSources->clear();
+    for (std::int32_t i = 0; i <= FCatalogue->indexDerniereSource(); ++i)
+        ComboSources->addItem(QString::fromStdString(FCatalogue->refSource(i)));
+    ComboSources->setCurrentIndex(FCatalogue->indexDerniereSource());
+    choisitSource(FCatalogue->indexDerniereSource());
+    return true;
+}
+
+void TForm_Saisie_SourceConfigMesure::choisitSource(int indice) {
+    if (!FCatalogue)
+        return;
+    try {
+        FCatalogue->initTypeSourceEnCours(indice);
+        QStringList lignes;
+        for (const std::string& l : FCatalogue->getCaracteristiquesGenerales())
+            lignes << QString::fromStdString(l);
+        MemoDescription->setPlainText(lignes.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+    }
+    Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
+}
+
+void TForm_Saisie_SourceConfigMesure::placeConfigMesure(TSource& source, TPosteWMobil& poste,
+                                                        double duree) {
+    source.initGenreSource(kGenreCatalogueUtilisateur);
+    source.initInclinaison(90, 180, 90);
+    source.positionne(TPoint3DLvx(0, 2, 2));
+    const RcObservateur& obs = source.getTypeSource().getObservateurDeReference();
+    // The instrument's line of sight, turned into the room frame with the source.
+    TVecteur v, v_local;
+    v.initVecteurUnitaireApartirDeObservateur(obs);
+    v.dansNouveauRepere(source.getRepereSourceVersGeneral(), v_local);
+    // The instrument stood at the reference distance on the axis of the emitting surfaces.
+    const TPoint3DLvx c = source.getTypeSource().getCentreDansrepereSource();
+    const TPoint3DLvx q(c.getX(), c.getY(), c.getZ() + obs.dist);
+    TPoint3DLvx p;
+    q.dansRepereGeneral(source.getRepereSourceVersGeneral(),
+                        source.getCentreSourceDansRepereGeneral(), p);
+    double rx = 0, ry = 0, rz = 0;
+    v_local.retourneAnglesRotation(rx, ry, rz);
+    poste.trajetAZero();
+    poste.valeurCalculeeAzero();
+    poste.ajoutePoint(p, duree, rx, ry, rz);
+}
+
+void TForm_Saisie_SourceConfigMesure::valide() {
+    if (!FCatalogue || FCatalogue->getTypeSourceEnCours() == nullptr || !FEtat.sourceCourante)
+        return;
+    try {
+        // Built on a copy: a failure leaves the working source and route as they were.
+        TSource essai(*FEtat.sourceCourante);
+        FCatalogue->miseAJourSourceEnCours(essai);
+        TPosteWMobil poste(FEtat.posteMobileCourant);
+        placeConfigMesure(essai, poste, Frame_Graph_temps1->Temps());
+        FEtat.sourceCourante->init(essai);
+        FEtat.posteMobileCourant.init(poste);
+    } catch (const std::exception& e) {
+        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
+}
+
+} // namespace lvx

@@ -1,0 +1,653 @@
+// Choosing a source: the catalogue table model, the selection window (sorting, categories,
+// type-ahead) and the source window (families, pictures, position, simplified mode, layouts).
+#include "app/FamillesSource.hpp"
+#include "app/TEtatCourant.hpp"
+#include "app/TFenetreSelectionDansBase.hpp"
+#include "app/TForm_Saisie_Source.hpp"
+#include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TForm_Saisie_TypeSourcePerso.hpp"
+#include "app/TFenetreSaisieSourceGenerique.hpp"
+#include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_SourceConfigMesure.hpp"
+#include "app/TFrame_Graph_temps.hpp"
+#include "geometry/TVecteur.hpp"
+#include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
+#include "sources/TLampeGenerique.hpp"
+#include "app/PlagesReflecteurs.hpp"
+#include "app/TFenetreSaisieReflecteur.hpp"
+#include "app/TFrameSaisieDistanceTemps.hpp"
+#include "app/TFrame_Graph_Coordonnee.hpp"
+#include "app/TFrame_Saisie_multisources.hpp"
+#include "app/TModeleCatalogue.hpp"
+#include "exposure/TProjet.hpp"
+#include "sources/CataloguesSysteme.hpp"
+#include "sources/TTypeDeSource.hpp"
+#include "widgets/TFrame_Valide.hpp"
+
+#include "SaisieEssai.hpp"
+#include "support/MainTestFenetre.hpp"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using lvx::TEtatCourant;
+using lvx::TPoint3DLvx;
+using lvx::TypeMode;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed messages in a language, with the installed catalogue beside them; the
+// pictures are a copy the test may damage.
+class RacineSources {
+public:
+    explicit RacineSources(const std::string& langue) : FInstallation(langue) {
+        const fs::path r = FInstallation.dossier().chemin();
+        const fs::path installee = lvx::test::racineInstallee();
+        for (const auto& d : fs::directory_iterator(installee))
+            if (d.is_directory() && !fs::exists(r / d.path().filename()) &&
+                d.path().filename() != "JPG")
+                fs::create_directory_symlink(d.path(), r / d.path().filename());
+        for (const auto& f : fs::directory_iterator(installee / "EXE"))
+            if (!fs::exists(r / "EXE" / f.path().filename()))
+                fs::create_symlink(f.path(), r / "EXE" / f.path().filename());
+        fs::copy(installee / "JPG", r / "JPG");
+        lvx::initialiserCataloguesSysteme(FInstallation.dossier().racine());
+        lvx::enregistrerModelesGeneriques();
+    }
+    ~RacineSources() {
+        lvx::definirFabriqueModelesGeneriques({});
+        lvx::libererCataloguesSysteme();
+    }
+    fs::path chemin() const { return FInstallation.dossier().chemin(); }
+
+private:
+    lvx::test::InstallationEnLangue FInstallation;
+};
+
+// Answers the next modal selection window: the row whose code is `code`, then OK.
+void choisiraDansLaSelection(const std::string& code) {
+    QTimer::singleShot(0, [code] {
+        auto* f = qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+        QVERIFY(f != nullptr);
+        QVERIFY(f->selectionneCode(code));
+        f->Frame_Valide1->BitBtnOK->click();
+    });
+}
+
+} // namespace
+
+class SaisieSourceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RacineSources> FRacine;
+    std::unique_ptr<lvx::TProjet> FProjet;
+    std::unique_ptr<TEtatCourant> FEtat;
+
+    void prepare(const std::string& langue) {
+        FEtat.reset();
+        FProjet.reset();
+        FRacine.reset();
+        FRacine = std::make_unique<RacineSources>(langue);
+        FProjet = std::make_unique<lvx::TProjet>(FRacine->chemin().string() + "/");
+        FProjet->initDimensionsLocal(10, 6, 4);
+        FEtat = std::make_unique<TEtatCourant>();
+        FEtat->projetCourant = FProjet.get();
+        FEtat->sourceCourante = std::make_unique<lvx::TSource>();
+    }
+
+private Q_SLOTS:
+    void init() { prepare("fr"); }
+    void cleanup() {
+        FEtat.reset();
+        FProjet.reset();
+        FRacine.reset();
+    }
+
+    // The model of every family's table passes Qt's model checks, unfiltered, narrowed by
+    // category and sorted through the search proxy.
+    void modeleDeChaqueFamille() {
+        for (const lvx::FamilleSource& f : lvx::famillesSource()) {
+            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            lvx::TModeleCatalogue m(t, f.colonnes);
+            QAbstractItemModelTester testeur(&m,
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+            lvx::TFiltreRecherche proxy;
+            proxy.setSourceModel(&m);
+            QAbstractItemModelTester testeurProxy(
+                &proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QCOMPARE(m.rowCount(), static_cast<int>(t.getEnregistrements().size()));
+            QCOMPARE(m.columnCount(), static_cast<int>(f.colonnes.size()));
+            QVERIFY(!m.headerData(0, Qt::Horizontal).toString().isEmpty());
+            if (const auto cats = t.extraireCategories()) {
+                m.filtre(cats->back(), {});
+                QCOMPARE(m.rowCount(),
+                         static_cast<int>(t.filtrerEnregistrements(cats->back(), {}).size()));
+            }
+            proxy.sort(0, Qt::DescendingOrder);
+            proxy.cherche(QStringLiteral("zzz-nothing"));
+            QCOMPARE(proxy.rowCount(), 0);
+        }
+    }
+
+    // Typed letters go from the list to the search field and keep the rows that contain them;
+    // Return takes the row; a numeric column sorts by value.
+    void selectionParFrappe() {
+        const lvx::FamilleSource& f = lvx::familleDeGenre(1);
+        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
+                                         "00000007");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.codeChoisi(), std::string("00000007"));
+        d.Liste->setFocus();
+        QTest::keyClicks(d.Liste, QStringLiteral("GERMI"));
+        QCOMPARE(d.EditRecherche->text(), QStringLiteral("GERMI"));
+        QCOMPARE(d.filtreRecherche()->rowCount(), 1);
+        QCOMPARE(d.codeChoisi(), std::string("00000006"));
+        QTest::keyClick(d.EditRecherche, Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.referenceChoisie(), std::string("Tube germicide 30 W"));
+
+        // Column 0 shows the power (W): sorted as numbers, 18 < 30 < 2000.
+        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
+                                          {});
+        d2.Liste->sortByColumn(0, Qt::AscendingOrder);
+        double avant = -1;
+        for (int i = 0; i < d2.filtreRecherche()->rowCount(); ++i) {
+            const double v = d2.filtreRecherche()->index(i, 0).data().toString().toDouble();
+            QVERIFY2(v >= avant, qPrintable(QString::number(v)));
+            avant = v;
+        }
+        // A selection by category lists that category only.
+        d2.toutesPossibilites(false);
+        const auto cats = t.extraireCategories();
+        QVERIFY(cats.has_value());
+        QCOMPARE(d2.modele()->rowCount(),
+                 static_cast<int>(t.filtrerEnregistrements(
+                                       d2.ComboCategorie->currentData().toString().toStdString(),
+                                       d2.ComboSousCategorie->currentData().toString().toStdString())
+                                      .size()));
+        QVERIFY(d2.modele()->rowCount() < static_cast<int>(t.getEnregistrements().size()));
+    }
+
+    void coupeEnLignes() {
+        const QString l = QString(QStringLiteral("abcdefghij ")).repeated(8);
+        const QStringList lignes =
+            lvx::TFenetreSelectionDansBase::coupeEnLignes(l).split(QLatin1Char('\n'));
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes[0].count(QLatin1Char(' ')), 7); // the 7th word takes it to 70 letters
+    }
+
+    // Each family's button opens its table; the row chosen gives the type files, the genre,
+    // the reference and the picture.
+    void chaqueFamille() {
+        for (const lvx::FamilleSource& f : lvx::famillesSource()) {
+            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            const auto& dernier = t.getEnregistrements().back();
+            const std::string code = t.extraireCodeTovel(dernier);
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source d(*FEtat);
+            d.preparer(lvx::TSaisieSource{});
+            QVERIFY(!d.Frame_Valide1->BitBtnOK->isEnabled());
+            choisiraDansLaSelection(code);
+            d.boutonFamille(f.genre)->click();
+            const lvx::TSource& s = *FEtat->sourceCourante;
+            QCOMPARE(s.getNomFichSource(), code + ".QZS");
+            QCOMPARE(s.getNomCourbe(), code + ".CG");
+            QCOMPARE(int(s.getNumGenreSource()), int(f.genre));
+            QCOMPARE(s.getCodeTovelSource(), code);
+            QCOMPARE(s.getReferenceSource(), t.extraireReference(dernier));
+            QVERIFY(d.boutonFamille(f.genre)->isChecked());
+            QVERIFY(d.Frame_Valide1->BitBtnOK->isEnabled());
+            QVERIFY2(!d.ImageSource->isHidden(), code.c_str());
+            const QString image = lvx::TForm_Saisie_Source::nomImageSource(f.genre, code + ".QZS");
+            QVERIFY(image.endsWith(f.genre == 3 ? QStringLiteral("Csoud.Jpg")
+                                                : QString::fromStdString("C" + code + ".jpg")));
+            QVERIFY(d.windowTitle().contains(QString::fromStdString(s.getReferenceSource())));
+        }
+    }
+
+    // A row naming a missing type file, then an unreadable picture: a message, the working
+    // source unchanged; the picture is hidden and the choice stands.
+    void mauvaisesEntrees() {
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.choisitSourceDeBase(1, "99999999", "Absente"));
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+        QCOMPARE(int(FEtat->sourceCourante->getNumGenreSource()), 2);
+
+        std::ofstream(FRacine->chemin() / "JPG" / "C00000005.jpg") << "not a picture";
+        d.choisitSourceDeBase(2, "00000005", "Autre");
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000005.QZS"));
+        QVERIFY(d.ImageSource->isHidden());
+    }
+
+    // The spectral characteristics open the spectrum window on the source's record, its save
+    // button enabled only while a report is open; F1 there opens the guide at its page.
+    void caracteristiquesSpectrales() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(!d.BtnCaracSpectrales->isEnabled());
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        int page = 0;
+        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        bool vue = false;
+        QTimer::singleShot(0, [&vue] {
+            auto* f = qobject_cast<lvx::TForm_SaisieSpectre*>(QApplication::activeModalWidget());
+            QVERIFY(f != nullptr);
+            vue = true;
+            QVERIFY(!f->boutonSauveGraph()->isEnabled());
+            QVERIFY(f->tableSpectre()->rowCount() > 1);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTest::keyClick(f->tableSpectre(), Qt::Key_F1);
+            f->accept();
+        });
+        d.BtnCaracSpectrales->click();
+        lvx::remplaceOuvreurAide({});
+        QVERIFY(vue);
+        QCOMPARE(page, 29);
+    }
+
+    // A generic furnace: the window's whole units become metres and degrees in the source
+    // (genre 12), and a window opened on that source shows them again.
+    void fourGenerique() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        const lvx::FourSaisi defaut =
+            lvx::TFenetreSaisieFourGenerique::fourDeSource(*FEtat->sourceCourante);
+        lvx::TFenetreSaisieFourGenerique f(defaut);
+        QCOMPARE(f.SpinTemperature->value(), 1050);
+        QCOMPARE(f.SpinDiametre->value(), 50);
+        QVERIFY(f.GroupRectangle->isHidden());
+        f.RadioRectangulaire->setChecked(true);
+        QVERIFY(f.GroupDiametre->isHidden());
+        f.SpinTemperature->setValue(1250);
+        f.SpinHauteur->setValue(80);
+        f.SpinLargeur->setValue(120);
+        d.choisitFourGenerique(f.four());
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(int(s.getNumGenreSource()), 12);
+        QVERIFY(d.SpeedButtonFourGenerique->isChecked());
+        const lvx::FourSaisi lu = lvx::TFenetreSaisieFourGenerique::fourDeSource(s);
+        QCOMPARE(lu.forme, 1);
+        QCOMPARE(lu.temperatureDegre, 1250.0);
+        QCOMPARE(lu.hauteurMetre, 0.8);
+        QCOMPARE(lu.largeurMetre, 1.2);
+        lvx::TFenetreSaisieFourGenerique g(lu);
+        QVERIFY(g.RadioRectangulaire->isChecked());
+        QCOMPARE(g.SpinLargeur->value(), 120);
+    }
+
+    // A generic lamp in a reflector: OK only once lamp, reflector and glazing are chosen; the
+    // window's millimetres and percent reach the model as metres and 0-1 in the model's order;
+    // the lamp selection starts at the next whole watt above the lamp's minimum.
+    void lampeEtReflecteurGeneriques() {
+        lvx::TFenetreSaisieSourceGenerique f(nullptr);
+        QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
+        f.choisitReflecteur(lvx::GenreReflecteur::Circulaire, {70, 40, 50, 70});
+        const std::string code =
+            lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques).getEnregistrements()[0][1];
+        const int p = lvx::puissanceLampeProposee(
+            lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(code));
+        f.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), p});
+        QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
+        f.choisitVitrage(1);
+        QVERIFY(!f.Frame_Valide1->BitBtnOK->isHidden());
+        QCOMPARE(f.recupererCodeReflecteur(), std::string("Round projectors"));
+        QCOMPARE(f.recupererDescriptionReflecteur(), (std::vector<double>{0.07, 0.05, 0.04, 0.7}));
+        lvx::TSource& s = *FEtat->sourceCourante;
+        f.appliqueA(s);
+        QCOMPARE(int(s.getNumGenreSource()), 11);
+        // Opened again on that source: the same reflector and glazing, 0.7 shown as 70 %.
+        lvx::TFenetreSaisieSourceGenerique g(&s);
+        QCOMPARE(g.recupererDescriptionReflecteur(), f.recupererDescriptionReflecteur());
+        QCOMPARE(int(g.recupererTypeVitrage()), 1);
+        QCOMPARE(g.recupererPuissElecLampe(), p);
+
+        bool vue = false;
+        QTimer::singleShot(0, [&vue] {
+            auto* d = qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+            QVERIFY(d != nullptr);
+            auto* spin = d->findChild<QSpinBox*>(QStringLiteral("SpinPuissance"));
+            const std::string c = d->codeChoisi();
+            const int attendu = lvx::puissanceLampeProposee(
+                lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c));
+            QCOMPARE(spin->value(), attendu);
+            QCOMPARE(spin->minimum(), attendu);
+            QCOMPARE(spin->maximum(), 20000);
+            vue = true;
+            d->reject();
+        });
+        QVERIFY(!lvx::choisitLampeGenerique(nullptr, {}).has_value());
+        QVERIFY(vue);
+    }
+
+    // The general characteristics list the family's columns, heading then value; a code not
+    // in the table says so.
+    void caracteristiquesGenerales() {
+        const lvx::FamilleSource& f = lvx::familleDeGenre(3);
+        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        const auto& e = t.getEnregistrements().front();
+        lvx::TFenetre_Caracteristiques w(t.extraireReference(e), t.extraireCodeTovel(e), t,
+                                         f.colonnes);
+        const QStringList lignes = w.Memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lignes.size(), static_cast<int>(f.colonnes.size()));
+        QVERIFY(lignes[0].endsWith(QString::fromStdString(e[2])));
+        QCOMPARE(lignes[0].indexOf(QString::fromStdString(e[2])), 25);
+        lvx::TFenetre_Caracteristiques absent("x", "99999999", t, f.colonnes);
+        QCOMPARE(absent.Memo->toPlainText(), lvx::libelle(596));
+        QVERIFY(absent.Image->isHidden());
+    }
+
+    // Modifying: the copy's family pushed down, its point and angles shown, no layout; an
+    // unknown mode or genre is refused.
+    void modification() {
+        lvx::TSource& s = *FEtat->sourceCourante;
+        {
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source a(*FEtat);
+            a.preparer(lvx::TSaisieSource{});
+            a.choisitSourceDeBase(4, "00000016", "Four");
+        }
+        s.positionne(TPoint3DLvx(2, 3, 1));
+        s.initInclinaison(10, 20, 30);
+        FEtat->modeCourant = TypeMode::Modif;
+        FEtat->numeroCourant = 2;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(d.SpdBtnFour->isChecked());
+        QVERIFY(d.BtnMultisource->isHidden());
+        QVERIFY(d.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(d.windowTitle().contains(QStringLiteral("00000016")));
+        QVERIFY(d.valide());
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getX(), 2.0);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{10, 20, 30}));
+        FEtat->modeCourant = TypeMode::Supprime;
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.preparer(lvx::TSaisieSource{}));
+        s.initGenreSource(7);
+        FEtat->modeCourant = TypeMode::Modif;
+        QVERIFY_THROWS_EXCEPTION(std::exception, d.preparer(lvx::TSaisieSource{}));
+    }
+
+    // Simplified mode: whatever the frames show, the source ends at (0, 2.5, 1.5) m turned by
+    // (90, 180, 90); a new source starts turned by (90, 180, 180).
+    void modeSimplifie() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        lvx::TSaisieSource saisie;
+        saisie.simplifie = true;
+        saisie.distance = 3;
+        saisie.duree = 600;
+        d.preparer(saisie);
+        QVERIFY(d.PanelPosition->isHidden());
+        QVERIFY(!d.FrameSaisieDistanceTemps1->isHidden());
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY(d.valide());
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getX(), 0.0);
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getY(), 2.5);
+        QCOMPARE(s.getCentreSourceDansRepereGeneral().getZ(), 1.5);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{90, 180, 90}));
+        QCOMPARE(d.FrameSaisieDistanceTemps1->getDistanceExpositionMetre(), 3.0);
+
+        lvx::TForm_Saisie_Source d2(*FEtat);
+        d2.preparer(lvx::TSaisieSource{});
+        d2.choisitSourceDeBase(2, "00000004", "Iodures");
+        QVERIFY(d2.valide());
+        QCOMPARE(FEtat->sourceCourante->Inclinaison(), (std::array<double, 3>{90, 180, 180}));
+    }
+
+    // A 3 × 2 layout that fits is handed to the main window; one that leaves the room is
+    // refused with a message and the window stays open.
+    void disposition() {
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        d.BtnMultisource->setChecked(true);
+        auto* m = d.Frame_Saisie_multisources1;
+        m->EditNx->setValue(3);
+        m->EditNy->setValue(2);
+        m->EditdeltaX->setText(QStringLiteral("3"));
+        Q_EMIT m->EditdeltaX->editingFinished();
+        m->EditDeltaY->setText(QStringLiteral("4"));
+        Q_EMIT m->EditDeltaY->editingFinished();
+        std::int32_t nx = 0, ny = 0;
+        double dx = 0, dy = 0;
+        d.RecupMultisource(nx, ny, dy, dx);
+        QCOMPARE(nx, 3);
+        QCOMPARE(ny, 2);
+        QCOMPARE(dx, 3.0);
+        QCOMPARE(dy, 4.0);
+        d.Frame_Graph_Coordonnee1->initDonnees(TPoint3DLvx(1, 1, 3), 2);
+        QVERIFY(d.valide()); // last copy at (7, 5): inside the 10 × 6 m room
+        QCOMPARE(FEtat->sourceCourante->getCentreSourceDansRepereGeneral().getY(), 1.0);
+        QVERIFY(boites.FMessages.isEmpty());
+
+        // From y = 1 m a spacing of 6 m puts the second row at 7 m, outside.
+        m->EditDeltaY->setText(QStringLiteral("6"));
+        Q_EMIT m->EditDeltaY->editingFinished();
+        d.show();
+        d.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY(d.isVisible());
+    }
+
+    // The ranges of the reflector sliders follow the main length; the lamp's power starts at
+    // the next whole watt above its minimum. Kind 3 is the lamp (entry: minimum power, W).
+    void plages_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<double>("entree");
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::newRow("circular 70: glass") << 0 << 70.0 << 0 << 28 << 68;
+        QTest::newRow("parabolic 200: width") << 1 << 200.0 << 0 << 115 << 205;
+        QTest::newRow("parabolic 200: depth") << 1 << 200.0 << 1 << 71 << 166;
+        QTest::newRow("parabolic 200: luminous length") << 1 << 200.0 << 2 << 14 << 112;
+        QTest::newRow("tube grid 140: spacing") << 2 << 140.0 << 0 << 59 << 555;
+        QTest::newRow("lamp 35.2 W") << 3 << 35.2 << 0 << 36 << 20000;
+        QTest::newRow("lamp 36 W") << 3 << 36.0 << 0 << 37 << 20000;
+    }
+    void plages() {
+        QFETCH(int, genre);
+        QFETCH(double, entree);
+        QFETCH(int, champ);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        if (genre == 3) {
+            QCOMPARE(lvx::puissanceLampeProposee(entree), min);
+            QCOMPARE(lvx::plagePuissanceLampe(entree), (lvx::Plage{min, max}));
+            return;
+        }
+        lvx::TFenetreSaisieReflecteur f(static_cast<lvx::GenreReflecteur>(genre), {});
+        f.modifiePrincipal(static_cast<int>(entree));
+        const QSlider* c = f.CurseursDependants.at(static_cast<std::size_t>(champ));
+        QCOMPARE(c->minimum(), min);
+        QCOMPARE(c->maximum(), max);
+    }
+
+    // Defaults shown, a value pushed out of the new range is clamped, the alert shows at the
+    // next move of that slider; values entered come back in window order.
+    void reflecteurParabolique() {
+        lvx::TFenetreSaisieReflecteur f(lvx::GenreReflecteur::Parabolique, {});
+        QCOMPARE(f.valeurs(), (std::vector<int>{200, 150, 100, 60, 50}));
+        f.modifiePrincipal(100); // width 150 > trunc(100 / 0.974) = 102
+        QCOMPARE(f.valeurs()[1], 102);
+        QVERIFY(f.AlertesDependants[0]->isHidden());
+        Q_EMIT f.CurseursDependants[0]->sliderMoved(100);
+        QVERIFY(!f.AlertesDependants[0]->isHidden());
+        QCOMPARE(f.AlertesDependants[0]->toolTip(), QStringLiteral("Valeur ramenée dans les limites du curseur"));
+        lvx::TFenetreSaisieReflecteur g(lvx::GenreReflecteur::Circulaire, {80, 60, 50, 70});
+        QCOMPARE(g.valeurs(), (std::vector<int>{80, 60, 50, 70}));
+        QCOMPARE(g.CurseurBrillance->toolTip(), QStringLiteral("70%"));
+    }
+
+    // The measurement configuration: the observer at the reference distance from the emitting
+    // surfaces on the source's axis, looking along the reference direction turned with the
+    // source; damaged catalogues are named and change nothing.
+    void configurationMesure() {
+        lvx::test::BoitesEnregistrees boites;
+        const fs::path cat = FRacine->chemin() / "Cat";
+        fs::create_directories(cat);
+        for (const char* d : {"Source32", "Courbes"})
+            fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
+        lvx::ecrireLignesTexte((cat / "Atelier.Lst").string(),
+                               {"00000006 Tube de l'atelier", "00000004 Lampe de l'etabli"});
+        lvx::ecrireLignesTexte((cat / "Absente.Lst").string(), {"99999999 Absente"});
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
+        w.preparer();
+        QVERIFY(!w.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(w.ouvreCatalogue(QString::fromStdString((cat / "Atelier.Lst").string())));
+        QCOMPARE(w.ComboSources->count(), 2);
+        QCOMPARE(w.ComboSources->currentIndex(), 1);
+        for (const char* mauvais : {"Absente.Lst", "Manque.Lst"}) {
+            QVERIFY(!w.ouvreCatalogue(QString::fromStdString((cat / mauvais).string())));
+            QVERIFY2(boites.FMessages.last().contains(QString::fromLatin1(mauvais).left(7)) ||
+                         boites.FMessages.last().contains(QStringLiteral("99999999")),
+                     qPrintable(boites.FMessages.last()));
+            QCOMPARE(w.ComboSources->count(), 2);
+        }
+        const std::string avant = FEtat->sourceCourante->getNomFichSource();
+        w.Frame_Graph_temps1->init_Temps(600);
+        w.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(avant != "00000004.QZS");
+        const lvx::TSource& s = *FEtat->sourceCourante;
+        QCOMPARE(s.getNomFichSource(), std::string("00000004.QZS"));
+        QCOMPARE(int(s.getNumGenreSource()), 9);
+        QCOMPARE(s.Inclinaison(), (std::array<double, 3>{90, 180, 90}));
+        const lvx::TPosteWMobil& m = FEtat->posteMobileCourant;
+        QCOMPARE(m.indiceMaxPoints(), 1);
+        QCOMPARE(m.getTempsPoint(1), 600.0);
+        const lvx::RcObservateur& obs = s.getTypeSource().getObservateurDeReference();
+        TPoint3DLvx centre;
+        s.getTypeSource().getCentreDansrepereSource().dansRepereGeneral(
+            s.getRepereSourceVersGeneral(), s.getCentreSourceDansRepereGeneral(), centre);
+        QVERIFY(qAbs(centre.distance(m.coordPoint(1)) - obs.dist) < 1e-9);
+        lvx::TVecteur v, attendu;
+        v.initVecteurUnitaireApartirDeObservateur(obs);
+        v.dansNouveauRepere(s.getRepereSourceVersGeneral(), attendu);
+        const lvx::TVecteur& axe = m.getAxeVisionPoint(1);
+        QVERIFY2(qAbs(axe.getX() - attendu.getX()) < 1e-6 &&
+                     qAbs(axe.getY() - attendu.getY()) < 1e-6 &&
+                     qAbs(axe.getZ() - attendu.getZ()) < 1e-6,
+                 qPrintable(QStringLiteral("%1 %2 %3 / %4 %5 %6")
+                                .arg(axe.getX()).arg(axe.getY()).arg(axe.getZ())
+                                .arg(attendu.getX()).arg(attendu.getY()).arg(attendu.getZ())));
+    }
+
+    // A user catalogue source: the list's last source chosen, genre 9 on OK; a damaged list
+    // is named and the previous catalogue kept.
+    void catalogueUtilisateur() {
+        lvx::test::BoitesEnregistrees boites;
+        const fs::path cat = FRacine->chemin() / "Perso";
+        fs::create_directories(cat);
+        for (const char* d : {"Source32", "Courbes"})
+            fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
+        lvx::ecrireLignesTexte((cat / "Perso.Lst").string(), {"00000004 Lampe de l'etabli"});
+        lvx::TForm_Saisie_TypeSourcePerso w;
+        QVERIFY(!w.Frame_Valide1->BitBtnOK->isEnabled());
+        QVERIFY(w.ouvreCatalogue(QString::fromStdString((cat / "Perso.Lst").string())));
+        QVERIFY(!w.ouvreCatalogue(QString::fromStdString((cat / "Rien.Lst").string())));
+        QVERIFY(boites.FMessages.last().contains(QStringLiteral("Rien.Lst")));
+        QCOMPARE(w.ComboSources->count(), 1);
+        QVERIFY(w.Frame_Valide1->BitBtnOK->isEnabled());
+        w.appliqueA(*FEtat->sourceCourante);
+        QCOMPARE(int(FEtat->sourceCourante->getNumGenreSource()), 9);
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+    }
+
+    void captures_data() {
+        QTest::addColumn<QString>("langue");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+    void captures() {
+        QFETCH(QString, langue);
+        prepare(langue.toStdString());
+        const QString suffixe = QStringLiteral("_") + langue;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(1, "00000006", "Tube germicide 30 W");
+        d.show();
+        QVERIFY(lvx::test::capture(d, QStringLiteral("TForm_Saisie_Source") + suffixe));
+        const lvx::FamilleSource& f = lvx::familleDeGenre(1);
+        lvx::TFenetreSelectionDansBase s(lvx::catalogueSysteme(f.table), f.colonnes, f.largeurs,
+                                         lvx::libelle(588) + QLatin1Char(' ') +
+                                             lvx::libelle(f.messageTitre),
+                                         {}, 21, "00000007");
+        s.show();
+        QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
+        {
+            lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
+            w.preparer();
+            w.show();
+            QVERIFY(lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") +
+                                              suffixe));
+        }
+        {
+            lvx::TFenetreSaisieFourGenerique four(lvx::FourSaisi{});
+            four.show();
+            QVERIFY(lvx::test::capture(four, QStringLiteral("TFenetreSaisieFourGenerique") +
+                                              suffixe));
+        }
+        {
+            lvx::TFenetreSaisieSourceGenerique gen(nullptr);
+            gen.choisitReflecteur(lvx::GenreReflecteur::Parabolique, {200, 150, 100, 60, 50});
+            gen.show();
+            QVERIFY(lvx::test::capture(gen, QStringLiteral("TFenetreSaisieSourceGenerique") +
+                                                suffixe));
+        }
+        {
+            const lvx::FamilleSource& f1 = lvx::familleDeGenre(1);
+            lvx::TFenetre_Caracteristiques c("Tube germicide 30 W", "00000006",
+                                             lvx::catalogueSysteme(f1.table), f1.colonnes);
+            c.show();
+            QVERIFY(lvx::test::capture(c, QStringLiteral("TFenetre_Caracteristiques") + suffixe));
+        }
+        for (const auto& [g, nom] :
+             {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
+              std::pair{lvx::GenreReflecteur::Parabolique, "Parabolique"},
+              std::pair{lvx::GenreReflecteur::AGrille, "AGrille"}}) {
+            lvx::TFenetreSaisieReflecteur r(g, {});
+            r.show();
+            QVERIFY(lvx::test::capture(r, QStringLiteral("TFenetreSaisieReflecteur") +
+                                              QString::fromLatin1(nom) + suffixe));
+        }
+    }
+};
+
+LVX_QTEST_MAIN(SaisieSourceTest)
+#include "SaisieSourceTest.moc"
