@@ -64,6 +64,13 @@ void afficheErreurSaisie(QWidget* parent, int numero) {
         QMessageBox::warning(parent, QString(), texte);
 }
 
+void afficheErreurTexte(QWidget* parent, const QString& texte) {
+    if (afficheur())
+        afficheur()(parent, QString(), texte);
+    else
+        QMessageBox::warning(parent, QString(), texte);
+}
+
 bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
     if (demande())
         return demande()(parent, titre, texte);

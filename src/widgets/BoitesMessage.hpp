@@ -23,6 +23,8 @@ using DemandeConfirmation = std::function<bool(QWidget*, const QString&, const Q
 
 // Shows message n of the Erreur catalogue (the box a bad number or a bad lattice gives).
 void afficheErreurSaisie(QWidget* parent, int numero);
+// An error box with a text already written (a file error, a failed evaluation).
+void afficheErreurTexte(QWidget* parent, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
 // F1 in a window: the user guide of the user's language opened at that page.

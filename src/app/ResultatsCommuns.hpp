@@ -1,0 +1,21 @@
+// Small pieces the three result windows share.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace lvx {
+
+class TProjet;
+class TVecteur;
+
+// 1-based table of the room's source numbers (element 0 unused).
+std::vector<std::int32_t> numerosSources(const TProjet& projet);
+// Whether "Ajouter au rapport" can write into an open report.
+bool rapportDisponible(const TProjet& projet);
+// Message 93 and the line of sight x, y, z, 4 decimals each, separated by ", ".
+QString texteAxeVision(const TVecteur& axe);
+
+} // namespace lvx
