@@ -1,0 +1,45 @@
+// The result windows behind the main window's result commands: each is made afresh for every
+// command (it works on a copy of the item) and freed when it closes.
+#include "app/FenetresResultat.hpp"
+
+#include "app/TForm_Resultat_Grille.hpp"
+#include "app/TForm_Resultat_PosteFixe.hpp"
+#include "app/TForm_Resultat_PosteMobile.hpp"
+#include "app/TSDIAppForm.hpp"
+#include "widgets/BoitesMessage.hpp"
+
+namespace lvx {
+
+namespace {
+
+template <typename Fenetre, typename... Args>
+void montre(TSDIAppForm& principale, TEtatCourant& etat, Args&&... args) {
+    if (etat.projetCourant == nullptr || principale.vue() == nullptr)
+        return;
+    try {
+        Fenetre f(etat, *principale.vue(), &principale);
+        f.initialise(std::forward<Args>(args)...);
+        f.exec();
+    } catch (const std::exception& e) {
+        afficheErreurTexte(&principale, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void installeFenetresResultat(TSDIAppForm& fenetre) {
+    FenetresLumivex& f = fenetre.fenetres();
+    f.resultatPosteFixe = [&fenetre](QWidget*, TEtatCourant& etat, const QString& referentiel) {
+        montre<TForm_Resultat_PosteFixe>(fenetre, etat, referentiel);
+    };
+    f.resultatGrille = [&fenetre](QWidget*, TEtatCourant& etat, const QString& referentiel) {
+        montre<TForm_Resultat_Grille>(fenetre, etat, referentiel);
+    };
+    f.resultatPosteMobile = [&fenetre](QWidget*, TEtatCourant& etat, const QString& referentiel,
+                                       const QString& titre) {
+        montre<TForm_Resultat_PosteMobile>(fenetre, etat, referentiel, titre);
+    };
+    fenetre.TesteActivationBouton();
+}
+
+} // namespace lvx
