@@ -7,6 +7,7 @@
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
@@ -95,7 +96,7 @@ NomDomaine TForm_Resultat_Grille::domaine() const { return Panneau->domaine(); }
 void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
-    FEffets = std::make_unique<TEffetsRayons>(*p.getReferentielDeRisque());
+    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
     BtnRapport->setEnabled(rapportDisponible(p));
     setWindowTitle(libelle(192) + QString::number(n));
     Frame_Graph->initDimension_Local(p.getCoordMax());

@@ -6,6 +6,7 @@
 #include "app/ResultatsCommuns.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -115,7 +116,7 @@ NomDomaine TForm_Resultat_PosteFixe::domaine() const { return Panneau->domaine()
 
 void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
     TProjet& p = projet();
-    FEffets = std::make_unique<TEffetsRayons>(*p.getReferentielDeRisque());
+    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
     BtnRapport->setEnabled(rapportDisponible(p));
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
     Frame_Graph->initDimensionLocal(p.getCoordMax(), p.getEchelle());

@@ -6,6 +6,7 @@
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -94,7 +95,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
     FTitre = titre;
-    FEffets = std::make_unique<TEffetsRayons>(*p.getReferentielDeRisque());
+    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
     BtnRapport->setEnabled(rapportDisponible(p));
     setWindowTitle(libelle(41) + QString::number(n));
     TPosteWMobil& poste = FEtat.posteMobileCourant;

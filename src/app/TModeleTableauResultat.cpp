@@ -19,7 +19,7 @@ namespace {
 QString nombreFichier(double v) {
     if (!std::isfinite(v))
         return QString();
-    return QString::number(v, 'g', 12);
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 // Exponent form with `chiffres` significant digits: 12.34 → "1.2E+1".
@@ -100,9 +100,16 @@ QString TModeleTableauResultat::texteValeur(double v, int colonne) const {
         return QStringLiteral("-");
     if (!FGrille && colonne < 3)
         return l.toString(v, 'f', 3);
-    if (FFormat == Format::Fixe)
+    return texteIndice(v, FFormat, FGrille ? 2 : 4);
+}
+
+QString TModeleTableauResultat::texteIndice(double v, Format format, int chiffres) {
+    const QLocale l;
+    if (!std::isfinite(v))
+        return QStringLiteral("-");
+    if (format == Format::Fixe)
         return l.toString(v, 'f', 1);
-    return exposant(l, v, FGrille ? 2 : 4);
+    return exposant(l, v, chiffres);
 }
 
 QVariant TModeleTableauResultat::data(const QModelIndex& index, int role) const {

@@ -31,6 +31,9 @@ public:
     void setFormat(Format format);
     Format format() const { return FFormat; }
     bool estGrille() const { return FGrille; }
+    // An index as the table shows it in the locale: 12.34 is "1.2E+1" with 2 significant
+    // digits, "12.3" in fixed form.
+    static QString texteIndice(double valeur, Format format, int chiffres_significatifs);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
