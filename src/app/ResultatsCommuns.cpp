@@ -16,6 +16,10 @@ std::vector<std::int32_t> numerosSources(const TProjet& projet) {
     return t;
 }
 
+TPoint3DLvx dimensionsLocal(const TProjet& projet) {
+    return TPoint3DLvx(projet.getLongueur(), projet.getLargeur(), projet.getHauteur());
+}
+
 bool rapportDisponible(const TProjet& projet) {
     // The sections of a result window need the report operations, which this build does not
     // carry yet: the button stays disabled.

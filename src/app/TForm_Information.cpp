@@ -70,6 +70,7 @@ TForm_Information::TForm_Information(int numero, QWidget* parent)
     FTexte = new QPlainTextEdit(this);
     FTexte->setReadOnly(true);
     FTexte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FTexte->setPlainText(contenu.trimmed());
     disposition->addWidget(FTexte, 1);
     auto* fermer = new QPushButton(libelle(188), this);

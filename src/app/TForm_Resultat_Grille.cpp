@@ -99,7 +99,7 @@ void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
     BtnRapport->setEnabled(rapportDisponible(p));
     setWindowTitle(libelle(192) + QString::number(n));
-    Frame_Graph->initDimension_Local(p.getCoordMax());
+    Frame_Graph->initDimension_Local(dimensionsLocal(p));
     FEtat.grilleCourante.init(p.getListeGrille(n));
     FEtat.grilleCourante.getInclinaisonAxevision(FRx, FRy, FRz);
     FMajEnCours = true;

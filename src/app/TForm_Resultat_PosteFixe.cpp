@@ -119,7 +119,7 @@ void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
     FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
     BtnRapport->setEnabled(rapportDisponible(p));
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
-    Frame_Graph->initDimensionLocal(p.getCoordMax(), p.getEchelle());
+    Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
     if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
         Frame_Graph->dessine_Source(*FVue.getSeriesSources(), *FVue.getSeriesVecteur3DSource());
     if (FVue.getSeriesFiltreSource() != nullptr)

@@ -101,7 +101,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
     TPosteWMobil& poste = FEtat.posteMobileCourant;
     poste.init(p.getListePosteMobile(n));
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
-    Frame_Graph->initDimensionLocal(p.getCoordMax(), p.getEchelle());
+    Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
     Frame_Graph->miseAJourNumPoste(n);
     if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
         Frame_Graph->dessine_Source(*FVue.getSeriesSources(), *FVue.getSeriesVecteur3DSource());
@@ -111,7 +111,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
         Frame_Graph->initPostesMobiles(*route, poste.getTableauOrigine(),
                                        poste.getTableauAxeVision());
     if (poste.getAUnFiltre())
-        Frame_Graph->dessineFiltresPoste(poste.getOrigine(), p.getCoordMax().getY() / 30.0);
+        Frame_Graph->dessineFiltresPoste(poste.getOrigine(), p.getLargeur() / 30.0);
     Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
                                                               : std::vector<std::int32_t>{});
     // The route's cumulated indices: below 1 green, from 1 red.
