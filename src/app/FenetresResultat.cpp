@@ -2,6 +2,8 @@
 // command (it works on a copy of the item) and freed when it closes.
 #include "app/FenetresResultat.hpp"
 
+#include "app/TEditionLocal.hpp"
+#include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
@@ -38,6 +40,22 @@ void installeFenetresResultat(TSDIAppForm& fenetre) {
     f.resultatPosteMobile = [&fenetre](QWidget*, TEtatCourant& etat, const QString& referentiel,
                                        const QString& titre) {
         montre<TForm_Resultat_PosteMobile>(fenetre, etat, referentiel, titre);
+    };
+    f.listeFiltre = [&fenetre](QWidget*, TEtatCourant& etat, const std::string& famille,
+                               std::int32_t typePoste) {
+        if (etat.projetCourant == nullptr || fenetre.edition() == nullptr)
+            return;
+        try {
+            TForm_Affiche_ListeFiltre l(etat, *fenetre.edition(), &fenetre);
+            l.setFichierColOuInd(famille);
+            l.setFTypePoste(typePoste == 0   ? TypePoste::grille
+                            : typePoste == 1 ? TypePoste::PFixe
+                                             : TypePoste::PMobile);
+            l.initialise();
+            l.exec();
+        } catch (const std::exception& e) {
+            afficheErreurTexte(&fenetre, QString::fromUtf8(e.what()));
+        }
     };
     fenetre.TesteActivationBouton();
 }

@@ -5,7 +5,7 @@ namespace lvx {
 
 class TSDIAppForm;
 
-// Sets the main window's resultatPosteFixe, resultatPosteMobile and resultatGrille.
+// Sets the main window's resultatPosteFixe, resultatPosteMobile, resultatGrille and listeFiltre.
 void installeFenetresResultat(TSDIAppForm& fenetre);
 
 } // namespace lvx
