@@ -2,6 +2,8 @@
 // direction it is turned to, the grid evaluates once per release of a slider, only "save this
 // orientation" changes the room, the route follows the index bands, the tables hold the grid's
 // and route's values and export them for spreadsheets, and every information text opens.
+#include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Information.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
@@ -14,7 +16,9 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "exposure/TListeFiltre.hpp"
 #include "widgets/SeriesGraphe.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 
 #include "SaisieEssai.hpp"
@@ -27,6 +31,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
@@ -89,6 +95,7 @@ private Q_SLOTS:
     void informationTextsOpen();
     void captures_data();
     void captures();
+    void filterListAppliesTheFilter();
 
 private:
     lvx::TProjet& projet() const { return *FFenetre->projetCourant(); }
@@ -442,6 +449,57 @@ void ResultatsTest::captures() {
         f.show();
         QVERIFY(lvx::test::capture(f, QString::fromLatin1(noms[k]) + suffixe));
     }
+}
+
+// Runs last: it changes the room, which clears its results.
+void ResultatsTest::filterListAppliesTheFilter() {
+    QVERIFY(FFenetre->etablitListeFiltre(1));
+    lvx::TListeFiltre* liste = projet().getListeFiltrePFixe(1);
+    QVERIFY(liste != nullptr);
+    std::int32_t poste = 0;
+    for (std::int32_t n = 1; n <= projet().getNbPWFixe() && poste == 0; ++n)
+        if (!projet().getListePosteFixe(n).getAUnFiltre() &&
+            projet().getListeFiltrePFixe(n)->getNbFiltreBon(1) > 0)
+            poste = n;
+    QVERIFY2(poste > 0, "no fixed workstation of the example has an effective filter");
+    lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
+    f.setFTypePoste(lvx::TypePoste::PFixe);
+    f.setFichierColOuInd("FILTRE_Ind");
+    f.initialise();
+    QCOMPARE(f.ComBox_Liste->count(), projet().getNbPWFixe());
+    f.choisitListe(poste);
+    const lvx::TListeFiltre& l = *projet().getListeFiltrePFixe(poste);
+    QCOMPARE(f.ListBox_ListeFiltre->count(), l.getNbFiltreBon(1));
+    QCOMPARE(f.Edt_NbFiltrebon->text(), QString::number(l.getNbFiltreBon(1)));
+    f.ListBox_ListeFiltre->setCurrentRow(l.getNbFiltreBon(1) - 1);
+    const std::string attendu = l.getNomFiltre(1, l.getNbFiltreBon(1));
+    const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
+    QVERIFY(marques != nullptr);
+    const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
+    f.show();
+    QVERIFY(lvx::test::capture(f, "TForm_Affiche_ListeFiltre"));
+    {
+        lvx::TForm_AfficheSpectreFiltre s;
+        lvx::TFiltre filtre(attendu, "");
+        s.setFSpectreFiltre(filtre.getRepartSpectrale());
+        QCOMPARE(s.SgrSpectre->rowCount(), 841);
+        s.show();
+        QVERIFY(lvx::test::capture(s, "TForm_AfficheSpectreFiltre"));
+    }
+    f.Btn_Validefiltre->click();
+    const lvx::TPosteWFixe& p = projet().getListePosteFixe(poste);
+    QVERIFY(p.getAUnFiltre());
+    QCOMPARE(p.getFiltre()->getNomFichFiltre(), attendu);
+    const lvx::TPoint3DLvx apres = FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
+    QVERIFY(!(apres.getX() == avant.getX() && apres.getY() == avant.getY() &&
+              apres.getZ() == avant.getZ()));
+    QCOMPARE(apres.getX(), p.getOrigine().getX());
+    QCOMPARE(apres.getY(), p.getOrigine().getY());
+    // The room changed: its results are no longer valid and the result commands follow.
+    QVERIFY(!projet().getCalculEffectue());
+    // Nothing selected: nothing applied.
+    f.ListBox_ListeFiltre->setCurrentRow(-1);
+    QVERIFY(!f.valideFiltre());
 }
 
 LVX_QTEST_MAIN(ResultatsTest)
