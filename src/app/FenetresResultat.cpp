@@ -5,6 +5,7 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
 #include "app/TSDIAppForm.hpp"
@@ -55,6 +56,19 @@ void installeFenetresResultat(TSDIAppForm& fenetre) {
             l.exec();
         } catch (const std::exception& e) {
             afficheErreurTexte(&fenetre, QString::fromUtf8(e.what()));
+        }
+    };
+    f.saisieFiltre = [&fenetre](QWidget*, TEtatCourant& etat, const std::string& famille,
+                                std::uint8_t genre) {
+        try {
+            TForm_Saisie_Filtre s(etat, &fenetre);
+            s.setFichierColouInd(famille);
+            s.InitModelePoint(genre);
+            s.preparer();
+            return s.exec() == QDialog::Accepted;
+        } catch (const std::exception& e) {
+            afficheErreurTexte(&fenetre, QString::fromUtf8(e.what()));
+            return false;
         }
     };
     fenetre.TesteActivationBouton();

@@ -5,6 +5,8 @@
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Information.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
+#include "widgets/TFrame_Valide.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
@@ -35,6 +37,7 @@
 #include <QTableWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
 #include <QtTest>
@@ -95,6 +98,7 @@ private Q_SLOTS:
     void informationTextsOpen();
     void captures_data();
     void captures();
+    void filterWindowChoosesFromTheCatalogue();
     void filterListAppliesTheFilter();
 
 private:
@@ -500,6 +504,50 @@ void ResultatsTest::filterListAppliesTheFilter() {
     // Nothing selected: nothing applied.
     f.ListBox_ListeFiltre->setCurrentRow(-1);
     QVERIFY(!f.valideFiltre());
+
+    // The filter window shows that filter when modifying the workstation's filter.
+    lvx::TForm_Saisie_Filtre s(etat());
+    s.setFichierColouInd("FILTRE_Ind");
+    s.InitModelePoint(lvx::kGenrePosteFixe);
+    etat().numeroCourant = poste;
+    etat().modeCourant = lvx::TypeMode::Modif;
+    s.preparer();
+    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), attendu);
+    QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
+    QVERIFY(s.SpdBtnGFiltre->isChecked());
+    etat().modeCourant = lvx::TypeMode::AucuneAction;
+    QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, s.preparer());
+}
+
+void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
+    lvx::TForm_Saisie_Filtre s(etat());
+    s.setFichierColouInd("FILTRE_Ind");
+    etat().modeCourant = lvx::TypeMode::Ajout;
+    s.preparer();
+    QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
+    QVERIFY(!s.Panel_caracteristique_filtre->isEnabled());
+    const std::vector<lvx::Rfiltre> c = s.catalogue();
+    QVERIFY(c.size() > 2);
+    int reponse = -1;
+    QString titreVu;
+    lvx::TForm_Saisie_Filtre::remplaceChoisisseur(
+        [&](QWidget*, const std::vector<lvx::Rfiltre>& lignes, const QString& titre) {
+            titreVu = titre;
+            return int(lignes.size()) == int(c.size()) ? reponse : -2;
+        });
+    s.SpdBtnGFiltre->click(); // cancelled
+    QVERIFY(s.SpdBtnAucune->isChecked());
+    QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
+    QCOMPARE(titreVu, lvx::libelle(376));
+    reponse = 2;
+    s.SpdBtnGFiltre->click();
+    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), c[2].Nomfich);
+    QCOMPARE(etat().filtreCourant.getIntitule(), c[2].Reference);
+    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(c[2].Reference)));
+    QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
+    s.show();
+    QVERIFY(lvx::test::capture(s, "TForm_Saisie_Filtre"));
+    lvx::TForm_Saisie_Filtre::remplaceChoisisseur({});
 }
 
 LVX_QTEST_MAIN(ResultatsTest)
