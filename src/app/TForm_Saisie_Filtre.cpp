@@ -173,6 +173,7 @@ void TForm_Saisie_Filtre::choisitFiltre(int k) {
     const std::vector<Rfiltre> c = catalogue();
     const Rfiltre& r = c.at(std::size_t(k));
     FEtat.filtreCourant.init(r.Nomfich, r.Reference);
+    SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);
     Frame_Valide1->BitBtnOK->setEnabled(true);

@@ -417,7 +417,11 @@ void ResultatsTest::captures_data() {
 
 void ResultatsTest::captures() {
     QFETCH(QString, langue);
+    QVERIFY(FFenetre->etablitListeFiltre(1));
     lvx::test::InstallationEnLangue installation(langue.toStdString());
+    // The filter catalogues too, for the filter windows.
+    std::filesystem::copy(lvx::test::racineInstallee() + "Filtres",
+                          installation.dossier().chemin() / "Filtres");
     const QString suffixe = QStringLiteral("_") + langue;
     {
         lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
@@ -453,6 +457,27 @@ void ResultatsTest::captures() {
         f.show();
         QVERIFY(lvx::test::capture(f, QString::fromLatin1(noms[k]) + suffixe));
     }
+    {
+        lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
+        f.setFTypePoste(lvx::TypePoste::PFixe);
+        f.setFichierColOuInd("FILTRE_Ind");
+        f.initialise();
+        f.show();
+        QVERIFY(lvx::test::capture(f, "TForm_Affiche_ListeFiltre" + suffixe));
+    }
+    {
+        lvx::TForm_Saisie_Filtre s(etat());
+        s.setFichierColouInd("FILTRE_Ind");
+        etat().modeCourant = lvx::TypeMode::Ajout;
+        s.preparer();
+        s.choisitFiltre(3);
+        s.show();
+        QVERIFY(lvx::test::capture(s, "TForm_Saisie_Filtre" + suffixe));
+        lvx::TForm_AfficheSpectreFiltre sp;
+        sp.setFSpectreFiltre(etat().filtreCourant.getRepartSpectrale());
+        sp.show();
+        QVERIFY(lvx::test::capture(sp, "TForm_AfficheSpectreFiltre" + suffixe));
+    }
 }
 
 // Runs last: it changes the room, which clears its results.
@@ -480,15 +505,11 @@ void ResultatsTest::filterListAppliesTheFilter() {
     const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
     QVERIFY(marques != nullptr);
     const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
-    f.show();
-    QVERIFY(lvx::test::capture(f, "TForm_Affiche_ListeFiltre"));
     {
         lvx::TForm_AfficheSpectreFiltre s;
         lvx::TFiltre filtre(attendu, "");
         s.setFSpectreFiltre(filtre.getRepartSpectrale());
         QCOMPARE(s.SgrSpectre->rowCount(), 841);
-        s.show();
-        QVERIFY(lvx::test::capture(s, "TForm_AfficheSpectreFiltre"));
     }
     f.Btn_Validefiltre->click();
     const lvx::TPosteWFixe& p = projet().getListePosteFixe(poste);
@@ -545,8 +566,6 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     QCOMPARE(etat().filtreCourant.getIntitule(), c[2].Reference);
     QVERIFY(s.windowTitle().endsWith(QString::fromStdString(c[2].Reference)));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
-    s.show();
-    QVERIFY(lvx::test::capture(s, "TForm_Saisie_Filtre"));
     lvx::TForm_Saisie_Filtre::remplaceChoisisseur({});
 }
 
