@@ -5,9 +5,18 @@
 #include "geometry/TVecteur.hpp"
 #include "widgets/BoitesMessage.hpp"
 
+#include <QKeySequence>
 #include <QLocale>
+#include <QShortcut>
+#include <QWidget>
 
 namespace lvx {
+
+void installeAide(QWidget* fenetre, int page) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
+    QObject::connect(f1, &QShortcut::activated, fenetre,
+                     [fenetre, page] { ouvreAide(fenetre, page); });
+}
 
 std::vector<std::int32_t> numerosSources(const TProjet& projet) {
     std::vector<std::int32_t> t(std::size_t(projet.getNbSource()) + 1, 0);

@@ -1,4 +1,5 @@
 // The spectral transmission window of a filter.
+#include "app/ResultatsCommuns.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 
 #include "widgets/BoitesMessage.hpp"
@@ -35,6 +36,7 @@ TForm_AfficheSpectreFiltre::TForm_AfficheSpectreFiltre(QWidget* parent) : QDialo
     auto* fermer = new QPushButton(libelle(188), this);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     d->addWidget(fermer, 0, Qt::AlignRight);
+    installeAide(this, 51);
     resize(736, 571);
 }
 

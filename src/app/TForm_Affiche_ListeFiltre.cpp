@@ -73,6 +73,7 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
     connect(BitBtnCaract_spect, &QPushButton::clicked, this,
             &TForm_Affiche_ListeFiltre::afficheSpectre);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    installeAide(this, 67);
     resize(658, 537);
 }
 

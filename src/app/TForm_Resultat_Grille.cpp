@@ -34,8 +34,6 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     Frame_Graph = new TFrame_Graph_indices_grilles(this);
     Frame_Graph->setMinimumSize(560, 420);
     gauche->addWidget(Frame_Graph, 1);
-    auto* titreIndice = new QLabel(libelle(69), this);
-    titreIndice->hide(); // the chart carries its own key
     ChkBxNumSource = new QCheckBox(libelle(136), this);
     gauche->addWidget(ChkBxNumSource);
     principal->addLayout(gauche, 1);
@@ -84,6 +82,7 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
             &TForm_Resultat_Grille::sauvegardeOrientation);
     connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_Grille::afficheTableau);
     connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_Grille::ajouteAuRapport);
+    installeAide(this, 54);
     resize(1100, 680);
 }
 

@@ -105,6 +105,7 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
                 if (serie == &Frame_Graph->seriePostesFixes() && i >= 0)
                     choisitPoste(i + 1);
             });
+    installeAide(this, 50);
     resize(1100, 680);
 }
 

@@ -82,6 +82,7 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
                 if (serie == &Frame_Graph->seriePostesMobiles() && i >= 0)
                     choisitPoint(i + 1);
             });
+    installeAide(this, 54);
     resize(1100, 680);
 }
 

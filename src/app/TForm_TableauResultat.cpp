@@ -1,7 +1,11 @@
 // The result table window of grids and mobile workstations.
 #include "app/TForm_TableauResultat.hpp"
 
+#include "app/ResultatsCommuns.hpp"
 #include "widgets/BoitesMessage.hpp"
+
+#include <QKeySequence>
+#include <QShortcut>
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,6 +64,9 @@ TForm_TableauResultat::TForm_TableauResultat(QWidget* parent) : QDialog(parent) 
     connect(BtnCopier, &QPushButton::clicked, this, &TForm_TableauResultat::copie);
     connect(BtnCsv, &QPushButton::clicked, this, &TForm_TableauResultat::exporte);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this,
+            [this] { ouvreAide(this, FGrille != nullptr ? 56 : 54); });
     resize(720, 420);
 }
 
