@@ -19,7 +19,9 @@
 #include "hazard/TEffetsRayons.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "exposure/TListeFiltre.hpp"
+#include "hazard/TReferentielRisques.hpp"
 #include "widgets/SeriesGraphe.hpp"
+#include "widgets/TScene3D.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 
@@ -84,6 +86,9 @@ private Q_SLOTS:
         lvx::TMessageLvx::oublierCatalogues();
     }
 
+    void riskSummary_data();
+    void riskSummary();
+    void fixedWorkstationClickedInTheChart();
     void fixedSourceChoicePointsAtTheSource();
     void fixedRiskChoiceFollowsTheDomainMaximum();
     void fixedOrientationIsKeptOnlyWhenSaved();
@@ -118,6 +123,56 @@ private:
     std::unique_ptr<lvx::TSDIAppForm> FFenetre;
     QStringList FErreurs;
 };
+
+void ResultatsTest::riskSummary_data() {
+    QTest::addColumn<bool>("uva");   // flag of domain 3
+    QTest::addColumn<bool>("irPeau"); // flag of domain 6
+    QTest::newRow("no risk") << false << false;
+    QTest::newRow("UVA") << true << false;
+    QTest::newRow("UVA and skin") << true << true;
+}
+
+void ResultatsTest::riskSummary() {
+    QFETCH(bool, uva);
+    QFETCH(bool, irPeau);
+    lvx::TIntDomaine d(1);
+    d.FUva[1] = uva ? 1 : 0;
+    d.FIrPeau[1] = irPeau ? 1 : 0;
+    d.FGlobal[1] = uva || irPeau ? 1 : 0;
+    lvx::TEffetsRayons effets(lvx::referentielPour(lvx::TypeRefVLE::ICNIRP2013));
+    effets.initDomaine(d);
+    lvx::TPanneauRisques panneau;
+    panneau.choisitDomaine(NomDomaine::Dom_Uva);
+    panneau.majRisques(effets, QColor(0, 255, 0));
+    QCOMPARE(panneau.LblRisque->text(), lvx::libelle(uva || irPeau ? 173 : 175));
+    QCOMPARE(panneau.LblRisque->palette().color(QPalette::WindowText),
+             uva || irPeau ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    for (int n = 1; n <= 8; ++n) {
+        const bool actif = (n == 3 && uva) || (n == 6 && irPeau);
+        QCOMPARE(panneau.BtnDomaine[std::size_t(n - 1)]->isEnabled(), actif);
+        QCOMPARE(panneau.BtnEffet[std::size_t(n - 1)]->isEnabled(), actif);
+    }
+    // The domain shown gives way to "Tous" once it is no longer at risk.
+    QCOMPARE(panneau.domaine(), uva ? NomDomaine::Dom_Uva : NomDomaine::Dom_Global);
+    QCOMPARE(panneau.BtnTous->isChecked(), !uva);
+    QCOMPARE(panneau.BtnBande[0]->isHidden(), !uva);
+    QCOMPARE(panneau.BtnBande[2]->isHidden(), !irPeau);
+}
+
+void ResultatsTest::fixedWorkstationClickedInTheChart() {
+    lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    lvx::TScene3D* scene = f.Frame_Graph->Chart_indices();
+    const QPointF p = scene->pointEcran(f.Frame_Graph->seriePostesFixes(), 2);
+    QTest::mouseClick(scene, Qt::LeftButton, {}, p.toPoint());
+    QCOMPARE(etat().numeroCourant, 3);
+    QVERIFY(f.windowTitle().endsWith(QStringLiteral("3")));
+    const lvx::TPosteWFixe& room = projet().getListePosteFixe(3);
+    QCOMPARE(f.poste().getOrigine().getX(), room.getOrigine().getX());
+    QCOMPARE(f.CbxSource->currentIndex(), 0);
+}
 
 void ResultatsTest::fixedSourceChoicePointsAtTheSource() {
     lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
