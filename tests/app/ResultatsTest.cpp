@@ -80,6 +80,11 @@ private Q_SLOTS:
         QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
     }
+    // A test in another language leaves no forced root behind: the installed one again.
+    void init() {
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        lvx::TMessageLvx::oublierCatalogues();
+    }
     void cleanupTestCase() {
         FFenetre.reset();
         lvx::definirRacineForcee("");
