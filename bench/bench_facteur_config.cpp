@@ -76,17 +76,22 @@ void BM_FacteurConfig(benchmark::State& state) {
         fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles);
         benchmark::DoNotOptimize(fc.getFacteurConfigParDomaine().Uvr);
     }
-    state.counters["elements"] =
+    const auto elements =
         static_cast<double>(dynamic_cast<const TSurfElement&>(*s.surfaces[1]).getNbElements());
+    state.counters["elements"] = elements;
+    // Element contributions per second and core (the tabulated curve is part of each).
+    state.counters["elements/s"] =
+        benchmark::Counter(elements, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["allocs/eval"] = allocations;
 }
 BENCHMARK(BM_FacteurConfig)
     ->ArgNames({"forme", "h_cm"})
     ->ArgsProduct({{Rectangle, Disque, Triangle, Ellipse}, {100, 30}});
 
-// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad).
+// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad), on a
+// rectangle and on a full disc.
 void BM_RayonsLuminance(benchmark::State& state) {
-    Source s(Rectangle);
+    Source s(static_cast<Forme>(state.range(1)));
     const RcObservateur obs{1, 0.1, 0.05, -0.99373};
     TAngleAdmission angles;
     angles.init(static_cast<double>(state.range(0)));
@@ -101,10 +106,15 @@ void BM_RayonsLuminance(benchmark::State& state) {
         fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, angles, centre);
         benchmark::DoNotOptimize(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L);
     }
-    state.counters["rayons"] = static_cast<double>(angles.cacheRayons().nbRayons());
+    const auto rayons = static_cast<double>(angles.cacheRayons().nbRayons());
+    state.counters["rayons"] = rayons;
+    state.counters["rayons/s"] =
+        benchmark::Counter(rayons, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["allocs/eval"] = allocations;
 }
-BENCHMARK(BM_RayonsLuminance)->ArgName("duree_s")->Arg(50)->Arg(20000);
+BENCHMARK(BM_RayonsLuminance)
+    ->ArgNames({"duree_s", "forme"})
+    ->ArgsProduct({{50, 20000}, {Rectangle, Disque}});
 
 } // namespace
 } // namespace lvx

@@ -10,6 +10,7 @@
 #include "sources/FormesSurface.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TTypeDeSource.hpp"
 
 #include <cmath>
@@ -120,7 +121,8 @@ void afficherDomaines(std::ostream& s, const TDomaine& ecl, const TDomaine& lum)
 
 } // namespace
 
-int commandeSource(const std::vector<std::string>& args, std::ostream& s, std::ostream& erreurs) {
+int commandeSource(const TContexteApplication& contexte, const std::vector<std::string>& args,
+                   std::ostream& s, std::ostream& erreurs) {
     Options o;
     try {
         o = lireOptions(args);
@@ -136,9 +138,9 @@ int commandeSource(const std::vector<std::string>& args, std::ostream& s, std::o
     TTypeDeSource* type = nullptr;
     std::string reference;
     if (o.catalogue.empty()) {
-        const std::string racine = repertoireRacine();
-        proprietaire = std::make_unique<TTypeDeSource>(racine + "Source32\\", racine + "Courbes\\",
-                                                       o.code + ".QZS", o.code + ".CG");
+        const std::string& racine = contexte.racine();
+        proprietaire = std::make_unique<TTypeDeSource>(
+            contexte, racine + "Source32\\", racine + "Courbes\\", o.code + ".QZS", o.code + ".CG");
         type = proprietaire.get();
         s << "catalogue: built-in\n";
     } else {

@@ -7,6 +7,8 @@
 
 namespace lvx {
 
+class TContexteApplication;
+
 // lumivex-cli source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]
 //                         [--duration T]
 // Prints the type's files, reference observer, surfaces and bounding rectangle, its reference
@@ -15,7 +17,8 @@ namespace lvx {
 // the centre by default), the configuration-factor ratio and the radiance share per domain for
 // an exposure of T seconds (1 s by default). Reals in the 13-character scientific form.
 // Returns the exit code; usage errors print to `erreurs` and give 2.
-int commandeSource(const std::vector<std::string>& args, std::ostream& sortie,
-                   std::ostream& erreurs);
+// A built-in type is weighted with the context's table; the context is the program's.
+int commandeSource(const TContexteApplication& contexte, const std::vector<std::string>& args,
+                   std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace lvx

@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <functional>
@@ -17,7 +18,9 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 int commandeSourceType(const Arguments& args) {
-    return lvx::commandeSource(args, std::cout, std::cerr);
+    // The program's context: the installation read once, handed to the command.
+    const lvx::TContexteApplication contexte(lvx::repertoireRacine());
+    return lvx::commandeSource(contexte, args, std::cout, std::cerr);
 }
 
 int commandeVersion(const Arguments&) {
@@ -29,7 +32,9 @@ int commandeVersion(const Arguments&) {
 }
 
 void afficherAide(std::ostream& sortie) {
-    sortie << "usage: lumivex-cli [--root DIR] COMMAND [ARGS]\n"
+    sortie << "usage: lumivex-cli [--root DIR] [--threads N] COMMAND [ARGS]\n"
+              "  --threads N  run the computations on N threads (default: LUMIVEX_THREADS, else\n"
+              "               every core); the results are the same whatever N\n"
               "commands:\n"
               "  --version    print the installed version, the language and the data root\n"
               "  source CODE [--catalogue FILE.Lst] [--observer X Y Z [--direction DX DY DZ]]\n"
@@ -41,7 +46,7 @@ void afficherAide(std::ostream& sortie) {
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
               "               indices, directions of maximum risk and source contributions; with\n"
-           "               --filtres, also the protective filters that suffice\n";
+              "               --filtres, also the protective filters that suffice\n";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/OptionsProgramme.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
 
 #include <filesystem>
@@ -13,6 +14,16 @@ std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* a
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string dossier;
+        if (arg == "--threads") {
+            if (i + 1 >= argc)
+                throw ErreurLvx("--threads: expected a thread count after the option");
+            definirNombreThreads(analyserNombreThreads(argv[++i]));
+            continue;
+        }
+        if (arg.rfind("--threads=", 0) == 0) {
+            definirNombreThreads(analyserNombreThreads(arg.substr(10)));
+            continue;
+        }
         if (arg == "--root") {
             if (i + 1 >= argc)
                 throw ErreurLvx("--root: expected a folder after the option");

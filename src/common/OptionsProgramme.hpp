@@ -6,9 +6,10 @@
 
 namespace lvx {
 
-// Takes "--root DIR" (or "--root=DIR") out of the arguments, sets the data root override and
-// returns the remaining arguments (argv[0] excluded). Throws ErreurLvx when "--root" has no
-// folder or the folder does not exist.
+// Takes "--root DIR" (or "--root=DIR") and "--threads N" (or "--threads=N") out of the
+// arguments, sets the data root override and the thread count of the computations, and returns
+// the remaining arguments (argv[0] excluded). Throws ErreurLvx when "--root" has no folder or
+// the folder does not exist, and when "--threads" has no positive integer.
 std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* argv);
 
 // Masks floating-point exceptions and applies the common options: the first thing every

@@ -108,7 +108,11 @@ std::string lireLigneCle(const std::string& cle, LecteurTexte& fichier) {
 }
 
 IndiceLangue langueCourante() {
-    LecteurTexte fichier(cheminParametres());
+    return langueDeLaRacine(repertoireRacine());
+}
+
+IndiceLangue langueDeLaRacine(const std::string& racine) {
+    LecteurTexte fichier(racine + "EXE\\Lumivex.ini");
     const std::string ligne = lireLigneCle("LANGUE=", fichier);
     if (ligne.empty()) {
         if (gTraceLangue)

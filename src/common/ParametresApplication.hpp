@@ -27,6 +27,8 @@ std::string cheminParametres();
 // The language chosen by the line "LANGUE=" of the parameter file (its last two characters).
 // Throws ErreurFichier when the parameter file is missing or unreadable.
 IndiceLangue langueCourante();
+// The same from the parameter file of the data root `racine` (ending with a separator).
+IndiceLangue langueDeLaRacine(const std::string& racine);
 // Whether language functions pass their notes to the trace (the source editor keeps silent).
 void definirTraceLangue(bool actif);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <utility>
 
 namespace lvx {
 
@@ -164,6 +165,25 @@ void TContribSource::ajouteContributionLuminance(NomDomaine d, const std::vector
             ++lum[static_cast<std::size_t>(k)];
             ++ind[static_cast<std::size_t>(k)];
         }
+    }
+}
+
+void TContribSource::ajoute(const TContribSource& a) {
+    const auto n = static_cast<std::size_t>(std::min(FNbSource, a.FNbSource));
+    for (const auto tableau : TIntDomaine::kTableaux)
+        for (auto [ici, la] : {std::pair{&FNbcontribLum, &a.FNbcontribLum},
+                               std::pair{&FNbcontribEcl, &a.FNbcontribEcl},
+                               std::pair{&FNbcontribInd, &a.FNbcontribInd}}) {
+            auto& t = ici->*tableau;
+            const auto& u = la->*tableau;
+            for (std::size_t k = 1; k <= n; ++k)
+                t[k] += u[k];
+        }
+    for (const auto tableau : TReelDomaine::kTableaux) {
+        auto& t = FValeurInd.*tableau;
+        const auto& u = a.FValeurInd.*tableau;
+        for (std::size_t k = 1; k <= n; ++k)
+            t[k] = std::max(t[k], u[k]);
     }
 }
 

@@ -42,6 +42,11 @@ public:
     void ajouteContributionLuminance(NomDomaine domaine_considere,
                                      const std::vector<double>& indices_par_source);
 
+    // Adds the counts of another table (of the same sources) and raises each largest index to
+    // the other's: what the other's evaluations would have added here. Jobs of a computation
+    // fill tables of their own that the caller adds in the jobs' order.
+    void ajoute(const TContribSource& autre);
+
     // Reorders entries 1 .. N of tab_num_source by decreasing count of the quantity in the
     // domain (equal counts keep their order). Dom_Vis ranks by the larger of the two blue-light
     // counts, Dom_Global by the largest count over the domains. Others: "cas non géré".

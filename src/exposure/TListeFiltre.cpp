@@ -78,6 +78,21 @@ private:
     const TabSource& FSources;
 };
 
+// Values of geometry a grid keeps during a filter selection: about 200 bytes each.
+constexpr std::size_t kBudgetMemoGeometrie = 500'000;
+
+bool numerosDistincts(const TabSource& sources) {
+    std::vector<bool> vus(sources.size(), false);
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const std::int32_t n = sources[i]->getNumSource();
+        if (n < 1 || static_cast<std::size_t>(n) >= sources.size() ||
+            vus[static_cast<std::size_t>(n)])
+            return false;
+        vus[static_cast<std::size_t>(n)] = true;
+    }
+    return true;
+}
+
 std::int32_t globalDe(const TIntDomaine& drapeaux) {
     return drapeaux.FGlobal[1];
 }
@@ -307,6 +322,10 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::stri
     std::unique_ptr<TPoste> G = copiePoste(poste_etudie);
     G->supprimeFiltre();
     G->valeurCalculeeAzero();
+    // Every pass below changes only filters: the grid keeps the geometry it computes, which the
+    // sources' numbers (distinct) identify.
+    if (numerosDistincts(L))
+        G->activeMemoGeometrie(kBudgetMemoGeometrie);
     G->rechDirectionRisqueMax(true, L);
     if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
         return true;
@@ -365,6 +384,9 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
     std::unique_ptr<TPoste> W = copiePoste(poste_etudie);
     W->supprimeFiltre();
     W->valeurCalculeeAzero();
+    // The passes below differ only by the eye protection worn: the geometry is kept.
+    if (numerosDistincts(L))
+        W->activeMemoGeometrie(kBudgetMemoGeometrie / 8);
     W->rechDirectionRisqueMax(false, L);
     TIntDomaine drapeaux(1);
     W->intDomainedeRisqueMax(drapeaux);

@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TAvancement.hpp"
+#include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
@@ -310,7 +311,6 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 // --- Computation ------------------------------------------------------------------------------
 
 void TLocal::lanceCalcul(TAvancement* avancement) {
-    FCalculEffectue = false;
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);
     const TabSource sources = getListeSource();
@@ -325,33 +325,44 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
     const auto annule = [avancement] {
         return avancement != nullptr && avancement->annulationDemandee();
     };
-    const auto avance = [avancement](std::int64_t n) {
-        if (avancement != nullptr)
-            avancement->avance(n);
-    };
+    // Every location is computed on a copy, committed only once every job is done: a cancelled
+    // computation leaves the previous results (and their validity) as they were.
+    std::vector<std::unique_ptr<TQuadrillage>> grilles;
+    std::vector<std::unique_ptr<TPosteWFixe>> fixes;
+    std::vector<std::unique_ptr<TPosteWMobil>> mobiles;
+    for (const auto& g : FListeGrilles)
+        grilles.push_back(std::make_unique<TQuadrillage>(*g));
+    for (const auto& p : FListePostesFixes)
+        fixes.push_back(std::make_unique<TPosteWFixe>(*p));
+    for (const auto& p : FListePostesMobiles)
+        mobiles.push_back(std::make_unique<TPosteWMobil>(*p));
+
     // Each location is searched, turned toward its direction of maximum risk (grids and fixed
     // workstations) and evaluated in its line of sight, so that the result files hold the
-    // indices and risk flags of the line of sight the user sees.
-    for (const auto& g : FListeGrilles) {
+    // indices and risk flags of the line of sight the user sees. Grid cells and route points
+    // are the jobs of their location; fixed workstations are jobs of their own.
+    for (const auto& g : grilles)
+        if (!g->calculeGrille(true, sources, avancement))
+            return;
+    const bool fixesFinis = executeParLots(
+        fixes.size(), avancement, true,
+        [&](std::size_t k, std::size_t) { fixes[k]->calculePoste(true, sources); },
+        [](std::size_t, std::size_t) {});
+    if (!fixesFinis)
+        return;
+    for (const auto& p : mobiles) {
+        p->calculePoste(true, sources, avancement);
         if (annule())
             return;
-        g->calculeGrille(true, sources);
-        avance(static_cast<std::int64_t>(g->getNx()) * g->getNy());
-    }
-    for (const auto& p : FListePostesFixes) {
-        if (annule())
-            return;
-        p->calculePoste(true, sources);
-        avance(1);
-    }
-    for (const auto& p : FListePostesMobiles) {
-        if (annule())
-            return;
-        p->calculePoste(true, sources);
-        avance(p->indiceMaxPoints());
     }
     if (annule())
         return;
+    for (std::size_t i = 0; i < grilles.size(); ++i)
+        FListeGrilles[i + 1]->init(*grilles[i]);
+    for (std::size_t i = 0; i < fixes.size(); ++i)
+        FListePostesFixes[i + 1]->init(*fixes[i]);
+    for (std::size_t i = 0; i < mobiles.size(); ++i)
+        FListePostesMobiles[i + 1]->init(*mobiles[i]);
     FCalculEffectue = true;
     FListeFiltrePFixeCalcule = false;
     FListeFiltrePMobileCalcule = false;
@@ -359,17 +370,27 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
 }
 
 namespace {
+// The lists are made (their catalogues read) in order; with `enParallele` the locations are then
+// tested each as a job of its own (the workstations: each search copies the sources it changes),
+// else one after the other (grids, whose passes run their cells on every thread already).
 template <typename T, typename Test>
 void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
              const ListeBase1<std::unique_ptr<T>>& objets, const std::string& rep,
              const std::string& base, const std::string& perso, std::int32_t taille,
-             const TabSource& sources, Test teste) {
-    listes.vider();
-    listes.redimensionner(objets.nombre());
-    for (std::size_t j = 1; j <= objets.nombre(); ++j) {
-        listes[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
-        teste(*listes[j], *objets[j], rep, sources);
+             const TabSource& sources, bool enParallele, Test teste) {
+    ListeBase1<std::unique_ptr<TListeFiltre>> nouvelles(objets.nombre());
+    for (std::size_t j = 1; j <= objets.nombre(); ++j)
+        nouvelles[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
+    const auto tache = [&](std::size_t k) {
+        teste(*nouvelles[k + 1], *objets[k + 1], rep, sources);
+    };
+    if (enParallele) {
+        pourChaqueTache(objets.nombre(), tache);
+    } else {
+        for (std::size_t k = 0; k < objets.nombre(); ++k)
+            tache(k);
     }
+    listes = std::move(nouvelles);
 }
 } // namespace
 
@@ -377,7 +398,7 @@ void TLocal::etablitListeFiltreGrille(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
     etablit(FListeFiltreGrille, FListeGrilles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, FNbSources, getListeSource(),
+            nom_fichier_perso, FNbSources, getListeSource(), false,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeChaqueSource(p, r, s);
             });
@@ -387,7 +408,7 @@ void TLocal::etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
     etablit(FListeFiltrePosteFixe, FListePostesFixes, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(),
+            nom_fichier_perso, 1, getListeSource(), true,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeEnsembleSource(p, r, s);
             });
@@ -397,7 +418,7 @@ void TLocal::etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
                                         const std::string& nom_fichier_base,
                                         const std::string& nom_fichier_perso) {
     etablit(FListeFiltrePosteMobile, FListePostesMobiles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(),
+            nom_fichier_perso, 1, getListeSource(), true,
             [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
                 l.testeEnsembleSource(p, r, s);
             });

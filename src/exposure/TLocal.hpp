@@ -107,9 +107,10 @@ public:
 
     // The computation of the whole room under the framework of initRefVLE: every grid, fixed
     // and mobile workstation searched and evaluated in its line of sight. Results valid after.
-    // With `avancement`, counts the jobs (grid cells, fixed workstations, route points) as the
-    // locations are done and stops at the next location once a cancel is requested: the
-    // results are then not valid.
+    // The jobs (grid cells, fixed workstations, route points) run on every thread and give the
+    // same results whatever the thread count. With `avancement`, counts each job done (a cell
+    // or a point once searched) and stops at the next job once a cancel is requested: the
+    // locations, their results and the validity of the results are then left as they were.
     void lanceCalcul(TAvancement* avancement = nullptr);
     // The filter selection of one kind of location, from the two catalogue names (under
     // repertoire_de_base + "Filtres\"; an empty name is no catalogue).

@@ -44,6 +44,10 @@ public:
     virtual void remiseAZero();
     virtual void valeurCalculeeAzero() = 0;
     virtual void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) = 0;
+    // Every evaluation point keeps the geometry of the sources it evaluates, for passes that
+    // differ only by filters (a filter selection): at most about `budget` values in all, shared
+    // by the copies made afterwards. The sources must keep their place and distinct numbers.
+    virtual void activeMemoGeometrie(std::size_t budget) = 0;
     virtual bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) = 0;
     // A grid's single-source test; workstations have none (ErreurLvx "opération abstraite").
     virtual bool risqueDansDirectionUneSource(TSource& source_etudiee);

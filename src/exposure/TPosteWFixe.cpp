@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TCopiesSources.hpp"
 #include "sources/TSource.hpp"
 
 namespace lvx {
@@ -58,19 +59,26 @@ void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
     valeurCalculeeAzero();
     FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
     {
-        const GardeFiltreOeil filtre(*this, L);
-        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, L, FDureeExpoJournaliere);
+        TCopiesSources copies(L, FFiltre.get());
+        const auto emprunt = copies.emprunte();
+        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, emprunt.sources(),
+                                       FDureeExpoJournaliere);
     }
     FDirectionRisqueMax = FMaille.getDirectionRisqueMax();
     FMaille.domaineDeRisqueMax(FDomaineDeRisqueMax);
     FIndiceGlobal.SetDomaine(FMaille.getIPlanMax());
 }
 
+void TPosteWFixe::activeMemoGeometrie(std::size_t budget) {
+    FMaille.activeMemoGeometrie(budget);
+}
+
 bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
     FIndiceGlobal.toutaZero();
     {
-        const GardeFiltreOeil filtre(*this, L);
-        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L,
+        TCopiesSources copies(L, FFiltre.get());
+        const auto emprunt = copies.emprunte();
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, emprunt.sources(),
                                                                FDureeExpoJournaliere);
     }
     FIndiceGlobal.SetDomaine(FMaille.getIPlan());
@@ -81,8 +89,10 @@ bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
 bool TPosteWFixe::risqueDansDirectionRisqueMax(const TabSource& L) {
     FIndiceGlobal.toutaZero();
     {
-        const GardeFiltreOeil filtre(*this, L);
-        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FDureeExpoJournaliere);
+        TCopiesSources copies(L, FFiltre.get());
+        const auto emprunt = copies.emprunte();
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(emprunt.sources(),
+                                                                       FDureeExpoJournaliere);
     }
     FIndiceGlobal.SetDomaine(FMaille.getIPlan());
     FMaille.domaineDeRisque(FDomaineDeRisque);

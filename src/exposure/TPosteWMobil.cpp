@@ -3,6 +3,8 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TCopiesSources.hpp"
+#include "exposure/TravauxParLots.hpp"
 #include "geometry/TMatrice.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
@@ -65,19 +67,55 @@ void TPosteWMobil::valeurCalculeeAzero() {
     resultatAzero();
 }
 
+template <typename F>
+bool TPosteWMobil::chaquePointEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
+    TCopiesSources copies(L, FFiltre.get());
+    return executeParLots(
+        FTbMaille.size() - 1, avancement, false,
+        [&](std::size_t k, std::size_t) {
+            const auto emprunt = copies.emprunte();
+            f(k + 1, emprunt.sources());
+        },
+        [](std::size_t, std::size_t) {});
+}
+
 void TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
+    rechDirectionRisqueMax(calc_peau, L, nullptr);
+}
+
+bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
+                                          TAvancement* avancement) {
     valeurCalculeeAzero();
-    FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
-    {
-        const GardeFiltreOeil filtre(*this, L);
-        for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
-            // Each point with its own duration; all points feed the same contribution table.
-            FTbMaille[k]->rechDirectionRisqueMax(calc_peau, FContributionSource, L, FTbt[k]);
-            FIndiceGlobal.maxiEntreLuimemeEt(FTbMaille[k]->getIPlanMax());
-        }
-    }
+    const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
+    FContributionSource.init(nb_sources);
+    TCopiesSources copies(L, FFiltre.get());
+    const std::size_t n = FTbMaille.size() - 1;
+    // Each point with its own duration and its own contribution table, the tables added in the
+    // route's order.
+    std::vector<TContribSource> parts(placesParLot(n), TContribSource(nb_sources));
+    const bool fini = executeParLots(
+        n, avancement, true,
+        [&](std::size_t k, std::size_t q) {
+            const auto emprunt = copies.emprunte();
+            parts[q].toutAZero();
+            FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
+                                                     FTbt[k + 1]);
+        },
+        [&](std::size_t k, std::size_t q) {
+            FContributionSource.ajoute(parts[q]);
+            FIndiceGlobal.maxiEntreLuimemeEt(FTbMaille[k + 1]->getIPlanMax());
+        });
+    if (!fini)
+        return false;
     FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
     FDomaineDeRisqueMax.init(FDomaineDeRisque);
+    return true;
+}
+
+void TPosteWMobil::activeMemoGeometrie(std::size_t budget) {
+    const std::size_t n = std::max<std::size_t>(1, FTbMaille.size() - 1);
+    for (std::size_t k = 1; k < FTbMaille.size(); ++k)
+        FTbMaille[k]->activeMemoGeometrie(std::max<std::size_t>(64, budget / n));
 }
 
 bool TPosteWMobil::cumuleParcours() {
@@ -90,21 +128,17 @@ bool TPosteWMobil::cumuleParcours() {
 }
 
 bool TPosteWMobil::risqueDansDirectionAxeVision(const TabSource& L) {
-    {
-        const GardeFiltreOeil filtre(*this, L);
-        for (std::size_t k = 1; k < FTbMaille.size(); ++k)
-            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], L,
-                                                                         FTbt[k]);
-    }
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+                                                                     FTbt[k]);
+    });
     return cumuleParcours();
 }
 
 bool TPosteWMobil::risqueDansDirectionRisqueMax(const TabSource& L) {
-    {
-        const GardeFiltreOeil filtre(*this, L);
-        for (std::size_t k = 1; k < FTbMaille.size(); ++k)
-            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FTbt[k]);
-    }
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FTbt[k]);
+    });
     return cumuleParcours();
 }
 
@@ -120,9 +154,15 @@ bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
     return cumuleParcours();
 }
 
-bool TPosteWMobil::calculePoste(bool calc_peau, const TabSource& L) {
-    rechDirectionRisqueMax(calc_peau, L);
-    return risqueDansDirectionAxeVision(L);
+bool TPosteWMobil::calculePoste(bool calc_peau, const TabSource& L, TAvancement* avancement) {
+    if (!rechDirectionRisqueMax(calc_peau, L, avancement))
+        return false;
+    if (!chaquePointEnParallele(L, avancement, [&](std::size_t k, const TabSource& copies) {
+            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+                                                                         FTbt[k]);
+        }))
+        return false;
+    return cumuleParcours();
 }
 
 void TPosteWMobil::retournePointTestPourFiltre(TPoint3DLvx& coor_etape, double& duree_etape) const {

@@ -13,6 +13,8 @@
 
 namespace lvx {
 
+class TAvancement;
+
 class TPosteWMobil : public TPoste {
 public:
     // At (0, 0, 0), with no point.
@@ -25,9 +27,16 @@ public:
 
     void init(const TPoste& poste_copie) override;
     void valeurCalculeeAzero() override;
-    // Searches the directions of maximum risk at every point with its own duration; the indices
-    // of the workstation become the per-domain maxima over the points in those directions.
+    // Searches the directions of maximum risk at every point with its own duration, each point a
+    // job run on every thread; the indices of the workstation become the per-domain maxima over
+    // the points in those directions, taken in the route's order. The sources given are only
+    // read (the eye protection is worn by copies of them).
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
+    void activeMemoGeometrie(std::size_t budget) override;
+    // The same, counting each point done on `avancement` and stopping at a cancel request
+    // between points: false then, and the results are not to be used.
+    bool rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees,
+                                TAvancement* avancement);
     // Every point in its own line of sight, the indices cumulated over the route; true when some
     // domain of the route exceeds its limit.
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
@@ -44,7 +53,10 @@ public:
 
     // The whole computation of the route: the search at every point, then the route indices in
     // the points' own lines of sight (which the result and radiation-effects files then hold).
-    bool calculePoste(bool calc_peau, const TabSource& sources_etudiees);
+    // With `avancement`, as rechDirectionRisqueMax: once a cancel is requested the results are
+    // not to be used.
+    bool calculePoste(bool calc_peau, const TabSource& sources_etudiees,
+                      TAvancement* avancement = nullptr);
 
     // Route editing. Points are numbered 1 .. indiceMaxPoints(); a number outside raises
     // ErreurLvx. The origin always follows point 1. Rotations in degrees.
@@ -86,6 +98,10 @@ private:
     void origineAuPremierPoint();
     // Cumulates every point's FIPlan into the route indices; flags; answer.
     bool cumuleParcours();
+    // f(point k, sources) for every point, each point a job with its own copies of the sources
+    // wearing the workstation's eye protection; false when cancelled.
+    template <typename F>
+    bool chaquePointEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
 
     // Entry 0 of each array is unused.
     std::vector<std::unique_ptr<TSvMaille>> FTbMaille;

@@ -3,8 +3,12 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TCopiesSources.hpp"
+#include "exposure/TravauxParLots.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
+
+#include <algorithm>
 
 namespace lvx {
 
@@ -111,18 +115,51 @@ void TQuadrillage::valeurCalculeeAzero() {
     resultatAzero();
 }
 
+template <typename F>
+bool TQuadrillage::chaqueMailleEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
+    TCopiesSources copies(L);
+    return executeParLots(
+        nombreMailles(), avancement, false,
+        [&](std::size_t k, std::size_t) {
+            const auto emprunt = copies.emprunte();
+            f(mailleNumero(k), emprunt.sources());
+        },
+        [](std::size_t, std::size_t) {});
+}
+
 void TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
+    rechDirectionRisqueMax(calc_peau, L, nullptr);
+}
+
+bool TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
+                                          TAvancement* avancement) {
     valeurCalculeeAzero();
     FDirectionRisqueMax.init(0, 0, 0);
-    FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
-    pourChaqueMaille([&](TSvMaille& m) {
-        m.rechDirectionRisqueMax(calc_peau, FContributionSource, L, FDureeExpoJournaliere);
-        FIndiceGlobal.maxiEntreLuimemeEt(m.getIPlanMax());
-        if (m.getDirectionRisqueMax().getN() > FDirectionRisqueMax.getN())
-            FDirectionRisqueMax = m.getDirectionRisqueMax();
-    });
+    const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
+    FContributionSource.init(nb_sources);
+    TCopiesSources copies(L);
+    // Each cell counts its dominant sources in a table of its own, added in the cells' order.
+    std::vector<TContribSource> parts(placesParLot(nombreMailles()), TContribSource(nb_sources));
+    const bool fini = executeParLots(
+        nombreMailles(), avancement, true,
+        [&](std::size_t k, std::size_t q) {
+            const auto emprunt = copies.emprunte();
+            parts[q].toutAZero();
+            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
+                                                   FDureeExpoJournaliere);
+        },
+        [&](std::size_t k, std::size_t q) {
+            const TSvMaille& m = mailleNumero(k);
+            FContributionSource.ajoute(parts[q]);
+            FIndiceGlobal.maxiEntreLuimemeEt(m.getIPlanMax());
+            if (m.getDirectionRisqueMax().getN() > FDirectionRisqueMax.getN())
+                FDirectionRisqueMax = m.getDirectionRisqueMax();
+        });
+    if (!fini)
+        return false;
     FIndiceGlobal.domaineSupAValeurLimite(1, 1, FDomaineDeRisque);
     FDomaineDeRisqueMax.init(FDomaineDeRisque);
+    return true;
 }
 
 bool TQuadrillage::maxiSurMailles() {
@@ -133,33 +170,40 @@ bool TQuadrillage::maxiSurMailles() {
 }
 
 bool TQuadrillage::risqueDansDirectionAxeVision(const TabSource& L) {
-    pourChaqueMaille([&](TSvMaille& m) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
 bool TQuadrillage::risqueDansDirectionRisqueMax(const TabSource& L) {
-    pourChaqueMaille([&](TSvMaille& m) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(L, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
 bool TQuadrillage::risqueDansDirectionUneSource(TSource& s) {
-    pourChaqueMaille([&](TSvMaille& m) {
-        m.initConfigEclEtLuminance(s, FDureeExpoJournaliere);
-        m.calculIndiceDansPlanUneSource(s, FDureeExpoJournaliere);
+    const TabSource une{nullptr, &s};
+    chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& copie) {
+        m.initConfigEclEtLuminance(*copie[1], FDureeExpoJournaliere);
+        m.calculIndiceDansPlanUneSource(*copie[1], FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
-void TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L) {
-    rechDirectionRisqueMax(calc_peau, L);
+bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement* avancement) {
+    if (!rechDirectionRisqueMax(calc_peau, L, avancement))
+        return false;
     InitAxeVisdansDirectionRisqueMax();
-    pourChaqueMaille([&](TSvMaille& m) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, L, FDureeExpoJournaliere);
+    return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& copies) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
     });
+}
+
+void TQuadrillage::activeMemoGeometrie(std::size_t budget) {
+    const std::size_t parMaille = std::max<std::size_t>(64, budget / nombreMailles());
+    pourChaqueMaille([&](TSvMaille& m) { m.activeMemoGeometrie(parMaille); });
 }
 
 void TQuadrillage::InitAxeVisdansDirectionRisqueMax() {

@@ -13,6 +13,8 @@
 
 namespace lvx {
 
+class TAvancement;
+
 class TQuadrillage : public TPoste {
 public:
     // Lx × Ly metres from the corner origine_quadrillage, nb_pas_X × nb_pas_Y cells (at least 1
@@ -31,10 +33,15 @@ public:
 
     void init(const TPoste& quadrill_copie) override;
     void valeurCalculeeAzero() override;
-    // The search in every cell, row by row; the grid's indices become the per-domain maxima over
-    // the cells in their directions of maximum risk, its direction that of the worst cell (the
-    // first of equal cells).
+    // The search in every cell, each cell a job run on every thread; the cells' results are
+    // then taken row by row: the grid's indices become the per-domain maxima over the cells in
+    // their directions of maximum risk, its direction that of the worst cell (the first of
+    // equal cells). The sources given are only read.
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
+    // The same, counting each cell done on `avancement` and stopping at a cancel request
+    // between cells: false then, and the grid's results are not to be used.
+    bool rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees,
+                                TAvancement* avancement);
     // Every cell in the grid's line of sight; the grid's indices become the maxima over cells.
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
     // Every cell facing that source alone, all domains.
@@ -52,8 +59,14 @@ public:
     // The whole computation of a grid: the search, the line of sight turned toward the overall
     // direction of maximum risk, and every cell's indices in that line of sight (the "index of
     // each cell" of the result file). The grid's indices and flags stay those of the search.
-    void calculeGrille(bool calc_peau, const TabSource& sources_etudiees);
+    // With `avancement`, as rechDirectionRisqueMax; false when cancelled.
+    bool calculeGrille(bool calc_peau, const TabSource& sources_etudiees,
+                       TAvancement* avancement = nullptr);
     void InitAxeVisdansDirectionRisqueMax();
+    // Every cell keeps the geometry of the sources it evaluates, for passes that differ only by
+    // the sources' filters (a filter selection): at most about `budget` values in all, shared
+    // by the copies of the grid made afterwards.
+    void activeMemoGeometrie(std::size_t budget) override;
 
     double getLx() const { return FLx; }
     double getLy() const { return FLy; }
@@ -72,6 +85,16 @@ public:
 
 private:
     TSvMaille& maille(std::int32_t i, std::int32_t j) const;
+    std::size_t nombreMailles() const { return static_cast<std::size_t>(FNx) * FNy; }
+    // Cell k of the row-by-row order (0-based).
+    TSvMaille& mailleNumero(std::size_t k) const {
+        const auto nx = static_cast<std::size_t>(FNx);
+        return *FTbMaille[k / nx + 1][k % nx + 1];
+    }
+    // f(cell, sources) for every cell, each cell a job with its own copies of the sources;
+    // false when cancelled.
+    template <typename F>
+    bool chaqueMailleEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
     // Applies f to every cell, row by row.
     template <typename F> void pourChaqueMaille(F&& f) const {
         for (std::int32_t i = 1; i <= FNy; ++i)

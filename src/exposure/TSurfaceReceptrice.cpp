@@ -1,8 +1,10 @@
 // The receiving surface: preparation for a source list and evaluation of its risk indices.
 #include "exposure/TSurfaceReceptrice.hpp"
 
+#include "exposure/TMemoGeometrie.hpp"
 #include "sources/TSource.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace lvx {
@@ -61,6 +63,21 @@ void TSurfaceReceptrice::init(const TSurfaceReceptrice& c) {
     FConfigEclEstInitialise = c.FConfigEclEstInitialise;
     FCalculerEclairement = c.FCalculerEclairement;
     FCalculerLuminance = c.FCalculerLuminance;
+    FMemo = c.FMemo;
+}
+
+void TSurfaceReceptrice::initCentre(const TPoint3DLvx& coor_centre) {
+    if (FMemo && !(coor_centre == FCentreSurf))
+        FMemo.reset();
+    FCentreSurf = coor_centre;
+}
+
+void TSurfaceReceptrice::activeMemoGeometrie(std::size_t budget) {
+    FMemo = std::make_shared<TMemoGeometrie>(budget);
+}
+
+void TSurfaceReceptrice::oublieMemoGeometrie() {
+    FMemo.reset();
 }
 
 void TSurfaceReceptrice::initVecteur(const TVecteur& axe_visee) {
@@ -99,12 +116,43 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FTabLumSurf.resize(n);
     initVecteur(axe_visee);
     FAngleAdmission.init(duree);
+    const TMemoGeometrie::Cle cle =
+        FMemo ? TMemoGeometrie::cle(getX(), getY(), getZ(), duree, FCalculerEclairement,
+                                    FCalculerLuminance)
+              : TMemoGeometrie::Cle{};
     for (std::size_t i = 1; i < n; ++i) {
         TSource& s = *sources[i];
+        if (!FMemo) {
+            dansRepereSource(s);
+            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
+                FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+            continue;
+        }
+        // A kept source makes again the changes its ray test made to the tested weights; a new
+        // one is computed with those changes noted.
+        if (const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource())) {
+            FTbCoefConfig[i] = garde->facteurConfig;
+            FTbCoefSurfDansAngAdmission[i] = garde->surfAdmission;
+            for (std::size_t k = 0; k < garde->nbOperations; ++k)
+                FAngleAdmission.rejoue(garde->operations[k]);
+            continue;
+        }
+        FOperationsPoids.clear();
+        FAngleAdmission.enregistreOperations(&FOperationsPoids);
         dansRepereSource(s);
         s.FacteurConfigEtSurfDansAngAdmissionSurReference(
             FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
             FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+        FAngleAdmission.enregistreOperations(nullptr);
+        if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
+            TMemoGeometrie::Valeur v;
+            v.facteurConfig = FTbCoefConfig[i];
+            v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
+            v.nbOperations = FOperationsPoids.size();
+            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
+            FMemo->garde(cle, s.getNumSource(), v);
+        }
     }
     toutaZero();
 }

@@ -10,10 +10,12 @@
 #include "sources/TAngleAdmission.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lvx {
 
+class TMemoGeometrie;
 class TSource;
 
 // Per-source records, indexed by source number: entry 0 unused.
@@ -30,7 +32,7 @@ public:
 
     // Copies the direction, the centre and its source-frame forms, the configuration factors and
     // surface shares of the prepared sources, the eleven values of the seven domain objects (not
-    // their source lists) and the flags.
+    // their source lists) and the flags; a memo of geometry is shared with the copy.
     void init(const TSurfaceReceptrice& surf_recept_copiee);
 
     // Prepares the surface for a source list (entry 0 empty): each source computes its
@@ -43,7 +45,13 @@ public:
     void initConfigEclEtLuminance(bool calculer_eclairement, bool calculer_luminance,
                                   const TVecteur& axe_visee, TSource& source_consideree,
                                   double duree_exposition);
-    void initCentre(const TPoint3DLvx& coor_centre) { FCentreSurf = coor_centre; }
+    void initCentre(const TPoint3DLvx& coor_centre);
+    // From now on the factors of each (viewing direction, duration, source number) are kept and
+    // taken again when asked again, up to `budget` of them: for passes over the same sources
+    // that differ only by their filters (the sources must keep their place and their numbers,
+    // distinct, while the memo lives). Moving the surface forgets them.
+    void activeMemoGeometrie(std::size_t budget);
+    void oublieMemoGeometrie();
     // Direction := axe_visee made unit.
     void initVecteur(const TVecteur& axe_visee);
     // Zeroes the summed and largest irradiances, the radiance and the indices, and empties their
@@ -103,6 +111,9 @@ private:
     TPoint3DLvx FOrigVecVise;
     // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
     TabSource FUneSource;
+    std::shared_ptr<TMemoGeometrie> FMemo;
+    // The changes of the tested weights noted while a source is computed for the memo.
+    std::vector<TAngleAdmission::OperationPoids> FOperationsPoids;
 };
 
 // Every source list of d := [0, num_source], for any source count (no allocation).

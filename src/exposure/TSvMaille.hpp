@@ -28,6 +28,8 @@ public:
 
     // Moves the cell and its surface.
     void initCentre(const TPoint3DLvx& centre_recept);
+    // The surface keeps the sources' geometry (see TSurfaceReceptrice::activeMemoGeometrie).
+    void activeMemoGeometrie(std::size_t budget) { FSurfRecept.activeMemoGeometrie(budget); }
     // Copies centre, surface, indices and directions.
     void init(const TSvMaille& mailles_copiees);
     // Zeroes the surface's results and both index sets.

@@ -181,6 +181,10 @@ bool TSurfCercle::estDansForme(double x, double y) const {
         return false;
     if (rho <= 1e-10)
         return true;
+    // A full disc starting at angle 0 holds every angle of [0, 2 pi): no arc tangent to take
+    // (a NaN distance still answers no, as the sector test does).
+    if (FCrcl.angleI == kDeuxPi && FCrcl.angleD == 0)
+        return rho == rho;
     return dansSecteur(angleDansTour(dx, dy), FCrcl.angleD, FCrcl.angleI);
 }
 

@@ -18,6 +18,9 @@ public:
                                  const DomainesSource& cos_demi_angles) override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
+    std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
+        return copieDe(*this, courbe);
+    }
 
     const RcRectg& getRect() const { return FRect; }
     void setRect(const RcRectg& rect);
@@ -37,6 +40,9 @@ public:
                                  const DomainesSource& cos_demi_angles) override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
+    std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
+        return copieDe(*this, courbe);
+    }
 
     const RcCercle& getCercle() const { return FCrcl; }
     void setCercle(const RcCercle& cercle);
@@ -62,6 +68,9 @@ public:
                                  const DomainesSource& cos_demi_angles) override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
+    std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
+        return copieDe(*this, courbe);
+    }
 
     const RcEllipse& getEllipse() const { return FEllipse; }
     void setEllipse(const RcEllipse& ellipse);
@@ -104,6 +113,9 @@ public:
                                  const DomainesSource& cos_demi_angles) override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
+    std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
+        return copieDe(*this, courbe);
+    }
 
     const RcTriangle& getTriangle() const { return FTriangle; }
     void setTriangle(const RcTriangle& triangle);
@@ -126,6 +138,9 @@ public:
                                  const DomainesSource& cos_demi_angles) override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
+    std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
+        return copieDe(*this, courbe);
+    }
 };
 
 } // namespace lvx

@@ -66,10 +66,14 @@ void TAngleAdmission::calculeCosinus() {
 }
 
 void TAngleAdmission::ajouteRayonsTestesParDomaine(double nb_rayons, NomDomaine nom_domaine) {
+    if (FJournal != nullptr)
+        FJournal->push_back({nom_domaine, nb_rayons, false});
     FNbRayonsTestesParDomaine.*champDomaine(nom_domaine) += nb_rayons;
 }
 
 void TAngleAdmission::compteConeEntier(NomDomaine nom_domaine) {
+    if (FJournal != nullptr)
+        FJournal->push_back({nom_domaine, 1, true});
     FNbRayonsTestesParDomaine.*champDomaine(nom_domaine) = 1;
 }
 

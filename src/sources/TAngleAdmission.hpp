@@ -67,6 +67,23 @@ public:
     // The whole cone of that domain has been cast for this receiving point: its tested weight
     // is one cone, however many sources were tested (blue light is averaged over the whole cone).
     void compteConeEntier(NomDomaine nom_domaine);
+
+    // One change of the tested weights (an addition, or a whole cone counted), as a ray test
+    // made it: kept so that a receiving surface that keeps the geometry of its sources can
+    // make the same changes again without casting the rays.
+    struct OperationPoids {
+        NomDomaine domaine = NomDomaine::Dom_Vis_L;
+        double valeur = 0;
+        bool coneEntier = false;
+    };
+    // While `journal` is set, every change of the weights is also appended to it.
+    void enregistreOperations(std::vector<OperationPoids>* journal) { FJournal = journal; }
+    void rejoue(const OperationPoids& operation) {
+        if (operation.coneEntier)
+            compteConeEntier(operation.domaine);
+        else
+            ajouteRayonsTestesParDomaine(operation.valeur, operation.domaine);
+    }
     // For Vis_L, VisIra and Ira: the sum over the sources (entries 1 .. n, entry 0 unused) of
     // their value (radiance times share of the cone), divided by the domain's tested weight
     // (0 when that weight is not positive); the other domains 0.
@@ -89,6 +106,7 @@ private:
     double FDureeExposition = 0;
     DomainesSource FNbRayonsTestesParDomaine;
     TCacheRayons FCacheRayons;
+    std::vector<OperationPoids>* FJournal = nullptr;
 };
 
 } // namespace lvx

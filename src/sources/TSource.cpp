@@ -119,6 +119,8 @@ TSource::TSource()
       FRepCourbe(repertoireRacine() + "Courbes\\") {
     FTypeDeSource =
         std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, "00000001.QZS", "00000001.CG");
+    // No angle is the identity, not a null frame change.
+    rafraichitRotations();
 }
 
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
@@ -135,22 +137,13 @@ TSource::~TSource() = default;
 void TSource::init(const TSource& source_copiee) {
     if (&source_copiee == this)
         return;
-    // The new type first: a failure leaves this source as it was.
-    std::unique_ptr<TTypeDeSource> type;
-    if (source_copiee.FReflecteurGenerique && source_copiee.FEmetteurPrimaire &&
-        source_copiee.estUnesourceGenerique())
-        type = std::make_unique<TTypeDeSource>(source_copiee.FReflecteurGenerique,
-                                               source_copiee.FEmetteurPrimaire);
-    else
-        type = std::make_unique<TTypeDeSource>(
-            source_copiee.FRepTypeSource, source_copiee.FRepCourbe, *source_copiee.FTypeDeSource);
-    // A copy assesses under the same framework as its original.
-    type->initRefVLE(source_copiee.FTypeDeSource->getRefVLE());
+    // The new type first: a failure leaves this source as it was. It is copied in memory with
+    // the source's filter, the eye protection it is seen through and its framework.
+    std::unique_ptr<TTypeDeSource> type = source_copiee.FTypeDeSource->copie();
     std::unique_ptr<TFiltre> filtre;
     if (source_copiee.FFiltreSource) {
         filtre = std::make_unique<TFiltre>();
         filtre->init(*source_copiee.FFiltreSource);
-        type->ajouteFiltreSource(*filtre);
     }
     FRepTypeSource = source_copiee.FRepTypeSource;
     FRepCourbe = source_copiee.FRepCourbe;
@@ -181,6 +174,23 @@ void TSource::initTypeSource(const std::string& rep_type_source, const std::stri
     else
         FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes, nom_fichier,
                                                         _nom_fichier_courbe);
+    FRepTypeSource = rep_type_source;
+    FRepCourbe = rep_courbes;
+    FReflecteurGenerique.reset();
+    FEmetteurPrimaire.reset();
+    reappliqueFiltre();
+}
+
+void TSource::initTypeSource(const TContexteApplication& contexte,
+                             const std::string& rep_type_source, const std::string& rep_courbes,
+                             const std::string& nom_fichier,
+                             const std::string& _nom_fichier_courbe) {
+    if (FTypeDeSource)
+        FTypeDeSource->init(contexte, rep_type_source, rep_courbes, nom_fichier,
+                            _nom_fichier_courbe);
+    else
+        FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, rep_type_source, rep_courbes,
+                                                        nom_fichier, _nom_fichier_courbe);
     FRepTypeSource = rep_type_source;
     FRepCourbe = rep_courbes;
     FReflecteurGenerique.reset();
@@ -327,8 +337,7 @@ const TDomaine& TSource::getLuminance() const {
 }
 
 bool TSource::estPonctuelle() const {
-    const ListeSurfaces& s = FTypeDeSource->getListeSurfaces();
-    return !s.vide() && dynamic_cast<const TSurfPonct*>(s[1].get()) != nullptr;
+    return FTypeDeSource->estPonctuel();
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ namespace lvx {
 class EcrivainTexte;
 class LecteurTexte;
 class TAngleAdmission;
+class TContexteApplication;
 class TDomaine;
 class TFiltre;
 class TSpectre;
@@ -61,13 +62,17 @@ public:
     ~TSource();
 
     // Copies folders, number, genre, reference, code, centre, angles, the source-frame centre
-    // and the generic references (shared); rebuilds the rotations and a new source type (from
-    // the same models, or reading the same files again), with a copy of the filter.
+    // and the generic references (shared); rebuilds the rotations; the source type is copied
+    // in memory (no file is read), with the source's filter, eye protection and framework.
     void init(const TSource& source_copiee);
 
     // Setters.
     void initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
                         const std::string& nom_fichier, const std::string& _nom_fichier_courbe);
+    // The same with the weighting table of the program's context.
+    void initTypeSource(const TContexteApplication& contexte, const std::string& rep_type_source,
+                        const std::string& rep_courbes, const std::string& nom_fichier,
+                        const std::string& _nom_fichier_courbe);
     void initTypeSourceGenerique();
     void majSourceGenerique(const std::string& code_reflecteur,
                             const std::vector<std::string>& codes_descripteurs,

@@ -28,6 +28,10 @@ bool TSurfBase::estDansForme(double, double) const {
 
 void TSurfBase::ajouteAuRectangleEnglobant(TRectangleEnglobeSource&) const {}
 
+std::unique_ptr<TSurfBase> TSurfBase::copie(const TCourbe& courbe) const {
+    return copieDe(*this, courbe);
+}
+
 void TSurfBase::initObs(const RcObservateur& repere_observateur) {
     FObs = repere_observateur;
     FCoordObs.modifCoord(0, 0, repere_observateur.dist);
@@ -55,17 +59,6 @@ double TSurfBase::facteurLumReference(const RcObservateur& observ) {
 
 std::string TSurfBase::nomCourbe() const {
     return FCourbe->getNomCourbe();
-}
-
-bool TSurfBase::intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
-                                     double dz, double& x_inters, double& y_inters) {
-    // Heading toward the plane means the direction's z has the opposite sign of the origin's.
-    if (!(dz * oz < -1e-6))
-        return false;
-    const double k = oz / dz;
-    x_inters = ox - k * dx;
-    y_inters = oy - k * dy;
-    return true;
 }
 
 bool TSurfBase::intersectePlanSource(const TPoint3DLvx& orig, const TVecteur& dir, double& x_inters,

@@ -42,6 +42,8 @@ public:
     virtual bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const;
     // Grows the bounding rectangle by this shape (relative to the source centre).
     virtual void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const;
+    // A copy of this shape, of its own kind, referring to `courbe` (the copy's owner's curve).
+    virtual std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const;
 
     const DomainesSource& facteurConfigParDomaine() const { return FFacteurConfig; }
     const DomainesSource& surfSourceCompriseDansAngleAdmissionParDomaine() const {
@@ -60,8 +62,18 @@ public:
 
     // Where the ray from `orig` along `dir` (source frame) crosses the source plane. False when
     // the ray does not head toward the plane (dir.z * orig.z >= 0 within 1e-6).
+    // Inline: it sits in the loop of the radiance ray test.
     static bool intersectePlanSource(double ox, double oy, double oz, double dx, double dy,
-                                     double dz, double& x_inters, double& y_inters);
+                                     double dz, double& x_inters, double& y_inters) {
+        // Heading toward the plane means the direction's z has the opposite sign of the
+        // origin's.
+        if (!(dz * oz < -1e-6))
+            return false;
+        const double k = oz / dz;
+        x_inters = ox - k * dx;
+        y_inters = oy - k * dy;
+        return true;
+    }
     bool intersectePlanSource(const TPoint3DLvx& orig_ray_dans_repere_source,
                               const TVecteur& dir_ray_dans_repere_source, double& x_inters,
                               double& y_inters) const;
@@ -78,6 +90,12 @@ public:
     const TVecteur& getVecObsSource() const { return FVecObsSource; }
 
 protected:
+    template <typename T> static std::unique_ptr<TSurfBase> copieDe(const T& s, const TCourbe& c) {
+        auto r = std::make_unique<T>(s);
+        static_cast<TSurfBase&>(*r).FCourbe = &c;
+        return r;
+    }
+
     TPoint3DLvx FCoordObs;
     RcObservateur FObs;
     TVecteur FVectUnitObs;

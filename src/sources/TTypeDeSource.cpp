@@ -9,6 +9,7 @@
 #include "sources/FormesSurface.hpp"
 #include "sources/IModelesGeneriques.hpp"
 #include "sources/TAngleAdmission.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
@@ -41,6 +42,14 @@ TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
     init(repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
 }
 
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
+                             const std::string& repertoire_source,
+                             const std::string& repertoire_courbe,
+                             const std::string& nom_fichier_source,
+                             const std::string& nom_fichier_courbe) {
+    init(contexte, repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
+}
+
 TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
                              const std::string& repertoire_courbe,
                              const TTypeDeSource& type_de_source) {
@@ -60,12 +69,38 @@ TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_gene
 
 TTypeDeSource::~TTypeDeSource() = default;
 
+TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
+    : FNomSource(a.FNomSource), FFacteurConfig(a.FFacteurConfig), FLs(a.FLs), FNbSurf(a.FNbSurf),
+      FCourbe(std::make_unique<TCourbe>(*a.FCourbe)),
+      FCentreSource(a.FCentreSource->copie(*FCourbe)),
+      FSpectre(std::make_unique<TSpectre>(*a.FSpectre)),
+      FObservateurReference(a.FObservateurReference),
+      FRectangleEnglobeSource(
+          std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)),
+      FDiametreCirculaire(a.FDiametreCirculaire), FPonctuel(a.FPonctuel) {
+    for (const auto& s : a.FListeSurf)
+        FListeSurf.ajouter(s->copie(*FCourbe));
+}
+
+std::unique_ptr<TTypeDeSource> TTypeDeSource::copie() const {
+    return std::unique_ptr<TTypeDeSource>(new TTypeDeSource(*this));
+}
+
 void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
     const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
     chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
                        nom_fichier_courbe, chemin);
+}
+
+void TTypeDeSource::init(const TContexteApplication& contexte, const std::string& repertoire_source,
+                         const std::string& repertoire_courbe,
+                         const std::string& nom_fichier_source,
+                         const std::string& nom_fichier_courbe) {
+    const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
+    chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
+                       nom_fichier_courbe, chemin, &contexte.tablesPonderation());
 }
 
 void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
@@ -87,10 +122,11 @@ void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
                                        const std::string& repertoire_courbe,
                                        const std::string& nom_fichier_source,
                                        const std::string& nom_fichier_courbe,
-                                       const std::string& nom_fichier_donnee) {
+                                       const std::string& nom_fichier_donnee,
+                                       const TabEff* tables) {
     TFacteurConfig calculateur = FFacteurConfig;
     std::unique_ptr<Etat> e =
-        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee);
+        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee, tables);
     e->nomSource = nom_fichier_source;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
@@ -104,10 +140,11 @@ void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
 std::unique_ptr<TTypeDeSource::Etat>
 TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                           const std::string& nom_fichier_courbe,
-                          const std::string& nom_fichier_donnee) {
+                          const std::string& nom_fichier_donnee, const TabEff* tables) {
     auto e = std::make_unique<Etat>();
     const RcGeometrie& g = donnee.S_Forme;
-    e->spectre = std::make_unique<TSpectre>(donnee.S_Rayonnement);
+    e->spectre = tables != nullptr ? std::make_unique<TSpectre>(donnee.S_Rayonnement, *tables)
+                                   : std::make_unique<TSpectre>(donnee.S_Rayonnement);
     e->courbe = std::make_unique<TCourbe>(repertoire_courbe, nom_fichier_courbe);
     const TCourbe& k = *e->courbe;
     e->centreSource = std::make_unique<TSurfBase>(g.Xsc, g.Ysc, k);
@@ -208,6 +245,7 @@ void TTypeDeSource::adopte(Etat&& etat, TFacteurConfig&& calculateur) {
     FObservateurReference = etat.observateur;
     FRectangleEnglobeSource = std::move(etat.rectangle);
     FFacteurConfig = calculateur;
+    noteFormes();
 }
 
 void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
@@ -273,13 +311,14 @@ const TDomaine& TTypeDeSource::luminance() const {
     return FSpectre->getLuminance();
 }
 
-double TTypeDeSource::diametreDeLaSourceSiCirculaire() const {
+void TTypeDeSource::noteFormes() {
+    FPonctuel = !FListeSurf.vide() && dynamic_cast<const TSurfPonct*>(FListeSurf[1].get());
+    FDiametreCirculaire = -1;
     if (FNbSurf != 1)
-        return -1;
+        return;
     const auto* cercle = dynamic_cast<const TSurfCercle*>(FListeSurf[1].get());
-    if (cercle == nullptr || !(cercle->getCercle().angleI > 6.28))
-        return -1;
-    return 2 * cercle->getCercle().rayon;
+    if (cercle != nullptr && cercle->getCercle().angleI > 6.28)
+        FDiametreCirculaire = 2 * cercle->getCercle().rayon;
 }
 
 void TTypeDeSource::deplaceCentreSource(const TPoint3DLvx& nouveau_centre) {

@@ -17,6 +17,8 @@
 namespace lvx {
 
 class IEmetteurPrimaire;
+class TContexteApplication;
+struct TabEff;
 class IReflecteur;
 class TAngleAdmission;
 class TCourbe;
@@ -33,6 +35,11 @@ public:
     // repertoire_courbe + nom_fichier_courbe. Folders end with a separator.
     TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
                   const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // The same load with the weighting table of the program's context: only the source's own
+    // two files are read.
+    TTypeDeSource(const TContexteApplication& contexte, const std::string& repertoire_source,
+                  const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+                  const std::string& nom_fichier_courbe);
     // The same files as another type, from these folders.
     TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
                   const TTypeDeSource& type_de_source);
@@ -44,13 +51,19 @@ public:
     TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
                   const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
     ~TTypeDeSource();
-    TTypeDeSource(const TTypeDeSource&) = delete;
     TTypeDeSource& operator=(const TTypeDeSource&) = delete;
+
+    // A copy made in memory, files never read again: the same spectrum with its filters and
+    // framework, curve, surfaces, reference factors and bounding rectangle.
+    std::unique_ptr<TTypeDeSource> copie() const;
 
     // Reloads. Everything is built aside first: a file or model error propagates and leaves the
     // object as it was (the calculator is kept in any case).
     void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
               const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    void init(const TContexteApplication& contexte, const std::string& repertoire_source,
+              const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+              const std::string& nom_fichier_courbe);
     void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
               const TTypeDeSource& type_de_source);
     void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
@@ -96,7 +109,10 @@ public:
     const TDomaine& luminance() const;
 
     // Twice the radius when the only surface is a full disc (opening above 6.28 rad); else -1.
-    double diametreDeLaSourceSiCirculaire() const;
+    // Found once when the type is built (every evaluation asks for it).
+    double diametreDeLaSourceSiCirculaire() const { return FDiametreCirculaire; }
+    // Whether the first surface is a point source; found once as well.
+    bool estPonctuel() const { return FPonctuel; }
     // Moves the centre surface and every elementary surface to the x and y of nouveau_centre.
     void deplaceCentreSource(const TPoint3DLvx& nouveau_centre);
 
@@ -106,16 +122,23 @@ public:
     void sansFiltreProtectOeil();
 
 private:
+    // The memory copy of copie(); the surfaces are given the copy's own curve.
+    TTypeDeSource(const TTypeDeSource& autre);
+
     struct Etat;
+    // tables: the weighting table to weight the spectrum with; null reads the data root's.
     static std::unique_ptr<Etat> chargeEtat(const RcDonneeRef& donnee,
                                             const std::string& repertoire_courbe,
                                             const std::string& nom_fichier_courbe,
-                                            const std::string& nom_fichier_donnee);
+                                            const std::string& nom_fichier_donnee,
+                                            const TabEff* tables);
     void chargeDepuisDonnee(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                             const std::string& nom_fichier_source,
                             const std::string& nom_fichier_courbe,
-                            const std::string& nom_fichier_donnee);
+                            const std::string& nom_fichier_donnee, const TabEff* tables = nullptr);
     void adopte(Etat&& etat, TFacteurConfig&& calculateur);
+    // The two answers kept from the surfaces.
+    void noteFormes();
 
     std::string FNomSource;
     TFacteurConfig FFacteurConfig;
@@ -128,6 +151,8 @@ private:
     std::unique_ptr<TSpectre> FSpectre;
     RcObservateur FObservateurReference;
     std::unique_ptr<TRectangleEnglobeSource> FRectangleEnglobeSource;
+    double FDiametreCirculaire = -1;
+    bool FPonctuel = false;
 };
 
 // The measurement text file name of a source type file name: the name without its last 4

@@ -5,7 +5,9 @@
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/TFiltre.hpp"
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <thread>
 
 namespace lvx {
 namespace {
@@ -165,6 +168,91 @@ TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
     autre.lanceCalcul(&annule);
     EXPECT_EQ(annule.fait(), 0);
     EXPECT_FALSE(autre.getCalculEffectue());
+
+    // A cancel during the computation of a computed room leaves its results as they were, byte
+    // for byte, and valid: the jobs' results are committed only at the end. The cancel comes
+    // once the first job is counted, with dozens of cells still to go.
+    local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 12, 8, 28800));
+    local.lanceCalcul();
+    local.sauvegardeResultats(d1.racine());
+    local.getListeGrille(2).initDureeExpos(1); // a change the next computation would show
+    TAvancement auMilieu;
+    std::thread annulateur([&auMilieu] {
+        while (auMilieu.fait() == 0)
+            std::this_thread::yield();
+        auMilieu.demandeAnnulation();
+    });
+    local.lanceCalcul(&auMilieu);
+    annulateur.join();
+    EXPECT_TRUE(local.getCalculEffectue());
+    EXPECT_LT(auMilieu.fait(), auMilieu.total());
+    local.getListeGrille(2).initDureeExpos(28800);
+    local.sauvegardeResultats(d2.racine());
+    for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
+        EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
+            << f.path();
+}
+
+// Once the room is read, its computation and filter selections read no file of the data root:
+// with the root pointing at an empty folder they run as before.
+TEST_F(Local, TheComputationReadsNoFile) {
+    TLocal local;
+    remplit(local);
+    local.lanceCalcul();
+    local.sauvegardeResultats(d1.racine());
+    definirRacineForcee(d3.racine());
+    local.lanceCalcul();
+    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+    local.sauvegardeResultats(d2.racine());
+    definirRacineForcee(test::racineInstallee());
+    for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
+        EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
+            << f.path();
+}
+
+// The result files of the test rooms are the same, byte for byte, whatever the number of
+// threads the computation and the filter selections run on.
+TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
+    struct Remise {
+        ~Remise() { definirNombreThreads(0); }
+    } remise;
+    for (const char* salle : {"local", "salle"}) {
+        std::vector<std::string> dossiers;
+        for (int threads : {1, 2, 4}) {
+            definirNombreThreads(threads);
+            TLocal local;
+            const std::string fixture =
+                test::racineSources() + "/tests/exposure/fixtures/" + salle + "/";
+            if (!std::filesystem::exists(fixture + "Local.DAT")) {
+                // A room folder without Local.DAT: read with the Local.DAT of a new room.
+                for (const char* n : kFichiersLocal)
+                    if (std::string(n) != "Local.DAT")
+                        d3.ecrire(n, lireOctets(fixture + n));
+                d3.ecrire("Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
+                local.chargeFichier(test::racineInstallee(), d3.racine());
+            } else {
+                local.chargeFichier(test::racineInstallee(), fixture);
+            }
+            local.lanceCalcul();
+            local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+            local.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+            local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+            const std::string dossier = d1.racine() + salle + "-" + std::to_string(threads) + "/";
+            std::filesystem::create_directories(dossier);
+            local.sauvegardeResultats(dossier);
+            dossiers.push_back(dossier);
+        }
+        std::size_t nombre = 0;
+        for (const auto& f : std::filesystem::directory_iterator(dossiers[0])) {
+            ++nombre;
+            for (std::size_t i = 1; i < dossiers.size(); ++i)
+                EXPECT_EQ(lireOctets(f.path()),
+                          lireOctets(dossiers[i] + f.path().filename().string()))
+                    << f.path().filename() << " with " << (i == 1 ? 2 : 4) << " threads";
+        }
+        EXPECT_GE(nombre, 6u) << salle;
+    }
 }
 
 TEST_F(Local, UnknownFramework) {

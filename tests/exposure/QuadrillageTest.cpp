@@ -158,6 +158,51 @@ TEST_F(Quadrillage, ACellAboveTheFurnaceIsTheFixedWorkstationAtThatPoint) {
     EXPECT_THROW(g->risqueDansDirectionUneSourceOeilSeulement(*sources[0]), ErreurLvx);
 }
 
+// A grid keeping the sources' geometry gives, pass after pass, what a grid computing everything
+// gives, when only a filter changes between the passes (a filter selection) - and also when
+// nothing changes at all or a single source is looked at.
+TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
+    sources.push_back(sourceCatalogue("00000013", {1.5, 2.5, 0.8}, 20, 0, 0));
+    L = test::liste(sources);
+    for (std::size_t i = 1; i < L.size(); ++i)
+        L[i]->initNumSource(static_cast<std::int32_t>(i));
+    auto avecMemo = grilleEssai();
+    avecMemo->activeMemoGeometrie(100000);
+    TPosteWFixe porteur;
+    porteur.ajouteFiltre(test::racineInstallee(), "4-5", "Filtre IR 4-5");
+    const auto compare = [&](const char* etape) {
+        auto sansMemo = grilleEssai();
+        avecMemo->rechDirectionRisqueMax(true, L);
+        sansMemo->rechDirectionRisqueMax(true, L);
+        avecMemo->risqueDansDirectionRisqueMax(L);
+        sansMemo->risqueDansDirectionRisqueMax(L);
+        for (std::int32_t j = 1; j <= 3; ++j) {
+            EXPECT_EQ(avecMemo->getMaille(1, j).getIPlan().versRcDomaine(),
+                      sansMemo->getMaille(1, j).getIPlan().versRcDomaine())
+                << etape << ", cell " << j;
+            EXPECT_EQ(avecMemo->getMaille(1, j).getIPlanMax().versRcDomaine(),
+                      sansMemo->getMaille(1, j).getIPlanMax().versRcDomaine())
+                << etape << ", cell " << j;
+        }
+        EXPECT_EQ(avecMemo->getContributionSource().getValeurInd().FGlobal,
+                  sansMemo->getContributionSource().getValeurInd().FGlobal)
+            << etape;
+        TQuadrillage copie(*avecMemo);
+        copie.risqueDansDirectionUneSource(*L[2]);
+        sansMemo->risqueDansDirectionUneSource(*L[2]);
+        EXPECT_EQ(copie.getIndiceGlobal().versRcDomaine(),
+                  sansMemo->getIndiceGlobal().versRcDomaine())
+            << etape;
+    };
+    compare("first pass");
+    compare("same sources again");
+    L[1]->ajouteFiltreSource(*porteur.getFiltre());
+    compare("a filter in front of the furnace");
+    L[2]->ajouteFiltreSource(*porteur.getFiltre());
+    L[1]->supprimeFiltreSource();
+    compare("the filter moved to the arc");
+}
+
 TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
     auto g = std::make_unique<TQuadrillage>(TPoint3DLvx(1, 1, 1.5), 3, 2, 3, 2, 28800);
     g->calculeGrille(true, L);

@@ -187,6 +187,11 @@ TEST_P(CalculRisque, IndiceAttendu) {
         EXPECT_NEAR(r.*k.champ, k.attendu, 1e-9 * std::abs(k.attendu) + 1e-15);
 }
 
+// Each expected index is the exposure above divided by the limit value, worked out here from the
+// limit formula its group's comment states. The formulas are the exposure limit values of the
+// regulation (Directive 2006/25/EC, Annex I, Table 1.1: ultraviolet doses, blue-light radiance
+// dose, retinal thermal, infrared on the eye and on the skin) and of the ICNIRP guidelines on
+// limits of exposure to incoherent visible and infrared radiation (2013).
 constexpr auto R = TypeRefVLE::Reglement;
 constexpr auto I13 = TypeRefVLE::ICNIRP2013;
 const double q10 = std::pow(10.0, 0.25);

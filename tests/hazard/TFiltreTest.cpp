@@ -128,8 +128,9 @@ TEST(Rfiltre, LongStringsAreCutWhenARecordIsCopied) {
 
 // ---- The modelled filters of the installation -----------------------------------------------
 
-// Published maxima of welding filters per scale number (fractions): τv range, 313 and 365 nm,
-// mean 780–1400 nm (not tabulated for 15 and 16).
+// Published transmittance requirements of welding filters per scale number, as fractions: the
+// luminous transmittance range, the maxima at 313 and 365 nm and the mean maximum over
+// 780–1400 nm (not tabulated here for 15 and 16), from the table of EN 169.
 struct Soudage {
     const char* code;
     double tauVMin, tauVMax, t313, t365, irMoyen;

@@ -19,8 +19,14 @@ std::size_t indiceDe(const TabEff& t, int lambda) {
     return 0;
 }
 
-// Spot values of the published weighting functions (exposure limit tables of the regulation,
-// ICNIRP guidelines, CIE 1924 photopic efficiency); 0 outside their bands.
+// Spot values of the published weighting functions, 0 outside their bands:
+// - S: Directive 2006/25/EC, Annex I, Table 1.2 (the same points as ICNIRP 2004 and IEC 62471
+//   Table 4.1); 271, 299, 312 and 226 nm are values of the Directive's 1 nm table.
+// - B and R: Table 1.3 of the same annex (R: 10 B below 500 nm, then 10^((700-λ)/500),
+//   0.2, 0.2·10^(0.02(1150-λ)) and 0.02, so 800 nm gives 10^-0.2 = 0.6309573).
+// - R 2013: ICNIRP guidelines on limits of exposure to incoherent visible and infrared
+//   radiation (2013): the factor 10 of the blue band is gone, 1.0 from 435 to 700 nm.
+// - V: the CIE 1924 photopic luminous efficiency, tabulated at 5 nm.
 struct Valeur {
     int lambda;
     double attendu;

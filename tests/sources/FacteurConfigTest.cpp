@@ -31,6 +31,11 @@ TCourbe loi(bool cosinus) {
     return k;
 }
 
+// The acceptance angles are the measurement fields of view of the radiance limits: for the
+// blue-light radiance 11 mrad up to 100 s, 1.1·√t mrad up to 10^4 s and 110 mrad beyond (notes
+// to Table 1.1 of Directive 2006/25/EC, Annex I); for the retinal thermal radiances 11 mrad, and
+// 5 mrad for exposures of 0.25 s or less. Irradiance domains take the whole hemisphere (π) or the
+// 80° cone of the ultraviolet and infrared irradiances.
 TEST(AngleAdmission, AnglesFollowTheExposureDuration) {
     struct Cas {
         double t, vis_l, visira;

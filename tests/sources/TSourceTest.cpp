@@ -9,6 +9,7 @@
 #include "common/TMessageLvx.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"
+#include "sources/TAngleAdmission.hpp"
 #include "sources/TTypeDeSource.hpp"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,31 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
     t.initRefVLE(TypeRefVLE::ICNIRP2013);
     const TSource copieIcnirp(t);
     EXPECT_EQ(copieIcnirp.getRefVLE(), TypeRefVLE::ICNIRP2013);
+}
+
+// A copy is made in memory: with every file of the installation gone, copying still works and
+// gives the same source, down to the configuration factors of its surfaces for an observer.
+TEST_F(SourcePlacee, CopyReadsNoFile) {
+    TSource s;
+    s.ajouteFiltreSource(test::kFiltreEssai, "Titre");
+    s.initRefVLE(TypeRefVLE::ICNIRP2013);
+    std::filesystem::remove_all(rep());
+    const TSource copie(s);
+    attendreMemeSource(s, copie);
+    EXPECT_EQ(copie.getRefVLE(), TypeRefVLE::ICNIRP2013);
+    EXPECT_EQ(copie.getEclairement().FIrPeau, s.getEclairement().FIrPeau);
+    const auto facteurs = [](TSource& source) {
+        TAngleAdmission angle;
+        angle.init(100);
+        DomainesSource fc, sa;
+        source.Centre_SourceDansRepereSource(TPoint3DLvx(0.02, 0, 1));
+        source.FacteurConfigEtSurfDansAngAdmissionSurReference(true, true, TVecteur(0, 0, -1),
+                                                               TPoint3DLvx(0, 0, 1), angle, fc, sa);
+        return std::pair{fc, sa};
+    };
+    TSource& a = s;
+    TSource b(copie);
+    EXPECT_EQ(facteurs(a), facteurs(b));
 }
 
 TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {

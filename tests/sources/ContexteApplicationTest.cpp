@@ -1,0 +1,63 @@
+// The application context: the installation read once, then used without any file.
+#include "sources/TContexteApplication.hpp"
+
+#include "CatalogueEssai.hpp"
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+#include "hazard/TDomaine.hpp"
+#include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lvx {
+namespace {
+
+TEST(ContexteApplication, ReadsTheInstallationOnce) {
+    const std::string racine = test::racineInstallee();
+    const TContexteApplication contexte(racine);
+    EXPECT_EQ(contexte.racine(), racine);
+    EXPECT_EQ(contexte.langue(), langueDeLaRacine(racine));
+    EXPECT_EQ(contexte.tablesPonderation().nbLignes, 841);
+    EXPECT_EQ(contexte.catalogue(TableSysteme::Fours).getNomDeFichier(),
+              creeTableSysteme(TableSysteme::Fours, racine)->getNomDeFichier());
+    EXPECT_FALSE(contexte.nomGenreSource(4).empty());
+    EXPECT_THROW(contexte.nomGenreSource(13), ErreurLvx);
+    // Another language: its own genre names.
+    const TContexteApplication anglais(racine, 1);
+    EXPECT_EQ(anglais.langue(), 1);
+    EXPECT_NE(anglais.nomGenreSource(4), TContexteApplication(racine, 0).nomGenreSource(4));
+}
+
+TEST(ContexteApplication, AMissingFileIsNamed) {
+    test::RacineEssai essai;
+    std::filesystem::remove(std::filesystem::path(essai.racine()) / "EXE" / "TableSBRRV.DAT");
+    try {
+        TContexteApplication contexte(essai.racine());
+        FAIL() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("TableSBRRV"), std::string::npos) << e.what();
+    }
+}
+
+// A type loaded with the context weights its spectrum with the context's table: the same values
+// as a type that reads the table itself, without the table file.
+TEST(ContexteApplication, SourceTypeTakesTheContextTable) {
+    test::RacineEssai essai;
+    const std::string r = essai.racine();
+    const TTypeDeSource lu(r + "Source32/", r + "Courbes/", "00000001.QZS", "00000001.CG");
+    TSource s;
+    const TContexteApplication contexte(test::racineInstallee());
+    std::filesystem::remove(std::filesystem::path(r) / "EXE" / "TableSBRRV.DAT");
+    const TTypeDeSource avecContexte(contexte, r + "Source32/", r + "Courbes/", "00000001.QZS",
+                                     "00000001.CG");
+    EXPECT_EQ(avecContexte.eclairement().FIrPeau, lu.eclairement().FIrPeau);
+    EXPECT_EQ(avecContexte.luminance().FVis_L, lu.luminance().FVis_L);
+    s.initTypeSource(contexte, r + "Source32/", r + "Courbes/", "00000001.QZS", "00000001.CG");
+    EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
+}
+
+} // namespace
+} // namespace lvx
