@@ -5,9 +5,9 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
-#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "widgets/BoitesMessage.hpp"
 

@@ -1,6 +1,6 @@
 // The spectral transmission window of a filter.
-#include "app/ResultatsCommuns.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "app/ResultatsCommuns.hpp"
 
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"

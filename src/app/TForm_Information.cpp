@@ -41,9 +41,9 @@ const std::array<Legendes, 11> kLegendes = {{{212, {}},
 } // namespace
 
 std::string TForm_Information::cheminTexte(int numero) {
-    const std::string relatif = repertoireRacine() + "Messages\\" +
-                                nomFichierLangue(kTextesInformation.at(std::size_t(numero)),
-                                                 langueCourante(), ".txt");
+    const std::string relatif =
+        repertoireRacine() + "Messages\\" +
+        nomFichierLangue(kTextesInformation.at(std::size_t(numero)), langueCourante(), ".txt");
     return resoudreChemin(relatif).string();
 }
 
@@ -80,7 +80,9 @@ TForm_Information::TForm_Information(int numero, QWidget* parent)
     resize(560, 480);
 }
 
-QString TForm_Information::texte() const { return FTexte->toPlainText(); }
+QString TForm_Information::texte() const {
+    return FTexte->toPlainText();
+}
 
 int informationDuRisque(int numero_risque) {
     // Risk numbers 1..8: Uvr, Uvbc, Uva, Vis, VisIra, IrPeau, Ira, Ir.

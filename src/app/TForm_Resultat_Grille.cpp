@@ -75,8 +75,7 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
         connect(s, &QSlider::sliderReleased, this, &TForm_Resultat_Grille::rotationModifiee);
     connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessineGrille(); });
     connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
-        Frame_Graph->afficheNumSource(oui ? numerosSources(projet())
-                                          : std::vector<std::int32_t>{});
+        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
     });
     connect(BtnSauveOrientation, &QPushButton::clicked, this,
             &TForm_Resultat_Grille::sauvegardeOrientation);
@@ -88,9 +87,13 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
 
 TForm_Resultat_Grille::~TForm_Resultat_Grille() = default;
 
-TProjet& TForm_Resultat_Grille::projet() const { return *FEtat.projetCourant; }
+TProjet& TForm_Resultat_Grille::projet() const {
+    return *FEtat.projetCourant;
+}
 
-NomDomaine TForm_Resultat_Grille::domaine() const { return Panneau->domaine(); }
+NomDomaine TForm_Resultat_Grille::domaine() const {
+    return Panneau->domaine();
+}
 
 void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     TProjet& p = projet();

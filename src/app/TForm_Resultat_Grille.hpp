@@ -28,8 +28,7 @@ class TForm_Resultat_Grille : public QDialog {
     Q_OBJECT
 
 public:
-    TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_general& vue,
-                          QWidget* parent = nullptr);
+    TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_general& vue, QWidget* parent = nullptr);
     ~TForm_Resultat_Grille() override;
 
     // Fills the window for grid numeroCourant of the open project. Then exec().

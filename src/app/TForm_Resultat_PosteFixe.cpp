@@ -1,9 +1,9 @@
 // The result window of the fixed workstations.
 #include "app/TForm_Resultat_PosteFixe.hpp"
 
+#include "app/ResultatsCommuns.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
-#include "app/ResultatsCommuns.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
@@ -30,7 +30,8 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     : QDialog(parent), FEtat(etat), FVue(vue) {
     setObjectName("Form_Resultat_PosteFixe");
     auto* principal = new QHBoxLayout;
-    Frame_Graph = new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteFixe);
+    Frame_Graph =
+        new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteFixe);
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(520, 420);
     principal->addWidget(Frame_Graph, 1);
@@ -111,9 +112,13 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
 
 TForm_Resultat_PosteFixe::~TForm_Resultat_PosteFixe() = default;
 
-TProjet& TForm_Resultat_PosteFixe::projet() const { return *FEtat.projetCourant; }
+TProjet& TForm_Resultat_PosteFixe::projet() const {
+    return *FEtat.projetCourant;
+}
 
-NomDomaine TForm_Resultat_PosteFixe::domaine() const { return Panneau->domaine(); }
+NomDomaine TForm_Resultat_PosteFixe::domaine() const {
+    return Panneau->domaine();
+}
 
 void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
     TProjet& p = projet();
@@ -168,9 +173,10 @@ void TForm_Resultat_PosteFixe::chargePoste() {
     CbxRisque->clear();
     CbxRisque->addItem("-");
     for (int n = 1; n <= 8; ++n)
-        CbxRisque->addItem(FEffets->ilExisteRisqueDansDomaine(TEffetsRayons::nomDuDomaineDeRisque(n))
-                               ? QString::number(n)
-                               : QStringLiteral("-"));
+        CbxRisque->addItem(
+            FEffets->ilExisteRisqueDansDomaine(TEffetsRayons::nomDuDomaineDeRisque(n))
+                ? QString::number(n)
+                : QStringLiteral("-"));
     CbxRisque->setCurrentIndex(0);
     FMajEnCours = false;
     majCadreRotation();

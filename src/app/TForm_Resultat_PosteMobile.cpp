@@ -31,7 +31,8 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
     setObjectName("Form_Resultat_PosteMobile");
     auto* principal = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
-    Frame_Graph = new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteMobile);
+    Frame_Graph =
+        new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteMobile);
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(540, 420);
     gauche->addWidget(Frame_Graph, 1);
@@ -71,12 +72,10 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessine(); });
     connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
-        Frame_Graph->afficheNumSource(oui ? numerosSources(projet())
-                                          : std::vector<std::int32_t>{});
+        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
     });
     connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::afficheTableau);
-    connect(BtnRapport, &QPushButton::clicked, this,
-            &TForm_Resultat_PosteMobile::ajouteAuRapport);
+    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::ajouteAuRapport);
     connect(Frame_Graph->Chart_indices(), &TScene3D::clicSerie, this,
             [this](TSerie3D* serie, int i) {
                 if (serie == &Frame_Graph->seriePostesMobiles() && i >= 0)
@@ -88,9 +87,13 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
 
 TForm_Resultat_PosteMobile::~TForm_Resultat_PosteMobile() = default;
 
-TProjet& TForm_Resultat_PosteMobile::projet() const { return *FEtat.projetCourant; }
+TProjet& TForm_Resultat_PosteMobile::projet() const {
+    return *FEtat.projetCourant;
+}
 
-NomDomaine TForm_Resultat_PosteMobile::domaine() const { return Panneau->domaine(); }
+NomDomaine TForm_Resultat_PosteMobile::domaine() const {
+    return Panneau->domaine();
+}
 
 void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QString& titre) {
     TProjet& p = projet();

@@ -25,8 +25,7 @@ namespace lvx {
 namespace {
 
 // The catalogue as a table: code, supplier, reference, material, protection, scale number.
-int choisitDansTableau(QWidget* parent, const std::vector<Rfiltre>& filtres,
-                       const QString& titre) {
+int choisitDansTableau(QWidget* parent, const std::vector<Rfiltre>& filtres, const QString& titre) {
     QDialog d(parent);
     d.setWindowTitle(titre);
     auto* v = new QVBoxLayout(&d);
@@ -34,12 +33,10 @@ int choisitDansTableau(QWidget* parent, const std::vector<Rfiltre>& filtres,
     const QLocale l;
     for (int r = 0; r < int(filtres.size()); ++r) {
         const Rfiltre& f = filtres[std::size_t(r)];
-        const QString cellules[6] = {QString::fromStdString(f.Nomfich),
-                                     QString::fromStdString(f.Fournisseur),
-                                     QString::fromStdString(f.Reference),
-                                     QString::fromStdString(f.Materiau),
-                                     QString::fromStdString(f.Typeprotec),
-                                     l.toString(f.Ech2356, 'f', 1)};
+        const QString cellules[6] = {
+            QString::fromStdString(f.Nomfich),    QString::fromStdString(f.Fournisseur),
+            QString::fromStdString(f.Reference),  QString::fromStdString(f.Materiau),
+            QString::fromStdString(f.Typeprotec), l.toString(f.Ech2356, 'f', 1)};
         for (int c = 0; c < 6; ++c)
             t->setItem(r, c, new QTableWidgetItem(cellules[c]));
     }
@@ -148,9 +145,10 @@ void TForm_Saisie_Filtre::preparer() {
         // filters placed in front of sources decides first.
         const bool source = FFichierColouInd == "FILTRE_Col" ||
                             (FModelePoint != kGenrePosteFixe && FModelePoint != kGenrePosteMobile);
-        const TFiltre* f = source                           ? p->getListeSource(n).getFiltreSource()
-                           : FModelePoint == kGenrePosteFixe ? p->getListePosteFixe(n).getFiltre()
-                                                             : p->getListePosteMobile(n).getFiltre();
+        const TFiltre* f = source ? p->getListeSource(n).getFiltreSource()
+                           : FModelePoint == kGenrePosteFixe
+                               ? p->getListePosteFixe(n).getFiltre()
+                               : p->getListePosteMobile(n).getFiltre();
         FEtat.filtreCourant = f != nullptr ? TFiltre(*f) : TFiltre();
         const bool modif = FEtat.modeCourant == TypeMode::Modif;
         SpdBtnGFiltre->setChecked(modif);
@@ -184,8 +182,8 @@ void TForm_Saisie_Filtre::ouvreCatalogue() {
         const std::vector<Rfiltre> c = catalogue();
         const bool col = FFichierColouInd == "FILTRE_Col";
         const QString titre = libelle(col ? 377 : 376);
-        const int k = choisisseur() ? choisisseur()(this, c, titre)
-                                    : choisitDansTableau(this, c, titre);
+        const int k =
+            choisisseur() ? choisisseur()(this, c, titre) : choisitDansTableau(this, c, titre);
         if (k < 0 || k >= int(c.size())) {
             SpdBtnAucune->setChecked(true);
             return;

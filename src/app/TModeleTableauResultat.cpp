@@ -187,8 +187,8 @@ QString TModeleTableauResultat::texteCsv() const {
 
 void TModeleTableauResultat::ecritCsv(const QString& fichier) const {
     QFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(texteCsv().toUtf8()) < 0 || !f.flush())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texteCsv().toUtf8()) < 0 ||
+        !f.flush())
         throw ErreurFichier(fichier.toStdString(),
                             "cannot write the table: " + f.errorString().toStdString());
 }

@@ -5,25 +5,25 @@
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Information.hpp"
-#include "app/TForm_Saisie_Filtre.hpp"
-#include "widgets/TFrame_Valide.hpp"
 #include "app/TForm_Resultat_Grille.hpp"
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TForm_TableauResultat.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "common/TextesInformation.hpp"
+#include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
-#include "sources/TReflecteursGeneriques.hpp"
-#include "exposure/TListeFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/SeriesGraphe.hpp"
-#include "widgets/TScene3D.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TFrame_Valide.hpp"
+#include "widgets/TScene3D.hpp"
 
 #include "SaisieEssai.hpp"
 #include "support/DossierTemporaire.hpp"
@@ -36,12 +36,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -56,10 +56,10 @@ bool proches(double a, double b) {
 }
 
 // The eight domains and the global index, the values a window shows.
-const NomDomaine kDomaines[] = {NomDomaine::Dom_Uvr,    NomDomaine::Dom_Uvbc, NomDomaine::Dom_Uva,
-                                NomDomaine::Dom_Vis,    NomDomaine::Dom_VisIra,
-                                NomDomaine::Dom_IrPeau, NomDomaine::Dom_Ira,  NomDomaine::Dom_Ir,
-                                NomDomaine::Dom_Global};
+const NomDomaine kDomaines[] = {
+    NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva,
+    NomDomaine::Dom_Vis, NomDomaine::Dom_VisIra, NomDomaine::Dom_IrPeau,
+    NomDomaine::Dom_Ira, NomDomaine::Dom_Ir,     NomDomaine::Dom_Global};
 
 } // namespace
 
@@ -75,8 +75,8 @@ private Q_SLOTS:
         FFenetre = std::make_unique<lvx::TSDIAppForm>();
         FFenetre->definitQuestion([](QWidget*, const QString&) { return false; });
         FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
-        QVERIFY(FFenetre->ouvreProjet(QString::fromStdString(
-            lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
+        QVERIFY(FFenetre->ouvreProjet(
+            QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
         QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
     }
@@ -130,7 +130,7 @@ private:
 };
 
 void ResultatsTest::riskSummary_data() {
-    QTest::addColumn<bool>("uva");   // flag of domain 3
+    QTest::addColumn<bool>("uva");    // flag of domain 3
     QTest::addColumn<bool>("irPeau"); // flag of domain 6
     QTest::newRow("no risk") << false << false;
     QTest::newRow("UVA") << true << false;
@@ -368,8 +368,7 @@ void ResultatsTest::mobileRouteFollowsTheBands() {
         const double v = route.getIGlobal(lvx::TEffetsRayons::nomDuDomaineDeRisque(n));
         QLineEdit* e = f.EditCumul[std::size_t(n - 1)];
         QCOMPARE(e->text(), l.toString(v, 'f', 3));
-        QCOMPARE(e->palette().color(QPalette::Text),
-                 v < 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        QCOMPARE(e->palette().color(QPalette::Text), v < 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
     }
     for (NomDomaine d : kDomaines) {
         f.Panneau->choisitDomaine(d);
@@ -405,12 +404,12 @@ void ResultatsTest::tableExportsForSpreadsheets() {
     m.initGrille(g, NomDomaine::Dom_Global, false);
     const QStringList lignes = m.texteCsv().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lignes.size(), g.getNy() + 1);
-    QVERIFY(lignes[0].contains("x (m)") && lignes[0].contains("y (m)") && lignes[0].contains("(-)"));
+    QVERIFY(lignes[0].contains("x (m)") && lignes[0].contains("y (m)") &&
+            lignes[0].contains("(-)"));
     const QStringList premiere = lignes[1].split(',');
     QCOMPARE(premiere.size(), g.getNx() + 1);
     QCOMPARE(premiere[0].toDouble(), g.getTbMaille(1, 1).getY());
-    QCOMPARE(premiere[1].toDouble(),
-             g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
+    QCOMPARE(premiere[1].toDouble(), g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
     QVERIFY(!lignes[1].contains(QStringLiteral(";")));
     lvx::test::DossierTemporaire d;
     const QString fichier = QString::fromStdString((d.chemin() / "grille.csv").string());
@@ -418,8 +417,8 @@ void ResultatsTest::tableExportsForSpreadsheets() {
     QFile lu(fichier);
     QVERIFY(lu.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(lu.readAll()), m.texteCsv());
-    QVERIFY_THROWS_EXCEPTION(lvx::ErreurFichier,
-                             m.ecritCsv(QString::fromStdString((d.chemin() / "absent" / "x.csv").string())));
+    QVERIFY_THROWS_EXCEPTION(lvx::ErreurFichier, m.ecritCsv(QString::fromStdString(
+                                                     (d.chemin() / "absent" / "x.csv").string())));
     lvx::TForm_TableauResultat t;
     t.initGrille(g, 1, NomDomaine::Dom_Global, "titre");
     t.copie();
@@ -448,9 +447,9 @@ void ResultatsTest::numberFormats() {
     QFETCH(QString, attendu);
     QLocale::setDefault(QLocale::c());
     using F = lvx::TModeleTableauResultat::Format;
-    QCOMPARE(lvx::TModeleTableauResultat::texteIndice(valeur, fixe ? F::Fixe : F::Exposant,
-                                                      chiffres),
-             attendu);
+    QCOMPARE(
+        lvx::TModeleTableauResultat::texteIndice(valeur, fixe ? F::Fixe : F::Exposant, chiffres),
+        attendu);
 }
 
 void ResultatsTest::informationTextsOpen_data() {
@@ -508,10 +507,17 @@ void ResultatsTest::captures() {
         f.afficheTableau();
         QVERIFY(lvx::test::capture(*f.tableau(), "TForm_TableauResultatPosteMobile" + suffixe));
     }
-    const char* noms[] = {"TForm_RayonnementUltraviolet", "TForm_RayonnementVisible",
-                          "TForm_RayonnementInfrarouge", "TForm_RisqueUVr", "TForm_RisqueUVbc",
-                          "TForm_RisqueUVa", "TForm_RisqueVis", "TForm_RisqueVisIra",
-                          "TForm_RisqueIra", "TForm_RisqueIr", "TForm_RisqueIrPeau"};
+    const char* noms[] = {"TForm_RayonnementUltraviolet",
+                          "TForm_RayonnementVisible",
+                          "TForm_RayonnementInfrarouge",
+                          "TForm_RisqueUVr",
+                          "TForm_RisqueUVbc",
+                          "TForm_RisqueUVa",
+                          "TForm_RisqueVis",
+                          "TForm_RisqueVisIra",
+                          "TForm_RisqueIra",
+                          "TForm_RisqueIr",
+                          "TForm_RisqueIrPeau"};
     for (int k = 0; k < 11; ++k) {
         lvx::TForm_Information f(k);
         f.show();
@@ -575,7 +581,8 @@ void ResultatsTest::filterListAppliesTheFilter() {
     const lvx::TPosteWFixe& p = projet().getListePosteFixe(poste);
     QVERIFY(p.getAUnFiltre());
     QCOMPARE(p.getFiltre()->getNomFichFiltre(), attendu);
-    const lvx::TPoint3DLvx apres = FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
+    const lvx::TPoint3DLvx apres =
+        FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
     QVERIFY(!(apres.getX() == avant.getX() && apres.getY() == avant.getY() &&
               apres.getZ() == avant.getZ()));
     QCOMPARE(apres.getX(), p.getOrigine().getX());
