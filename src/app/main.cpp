@@ -1,4 +1,5 @@
 // Lumivex4: the assessment program.
+#include "app/FenetresResultat.hpp"
 #include "app/FenetresSaisie.hpp"
 #include "app/TSDIAppForm.hpp"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     lvx::TSDIAppForm fenetre;
     const QString erreur = fenetre.appliquerTextes();
     lvx::installeFenetresSaisie(fenetre);
+    lvx::installeFenetresResultat(fenetre);
     fenetre.show();
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())

@@ -71,6 +71,13 @@ void afficheErreur(QWidget* parent, const QString& titre, const QString& texte) 
         QMessageBox::warning(parent, titre, texte);
 }
 
+void afficheErreurTexte(QWidget* parent, const QString& texte) {
+    if (afficheur())
+        afficheur()(parent, QString(), texte);
+    else
+        QMessageBox::warning(parent, QString(), texte);
+}
+
 bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
     if (demande())
         return demande()(parent, titre, texte);

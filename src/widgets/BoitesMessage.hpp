@@ -25,6 +25,8 @@ using DemandeConfirmation = std::function<bool(QWidget*, const QString&, const Q
 void afficheErreurSaisie(QWidget* parent, int numero);
 // An error box with that caption and text (a file that cannot be read, and so on).
 void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
+// An error box with a text already written (a file error, a failed evaluation).
+void afficheErreurTexte(QWidget* parent, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
 // F1 in a window: the user guide of the user's language opened at that page.

@@ -1,0 +1,207 @@
+// The effective filter list window.
+#include "app/TForm_Affiche_ListeFiltre.hpp"
+
+#include "app/ResultatsCommuns.hpp"
+#include "app/TEditionLocal.hpp"
+#include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
+#include "exposure/TListeFiltre.hpp"
+#include "exposure/TProjet.hpp"
+#include "widgets/BoitesMessage.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditionLocal& edition,
+                                                     QWidget* parent)
+    : QDialog(parent), FEtat(etat), FEdition(edition) {
+    setObjectName("Form_Affiche_ListeFiltre");
+    auto* d = new QVBoxLayout(this);
+    ComBox_Liste = new QComboBox(this);
+    d->addWidget(ComBox_Liste);
+    Lbl_IlexisteUnFiltre = new QLabel(this);
+    Lbl_IlexisteUnFiltre->setStyleSheet("color: #b00000;");
+    d->addWidget(Lbl_IlexisteUnFiltre);
+    auto* nb = new QHBoxLayout;
+    nb->addWidget(new QLabel(libelle(34), this));
+    Edt_NbFiltrebon = new QLineEdit(this);
+    Edt_NbFiltrebon->setReadOnly(true);
+    Edt_NbFiltrebon->setMaximumWidth(60);
+    nb->addWidget(Edt_NbFiltrebon);
+    nb->addStretch();
+    d->addLayout(nb);
+    auto* groupe = new QGroupBox(libelle(196), this);
+    auto* g = new QVBoxLayout(groupe);
+    ListBox_ListeFiltre = new QListWidget(groupe);
+    QFont fixe(QStringLiteral("DejaVu Sans Mono"));
+    fixe.setStyleHint(QFont::Monospace);
+    ListBox_ListeFiltre->setFont(fixe);
+    g->addWidget(ListBox_ListeFiltre);
+    d->addWidget(groupe, 1);
+    auto* caract = new QHBoxLayout;
+    caract->addWidget(new QLabel(libelle(194), this));
+    BitBtnCaract_spect = new QPushButton(libelle(143), this);
+    caract->addWidget(BitBtnCaract_spect);
+    caract->addStretch();
+    d->addLayout(caract);
+    auto* choix = new QHBoxLayout;
+    LbL_selectFiltre = new QLabel(this);
+    Btn_Validefiltre = new QPushButton(libelle(195), this);
+    Btn_Validefiltre->setObjectName("Btn_Validefiltre");
+    choix->addWidget(LbL_selectFiltre, 1);
+    choix->addWidget(Btn_Validefiltre);
+    d->addLayout(choix);
+    auto* bas = new QHBoxLayout;
+    Btn_AjoutRapport = new QPushButton(libelle(160), this);
+    auto* fermer = new QPushButton(libelle(188), this);
+    bas->addWidget(Btn_AjoutRapport);
+    bas->addStretch();
+    bas->addWidget(fermer);
+    d->addLayout(bas);
+    connect(ComBox_Liste, &QComboBox::activated, this, [this](int i) { choisitListe(i + 1); });
+    connect(Btn_Validefiltre, &QPushButton::clicked, this, [this] { valideFiltre(); });
+    connect(BitBtnCaract_spect, &QPushButton::clicked, this,
+            &TForm_Affiche_ListeFiltre::afficheSpectre);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    installeAide(this, 67);
+    resize(658, 537);
+}
+
+void TForm_Affiche_ListeFiltre::initialise() {
+    TProjet& p = *FEtat.projetCourant;
+    Btn_AjoutRapport->setEnabled(rapportDisponible(p));
+    ComBox_Liste->clear();
+    switch (FTypePoste) {
+    case TypePoste::grille:
+        setWindowTitle(libelle(23) + QString::number(FEtat.numeroCourant));
+        for (std::int32_t i = 1; i <= p.getNbSource(); ++i)
+            ComBox_Liste->addItem(QStringLiteral("Source %1 : ").arg(i) +
+                                  QString::fromStdString(p.getListeSource(i).getReferenceSource()));
+        break;
+    case TypePoste::PFixe:
+        setWindowTitle(libelle(24));
+        for (std::int32_t i = 1; i <= p.getNbPWFixe(); ++i)
+            ComBox_Liste->addItem(libelle(26) + QStringLiteral(" ") + QString::number(i));
+        break;
+    case TypePoste::PMobile:
+        setWindowTitle(libelle(25));
+        for (std::int32_t i = 1; i <= p.getNbPWMobil(); ++i)
+            ComBox_Liste->addItem(libelle(27) + QStringLiteral(" ") + QString::number(i));
+        break;
+    default:
+        throw ErreurLvx("poste non géré");
+    }
+    if (ComBox_Liste->count() > 0) {
+        ComBox_Liste->setCurrentIndex(0);
+        choisitListe(1);
+    }
+}
+
+const TListeFiltre* TForm_Affiche_ListeFiltre::listeCourante(std::int32_t& numero_liste) const {
+    const TProjet& p = *FEtat.projetCourant;
+    switch (FTypePoste) {
+    case TypePoste::grille:
+        numero_liste = FNumSelect;
+        return p.getListeFiltreGrille(FEtat.numeroCourant);
+    case TypePoste::PFixe:
+        numero_liste = 1;
+        return p.getListeFiltrePFixe(FNumSelect);
+    case TypePoste::PMobile:
+        numero_liste = 1;
+        return p.getListeFiltrePMobile(FNumSelect);
+    }
+    return nullptr;
+}
+
+void TForm_Affiche_ListeFiltre::choisitListe(int k) {
+    FNumSelect = k;
+    ListBox_ListeFiltre->clear();
+    LbL_selectFiltre->setText(libelle(30) + QStringLiteral(" ") +
+                              libelle(FTypePoste == TypePoste::grille ? 28 : 29) +
+                              QString::number(k));
+    std::int32_t n = 1;
+    const TListeFiltre* l = listeCourante(n);
+    if (l == nullptr) {
+        Lbl_IlexisteUnFiltre->setText(libelle(32));
+        Edt_NbFiltrebon->setText(QStringLiteral("0"));
+        return;
+    }
+    switch (l->getIlexisteUnFiltre(n)) {
+    case ReponseTestFiltre::RepOui:
+        Lbl_IlexisteUnFiltre->clear();
+        break;
+    case ReponseTestFiltre::RepNon:
+        Lbl_IlexisteUnFiltre->setText(libelle(31));
+        break;
+    case ReponseTestFiltre::NonTeste:
+        Lbl_IlexisteUnFiltre->setText(libelle(32));
+        break;
+    }
+    const std::int32_t bons = l->getNbFiltreBon(n);
+    Edt_NbFiltrebon->setText(QString::number(bons));
+    const QLocale loc;
+    for (std::int32_t j = 1; j <= bons; ++j) {
+        const QString titre = QString::fromStdString(l->getIntituleFiltre(n, j));
+        ListBox_ListeFiltre->addItem(titre.mid(0, 15) + QStringLiteral(" | ") + titre.mid(14, 45) +
+                                     QStringLiteral(" | ") + libelle(33) + QStringLiteral(" ") +
+                                     loc.toString(l->getEchelonFiltre(n, j), 'f', 1));
+    }
+    if (bons > 0)
+        ListBox_ListeFiltre->setCurrentRow(0);
+}
+
+bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
+    const int ligne = ListBox_ListeFiltre->currentRow();
+    std::int32_t n = 1;
+    const TListeFiltre* l = listeCourante(n);
+    if (ligne < 0 || l == nullptr)
+        return false;
+    FEtat.filtreCourant.init(l->getNomFiltre(n, ligne + 1), std::string());
+    return true;
+}
+
+bool TForm_Affiche_ListeFiltre::valideFiltre() {
+    try {
+        if (!filtreSelectionne())
+            return false;
+        switch (FTypePoste) {
+        case TypePoste::grille:
+            FEdition.poseFiltre(TypeObjetLocal::Source, FNumSelect, FEtat.filtreCourant);
+            break;
+        case TypePoste::PFixe:
+            FEdition.poseFiltre(TypeObjetLocal::PosteFixe, FNumSelect, FEtat.filtreCourant);
+            break;
+        case TypePoste::PMobile:
+            FEdition.poseFiltre(TypeObjetLocal::PosteMobile, FNumSelect, FEtat.filtreCourant);
+            break;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TForm_Affiche_ListeFiltre::afficheSpectre() {
+    try {
+        if (!filtreSelectionne())
+            return;
+        TForm_AfficheSpectreFiltre f(this);
+        f.setFSpectreFiltre(FEtat.filtreCourant.getRepartSpectrale());
+        f.exec();
+    } catch (const std::exception& e) {
+        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace lvx

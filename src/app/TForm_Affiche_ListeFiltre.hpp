@@ -1,0 +1,62 @@
+// The effective filters the selection found: one list per source of a grid, or one per fixed or
+// mobile workstation; a proposed filter is applied to its source or workstation in one click.
+#pragma once
+
+#include "app/TEtatCourant.hpp"
+#include "common/DEFTYPE.hpp"
+
+#include <QDialog>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lvx {
+
+class TEditionLocal;
+class TListeFiltre;
+
+class TForm_Affiche_ListeFiltre : public QDialog {
+    Q_OBJECT
+
+public:
+    // Room edits go through `edition`, which tells the main window and its room view.
+    TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditionLocal& edition,
+                              QWidget* parent = nullptr);
+
+    void setFTypePoste(TypePoste type_de_poste) { FTypePoste = type_de_poste; }
+    void setFichierColOuInd(const std::string& nom_fichier) { FFichierColOuInd = nom_fichier; }
+    // Title and lists for the kind set; raises "poste non géré" for another kind.
+    void initialise();
+    // List k (from 1) shown.
+    void choisitListe(int k);
+    // The filter of the selected line on its source or workstation; false when no line is
+    // selected.
+    bool valideFiltre();
+    void afficheSpectre();
+
+    QComboBox* ComBox_Liste = nullptr;
+    QLabel* Lbl_IlexisteUnFiltre = nullptr;
+    QLineEdit* Edt_NbFiltrebon = nullptr;
+    QListWidget* ListBox_ListeFiltre = nullptr;
+    QLabel* LbL_selectFiltre = nullptr;
+    QPushButton* Btn_Validefiltre = nullptr;
+    QPushButton* Btn_AjoutRapport = nullptr;
+    QPushButton* BitBtnCaract_spect = nullptr;
+
+private:
+    const TListeFiltre* listeCourante(std::int32_t& numero_liste) const;
+    bool filtreSelectionne();
+
+    TEtatCourant& FEtat;
+    TEditionLocal& FEdition;
+    TypePoste FTypePoste = TypePoste::grille;
+    std::string FFichierColOuInd;
+    int FNumSelect = 1;
+};
+
+} // namespace lvx

@@ -1,0 +1,185 @@
+// The result window of a grid.
+#include "app/TForm_Resultat_Grille.hpp"
+
+#include "app/ResultatsCommuns.hpp"
+#include "app/TForm_TableauResultat.hpp"
+#include "app/TFrame_Graph_rotation.hpp"
+#include "app/TPanneauRisques.hpp"
+#include "exposure/TProjet.hpp"
+#include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
+#include "widgets/BoitesMessage.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TFrame_Graph_indices_grilles.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+// "Calcul en cours" (a free line of the catalogue).
+inline constexpr int kMsgCalculEnCours = 903;
+
+TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_general& vue,
+                                             QWidget* parent)
+    : QDialog(parent), FEtat(etat), FVue(vue) {
+    setObjectName("Form_Resultat_Grille");
+    auto* principal = new QHBoxLayout;
+    auto* gauche = new QVBoxLayout;
+    Frame_Graph = new TFrame_Graph_indices_grilles(this);
+    Frame_Graph->setMinimumSize(560, 420);
+    gauche->addWidget(Frame_Graph, 1);
+    ChkBxNumSource = new QCheckBox(libelle(136), this);
+    gauche->addWidget(ChkBxNumSource);
+    principal->addLayout(gauche, 1);
+
+    auto* droite = new QVBoxLayout;
+    Panneau = new TPanneauRisques(this);
+    droite->addWidget(Panneau);
+    droite->addWidget(new QLabel(libelle(217), this));
+    Frame_Rotation = new TFrame_Graph_rotation(this);
+    droite->addWidget(Frame_Rotation);
+    LblCalcul = new QLabel(libelle(kMsgCalculEnCours), this);
+    LblCalcul->setStyleSheet("color: #b00000; font-weight: bold;");
+    LblCalcul->setVisible(false);
+    droite->addWidget(LblCalcul);
+    BtnSauveOrientation = new QPushButton(libelle(161), this);
+    BtnSauveOrientation->setObjectName("BtnSauveOrientation");
+    BtnTableau = new QPushButton(libelle(189), this);
+    BtnTableau->setObjectName("BtnTableau");
+    BtnRapport = new QPushButton(libelle(160), this);
+    BtnRapport->setObjectName("BtnRapport");
+    auto* fermer = new QPushButton(libelle(188), this);
+    for (QPushButton* b : {BtnSauveOrientation, BtnTableau, BtnRapport})
+        droite->addWidget(b);
+    droite->addStretch();
+    droite->addWidget(fermer);
+    principal->addLayout(droite);
+
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(principal, 1);
+    StatusPanel = new QLabel(this);
+    StatusPanel->setObjectName("StatusPanel1");
+    StatusPanel->setFrameShape(QFrame::StyledPanel);
+    tout->addWidget(StatusPanel);
+
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Frame_Rotation, &TFrame_Graph_rotation::angleModifie, this,
+            &TForm_Resultat_Grille::rotationModifiee);
+    for (QSlider* s : Frame_Rotation->TrackBar)
+        connect(s, &QSlider::sliderReleased, this, &TForm_Resultat_Grille::rotationModifiee);
+    connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessineGrille(); });
+    connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
+        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
+    });
+    connect(BtnSauveOrientation, &QPushButton::clicked, this,
+            &TForm_Resultat_Grille::sauvegardeOrientation);
+    connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_Grille::afficheTableau);
+    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_Grille::ajouteAuRapport);
+    installeAide(this, 54);
+    resize(1100, 680);
+}
+
+TForm_Resultat_Grille::~TForm_Resultat_Grille() = default;
+
+TProjet& TForm_Resultat_Grille::projet() const {
+    return *FEtat.projetCourant;
+}
+
+NomDomaine TForm_Resultat_Grille::domaine() const {
+    return Panneau->domaine();
+}
+
+void TForm_Resultat_Grille::initialise(const QString& referentiel) {
+    TProjet& p = projet();
+    const std::int32_t n = FEtat.numeroCourant;
+    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
+    BtnRapport->setEnabled(rapportDisponible(p));
+    setWindowTitle(libelle(192) + QString::number(n));
+    Frame_Graph->initDimension_Local(dimensionsLocal(p));
+    FEtat.grilleCourante.init(p.getListeGrille(n));
+    FEtat.grilleCourante.getInclinaisonAxevision(FRx, FRy, FRz);
+    FMajEnCours = true;
+    Frame_Rotation->init(FRx, FRy, FRz);
+    FMajEnCours = false;
+    Frame_Rotation->recupAngleRotation(FRx, FRy, FRz);
+    if (FVue.getSeriesSources() != nullptr)
+        Frame_Graph->dessineSource(*FVue.getSeriesSources());
+    Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
+                                                              : std::vector<std::int32_t>{});
+    StatusPanel->setToolTip(referentiel);
+    FNombreCalculs = 0;
+    Panneau->choisitDomaine(NomDomaine::Dom_Global);
+    calculeGrille();
+    dessineGrille();
+}
+
+void TForm_Resultat_Grille::rotationModifiee() {
+    if (FMajEnCours || !FEffets)
+        return;
+    for (const QSlider* s : Frame_Rotation->TrackBar)
+        if (s->isSliderDown())
+            return; // a drag computes once, on release
+    double rx = 0, ry = 0, rz = 0;
+    Frame_Rotation->recupAngleRotation(rx, ry, rz);
+    if (rx == FRx && ry == FRy && rz == FRz)
+        return;
+    calculeGrille();
+    dessineGrille();
+    QApplication::beep();
+}
+
+void TForm_Resultat_Grille::calculeGrille() {
+    Frame_Rotation->recupAngleRotation(FRx, FRy, FRz);
+    TQuadrillage& g = FEtat.grilleCourante;
+    LblCalcul->setVisible(true);
+    LblCalcul->repaint();
+    try {
+        g.rotationAxeVis(FRx, FRy, FRz);
+        g.risqueDansDirectionAxeVision(projet().getListeSource());
+    } catch (const std::exception& e) {
+        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+    }
+    ++FNombreCalculs;
+    LblCalcul->setVisible(false);
+    TIntDomaine drapeaux(1);
+    g.intDomainedeRisque(drapeaux);
+    FEffets->initDomaine(drapeaux);
+    Panneau->majRisques(*FEffets, QColor(0, 255, 0));
+}
+
+void TForm_Resultat_Grille::dessineGrille() {
+    if (!FEffets)
+        return;
+    const TQuadrillage& g = FEtat.grilleCourante;
+    const NomDomaine d = domaine();
+    Frame_Graph->initTitreGraphe(QString::fromStdString(FEffets->titre(d)));
+    Frame_Graph->dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
+                               g.tableauIndiceGlobalParMaille(d));
+    StatusPanel->setText(texteAxeVision(g.getAxeVis()));
+}
+
+void TForm_Resultat_Grille::sauvegardeOrientation() {
+    try {
+        projet().rotationAxeVisGrille(FEtat.numeroCourant, FRx, FRy, FRz);
+    } catch (const std::exception& e) {
+        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm_Resultat_Grille::afficheTableau() {
+    if (FTableau == nullptr)
+        FTableau = new TForm_TableauResultat(this);
+    FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(),
+                         QString::fromStdString(FEffets->titre(domaine())));
+    FTableau->open();
+}
+
+void TForm_Resultat_Grille::ajouteAuRapport() {}
+
+} // namespace lvx

@@ -1,0 +1,169 @@
+// The result window of a mobile workstation.
+#include "app/TForm_Resultat_PosteMobile.hpp"
+
+#include "app/ResultatsCommuns.hpp"
+#include "app/TForm_TableauResultat.hpp"
+#include "app/TPanneauRisques.hpp"
+#include "exposure/TProjet.hpp"
+#include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
+#include "widgets/BoitesMessage.hpp"
+#include "widgets/SeriesGraphe.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TScene3D.hpp"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
+                                                       TFrame_Graph_general& vue, QWidget* parent)
+    : QDialog(parent), FEtat(etat), FVue(vue) {
+    setObjectName("Form_Resultat_PosteMobile");
+    auto* principal = new QHBoxLayout;
+    auto* gauche = new QVBoxLayout;
+    Frame_Graph =
+        new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteMobile);
+    Frame_Graph->appliquerTextes();
+    Frame_Graph->setMinimumSize(540, 420);
+    gauche->addWidget(Frame_Graph, 1);
+    ChkBxNumSource = new QCheckBox(libelle(136), this);
+    gauche->addWidget(ChkBxNumSource);
+    principal->addLayout(gauche, 1);
+
+    auto* droite = new QVBoxLayout;
+    Panneau = new TPanneauRisques(this);
+    droite->addWidget(Panneau);
+    auto* cumul = new QGroupBox(libelle(190), this);
+    auto* g = new QGridLayout(cumul);
+    for (int n = 1; n <= 8; ++n) {
+        const auto k = std::size_t(n - 1);
+        EditCumul[k] = new QLineEdit(cumul);
+        EditCumul[k]->setObjectName(QString("EditCumul%1").arg(n));
+        EditCumul[k]->setReadOnly(true);
+        EditCumul[k]->setMaximumWidth(80);
+        const int r = (n - 1) % 4, c = (n - 1) / 4;
+        g->addWidget(new QLabel(QString::number(n), cumul), r, 2 * c);
+        g->addWidget(EditCumul[k], r, 2 * c + 1);
+    }
+    droite->addWidget(cumul);
+    BtnTableau = new QPushButton(libelle(189), this);
+    BtnTableau->setObjectName("BtnTableau");
+    BtnRapport = new QPushButton(libelle(160), this);
+    BtnRapport->setObjectName("BtnRapport");
+    auto* fermer = new QPushButton(libelle(188), this);
+    droite->addWidget(BtnTableau);
+    droite->addWidget(BtnRapport);
+    droite->addStretch();
+    droite->addWidget(fermer);
+    principal->addLayout(droite);
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(principal, 1);
+
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessine(); });
+    connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
+        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
+    });
+    connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::afficheTableau);
+    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::ajouteAuRapport);
+    connect(Frame_Graph->Chart_indices(), &TScene3D::clicSerie, this,
+            [this](TSerie3D* serie, int i) {
+                if (serie == &Frame_Graph->seriePostesMobiles() && i >= 0)
+                    choisitPoint(i + 1);
+            });
+    installeAide(this, 54);
+    resize(1100, 680);
+}
+
+TForm_Resultat_PosteMobile::~TForm_Resultat_PosteMobile() = default;
+
+TProjet& TForm_Resultat_PosteMobile::projet() const {
+    return *FEtat.projetCourant;
+}
+
+NomDomaine TForm_Resultat_PosteMobile::domaine() const {
+    return Panneau->domaine();
+}
+
+void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QString& titre) {
+    TProjet& p = projet();
+    const std::int32_t n = FEtat.numeroCourant;
+    FTitre = titre;
+    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
+    BtnRapport->setEnabled(rapportDisponible(p));
+    setWindowTitle(libelle(41) + QString::number(n));
+    TPosteWMobil& poste = FEtat.posteMobileCourant;
+    poste.init(p.getListePosteMobile(n));
+    Frame_Graph->StcTextRefVLE()->setText(referentiel);
+    Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
+    Frame_Graph->miseAJourNumPoste(n);
+    if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
+        Frame_Graph->dessine_Source(*FVue.getSeriesSources(), *FVue.getSeriesVecteur3DSource());
+    if (FVue.getSeriesFiltreSource() != nullptr)
+        Frame_Graph->dessineFiltresSource(*FVue.getSeriesFiltreSource());
+    if (const TSeriePoints3D* route = FVue.getSeriesPostesMobiles(n))
+        Frame_Graph->initPostesMobiles(*route, poste.getTableauOrigine(),
+                                       poste.getTableauAxeVision());
+    if (poste.getAUnFiltre())
+        Frame_Graph->dessineFiltresPoste(poste.getOrigine(), p.getLargeur() / 30.0);
+    Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
+                                                              : std::vector<std::int32_t>{});
+    // The route's cumulated indices: below 1 green, from 1 red.
+    const QLocale l;
+    for (int k = 1; k <= 8; ++k) {
+        const double v = poste.getIGlobal(TEffetsRayons::nomDuDomaineDeRisque(k));
+        QLineEdit* e = EditCumul[std::size_t(k - 1)];
+        e->setText(l.toString(v, 'f', 3));
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Text, v < 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        e->setPalette(pal);
+    }
+    TIntDomaine drapeaux(1);
+    poste.intDomainedeRisque(drapeaux);
+    FEffets->initDomaine(drapeaux);
+    FNumPoint = 1;
+    Panneau->majRisques(*FEffets, QColor(0, 128, 0));
+    Panneau->choisitDomaine(NomDomaine::Dom_Global);
+}
+
+void TForm_Resultat_PosteMobile::choisitPoint(std::int32_t k) {
+    if (k < 1 || k > FEtat.posteMobileCourant.indiceMaxPoints())
+        return;
+    FNumPoint = k;
+    dessine();
+}
+
+void TForm_Resultat_PosteMobile::dessine() {
+    if (!FEffets)
+        return;
+    const NomDomaine d = domaine();
+    Frame_Graph->initTitreGraphe(FTitre.isEmpty() ? QString::fromStdString(FEffets->titre(d))
+                                                  : FTitre + QStringLiteral(" - ") +
+                                                        QString::fromStdString(FEffets->titre(d)));
+    const std::vector<double> v = FEtat.posteMobileCourant.getTableauIndiceGlobalParMaille(d);
+    Frame_Graph->modifieCouleurEnFonctionIndice(v);
+    if (FNumPoint >= 1 && std::size_t(FNumPoint) < v.size())
+        Frame_Graph->miseAJourNumPoint(FNumPoint, v[std::size_t(FNumPoint)]);
+}
+
+void TForm_Resultat_PosteMobile::afficheTableau() {
+    if (FTableau == nullptr)
+        FTableau = new TForm_TableauResultat(this);
+    FTableau->initParcours(FEtat.posteMobileCourant, FEtat.numeroCourant, domaine(),
+                           QString::fromStdString(FEffets->titre(domaine())));
+    FTableau->open();
+}
+
+void TForm_Resultat_PosteMobile::ajouteAuRapport() {}
+
+} // namespace lvx

@@ -1,0 +1,61 @@
+// The filter window: a filter chosen from the family's catalogue for a workstation or a source,
+// or the filter an item has, with its spectral transmission.
+#pragma once
+
+#include "app/TEtatCourant.hpp"
+#include "hazard/TFiltre.hpp"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace lvx {
+
+class TFrame_Valide;
+
+class TForm_Saisie_Filtre : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent = nullptr);
+
+    // 6 fixed workstation, 7 mobile workstation, any other value a source.
+    void InitModelePoint(std::uint8_t genre) { FModelePoint = genre; }
+    void setFichierColouInd(const std::string& famille) { FFichierColouInd = famille; }
+    // Prepares the window for modeCourant (add, modify, delete); "mode inconnu" otherwise.
+    void preparer();
+    // The family's catalogue as the chooser shows it.
+    std::vector<Rfiltre> catalogue() const;
+    // Filter k of the catalogue (from 0) becomes filtreCourant, its reference as title.
+    void choisitFiltre(int k);
+
+    // The chooser of a catalogue line: answers the line's index, or -1 when cancelled.
+    // Replaceable for scripted runs.
+    using Choisisseur = std::function<int(QWidget*, const std::vector<Rfiltre>&, const QString&)>;
+    static Choisisseur remplaceChoisisseur(Choisisseur c);
+
+    QRadioButton* SpdBtnGFiltre = nullptr;
+    QRadioButton* SpdBtnAucune = nullptr;
+    QWidget* Panel_caracteristique_filtre = nullptr;
+    QWidget* PanelCatFiltre = nullptr;
+    QPushButton* BitBtnCaract_spect = nullptr;
+    QLabel* LblFiltre = nullptr;
+    TFrame_Valide* Frame_Valide1 = nullptr;
+
+private:
+    void majTitre();
+    void ouvreCatalogue();
+
+    TEtatCourant& FEtat;
+    std::uint8_t FModelePoint = 0;
+    std::string FFichierColouInd = "FILTRE_Ind";
+};
+
+} // namespace lvx

@@ -1,0 +1,66 @@
+// The values of a result table: a grid's cell indices (columns along x, rows along y, keyed by
+// the cell centres) or a route's points (coordinates and index), shown in the user's locale and
+// written for spreadsheets with a point as decimal separator.
+#pragma once
+
+#include "common/DEFTYPE.hpp"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+namespace lvx {
+
+class TQuadrillage;
+class TPosteWMobil;
+
+class TModeleTableauResultat : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // Exponent form with 2 significant digits (grid) or 4 (route), or fixed with 1 decimal.
+    enum class Format { Exposant, Fixe };
+
+    explicit TModeleTableauResultat(QObject* parent = nullptr);
+
+    // One row per cell row of the grid, in increasing y or, when `decroissant`, decreasing y.
+    void initGrille(const TQuadrillage& grille, NomDomaine domaine, bool decroissant);
+    // One row per route point: x, y, z and the index.
+    void initParcours(const TPosteWMobil& poste, NomDomaine domaine);
+    void setFormat(Format format);
+    Format format() const { return FFormat; }
+    bool estGrille() const { return FGrille; }
+    // An index as the table shows it in the locale: 12.34 is "1.2E+1" with 2 significant
+    // digits, "12.3" in fixed form.
+    static QString texteIndice(double valeur, Format format, int chiffres_significatifs);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // DisplayRole: the text in the locale; Qt::UserRole: the value as a double.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The whole table as shown, tab-separated, for the clipboard.
+    QString texteCopie() const;
+    // The whole table in CSV: a header row naming each quantity and its unit, a point as
+    // decimal separator, full precision.
+    QString texteCsv() const;
+    // Writes texteCsv() to the file; throws ErreurFichier naming it on failure.
+    void ecritCsv(const QString& fichier) const;
+
+private:
+    QString texteValeur(double v, int colonne) const;
+
+    bool FGrille = true;
+    Format FFormat = Format::Exposant;
+    QString FCoin;
+    std::vector<double> FClesColonnes; // grid: x of the cell centres
+    std::vector<double> FClesLignes;   // grid: y of the cell centres
+    QStringList FEntetes;              // route: column captions
+    QStringList FEntetesCsv;
+    std::vector<std::vector<double>> FValeurs;
+};
+
+} // namespace lvx

@@ -1,0 +1,640 @@
+// The result windows on the example project: each shows what the core computes for the
+// direction it is turned to, the grid evaluates once per release of a slider, only "save this
+// orientation" changes the room, the route follows the index bands, the tables hold the grid's
+// and route's values and export them for spreadsheets, and every information text opens.
+#include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "app/TForm_Affiche_ListeFiltre.hpp"
+#include "app/TForm_Information.hpp"
+#include "app/TForm_Resultat_Grille.hpp"
+#include "app/TForm_Resultat_PosteFixe.hpp"
+#include "app/TForm_Resultat_PosteMobile.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
+#include "app/TForm_TableauResultat.hpp"
+#include "app/TFrame_Graph_rotation.hpp"
+#include "app/TPanneauRisques.hpp"
+#include "app/TSDIAppForm.hpp"
+#include "common/TextesInformation.hpp"
+#include "exposure/TListeFiltre.hpp"
+#include "exposure/TProjet.hpp"
+#include "hazard/TEffetsRayons.hpp"
+#include "hazard/TReferentielRisques.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/SeriesGraphe.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TFrame_Valide.hpp"
+#include "widgets/TScene3D.hpp"
+
+#include "SaisieEssai.hpp"
+#include "support/DossierTemporaire.hpp"
+#include "support/MainTestFenetre.hpp"
+
+#include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using lvx::NomDomaine;
+
+namespace {
+
+bool proches(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
+
+// The eight domains and the global index, the values a window shows.
+const NomDomaine kDomaines[] = {
+    NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva,
+    NomDomaine::Dom_Vis, NomDomaine::Dom_VisIra, NomDomaine::Dom_IrPeau,
+    NomDomaine::Dom_Ira, NomDomaine::Dom_Ir,     NomDomaine::Dom_Global};
+
+} // namespace
+
+class ResultatsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
+        lvx::enregistrerModelesGeneriques();
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        lvx::TMessageLvx::oublierCatalogues();
+        FFenetre = std::make_unique<lvx::TSDIAppForm>();
+        FFenetre->definitQuestion([](QWidget*, const QString&) { return false; });
+        FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
+        QVERIFY(FFenetre->ouvreProjet(
+            QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
+        QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
+        QVERIFY(projet().getCalculEffectue());
+    }
+    // A test in another language leaves no forced root behind: the installed one again.
+    void init() {
+        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        lvx::TMessageLvx::oublierCatalogues();
+    }
+    void cleanupTestCase() {
+        FFenetre.reset();
+        lvx::definirRacineForcee("");
+        lvx::TMessageLvx::oublierCatalogues();
+    }
+
+    void riskSummary_data();
+    void riskSummary();
+    void fixedWorkstationClickedInTheChart();
+    void fixedSourceChoicePointsAtTheSource();
+    void fixedRiskChoiceFollowsTheDomainMaximum();
+    void fixedOrientationIsKeptOnlyWhenSaved();
+    void gridEvaluatesOncePerRelease();
+    void gridTableHoldsTheGrid();
+    void gridOrientationIsKeptOnlyWhenSaved();
+    void mobileRouteFollowsTheBands();
+    void tableExportsForSpreadsheets();
+    void numberFormats_data();
+    void numberFormats();
+    void informationTextsOpen_data();
+    void informationTextsOpen();
+    void captures_data();
+    void captures();
+    void filterWindowChoosesFromTheCatalogue();
+    void filterListAppliesTheFilter();
+
+private:
+    lvx::TProjet& projet() const { return *FFenetre->projetCourant(); }
+    lvx::TEtatCourant& etat() const { return FFenetre->etat(); }
+
+    // The indices of a fixed workstation of the room turned along `axe`, as the core gives them.
+    static std::unique_ptr<lvx::TPosteWFixe> posteVers(const lvx::TProjet& p, std::int32_t n,
+                                                       const lvx::TVecteur& axe) {
+        auto c = std::make_unique<lvx::TPosteWFixe>(p.getListePosteFixe(n));
+        c->initAxeVis(axe);
+        c->risqueDansDirectionAxeVision(p.getListeSource());
+        return c;
+    }
+
+    lvx::test::DossierTemporaire FConfig;
+    std::unique_ptr<lvx::TSDIAppForm> FFenetre;
+    QStringList FErreurs;
+};
+
+void ResultatsTest::riskSummary_data() {
+    QTest::addColumn<bool>("uva");    // flag of domain 3
+    QTest::addColumn<bool>("irPeau"); // flag of domain 6
+    QTest::newRow("no risk") << false << false;
+    QTest::newRow("UVA") << true << false;
+    QTest::newRow("UVA and skin") << true << true;
+}
+
+void ResultatsTest::riskSummary() {
+    QFETCH(bool, uva);
+    QFETCH(bool, irPeau);
+    lvx::TIntDomaine d(1);
+    d.FUva[1] = uva ? 1 : 0;
+    d.FIrPeau[1] = irPeau ? 1 : 0;
+    d.FGlobal[1] = uva || irPeau ? 1 : 0;
+    lvx::TEffetsRayons effets(lvx::referentielPour(lvx::TypeRefVLE::ICNIRP2013));
+    effets.initDomaine(d);
+    lvx::TPanneauRisques panneau;
+    panneau.choisitDomaine(NomDomaine::Dom_Uva);
+    panneau.majRisques(effets, QColor(0, 255, 0));
+    QCOMPARE(panneau.LblRisque->text(), lvx::libelle(uva || irPeau ? 173 : 175));
+    QCOMPARE(panneau.LblRisque->palette().color(QPalette::WindowText),
+             uva || irPeau ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    for (int n = 1; n <= 8; ++n) {
+        const bool actif = (n == 3 && uva) || (n == 6 && irPeau);
+        QCOMPARE(panneau.BtnDomaine[std::size_t(n - 1)]->isEnabled(), actif);
+        QCOMPARE(panneau.BtnEffet[std::size_t(n - 1)]->isEnabled(), actif);
+    }
+    // The domain shown gives way to "Tous" once it is no longer at risk.
+    QCOMPARE(panneau.domaine(), uva ? NomDomaine::Dom_Uva : NomDomaine::Dom_Global);
+    QCOMPARE(panneau.BtnTous->isChecked(), !uva);
+    QCOMPARE(panneau.BtnBande[0]->isHidden(), !uva);
+    QCOMPARE(panneau.BtnBande[2]->isHidden(), !irPeau);
+}
+
+void ResultatsTest::fixedWorkstationClickedInTheChart() {
+    lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    lvx::TScene3D* scene = f.Frame_Graph->Chart_indices();
+    const QPointF p = scene->pointEcran(f.Frame_Graph->seriePostesFixes(), 2);
+    QTest::mouseClick(scene, Qt::LeftButton, {}, p.toPoint());
+    QCOMPARE(etat().numeroCourant, 3);
+    QVERIFY(f.windowTitle().endsWith(QStringLiteral("3")));
+    const lvx::TPosteWFixe& room = projet().getListePosteFixe(3);
+    QCOMPARE(f.poste().getOrigine().getX(), room.getOrigine().getX());
+    QCOMPARE(f.CbxSource->currentIndex(), 0);
+}
+
+void ResultatsTest::fixedSourceChoicePointsAtTheSource() {
+    lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    QCOMPARE(etat().numeroCourant, 1);
+    QCOMPARE(f.CbxSource->count(), projet().getNbSource() + 1);
+    for (std::int32_t poste = 1; poste <= projet().getNbPWFixe(); ++poste) {
+        f.choisitPoste(poste);
+        const lvx::TPoint3DLvx o = projet().getListePosteFixe(poste).getOrigine();
+        for (int k = 1; k <= projet().getNbSource(); ++k) {
+            const lvx::TSource& s = projet().getListeSource(k);
+            const lvx::TPoint3DLvx& c = s.getCentreSourceDansRepereGeneral();
+            lvx::TVecteur v(c.getX() - o.getX(), c.getY() - o.getY(), c.getZ() - o.getZ());
+            v.rendUnitaire();
+            f.choisitSource(k);
+            const lvx::TVecteur& a = f.poste().getAxeVis();
+            QVERIFY2(proches(a.getX(), v.getX()) && proches(a.getY(), v.getY()) &&
+                         proches(a.getZ(), v.getZ()),
+                     qPrintable(QString("workstation %1, source %2").arg(poste).arg(k)));
+            const auto attendu = posteVers(projet(), poste, v);
+            for (NomDomaine d : kDomaines)
+                QVERIFY(proches(f.poste().getIGlobal(d), attendu->getIGlobal(d)));
+            const QLocale l;
+            QVERIFY(f.StatusPanel[1]->text().contains(l.toString(s.Alpha(o), 'f', 4)));
+            QVERIFY(f.StatusPanel[1]->text().contains(
+                l.toString(s.AlphaICNIRP2013(o, f.poste().getTemps()), 'f', 4)));
+            QCOMPARE(f.CbxSource->currentIndex(), k);
+            // The risk summary follows the evaluation in that direction.
+            QCOMPARE(f.effets().ilExisteRisqueDansDomaine(NomDomaine::Dom_Global),
+                     attendu->getIGlobal(NomDomaine::Dom_Global) > 1);
+        }
+    }
+}
+
+void ResultatsTest::fixedRiskChoiceFollowsTheDomainMaximum() {
+    lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    int essais = 0;
+    for (std::int32_t poste = 1; poste <= projet().getNbPWFixe(); ++poste) {
+        f.choisitPoste(poste);
+        for (int n = 1; n <= 8; ++n) {
+            if (f.CbxRisque->itemText(n) == "-")
+                continue;
+            ++essais;
+            f.choisitSource(1);
+            f.choisitRisque(n);
+            QCOMPARE(f.CbxSource->currentIndex(), 0);
+            const NomDomaine d = lvx::TEffetsRayons::nomDuDomaineDeRisque(n);
+            lvx::TPosteWFixe attendu(projet().getListePosteFixe(poste));
+            attendu.initAxeVisdansDirectionRisque(d);
+            attendu.risqueDansDirectionAxeVision(projet().getListeSource());
+            QVERIFY(proches(f.poste().getAxeVis().getX(), attendu.getAxeVis().getX()));
+            QVERIFY(proches(f.poste().getAxeVis().getZ(), attendu.getAxeVis().getZ()));
+            QVERIFY(proches(f.poste().getIGlobal(d), attendu.getIGlobal(d)));
+            QCOMPARE(f.domaine(), attendu.getIGlobal(d) > 1 ? d : NomDomaine::Dom_Global);
+        }
+    }
+    QVERIFY2(essais > 0, "the example offers no risk number to choose");
+}
+
+void ResultatsTest::fixedOrientationIsKeptOnlyWhenSaved() {
+    double rx0, ry0, rz0;
+    projet().getListePosteFixe(2).getInclinaisonAxevision(rx0, ry0, rz0);
+    {
+        lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+        f.initialise("ICNIRP 2013");
+        f.choisitPoste(2);
+        f.choisitSource(1);
+    }
+    double rx, ry, rz;
+    projet().getListePosteFixe(2).getInclinaisonAxevision(rx, ry, rz);
+    QCOMPARE(rx, rx0);
+    QCOMPARE(ry, ry0);
+    QCOMPARE(rz, rz0);
+    lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.choisitPoste(2);
+    f.choisitSource(1);
+    f.BtnSauveOrientation->click();
+    const lvx::TVecteur& a = projet().getListePosteFixe(2).getAxeVis();
+    QVERIFY(proches(a.getX(), f.poste().getAxeVis().getX()));
+    QVERIFY(proches(a.getY(), f.poste().getAxeVis().getY()));
+    // The room's workstation is evaluated in its new line of sight.
+    QVERIFY(proches(projet().getListePosteFixe(2).getIGlobal(NomDomaine::Dom_Global),
+                    f.poste().getIGlobal(NomDomaine::Dom_Global)));
+    projet().rotationAxeVisPosteFixe(2, rx0, ry0, rz0);
+}
+
+void ResultatsTest::gridEvaluatesOncePerRelease() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    QCOMPARE(f.nombreCalculs(), 1);
+    QSlider* s = f.Frame_Rotation->TrackBar[0];
+    const int depart = s->value();
+    const int pas = depart > 0 ? -1 : 1; // away from the slider's end
+    s->setSliderDown(true);
+    for (int k = 1; k <= 5; ++k)
+        s->setValue(depart + 7 * pas * k);
+    QCOMPARE(f.nombreCalculs(), 1);
+    s->setSliderDown(false); // the release
+    QCOMPARE(f.nombreCalculs(), 2);
+    // The grid shown is the core's grid turned by the frame's angles.
+    double rx, ry, rz;
+    f.Frame_Rotation->recupAngleRotation(rx, ry, rz);
+    lvx::TQuadrillage attendu(projet().getListeGrille(1));
+    attendu.rotationAxeVis(rx, ry, rz);
+    attendu.risqueDansDirectionAxeVision(projet().getListeSource());
+    const auto M = attendu.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global);
+    const auto V = f.grille().tableauIndiceGlobalParMaille(NomDomaine::Dom_Global);
+    QCOMPARE(V.size(), M.size());
+    for (std::size_t i = 1; i < M.size(); ++i)
+        for (std::size_t j = 1; j < M[i].size(); ++j)
+            QVERIFY(proches(V[i][j], M[i][j]));
+    // A key press moves the slider without holding it: evaluated at once; the same angle again
+    // is not evaluated.
+    s->setValue(s->value() + pas);
+    QCOMPARE(f.nombreCalculs(), 3);
+    s->setSliderDown(true);
+    s->setSliderDown(false);
+    QCOMPARE(f.nombreCalculs(), 3);
+}
+
+void ResultatsTest::gridTableHoldsTheGrid() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.afficheTableau();
+    QVERIFY(f.tableau());
+    lvx::TModeleTableauResultat& m = f.tableau()->modele();
+    QAbstractItemModelTester testeur(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const lvx::TQuadrillage& g = f.grille();
+    const auto M = g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global);
+    for (bool decroissant : {false, true}) {
+        f.tableau()->BtnOrdre->setChecked(decroissant);
+        QCOMPARE(m.rowCount(), g.getNy());
+        QCOMPARE(m.columnCount(), g.getNx());
+        const QLocale l;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const std::int32_t i = decroissant ? g.getNy() - r : r + 1;
+            for (int c = 0; c < m.columnCount(); ++c) {
+                const lvx::TPoint3DLvx& centre = g.getTbMaille(i, c + 1);
+                QCOMPARE(m.headerData(c, Qt::Horizontal).toString(),
+                         l.toString(centre.getX(), 'f', 3));
+                QCOMPARE(m.headerData(r, Qt::Vertical).toString(),
+                         l.toString(centre.getY(), 'f', 3));
+                QCOMPARE(m.data(m.index(r, c), Qt::UserRole).toDouble(),
+                         M[std::size_t(i)][std::size_t(c + 1)]);
+            }
+        }
+    }
+}
+
+void ResultatsTest::gridOrientationIsKeptOnlyWhenSaved() {
+    etat().numeroCourant = 1;
+    double rx0, ry0, rz0;
+    projet().getListeGrille(1).getInclinaisonAxevision(rx0, ry0, rz0);
+    {
+        lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+        f.initialise("ICNIRP 2013");
+        f.Frame_Rotation->TrackBar[1]->setValue(f.Frame_Rotation->TrackBar[1]->value() + 30);
+        QCOMPARE(f.nombreCalculs(), 2);
+    }
+    double rx, ry, rz;
+    projet().getListeGrille(1).getInclinaisonAxevision(rx, ry, rz);
+    QCOMPARE(rx, rx0);
+    QCOMPARE(ry, ry0);
+    QCOMPARE(rz, rz0);
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.Frame_Rotation->TrackBar[1]->setValue(f.Frame_Rotation->TrackBar[1]->value() + 30);
+    f.BtnSauveOrientation->click();
+    double fx, fy, fz;
+    f.Frame_Rotation->recupAngleRotation(fx, fy, fz);
+    projet().getListeGrille(1).getInclinaisonAxevision(rx, ry, rz);
+    QVERIFY(proches(ry, fy));
+    QVERIFY(!proches(ry, ry0));
+    projet().rotationAxeVisGrille(1, rx0, ry0, rz0);
+}
+
+void ResultatsTest::mobileRouteFollowsTheBands() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_PosteMobile f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    const lvx::TPosteWMobil& route = projet().getListePosteMobile(1);
+    const QLocale l;
+    for (int n = 1; n <= 8; ++n) {
+        const double v = route.getIGlobal(lvx::TEffetsRayons::nomDuDomaineDeRisque(n));
+        QLineEdit* e = f.EditCumul[std::size_t(n - 1)];
+        QCOMPARE(e->text(), l.toString(v, 'f', 3));
+        QCOMPARE(e->palette().color(QPalette::Text), v < 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    }
+    for (NomDomaine d : kDomaines) {
+        f.Panneau->choisitDomaine(d);
+        const std::vector<double> v = route.getTableauIndiceGlobalParMaille(d);
+        const lvx::TSeriePoints3D& s = f.Frame_Graph->seriePostesMobiles();
+        QCOMPARE(s.nbPoints(), int(v.size()) - 1);
+        for (int k = 1; k < int(v.size()); ++k)
+            QCOMPARE(s.point(k - 1).couleur,
+                     lvx::TFrame_Graph_indices_Postes::couleurIndice(v[std::size_t(k)]));
+    }
+    f.choisitPoint(route.indiceMaxPoints());
+    QCOMPARE(f.numPoint(), route.indiceMaxPoints());
+    f.choisitPoint(route.indiceMaxPoints() + 1);
+    QCOMPARE(f.numPoint(), route.indiceMaxPoints());
+    // The route's table: one row a point, its coordinates and its index.
+    f.afficheTableau();
+    lvx::TModeleTableauResultat& m = f.tableau()->modele();
+    QAbstractItemModelTester testeur(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(m.rowCount(), route.indiceMaxPoints());
+    const std::vector<double> v = route.getTableauIndiceGlobalParMaille(f.domaine());
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QCOMPARE(m.data(m.index(r, 0), Qt::UserRole).toDouble(), route.coordPoint(r + 1).getX());
+        QCOMPARE(m.data(m.index(r, 3), Qt::UserRole).toDouble(), v[std::size_t(r + 1)]);
+    }
+}
+
+void ResultatsTest::tableExportsForSpreadsheets() {
+    // Whatever the user's locale, the file uses a point; the clipboard shows what the table shows.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    etat().numeroCourant = 1;
+    lvx::TModeleTableauResultat m;
+    const lvx::TQuadrillage& g = projet().getListeGrille(1);
+    m.initGrille(g, NomDomaine::Dom_Global, false);
+    const QStringList lignes = m.texteCsv().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), g.getNy() + 1);
+    QVERIFY(lignes[0].contains("x (m)") && lignes[0].contains("y (m)") &&
+            lignes[0].contains("(-)"));
+    const QStringList premiere = lignes[1].split(',');
+    QCOMPARE(premiere.size(), g.getNx() + 1);
+    QCOMPARE(premiere[0].toDouble(), g.getTbMaille(1, 1).getY());
+    QCOMPARE(premiere[1].toDouble(), g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
+    QVERIFY(!lignes[1].contains(QStringLiteral(";")));
+    lvx::test::DossierTemporaire d;
+    const QString fichier = QString::fromStdString((d.chemin() / "grille.csv").string());
+    m.ecritCsv(fichier);
+    QFile lu(fichier);
+    QVERIFY(lu.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(lu.readAll()), m.texteCsv());
+    QVERIFY_THROWS_EXCEPTION(lvx::ErreurFichier, m.ecritCsv(QString::fromStdString(
+                                                     (d.chemin() / "absent" / "x.csv").string())));
+    lvx::TForm_TableauResultat t;
+    t.initGrille(g, 1, NomDomaine::Dom_Global, "titre");
+    t.copie();
+    const QString copie = QGuiApplication::clipboard()->text();
+    QVERIFY(copie.contains(QLocale().toString(g.getTbMaille(1, 1).getX(), 'f', 3)));
+    QCOMPARE(copie.count('\n'), g.getNy() + 1);
+    QLocale::setDefault(QLocale::c());
+}
+
+void ResultatsTest::numberFormats_data() {
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<bool>("fixe");
+    QTest::addColumn<int>("chiffres");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("grid exponent") << 12.34 << false << 2 << "1.2E+1";
+    QTest::newRow("grid fixed") << 12.34 << true << 2 << "12.3";
+    QTest::newRow("route exponent") << 0.0012346 << false << 4 << "1.235E-3";
+    QTest::newRow("small exponent") << 0.5 << false << 2 << "5.0E-1";
+    QTest::newRow("not a number") << std::nan("") << false << 2 << "-";
+}
+
+void ResultatsTest::numberFormats() {
+    QFETCH(double, valeur);
+    QFETCH(bool, fixe);
+    QFETCH(int, chiffres);
+    QFETCH(QString, attendu);
+    QLocale::setDefault(QLocale::c());
+    using F = lvx::TModeleTableauResultat::Format;
+    QCOMPARE(
+        lvx::TModeleTableauResultat::texteIndice(valeur, fixe ? F::Fixe : F::Exposant, chiffres),
+        attendu);
+}
+
+void ResultatsTest::informationTextsOpen_data() {
+    QTest::addColumn<QString>("langue");
+    for (const char* l : {"fr", "en", "sp", "de"})
+        QTest::newRow(l) << l;
+}
+
+void ResultatsTest::informationTextsOpen() {
+    QFETCH(QString, langue);
+    lvx::test::InstallationEnLangue installation(langue.toStdString());
+    for (int k = 0; k < int(lvx::kTextesInformation.size()); ++k) {
+        lvx::TForm_Information f(k);
+        QVERIFY2(f.texte().size() > 400, lvx::kTextesInformation[std::size_t(k)]);
+        QVERIFY(!f.windowTitle().isEmpty());
+    }
+}
+
+void ResultatsTest::captures_data() {
+    QTest::addColumn<QString>("langue");
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("en") << "en";
+}
+
+void ResultatsTest::captures() {
+    QFETCH(QString, langue);
+    QVERIFY(FFenetre->etablitListeFiltre(1));
+    lvx::test::InstallationEnLangue installation(langue.toStdString());
+    // The filter catalogues too, for the filter windows.
+    std::filesystem::copy(lvx::test::racineInstallee() + "Filtres",
+                          installation.dossier().chemin() / "Filtres");
+    const QString suffixe = QStringLiteral("_") + langue;
+    {
+        lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
+        f.initialise("ICNIRP 2013");
+        f.choisitSource(1);
+        f.show();
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_PosteFixe" + suffixe));
+    }
+    {
+        etat().numeroCourant = 1;
+        lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+        f.initialise("ICNIRP 2013");
+        f.show();
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille" + suffixe));
+        f.afficheTableau();
+        QVERIFY(lvx::test::capture(*f.tableau(), "TForm_TableauResultatGrille" + suffixe));
+    }
+    {
+        etat().numeroCourant = 1;
+        lvx::TForm_Resultat_PosteMobile f(etat(), *FFenetre->vue());
+        f.initialise("ICNIRP 2013");
+        f.show();
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_PosteMobile" + suffixe));
+        f.afficheTableau();
+        QVERIFY(lvx::test::capture(*f.tableau(), "TForm_TableauResultatPosteMobile" + suffixe));
+    }
+    const char* noms[] = {"TForm_RayonnementUltraviolet",
+                          "TForm_RayonnementVisible",
+                          "TForm_RayonnementInfrarouge",
+                          "TForm_RisqueUVr",
+                          "TForm_RisqueUVbc",
+                          "TForm_RisqueUVa",
+                          "TForm_RisqueVis",
+                          "TForm_RisqueVisIra",
+                          "TForm_RisqueIra",
+                          "TForm_RisqueIr",
+                          "TForm_RisqueIrPeau"};
+    for (int k = 0; k < 11; ++k) {
+        lvx::TForm_Information f(k);
+        f.show();
+        QVERIFY(lvx::test::capture(f, QString::fromLatin1(noms[k]) + suffixe));
+    }
+    {
+        lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
+        f.setFTypePoste(lvx::TypePoste::PFixe);
+        f.setFichierColOuInd("FILTRE_Ind");
+        f.initialise();
+        f.show();
+        QVERIFY(lvx::test::capture(f, "TForm_Affiche_ListeFiltre" + suffixe));
+    }
+    {
+        lvx::TForm_Saisie_Filtre s(etat());
+        s.setFichierColouInd("FILTRE_Ind");
+        etat().modeCourant = lvx::TypeMode::Ajout;
+        s.preparer();
+        s.choisitFiltre(3);
+        s.show();
+        QVERIFY(lvx::test::capture(s, "TForm_Saisie_Filtre" + suffixe));
+        lvx::TForm_AfficheSpectreFiltre sp;
+        sp.setFSpectreFiltre(etat().filtreCourant.getRepartSpectrale());
+        sp.show();
+        QVERIFY(lvx::test::capture(sp, "TForm_AfficheSpectreFiltre" + suffixe));
+    }
+}
+
+// Runs last: it changes the room, which clears its results.
+void ResultatsTest::filterListAppliesTheFilter() {
+    QVERIFY(FFenetre->etablitListeFiltre(1));
+    lvx::TListeFiltre* liste = projet().getListeFiltrePFixe(1);
+    QVERIFY(liste != nullptr);
+    std::int32_t poste = 0;
+    for (std::int32_t n = 1; n <= projet().getNbPWFixe() && poste == 0; ++n)
+        if (!projet().getListePosteFixe(n).getAUnFiltre() &&
+            projet().getListeFiltrePFixe(n)->getNbFiltreBon(1) > 0)
+            poste = n;
+    QVERIFY2(poste > 0, "no fixed workstation of the example has an effective filter");
+    lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
+    f.setFTypePoste(lvx::TypePoste::PFixe);
+    f.setFichierColOuInd("FILTRE_Ind");
+    f.initialise();
+    QCOMPARE(f.ComBox_Liste->count(), projet().getNbPWFixe());
+    f.choisitListe(poste);
+    const lvx::TListeFiltre& l = *projet().getListeFiltrePFixe(poste);
+    QCOMPARE(f.ListBox_ListeFiltre->count(), l.getNbFiltreBon(1));
+    QCOMPARE(f.Edt_NbFiltrebon->text(), QString::number(l.getNbFiltreBon(1)));
+    f.ListBox_ListeFiltre->setCurrentRow(l.getNbFiltreBon(1) - 1);
+    const std::string attendu = l.getNomFiltre(1, l.getNbFiltreBon(1));
+    const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
+    QVERIFY(marques != nullptr);
+    const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
+    {
+        lvx::TForm_AfficheSpectreFiltre s;
+        lvx::TFiltre filtre(attendu, "");
+        s.setFSpectreFiltre(filtre.getRepartSpectrale());
+        QCOMPARE(s.SgrSpectre->rowCount(), 841);
+    }
+    f.Btn_Validefiltre->click();
+    const lvx::TPosteWFixe& p = projet().getListePosteFixe(poste);
+    QVERIFY(p.getAUnFiltre());
+    QCOMPARE(p.getFiltre()->getNomFichFiltre(), attendu);
+    const lvx::TPoint3DLvx apres =
+        FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
+    QVERIFY(!(apres.getX() == avant.getX() && apres.getY() == avant.getY() &&
+              apres.getZ() == avant.getZ()));
+    QCOMPARE(apres.getX(), p.getOrigine().getX());
+    QCOMPARE(apres.getY(), p.getOrigine().getY());
+    // The room changed: its results are no longer valid and the result commands follow.
+    QVERIFY(!projet().getCalculEffectue());
+    // Nothing selected: nothing applied.
+    f.ListBox_ListeFiltre->setCurrentRow(-1);
+    QVERIFY(!f.valideFiltre());
+
+    // The filter window shows that filter when modifying the workstation's filter.
+    lvx::TForm_Saisie_Filtre s(etat());
+    s.setFichierColouInd("FILTRE_Ind");
+    s.InitModelePoint(lvx::kGenrePosteFixe);
+    etat().numeroCourant = poste;
+    etat().modeCourant = lvx::TypeMode::Modif;
+    s.preparer();
+    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), attendu);
+    QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
+    QVERIFY(s.SpdBtnGFiltre->isChecked());
+    etat().modeCourant = lvx::TypeMode::AucuneAction;
+    QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, s.preparer());
+}
+
+void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
+    lvx::TForm_Saisie_Filtre s(etat());
+    s.setFichierColouInd("FILTRE_Ind");
+    etat().modeCourant = lvx::TypeMode::Ajout;
+    s.preparer();
+    QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
+    QVERIFY(!s.Panel_caracteristique_filtre->isEnabled());
+    const std::vector<lvx::Rfiltre> c = s.catalogue();
+    QVERIFY(c.size() > 2);
+    int reponse = -1;
+    QString titreVu;
+    lvx::TForm_Saisie_Filtre::remplaceChoisisseur(
+        [&](QWidget*, const std::vector<lvx::Rfiltre>& lignes, const QString& titre) {
+            titreVu = titre;
+            return int(lignes.size()) == int(c.size()) ? reponse : -2;
+        });
+    s.SpdBtnGFiltre->click(); // cancelled
+    QVERIFY(s.SpdBtnAucune->isChecked());
+    QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
+    QCOMPARE(titreVu, lvx::libelle(376));
+    reponse = 2;
+    s.SpdBtnGFiltre->click();
+    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), c[2].Nomfich);
+    QCOMPARE(etat().filtreCourant.getIntitule(), c[2].Reference);
+    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(c[2].Reference)));
+    QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
+    lvx::TForm_Saisie_Filtre::remplaceChoisisseur({});
+}
+
+LVX_QTEST_MAIN(ResultatsTest)
+#include "ResultatsTest.moc"
