@@ -1,6 +1,8 @@
 // The measurement configuration window.
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 
+#include "app/CatalogueUtilisateur.hpp"
+
 #include "app/TEtatCourant.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "common/Erreurs.hpp"
@@ -49,8 +51,8 @@ TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& e
     Frame_Valide1->definitPageAide(kPageAideMesure);
     disposition->addWidget(Frame_Valide1);
     connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, libelle(295), QString(),
-                                                       QStringLiteral("*.Lst"));
+        const QString f =
+            QFileDialog::getOpenFileName(this, libelle(295), QString(), QStringLiteral("*.Lst"));
         if (!f.isEmpty())
             ouvreCatalogue(f);
     });
@@ -74,21 +76,11 @@ int TForm_Saisie_SourceConfigMesure::executer() {
 }
 
 bool TForm_Saisie_SourceConfigMesure::ouvreCatalogue(const QString& chemin) {
-    const QFileInfo f(chemin);
-    auto catalogue = std::make_unique<TCatalogueSimplifie>();
-    try {
-        catalogue->chargeFichier(f.absolutePath().toStdString() + "/", f.fileName().toStdString());
-        if (catalogue->getTypeSourceEnCours() == nullptr)
-            throw ErreurLvx(chemin.toStdString() + ": no source in the catalogue");
-    } catch (const std::exception& e) {
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+    auto catalogue = ouvreCatalogueUtilisateur(this, chemin);
+    if (!catalogue)
         return false;
-    }
     FCatalogue = std::move(catalogue);
-    ComboSources->clear();
-    for (std::int32_t i = 0; i <= FCatalogue->indexDerniereSource(); ++i)
-        ComboSources->addItem(QString::fromStdString(FCatalogue->refSource(i)));
-    ComboSources->setCurrentIndex(FCatalogue->indexDerniereSource());
+    listeSourcesCatalogue(*FCatalogue, ComboSources);
     choisitSource(FCatalogue->indexDerniereSource());
     return true;
 }
@@ -96,15 +88,7 @@ bool TForm_Saisie_SourceConfigMesure::ouvreCatalogue(const QString& chemin) {
 void TForm_Saisie_SourceConfigMesure::choisitSource(int indice) {
     if (!FCatalogue)
         return;
-    try {
-        FCatalogue->initTypeSourceEnCours(indice);
-        QStringList lignes;
-        for (const std::string& l : FCatalogue->getCaracteristiquesGenerales())
-            lignes << QString::fromStdString(l);
-        MemoDescription->setPlainText(lignes.join(QLatin1Char('\n')));
-    } catch (const std::exception& e) {
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
-    }
+    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription);
     Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
 }
 

@@ -1,0 +1,53 @@
+// The user catalogue as the source windows show it.
+#include "app/CatalogueUtilisateur.hpp"
+
+#include "common/Erreurs.hpp"
+#include "sources/TCatalogueSimplifie.hpp"
+#include "widgets/BoitesMessage.hpp"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+
+namespace lvx {
+
+std::unique_ptr<TCatalogueSimplifie> ouvreCatalogueUtilisateur(QWidget* parent,
+                                                               const QString& chemin) {
+    const QFileInfo f(chemin);
+    auto catalogue = std::make_unique<TCatalogueSimplifie>();
+    try {
+        catalogue->chargeFichier(f.absolutePath().toStdString() + "/", f.fileName().toStdString());
+        if (catalogue->getTypeSourceEnCours() == nullptr)
+            throw ErreurLvx(chemin.toStdString() + ": no source in the catalogue");
+    } catch (const std::exception& e) {
+        afficheErreur(parent, parent->windowTitle(), QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    return catalogue;
+}
+
+void listeSourcesCatalogue(const TCatalogueSimplifie& catalogue, QComboBox* sources) {
+    sources->clear();
+    for (std::int32_t i = 0; i <= catalogue.indexDerniereSource(); ++i)
+        sources->addItem(QString::fromStdString(catalogue.refSource(i)));
+    sources->setCurrentIndex(catalogue.indexDerniereSource());
+}
+
+void choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
+                            QPlainTextEdit* description) {
+    try {
+        catalogue.initTypeSourceEnCours(indice);
+        QStringList lignes;
+        for (const std::string& l : catalogue.getCaracteristiquesGenerales())
+            lignes << QString::fromStdString(l);
+        description->setPlainText(lignes.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        afficheErreur(parent, parent->windowTitle(), QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace lvx
