@@ -1,7 +1,8 @@
 // lvx-images-catalogue: draws the pictures of the sample catalogue's source types (a sketch of
 // the emitting surface in the colour of its spectrum, captioned as a modelled sample), and the
 // family pictures of welding arcs, generic lamps with reflectors and generic furnaces, and the
-// schemes of the generic reflectors.
+// schemes of the generic reflectors; the window icons of the families and of the lamp selection,
+// and the picture of the user-catalogue window.
 // usage: lvx-images-catalogue OUTPUT_ROOT   (reads ListeSources/ and Source32/ of that root)
 #include "common/FichierTexte.hpp"
 #include "sources/RcDonneeRef.hpp"
@@ -158,6 +159,26 @@ QImage schemaReflecteur(int genre, bool bouton) {
     return image;
 }
 
+// A window icon: a disc in the family's colour on a dark tile, with its initial.
+QImage icone(const QColor& c, const QString& lettre) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(28, 30, 36));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, 32, 32), 5, 5);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(16, 16), 11, 11);
+    QFont f = p.font();
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(28, 30, 36));
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, lettre);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +233,27 @@ int main(int argc, char** argv) {
                          .save(QString::fromStdString(racine + "Images/" + nom), "BMP"))
                     throw std::runtime_error(std::string("cannot write ") + nom);
             }
+        const struct {
+            const char* nom;
+            QColor couleur;
+            const char* lettre;
+        } icones[] = {
+            {"lamp_spe.ico", QColor(170, 110, 255), "S"},
+            {"lamp_gen.ico", QColor(255, 230, 170), "G"},
+            {"arcs.ico", QColor(190, 200, 255), "A"},
+            {"four.ico", QColor(255, 120, 40), "F"},
+            {"autres.ico", QColor(120, 220, 160), "+"},
+            {"lampe_plus_reflecteur.ico", QColor(255, 200, 90), "L"},
+        };
+        for (const auto& i : icones)
+            if (!icone(i.couleur, QString::fromLatin1(i.lettre))
+                     .save(QString::fromStdString(racine + "Images/" + i.nom), "ICO"))
+                throw std::runtime_error(std::string("cannot write ") + i.nom);
+        // The picture of the user-catalogue window, which shows the user's own sources.
+        if (!dessinFamille(QColor(255, 230, 170),
+                           QStringLiteral("Catalogue utilisateur / User catalogue"))
+                 .save(QString::fromStdString(racine + "Images/lamp_gen.Jpg"), "JPG", 90))
+            throw std::runtime_error("cannot write lamp_gen.Jpg");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "lvx-images-catalogue: " << e.what() << '\n';
