@@ -37,17 +37,34 @@ void listeSourcesCatalogue(const TCatalogueSimplifie& catalogue, QComboBox* sour
     sources->setCurrentIndex(catalogue.indexDerniereSource());
 }
 
-void choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
-                            QPlainTextEdit* description) {
-    try {
-        catalogue.initTypeSourceEnCours(indice);
+bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
+                            QPlainTextEdit* description, QComboBox* sources) {
+    const auto montre = [&catalogue, description] {
         QStringList lignes;
         for (const std::string& l : catalogue.getCaracteristiquesGenerales())
             lignes << QString::fromStdString(l);
         description->setPlainText(lignes.join(QLatin1Char('\n')));
+    };
+    const int avant = catalogue.getNumSourceEnCours();
+    try {
+        catalogue.initTypeSourceEnCours(indice);
+        montre();
+        return true;
     } catch (const std::exception& e) {
         afficheErreur(parent, parent->windowTitle(), QString::fromUtf8(e.what()));
     }
+    // Back to the source read before, whose files were read once already.
+    if (avant >= 0 && avant != indice) {
+        try {
+            catalogue.initTypeSourceEnCours(avant);
+            montre();
+        } catch (const std::exception&) {
+            description->clear();
+        }
+        if (sources != nullptr)
+            sources->setCurrentIndex(avant);
+    }
+    return false;
 }
 
 } // namespace lvx

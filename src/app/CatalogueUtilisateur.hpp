@@ -21,9 +21,11 @@ std::unique_ptr<TCatalogueSimplifie> ouvreCatalogueUtilisateur(QWidget* parent,
                                                                const QString& chemin);
 // Lists the catalogue's sources in `sources`, the last one current.
 void listeSourcesCatalogue(const TCatalogueSimplifie& catalogue, QComboBox* sources);
-// Makes source `indice` the current one and shows its general characteristics; a source whose
-// files cannot be read is reported under the caption of `parent`.
-void choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
-                            QPlainTextEdit* description);
+// Makes source `indice` the current one and shows its general characteristics. A source whose
+// files cannot be read is reported under the caption of `parent`, and the source current before
+// is taken again and shown in `sources` (when given): the list never shows a source that OK
+// would not take. False on failure.
+bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
+                            QPlainTextEdit* description, QComboBox* sources = nullptr);
 
 } // namespace lvx

@@ -157,6 +157,8 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
                 FValeurs = valeursFenetre(g, v);
             }
         if (const auto* lg = dynamic_cast<const TLampeGenerique*>(source->getEmetteurPrimaire().get())) {
+            FLampe.code = lg->codeTovelLampe();
+            FLampe.categorie = lg->categorieLampe();
             FLampe.puissance = static_cast<int>(std::lround(lg->puissanceElectriqueConsommee()));
             ComboVitrage->setCurrentIndex(static_cast<int>(lg->vitrageProtection()));
         }

@@ -5,6 +5,8 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TFormCaracFourGenerique.hpp"
+#include "app/TTFenetreCaracGenSourceGenerique.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
@@ -17,6 +19,8 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TFourGenerique.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -220,9 +224,12 @@ QToolButton* TForm_Saisie_Source::boutonFamille(std::uint8_t genre) const {
 void TForm_Saisie_Source::activeSaisie(bool actif) {
     Frame_Valide1->BitBtnOK->setEnabled(actif);
     BtnCaracSpectrales->setEnabled(actif);
-    // General characteristics are listed for the built-in catalogue's families.
+    // General characteristics are listed for the built-in catalogue's families and the
+    // generic sources; a user catalogue's source describes itself in its own window.
     const std::uint8_t g = FEtat.sourceCourante ? FEtat.sourceCourante->getNumGenreSource() : 0;
-    BtnCaracGenerales->setEnabled(actif && g >= 1 && g <= 5);
+    BtnCaracGenerales->setEnabled(actif && ((g >= 1 && g <= 5) ||
+                                            g == kGenreLampeEtReflecteurGeneriques ||
+                                            g == kGenreFourGenerique));
     PanelPosition->setEnabled(actif);
     PanelOrientation->setEnabled(actif);
 }
@@ -262,16 +269,19 @@ void TForm_Saisie_Source::preparer(const TSaisieSource& saisie) {
         const std::uint8_t g = source.getNumGenreSource();
         QString texte;
         if (g >= 1 && g <= 5)
-            texte = QString::fromStdString(source.getReferenceSource()) + QStringLiteral(" : ") +
-                    QString::fromStdString(source.getNomFichSource().substr(0, 8));
-        else if (g == 9)
+            texte = QString::fromStdString(source.getReferenceSource());
+        else if (g == kGenreCatalogueUtilisateur)
             texte = QStringLiteral("Kelvane");
-        else if (g == 11)
+        else if (g == kGenreLampeEtReflecteurGeneriques)
             texte = libelle(371);
-        else if (g == 12)
+        else if (g == kGenreFourGenerique)
             texte = libelle(661);
         else
             throw ErreurLvx(kTypeNonSupporte);
+        texte += QStringLiteral(" : ");
+        if (g != kGenreSoudage && g <= 5)
+            texte += QString::fromStdString(source.getNomFichSource().substr(0, 8));
+        texte += QString::fromStdString(libelleSourceGenerique(&source));
         activeSaisie(true);
         BtnMultisource->setChecked(false);
         BtnMultisource->hide();
@@ -372,7 +382,7 @@ QString TForm_Saisie_Source::descriptionSource() const {
         texte += QString::fromStdString(s.getGenreSource()) + QStringLiteral("  ") +
                  QString::fromStdString(s.getReferenceSource());
     }
-    return texte + QStringLiteral(" : ");
+    return texte + QStringLiteral(" : ") + QString::fromStdString(libelleSourceGenerique(&s));
 }
 
 void TForm_Saisie_Source::majLegende() {
@@ -491,10 +501,25 @@ bool TForm_Saisie_Source::valide() {
 void TForm_Saisie_Source::afficheCaracteristiques() {
     const TSource& s = *FEtat.sourceCourante;
     try {
-        const FamilleSource& f = familleDeGenre(s.getNumGenreSource());
-        TFenetre_Caracteristiques fenetre(s.getReferenceSource(), s.getCodeTovelSource(),
-                                          catalogueSysteme(f.table), f.colonnes, this);
-        fenetre.exec();
+        switch (s.getNumGenreSource()) {
+        case kGenreLampeEtReflecteurGeneriques:
+            TTFenetreCaracGenSourceGenerique::affichageCaracteristiquesGenerales(s, this);
+            return;
+        case kGenreFourGenerique: {
+            const auto* four = dynamic_cast<const TFourGenerique*>(s.getReflecteurGenerique().get());
+            if (four == nullptr)
+                throw ErreurLvx(kCasNonGere);
+            TFormCaracFourGenerique fenetre(*four, this);
+            fenetre.exec();
+            return;
+        }
+        default: {
+            const FamilleSource& f = familleDeGenre(s.getNumGenreSource());
+            TFenetre_Caracteristiques fenetre(s.getReferenceSource(), s.getCodeTovelSource(),
+                                              catalogueSysteme(f.table), f.colonnes, this);
+            fenetre.exec();
+        }
+        }
     } catch (const std::exception& e) {
         afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
     }

@@ -88,7 +88,7 @@ bool TForm_Saisie_SourceConfigMesure::ouvreCatalogue(const QString& chemin) {
 void TForm_Saisie_SourceConfigMesure::choisitSource(int indice) {
     if (!FCatalogue)
         return;
-    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription);
+    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription, ComboSources);
     Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/CatalogueUtilisateur.hpp"
 
+#include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -13,6 +15,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,14 +40,21 @@ TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QD
     disposition->addLayout(champs);
     MemoDescription = new QPlainTextEdit(this);
     MemoDescription->setReadOnly(true);
-    disposition->addWidget(MemoDescription, 1);
+    ImageSource = new QLabel(this);
+    ImageSource->setAlignment(Qt::AlignCenter);
+    ImageSource->hide();
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(MemoDescription, 1);
+    milieu->addWidget(ImageSource);
+    disposition->addLayout(milieu, 1);
     Frame_Valide1 = new TFrame_Valide(this);
     Frame_Valide1->definitPageAide(kPageAidePerso);
     Frame_Valide1->BitBtnOK->setEnabled(false);
     disposition->addWidget(Frame_Valide1);
     connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
         const QString f =
-            QFileDialog::getOpenFileName(this, libelle(295), QString(), QStringLiteral("*.Lst"));
+            QFileDialog::getOpenFileName(this, QStringLiteral("Sélectionner un catalogue"),
+                                         QString(), QStringLiteral("*.Lst"));
         if (!f.isEmpty())
             ouvreCatalogue(f);
     });
@@ -64,7 +76,18 @@ bool TForm_Saisie_TypeSourcePerso::ouvreCatalogue(const QString& chemin) {
 void TForm_Saisie_TypeSourcePerso::choisitSource(int indice) {
     if (!FCatalogue)
         return;
-    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription);
+    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription, ComboSources);
+    // The window shows one picture for every source of a user catalogue.
+    QPixmap image;
+    if (image.load(QString::fromStdString(
+            resoudreChemin(repertoireRacine() + "Images\\lamp_gen.Jpg").string()))) {
+        ImageSource->setPixmap(
+            image.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ImageSource->show();
+    } else {
+        ImageSource->clear();
+        ImageSource->hide();
+    }
     Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +34,7 @@ public:
     QPushButton* BtnCatalogue = nullptr;
     QComboBox* ComboSources = nullptr;
     QPlainTextEdit* MemoDescription = nullptr;
+    QLabel* ImageSource = nullptr; // the user-catalogue picture, hidden when it cannot be read
     TFrame_Valide* Frame_Valide1 = nullptr;
 
 private:

@@ -331,6 +331,8 @@ private Q_SLOTS:
         QCOMPARE(g.recupererDescriptionReflecteur(), f.recupererDescriptionReflecteur());
         QCOMPARE(int(g.recupererTypeVitrage()), 1);
         QCOMPARE(g.recupererPuissElecLampe(), p);
+        QCOMPARE(g.recupererCategorieLampe(), f.recupererCategorieLampe());
+        QVERIFY(!g.Frame_Valide1->BitBtnOK->isHidden());
 
         bool vue = false;
         QTimer::singleShot(0, [&vue] {
