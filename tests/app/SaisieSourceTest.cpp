@@ -6,6 +6,12 @@
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TFormCaracFourGenerique.hpp"
+#include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "exposure/IRapportProjet.hpp"
+#include "exposure/TSurfaceReceptrice.hpp"
+#include "sources/RcDonneeRef.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
@@ -97,6 +103,30 @@ void choisiraDansLaSelection(const std::string& code) {
     });
 }
 
+// The irradiance of a source type at its reference observer over [debut, fin] nm, integrated
+// by trapezoids straight from the spectral irradiance of its measurement file.
+double eclairementReference(const std::string& code, double debut, double fin) {
+    const lvx::RcRayonnement r =
+        lvx::chargeFichierRes(lvx::test::racineInstallee() + "Source32/" + code + ".res")
+            .S_Rayonnement;
+    const auto& e = r.S_Spect_Ecl;
+    double somme = 0;
+    for (std::size_t k = 1; k < static_cast<std::size_t>(r.Nval); ++k)
+        if (e.Lambda[k] >= debut && e.Lambda[k + 1] <= fin)
+            somme += 0.5 * (e.Valeur[k] + e.Valeur[k + 1]) * (e.Lambda[k + 1] - e.Lambda[k]);
+    return somme;
+}
+
+// Answers the next modal window of type F with `action`.
+template <class F, class A>
+void repondra(A action) {
+    QTimer::singleShot(0, [action] {
+        auto* f = qobject_cast<F*>(QApplication::activeModalWidget());
+        QVERIFY(f != nullptr);
+        action(*f);
+    });
+}
+
 } // namespace
 
 class SaisieSourceTest : public QObject {
@@ -105,6 +135,20 @@ class SaisieSourceTest : public QObject {
     std::unique_ptr<RacineSources> FRacine;
     std::unique_ptr<lvx::TProjet> FProjet;
     std::unique_ptr<TEtatCourant> FEtat;
+
+    // A user catalogue of the installed types: its list file `nom` with these lines (none: no
+    // list file), in the folder "Cat" of the test root.
+    QString catalogue(const std::string& nom, const std::vector<std::string>& lignes) {
+        const fs::path cat = FRacine->chemin() / "Cat";
+        if (!fs::exists(cat)) {
+            fs::create_directories(cat);
+            for (const char* d : {"Source32", "Courbes"})
+                fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
+        }
+        if (!lignes.empty())
+            lvx::ecrireLignesTexte((cat / nom).string(), lignes);
+        return QString::fromStdString((cat / nom).string());
+    }
 
     void prepare(const std::string& langue) {
         FEtat.reset();
@@ -588,6 +632,236 @@ private Q_SLOTS:
         w.appliqueA(*FEtat->sourceCourante);
         QCOMPARE(int(FEtat->sourceCourante->getNumGenreSource()), 9);
         QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+    }
+
+    // The route point of the measurement configuration stands where the type was measured: the
+    // irradiance computed there equals the one integrated from the type's own spectral
+    // irradiance at its reference observer (extended furnace opening, tube, small arc).
+    void configurationMesureOracle_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("debut");
+        QTest::addColumn<double>("fin");
+        QTest::addColumn<int>("domaine"); // index in TDomaine::kValeurs
+        QTest::newRow("furnace disc, skin 380-3000 nm") << "00000016" << 380.0 << 3000.0 << 8;
+        QTest::newRow("furnace door, infrared 780-3000 nm") << "00000017" << 780.0 << 3000.0 << 7;
+        QTest::newRow("black-light tube, UV-A 315-400 nm") << "00000007" << 315.0 << 400.0 << 2;
+        QTest::newRow("MAG arc, UV-A 315-400 nm") << "00000012" << 315.0 << 400.0 << 2;
+    }
+    void configurationMesureOracle() {
+        QFETCH(QString, code);
+        QFETCH(double, debut);
+        QFETCH(double, fin);
+        QFETCH(int, domaine);
+        const std::string c = code.toStdString();
+        const double attendu = eclairementReference(c, debut, fin);
+        QVERIFY(attendu > 0);
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
+        w.preparer();
+        QVERIFY(w.ouvreCatalogue(catalogue("Mesure.Lst", {c + " Source mesuree"})));
+        w.Frame_Graph_temps1->init_Temps(600);
+        w.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        lvx::TSource& s = *FEtat->sourceCourante;
+        const lvx::TPosteWMobil& m = FEtat->posteMobileCourant;
+        QCOMPARE(m.indiceMaxPoints(), 1);
+        const lvx::TVecteur axe = m.getAxeVisionPoint(1);
+        lvx::TSurfaceReceptrice oeil(m.coordPoint(1), axe);
+        oeil.initConfigEclEtLuminance(true, true, axe, s, 600);
+        oeil.evalueRisque(s, 600);
+        const double calcule = oeil.getEclairement().*lvx::TDomaine::kValeurs.at(
+                                                          static_cast<std::size_t>(domaine));
+        QVERIFY2(qAbs(calcule - attendu) <= 0.01 * attendu,
+                 qPrintable(QStringLiteral("computed %1, from the type's spectrum %2")
+                                .arg(calcule)
+                                .arg(attendu)));
+    }
+
+    // Bad input on the way to a source: a clear message naming the file, the working source
+    // keeps what it had (or what the list fell back to), the room gets nothing.
+    void mauvaiseEntreeSource_data() {
+        QTest::addColumn<QString>("liste");    // list file of the user catalogue
+        QTest::addColumn<QStringList>("lignes"); // its lines (none: no file)
+        QTest::addColumn<int>("choix");         // source picked after opening, -1 none
+        QTest::addColumn<QString>("cite");      // what the message names
+        QTest::addColumn<QString>("fichier");   // the working source's type after OK or cancel
+        QTest::newRow("missing list") << "Rien.Lst" << QStringList{} << -1 << "Rien.Lst"
+                                      << "00000016.QZS";
+        QTest::newRow("damaged list")
+            << "Abime.Lst" << QStringList{"00000004 Lampe", "pas un nom de source"} << -1
+            << "Abime.Lst" << "00000016.QZS";
+        QTest::newRow("list naming a missing type")
+            << "Absente.Lst" << QStringList{"99999999 Absente"} << -1 << "99999999"
+            << "00000016.QZS";
+        QTest::newRow("row naming a missing type")
+            << "Melange.Lst" << QStringList{"99999999 Absente", "00000004 Lampe"} << 0
+            << "99999999"
+            << "00000004.QZS";
+    }
+    void mauvaiseEntreeSource() {
+        QFETCH(QString, liste);
+        QFETCH(QStringList, lignes);
+        QFETCH(int, choix);
+        QFETCH(QString, cite);
+        QFETCH(QString, fichier);
+        std::vector<std::string> l;
+        for (const QString& t : lignes)
+            l.push_back(t.toStdString());
+        const QString chemin = catalogue(liste.toStdString(), l);
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(4, "00000016", "Four");
+        const int sources = FProjet->getNbSource();
+        repondra<lvx::TForm_Saisie_TypeSourcePerso>([chemin, choix](auto& f) {
+            f.ouvreCatalogue(chemin);
+            if (choix >= 0)
+                f.choisitSource(choix);
+            if (f.Frame_Valide1->BitBtnOK->isEnabled())
+                f.Frame_Valide1->BitBtnOK->click();
+            else
+                f.reject();
+        });
+        d.SpdBtnKelvane->click();
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY2(boites.FMessages.first().contains(cite), qPrintable(boites.FMessages.first()));
+        QCOMPARE(QString::fromStdString(FEtat->sourceCourante->getNomFichSource()), fichier);
+        // The family pushed down is the source's own.
+        QVERIFY(d.boutonFamille(FEtat->sourceCourante->getNumGenreSource())->isChecked());
+        QCOMPARE(FProjet->getNbSource(), sources);
+
+        // A built-in row naming a missing type: its file named, the source unchanged.
+        const std::string avant = FEtat->sourceCourante->getNomFichSource();
+        try {
+            d.choisitSourceDeBase(1, "99999998", "Absente");
+            QFAIL("a missing type was taken");
+        } catch (const std::exception& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("Source32\\99999998.")),
+                     e.what());
+        }
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), avant);
+    }
+
+    // The general characteristics of the two generic kinds open their own windows, filled from
+    // the source's models; a user catalogue's source has none.
+    void caracteristiquesGeneriques() {
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        lvx::TFenetreSaisieSourceGenerique g(nullptr);
+        g.choisitReflecteur(lvx::GenreReflecteur::Parabolique, {200, 150, 100, 60, 50});
+        const std::string code =
+            lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques).getEnregistrements()[0][1];
+        g.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), 250});
+        g.choisitVitrage(2);
+        g.appliqueA(*FEtat->sourceCourante);
+        FEtat->genreCourant = 11;
+        // The caption names the lamp, its power and the reflector.
+        QVERIFY(d.descriptionSource().endsWith(
+            QString::fromStdString(lvx::libelleSourceGenerique(FEtat->sourceCourante.get()))));
+        QVERIFY(d.descriptionSource().contains(QStringLiteral("250W  + ")));
+        FEtat->modeCourant = TypeMode::Modif;
+        FEtat->numeroCourant = 1;
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(d.BtnCaracGenerales->isEnabled());
+        QVERIFY(d.windowTitle().contains(QStringLiteral("250W  + ")));
+        repondra<lvx::TTFenetreCaracGenSourceGenerique>([code](auto& f) {
+            QCOMPARE(f.windowTitle(), lvx::libelle(396));
+            QCOMPARE(f.LabelNomLampe->text(),
+                     lvx::libelle(lvx::TLampeGenerique::indiceTraductionLampe(code)));
+            QCOMPARE(f.LabelVitrage->text(), lvx::libelle(865));
+            QCOMPARE(f.LabelPuissance->text(), QStringLiteral("250"));
+            QCOMPARE(f.LabelTypeReflecteur->text(), lvx::libelle(374));
+            QCOMPARE(f.FLignesDescripteurs.size(), qsizetype(5));
+            QCOMPARE(f.FLignesDescripteurs[0], lvx::libelle(404) + QStringLiteral(" : ") +
+                                                   QLocale().toString(0.2, 'g', 6));
+            f.accept();
+        });
+        d.BtnCaracGenerales->click();
+
+        lvx::FourSaisi four;
+        four.forme = 1;
+        four.hauteurMetre = 0.8;
+        four.largeurMetre = 1.2;
+        four.temperatureDegre = 1250;
+        d.choisitFourGenerique(four);
+        QVERIFY(d.BtnCaracGenerales->isEnabled());
+        repondra<lvx::TFormCaracFourGenerique>([](auto& f) {
+            QCOMPARE(f.windowTitle(), lvx::libelle(142));
+            QVERIFY(f.GroupDiametre->isHidden());
+            QVERIFY(!f.GroupRectangle->isHidden());
+            QCOMPARE(f.EditHauteur->text(), QStringLiteral("80"));
+            QCOMPARE(f.EditLargeur->text(), QStringLiteral("120"));
+            QCOMPARE(f.EditTemperature->text(), QStringLiteral("1250"));
+            f.accept();
+        });
+        d.BtnCaracGenerales->click();
+        four.forme = 0;
+        four.diametreMetre = 0.35;
+        d.choisitFourGenerique(four);
+        repondra<lvx::TFormCaracFourGenerique>([](auto& f) {
+            QVERIFY(!f.GroupDiametre->isHidden());
+            QVERIFY(f.GroupRectangle->isHidden());
+            QCOMPARE(f.EditDiametre->text(), QStringLiteral("35"));
+            f.accept();
+        });
+        d.BtnCaracGenerales->click();
+
+        FEtat->sourceCourante->initGenreSource(9);
+        d.preparer(lvx::TSaisieSource{});
+        QVERIFY(!d.BtnCaracGenerales->isEnabled());
+    }
+
+    // With a report open the spectrum window saves its chart into the report directory under
+    // the name the report looks for; without one the button is off.
+    void spectreDansLeRapport() {
+        struct RapportEssai : lvx::IRapportProjet {
+            std::string getNomFichRapport() const override { return "essai.rtf"; }
+            void assemble(const lvx::TProjet&) override {}
+        };
+        FProjet->sauvegardeProjet((FRacine->chemin() / "Projet").string() + "/", "Essai");
+        FProjet->creeRapport([](const lvx::TProjet&) { return std::make_unique<RapportEssai>(); });
+        QVERIFY(FProjet->rapportOuvert());
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        repondra<lvx::TForm_SaisieSpectre>([](auto& f) {
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(f.boutonSauveGraph()->isEnabled());
+            f.boutonSauveGraph()->click();
+            f.accept();
+        });
+        d.BtnCaracSpectrales->click();
+        const fs::path image = fs::path(FProjet->getRepertoireRapport()) / "S0000004.JPG";
+        QVERIFY2(fs::exists(image), image.string().c_str());
+        QVERIFY(!QImage(QString::fromStdString(image.string())).isNull());
+        FProjet->abandonneRapport();
+        repondra<lvx::TForm_SaisieSpectre>([](auto& f) {
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(!f.boutonSauveGraph()->isEnabled());
+            f.accept();
+        });
+        d.BtnCaracSpectrales->click();
+    }
+
+    // The user catalogue's window shows its picture, and hides one that cannot be read.
+    void imageCatalogueUtilisateur() {
+        const QString chemin = catalogue("Perso.Lst", {"00000004 Lampe"});
+        lvx::TForm_Saisie_TypeSourcePerso w;
+        QVERIFY(w.ImageSource->isHidden());
+        QVERIFY(w.ouvreCatalogue(chemin));
+        QVERIFY(!w.ImageSource->isHidden());
+        QVERIFY(!w.ImageSource->pixmap().isNull());
+        // The installed Images folder is shared: this root gets its own copy to damage.
+        const fs::path images = FRacine->chemin() / "Images";
+        fs::remove(images);
+        fs::copy(fs::path(lvx::test::racineInstallee()) / "Images", images);
+        std::ofstream(images / "lamp_gen.Jpg", std::ios::trunc) << "not a picture";
+        w.choisitSource(0);
+        QVERIFY(w.ImageSource->isHidden());
+        QVERIFY(w.Frame_Valide1->BitBtnOK->isEnabled());
     }
 
     void captures_data() {
