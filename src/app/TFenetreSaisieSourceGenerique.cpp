@@ -2,10 +2,8 @@
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 
 #include "app/TFenetreSaisieReflecteur.hpp"
-#include "app/TFenetreSelectionDansBase.hpp"
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TSource.hpp"
@@ -13,7 +11,6 @@
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,9 +18,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTableView>
-#include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include <array>
@@ -34,7 +28,6 @@ namespace lvx {
 namespace {
 
 constexpr int kPageAideGenerique = 24;
-constexpr int kPageAideLampe = 25;
 constexpr std::array<GenreReflecteur, 3> kGenres = {
     GenreReflecteur::Circulaire, GenreReflecteur::Parabolique, GenreReflecteur::AGrille};
 
@@ -57,35 +50,10 @@ QString texteLocal(double v) {
 } // namespace
 
 std::optional<LampeChoisie> choisitLampeGenerique(QWidget* parent, const LampeChoisie& courante) {
-    const TFichierCatalogue& table = catalogueSysteme(TableSysteme::LampesGeneriques);
-    TFenetreSelectionDansBase f(
-        table, {5}, {60}, libelle(369),
-        QString::fromStdString(
-            resoudreChemin(repertoireRacine() + "Images\\lampe_plus_reflecteur.ico").string()),
-        kPageAideLampe, courante.code, parent);
-    f.GroupBoxTrier->hide();
-    auto* puissance = new QSpinBox(&f);
-    auto* ligne = new QFormLayout;
-    ligne->addRow(libelle(370), puissance);
-    puissance->setSuffix(QStringLiteral(" W"));
-    static_cast<QVBoxLayout*>(f.layout())->insertLayout(f.layout()->count() - 1, ligne);
-    // Each lamp starts at the next whole watt above its minimum; a larger power kept.
-    auto lampeChoisie = [&f, puissance, &courante](bool ouverture) {
-        if (f.codeChoisi().empty())
-            return;
-        const double minimum = TLampeGenerique::puissanceElectriqueConsommeeMinimum(f.codeChoisi());
-        const Plage p = plagePuissanceLampe(minimum);
-        puissance->setRange(p.min, p.max);
-        puissance->setValue(ouverture && courante.puissance > p.min ? courante.puissance : p.min);
-    };
-    lampeChoisie(true);
-    QObject::connect(f.Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, &f,
-                     [lampeChoisie] { lampeChoisie(false); });
-    puissance->setObjectName(QStringLiteral("SpinPuissance"));
+    TFenetreSelectionLampeGenerique f(courante, parent);
     if (f.exec() != QDialog::Accepted)
         return std::nullopt;
-    return LampeChoisie{f.codeChoisi(), TLampeGenerique::categorieLampeCorrespondante(f.codeChoisi()),
-                        puissance->value()};
+    return f.lampe();
 }
 
 TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* source,

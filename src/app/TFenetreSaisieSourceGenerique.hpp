@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/PlagesReflecteurs.hpp"
+#include "app/TFenetreSelectionLampeGenerique.hpp"
 #include "sources/IModelesGeneriques.hpp"
 
 #include <QDialog>
@@ -21,13 +22,6 @@ namespace lvx {
 class TFrame_Valide;
 class TSource;
 
-// The lamp chosen in the generic lamp table: its code, category and power (whole watts).
-class TFenetreSelectionLampeGenerique;
-struct LampeChoisie {
-    std::string code;
-    std::string categorie;
-    int puissance = 0;
-};
 // Opens the generic lamp selection on `courante`; empty when cancelled.
 std::optional<LampeChoisie> choisitLampeGenerique(QWidget* parent, const LampeChoisie& courante);
 

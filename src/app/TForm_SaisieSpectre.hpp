@@ -30,12 +30,12 @@ public:
     // The open report of the project and the file name of the current source; an empty
     // directory means no report is open and the save button stays disabled.
     void setRapport(const QString& repertoire_rapport, const QString& nom_fich_source);
-    // Writes the chart as a PNG picture under the name the report looks for. Throws ErreurLvx
+    // Writes the chart as a JPEG picture under the name the report looks for. Throws ErreurLvx
     // when it cannot be written.
     void BtnSauveGraphClick();
 
     // "S" + the source file name without its first character, its last three characters
-    // replaced by "PNG": ABCDEFGH.QZS gives SBCDEFGH.PNG.
+    // replaced by "JPG": ABCDEFGH.QZS gives SBCDEFGH.JPG.
     static QString nomImageSpectre(const QString& nom_fich_source);
 
     const RcRayonnement& getFRayonnement() const { return FRayonnement; }

@@ -528,14 +528,16 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
 void TForm_Saisie_Source::afficheSpectre() {
     try {
         const TSource& s = *FEtat.sourceCourante;
-        TForm_SaisieSpectre fenetre(this);
-        fenetre.setFRayonnement(s.getSRayonnement());
+        // One spectrum window for every source: the range the user chose stays chosen.
+        if (FSpectre == nullptr)
+            FSpectre = new TForm_SaisieSpectre(this);
+        FSpectre->setFRayonnement(s.getSRayonnement());
         const TProjet* p = FEtat.projetCourant;
-        fenetre.setRapport(p != nullptr && p->rapportOuvert()
-                               ? QString::fromStdString(p->getRepertoireRapport())
-                               : QString(),
-                           QString::fromStdString(s.getNomFichSource()));
-        fenetre.exec();
+        FSpectre->setRapport(p != nullptr && p->rapportOuvert()
+                                 ? QString::fromStdString(p->getRepertoireRapport())
+                                 : QString(),
+                             QString::fromStdString(s.getNomFichSource()));
+        FSpectre->exec();
     } catch (const std::exception& e) {
         afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
     }

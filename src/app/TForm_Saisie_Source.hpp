@@ -26,6 +26,7 @@ class TFrame_Saisie_multisources;
 class TFrameSaisieDistanceTemps;
 class TFrame_Valide;
 class TForm_Saisie_TypeSourcePerso;
+class TForm_SaisieSpectre;
 struct TEtatCourant;
 
 class TForm_Saisie_Source : public QDialog {
@@ -105,6 +106,7 @@ private:
     TEtatCourant& FEtat;
     QButtonGroup* FFamilles = nullptr;
     TForm_Saisie_TypeSourcePerso* FPerso = nullptr; // kept: it remembers its catalogue
+    TForm_SaisieSpectre* FSpectre = nullptr;        // kept: it remembers the range shown
     bool FmodeSaisieConfig = false;
     QString FNomImageSource;
 };

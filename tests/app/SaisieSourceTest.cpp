@@ -14,6 +14,8 @@
 #include "sources/TReflecteursGeneriques.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
+#include "app/TFenetreSelectionLampeGenerique.hpp"
+#include "sources/TFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TFrame_Graph_temps.hpp"
@@ -30,6 +32,7 @@
 #include "exposure/TProjet.hpp"
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include "SaisieEssai.hpp"
@@ -142,7 +145,7 @@ class SaisieSourceTest : public QObject {
         const fs::path cat = FRacine->chemin() / "Cat";
         if (!fs::exists(cat)) {
             fs::create_directories(cat);
-            for (const char* d : {"Source32", "Courbes"})
+            for (const char* d : {"Source32", "Courbes", "CaractGen"})
                 fs::create_directory_symlink(fs::path(lvx::test::racineInstallee()) / d, cat / d);
         }
         if (!lignes.empty())
@@ -814,7 +817,8 @@ private Q_SLOTS:
     }
 
     // With a report open the spectrum window saves its chart into the report directory under
-    // the name the report looks for; without one the button is off.
+    // the name the report looks for; without one the button is off. The window is the same
+    // from one showing to the next.
     void spectreDansLeRapport() {
         struct RapportEssai : lvx::IRapportProjet {
             std::string getNomFichRapport() const override { return "essai.rtf"; }
@@ -831,6 +835,8 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(f.boutonSauveGraph()->isEnabled());
             f.boutonSauveGraph()->click();
+            f.frameTrace()->choisirDomaine(1); // visible
+            f.frameTrace()->choisirGrandeur(1);
             f.accept();
         });
         d.BtnCaracSpectrales->click();
@@ -841,6 +847,9 @@ private Q_SLOTS:
         repondra<lvx::TForm_SaisieSpectre>([](auto& f) {
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(!f.boutonSauveGraph()->isEnabled());
+            // The range stays as the user left it; the quantity starts again at irradiance.
+            QCOMPARE(f.frameTrace()->itemDomaine(), 1);
+            QCOMPARE(f.frameTrace()->itemGrandeur(), 0);
             f.accept();
         });
         d.BtnCaracSpectrales->click();
@@ -912,6 +921,52 @@ private Q_SLOTS:
                                              lvx::catalogueSysteme(f1.table), f1.colonnes);
             c.show();
             QVERIFY(lvx::test::capture(c, QStringLiteral("TFenetre_Caracteristiques") + suffixe));
+        }
+        {
+            lvx::TFenetreSelectionLampeGenerique l(lvx::LampeChoisie{});
+            l.show();
+            QVERIFY(lvx::test::capture(l, QStringLiteral("TFenetreSelectionLampeGenerique") +
+                                              suffixe));
+        }
+        {
+            lvx::TFenetreSaisieSourceGenerique gen(nullptr);
+            gen.choisitReflecteur(lvx::GenreReflecteur::Circulaire, {70, 40, 50, 50});
+            const std::string code = lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques)
+                                         .getEnregistrements()[0][1];
+            gen.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), 150});
+            gen.choisitVitrage(1);
+            gen.appliqueA(*FEtat->sourceCourante);
+            lvx::TTFenetreCaracGenSourceGenerique c(*FEtat->sourceCourante);
+            c.show();
+            QVERIFY(lvx::test::capture(c, QStringLiteral("TTFenetreCaracGenSourceGenerique") +
+                                              suffixe));
+        }
+        {
+            lvx::FourSaisi saisi;
+            saisi.forme = 1;
+            saisi.hauteurMetre = 0.6;
+            saisi.largeurMetre = 0.9;
+            d.choisitFourGenerique(saisi);
+            const auto* four = dynamic_cast<const lvx::TFourGenerique*>(
+                FEtat->sourceCourante->getReflecteurGenerique().get());
+            QVERIFY(four != nullptr);
+            lvx::TFormCaracFourGenerique c(*four);
+            c.show();
+            QVERIFY(lvx::test::capture(c, QStringLiteral("TFormCaracFourGenerique") + suffixe));
+        }
+        {
+            lvx::TForm_Saisie_TypeSourcePerso p;
+            QVERIFY(p.ouvreCatalogue(catalogue("Atelier.Lst", {"00000006 Tube de l'atelier",
+                                                               "00000004 Lampe de l'etabli"})));
+            p.show();
+            QVERIFY(lvx::test::capture(p, QStringLiteral("TForm_Saisie_TypeSourcePerso") +
+                                              suffixe));
+        }
+        {
+            lvx::TForm_SaisieSpectre sp;
+            sp.setFRayonnement(FEtat->sourceCourante->getSRayonnement());
+            sp.show();
+            QVERIFY(lvx::test::capture(sp, QStringLiteral("TForm_SaisieSpectre") + suffixe));
         }
         for (const auto& [g, nom] :
              {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},

@@ -1,0 +1,59 @@
+// The generic lamp selection window.
+#include "app/TFenetreSelectionLampeGenerique.hpp"
+
+#include "app/PlagesReflecteurs.hpp"
+#include "common/Chemins.hpp"
+#include "common/ParametresApplication.hpp"
+#include "sources/CataloguesSysteme.hpp"
+#include "sources/TLampeGenerique.hpp"
+#include "widgets/BoitesMessage.hpp"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lvx {
+
+namespace {
+constexpr int kPageAideLampe = 25;
+} // namespace
+
+TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoisie& courante,
+                                                                 QWidget* parent)
+    : TFenetreSelectionDansBase(
+          catalogueSysteme(TableSysteme::LampesGeneriques), {5}, {60}, libelle(369),
+          QString::fromStdString(
+              resoudreChemin(repertoireRacine() + "Images\\lampe_plus_reflecteur.ico").string()),
+          kPageAideLampe, courante.code, parent) {
+    setObjectName(QStringLiteral("FenetreSelectionLampeGenerique"));
+    GroupBoxTrier->hide(); // every lamp is listed
+    SpinPuissance = new QSpinBox(this);
+    SpinPuissance->setObjectName(QStringLiteral("SpinPuissance"));
+    SpinPuissance->setSuffix(QStringLiteral(" W"));
+    auto* ligne = new QFormLayout;
+    ligne->addRow(libelle(370), SpinPuissance);
+    auto* disposition = static_cast<QVBoxLayout*>(layout());
+    disposition->insertLayout(disposition->count() - 1, ligne);
+    lampeChoisie(courante.puissance);
+    connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { lampeChoisie(0); });
+}
+
+void TFenetreSelectionLampeGenerique::lampeChoisie(int puissance_gardee) {
+    if (codeChoisi().empty())
+        return;
+    const Plage p =
+        plagePuissanceLampe(TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi()));
+    SpinPuissance->setRange(p.min, p.max);
+    SpinPuissance->setValue(puissance_gardee > p.min ? puissance_gardee : p.min);
+}
+
+LampeChoisie TFenetreSelectionLampeGenerique::lampe() const {
+    return LampeChoisie{codeChoisi(), TLampeGenerique::categorieLampeCorrespondante(codeChoisi()),
+                        SpinPuissance->value()};
+}
+
+} // namespace lvx
