@@ -229,8 +229,8 @@ int main(int argc, char** argv) {
         for (int g = 0; g < 3; ++g)
             for (bool bouton : {false, true}) {
                 const char* nom = bouton ? boutons[g] : schemas[g];
-                if (!schemaReflecteur(g, bouton)
-                         .save(QString::fromStdString(racine + "Images/" + nom), "BMP"))
+                if (!schemaReflecteur(g, bouton).save(
+                        QString::fromStdString(racine + "Images/" + nom), "BMP"))
                     throw std::runtime_error(std::string("cannot write ") + nom);
             }
         const struct {

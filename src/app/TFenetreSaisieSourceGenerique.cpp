@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,8 +56,7 @@ std::optional<LampeChoisie> choisitLampeGenerique(QWidget* parent, const LampeCh
     return f.lampe();
 }
 
-TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* source,
-                                                             QWidget* parent)
+TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* source, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FenetreSaisieSourceGenerique"));
     setWindowTitle(libelle(371));
@@ -124,7 +123,8 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
                 FGenre = g;
                 FValeurs = valeursFenetre(g, v);
             }
-        if (const auto* lg = dynamic_cast<const TLampeGenerique*>(source->getEmetteurPrimaire().get())) {
+        if (const auto* lg =
+                dynamic_cast<const TLampeGenerique*>(source->getEmetteurPrimaire().get())) {
             FLampe.code = lg->codeTovelLampe();
             FLampe.categorie = lg->categorieLampe();
             FLampe.puissance = static_cast<int>(std::lround(lg->puissanceElectriqueConsommee()));
@@ -166,10 +166,10 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
     if (FLampe.code.empty()) {
         MemoLampe->setPlainText(libelle(409));
     } else {
-        MemoLampe->setPlainText(
-            libelle(370) + QStringLiteral(" : ") + QString::number(FLampe.puissance) +
-            QStringLiteral("W\n") + libelle(372) + QStringLiteral(" : ") +
-            libelle(TLampeGenerique::indiceTraductionLampe(FLampe.code)));
+        MemoLampe->setPlainText(libelle(370) + QStringLiteral(" : ") +
+                                QString::number(FLampe.puissance) + QStringLiteral("W\n") +
+                                libelle(372) + QStringLiteral(" : ") +
+                                libelle(TLampeGenerique::indiceTraductionLampe(FLampe.code)));
     }
     if (!FGenre) {
         MemoReflecteur->setPlainText(libelle(410));
@@ -184,8 +184,8 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
                           QStringLiteral(" : ") + texteLocal(v.at(static_cast<std::size_t>(i)));
         MemoReflecteur->setPlainText(lignes.join(QLatin1Char('\n')));
     }
-    const bool complet = FGenre.has_value() && !FLampe.code.empty() &&
-                         ComboVitrage->currentIndex() >= 0;
+    const bool complet =
+        FGenre.has_value() && !FLampe.code.empty() && ComboVitrage->currentIndex() >= 0;
     Frame_Valide1->BitBtnOK->setVisible(complet);
     Frame_Valide1->BitBtnOK->setEnabled(complet);
 }

@@ -4,17 +4,17 @@
 #include "app/FamillesSource.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
-#include "app/TFenetre_Caracteristiques.hpp"
-#include "app/TFormCaracFourGenerique.hpp"
-#include "app/TTFenetreCaracGenSourceGenerique.hpp"
-#include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFenetreSaisieSourceGenerique.hpp"
 #include "app/TFenetreSelectionDansBase.hpp"
+#include "app/TFenetre_Caracteristiques.hpp"
+#include "app/TFormCaracFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
+#include "app/TTFenetreCaracGenSourceGenerique.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -227,9 +227,9 @@ void TForm_Saisie_Source::activeSaisie(bool actif) {
     // General characteristics are listed for the built-in catalogue's families and the
     // generic sources; a user catalogue's source describes itself in its own window.
     const std::uint8_t g = FEtat.sourceCourante ? FEtat.sourceCourante->getNumGenreSource() : 0;
-    BtnCaracGenerales->setEnabled(actif && ((g >= 1 && g <= 5) ||
-                                            g == kGenreLampeEtReflecteurGeneriques ||
-                                            g == kGenreFourGenerique));
+    BtnCaracGenerales->setEnabled(
+        actif &&
+        ((g >= 1 && g <= 5) || g == kGenreLampeEtReflecteurGeneriques || g == kGenreFourGenerique));
     PanelPosition->setEnabled(actif);
     PanelOrientation->setEnabled(actif);
 }
@@ -360,8 +360,7 @@ void TForm_Saisie_Source::majImage() {
         ImageSource->hide();
     } else {
         ImageSource->setPixmap(
-            image.scaled(ImageSource->size(), Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation));
+            image.scaled(ImageSource->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         ImageSource->show();
     }
     if (FmodeSaisieConfig)
@@ -506,7 +505,8 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
             TTFenetreCaracGenSourceGenerique::affichageCaracteristiquesGenerales(s, this);
             return;
         case kGenreFourGenerique: {
-            const auto* four = dynamic_cast<const TFourGenerique*>(s.getReflecteurGenerique().get());
+            const auto* four =
+                dynamic_cast<const TFourGenerique*>(s.getReflecteurGenerique().get());
             if (four == nullptr)
                 throw ErreurLvx(kCasNonGere);
             TFormCaracFourGenerique fenetre(*four, this);

@@ -52,9 +52,8 @@ TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QD
     Frame_Valide1->BitBtnOK->setEnabled(false);
     disposition->addWidget(Frame_Valide1);
     connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
-        const QString f =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Sélectionner un catalogue"),
-                                         QString(), QStringLiteral("*.Lst"));
+        const QString f = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Sélectionner un catalogue"), QString(), QStringLiteral("*.Lst"));
         if (!f.isEmpty())
             ouvreCatalogue(f);
     });

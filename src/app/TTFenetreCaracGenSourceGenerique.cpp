@@ -34,7 +34,7 @@ QLabel* valeur(QWidget* parent) {
 } // namespace
 
 void TTFenetreCaracGenSourceGenerique::affichageCaracteristiquesGenerales(const TSource& source,
-                                                                         QWidget* owner) {
+                                                                          QWidget* owner) {
     TTFenetreCaracGenSourceGenerique fenetre(source, owner);
     fenetre.exec();
 }
@@ -63,7 +63,8 @@ TTFenetreCaracGenSourceGenerique::TTFenetreCaracGenSourceGenerique(const TSource
     disposition->addWidget(PanelReflecteur);
 
     if (const auto* lg = dynamic_cast<const TLampeGenerique*>(source.getEmetteurPrimaire().get())) {
-        LabelNomLampe->setText(libelle(TLampeGenerique::indiceTraductionLampe(lg->codeTovelLampe())));
+        LabelNomLampe->setText(
+            libelle(TLampeGenerique::indiceTraductionLampe(lg->codeTovelLampe())));
         LabelVitrage->setText(libelle(863 + static_cast<int>(lg->vitrageProtection())));
         LabelPuissance->setText(texteLocal(lg->puissanceElectriqueConsommee()));
     }

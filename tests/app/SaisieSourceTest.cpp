@@ -1,36 +1,35 @@
 // Choosing a source: the catalogue table model, the selection window (sorting, categories,
 // type-ahead) and the source window (families, pictures, position, simplified mode, layouts).
 #include "app/FamillesSource.hpp"
+#include "app/PlagesReflecteurs.hpp"
 #include "app/TEtatCourant.hpp"
-#include "app/TFenetreSelectionDansBase.hpp"
-#include "app/TForm_Saisie_Source.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
+#include "app/TFenetreSaisieReflecteur.hpp"
+#include "app/TFenetreSaisieSourceGenerique.hpp"
+#include "app/TFenetreSelectionDansBase.hpp"
+#include "app/TFenetreSelectionLampeGenerique.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFormCaracFourGenerique.hpp"
-#include "app/TTFenetreCaracGenSourceGenerique.hpp"
-#include "exposure/IRapportProjet.hpp"
-#include "exposure/TSurfaceReceptrice.hpp"
-#include "sources/RcDonneeRef.hpp"
-#include "sources/TReflecteursGeneriques.hpp"
-#include "app/TForm_Saisie_TypeSourcePerso.hpp"
-#include "app/TFenetreSaisieSourceGenerique.hpp"
-#include "app/TFenetreSelectionLampeGenerique.hpp"
-#include "sources/TFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
-#include "app/TFrame_Graph_temps.hpp"
-#include "geometry/TVecteur.hpp"
-#include "sources/TCatalogueSimplifie.hpp"
-#include "sources/TReflecteursGeneriques.hpp"
-#include "sources/TLampeGenerique.hpp"
-#include "app/PlagesReflecteurs.hpp"
-#include "app/TFenetreSaisieReflecteur.hpp"
+#include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
+#include "app/TFrame_Graph_temps.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TModeleCatalogue.hpp"
+#include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "exposure/IRapportProjet.hpp"
 #include "exposure/TProjet.hpp"
+#include "exposure/TSurfaceReceptrice.hpp"
+#include "geometry/TVecteur.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/RcDonneeRef.hpp"
+#include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TFourGenerique.hpp"
+#include "sources/TLampeGenerique.hpp"
+#include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -41,18 +40,17 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
-#include <QRadioButton>
-#include <QGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -121,8 +119,7 @@ double eclairementReference(const std::string& code, double debut, double fin) {
 }
 
 // Answers the next modal window of type F with `action`.
-template <class F, class A>
-void repondra(A action) {
+template <class F, class A> void repondra(A action) {
     QTimer::singleShot(0, [action] {
         auto* f = qobject_cast<F*>(QApplication::activeModalWidget());
         QVERIFY(f != nullptr);
@@ -179,8 +176,8 @@ private Q_SLOTS:
         for (const lvx::FamilleSource& f : lvx::famillesSource()) {
             const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
             lvx::TModeleCatalogue m(t, f.colonnes);
-            QAbstractItemModelTester testeur(&m,
-                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QAbstractItemModelTester testeur(
+                &m, QAbstractItemModelTester::FailureReportingMode::QtTest);
             lvx::TFiltreRecherche proxy;
             proxy.setSourceModel(&m);
             QAbstractItemModelTester testeurProxy(
@@ -232,11 +229,12 @@ private Q_SLOTS:
         d2.toutesPossibilites(false);
         const auto cats = t.extraireCategories();
         QVERIFY(cats.has_value());
-        QCOMPARE(d2.modele()->rowCount(),
-                 static_cast<int>(t.filtrerEnregistrements(
-                                       d2.ComboCategorie->currentData().toString().toStdString(),
-                                       d2.ComboSousCategorie->currentData().toString().toStdString())
-                                      .size()));
+        QCOMPARE(
+            d2.modele()->rowCount(),
+            static_cast<int>(t.filtrerEnregistrements(
+                                  d2.ComboCategorie->currentData().toString().toStdString(),
+                                  d2.ComboSousCategorie->currentData().toString().toStdString())
+                                 .size()));
         QVERIFY(d2.modele()->rowCount() < static_cast<int>(t.getEnregistrements().size()));
     }
 
@@ -275,6 +273,28 @@ private Q_SLOTS:
                                                 : QString::fromStdString("C" + code + ".jpg")));
             QVERIFY(d.windowTitle().contains(QString::fromStdString(s.getReferenceSource())));
         }
+    }
+
+    // Every record of every family has a picture that loads, and every family window its icon;
+    // so do the generic kinds and the user-catalogue window.
+    void imagesDuCatalogue() {
+        for (const lvx::FamilleSource& f : lvx::famillesSource()) {
+            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            for (const auto& e : t.getEnregistrements()) {
+                const QString image = lvx::TForm_Saisie_Source::nomImageSource(
+                    f.genre, t.extraireCodeTovel(e) + ".QZS");
+                QVERIFY2(!QImage(image).isNull(), qPrintable(image));
+            }
+            const QString icone =
+                QString::fromStdString((FRacine->chemin() / "Images" / f.icone).string());
+            QVERIFY2(!QImage(icone).isNull(), qPrintable(icone));
+        }
+        for (std::uint8_t g : {lvx::kGenreLampeEtReflecteurGeneriques, lvx::kGenreFourGenerique})
+            QVERIFY(!QImage(lvx::TForm_Saisie_Source::nomImageSource(g, {})).isNull());
+        for (const char* nom : {"lampe_plus_reflecteur.ico", "lamp_gen.Jpg"})
+            QVERIFY2(!QImage(QString::fromStdString((FRacine->chemin() / "Images" / nom).string()))
+                          .isNull(),
+                     nom);
     }
 
     // A row naming a missing type file, then an unreadable picture: a message, the working
@@ -383,7 +403,8 @@ private Q_SLOTS:
 
         bool vue = false;
         QTimer::singleShot(0, [&vue] {
-            auto* d = qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+            auto* d =
+                qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
             QVERIFY(d != nullptr);
             auto* spin = d->findChild<QSpinBox*>(QStringLiteral("SpinPuissance"));
             const std::string c = d->codeChoisi();
@@ -555,7 +576,8 @@ private Q_SLOTS:
         QVERIFY(f.AlertesDependants[0]->isHidden());
         Q_EMIT f.CurseursDependants[0]->sliderMoved(100);
         QVERIFY(!f.AlertesDependants[0]->isHidden());
-        QCOMPARE(f.AlertesDependants[0]->toolTip(), QStringLiteral("Valeur ramenée dans les limites du curseur"));
+        QCOMPARE(f.AlertesDependants[0]->toolTip(),
+                 QStringLiteral("Valeur ramenée dans les limites du curseur"));
         lvx::TFenetreSaisieReflecteur g(lvx::GenreReflecteur::Circulaire, {80, 60, 50, 70});
         QCOMPARE(g.valeurs(), (std::vector<int>{80, 60, 50, 70}));
         QCOMPARE(g.CurseurBrillance->toolTip(), QStringLiteral("70%"));
@@ -612,8 +634,12 @@ private Q_SLOTS:
                      qAbs(axe.getY() - attendu.getY()) < 1e-6 &&
                      qAbs(axe.getZ() - attendu.getZ()) < 1e-6,
                  qPrintable(QStringLiteral("%1 %2 %3 / %4 %5 %6")
-                                .arg(axe.getX()).arg(axe.getY()).arg(axe.getZ())
-                                .arg(attendu.getX()).arg(attendu.getY()).arg(attendu.getZ())));
+                                .arg(axe.getX())
+                                .arg(axe.getY())
+                                .arg(axe.getZ())
+                                .arg(attendu.getX())
+                                .arg(attendu.getY())
+                                .arg(attendu.getZ())));
     }
 
     // A user catalogue source: the list's last source chosen, genre 9 on OK; a damaged list
@@ -672,8 +698,8 @@ private Q_SLOTS:
         lvx::TSurfaceReceptrice oeil(m.coordPoint(1), axe);
         oeil.initConfigEclEtLuminance(true, true, axe, s, 600);
         oeil.evalueRisque(s, 600);
-        const double calcule = oeil.getEclairement().*lvx::TDomaine::kValeurs.at(
-                                                          static_cast<std::size_t>(domaine));
+        const double calcule =
+            oeil.getEclairement().*lvx::TDomaine::kValeurs.at(static_cast<std::size_t>(domaine));
         QVERIFY2(qAbs(calcule - attendu) <= 0.01 * attendu,
                  qPrintable(QStringLiteral("computed %1, from the type's spectrum %2")
                                 .arg(calcule)
@@ -683,22 +709,22 @@ private Q_SLOTS:
     // Bad input on the way to a source: a clear message naming the file, the working source
     // keeps what it had (or what the list fell back to), the room gets nothing.
     void mauvaiseEntreeSource_data() {
-        QTest::addColumn<QString>("liste");    // list file of the user catalogue
+        QTest::addColumn<QString>("liste");      // list file of the user catalogue
         QTest::addColumn<QStringList>("lignes"); // its lines (none: no file)
-        QTest::addColumn<int>("choix");         // source picked after opening, -1 none
-        QTest::addColumn<QString>("cite");      // what the message names
-        QTest::addColumn<QString>("fichier");   // the working source's type after OK or cancel
+        QTest::addColumn<int>("choix");          // source picked after opening, -1 none
+        QTest::addColumn<QString>("cite");       // what the message names
+        QTest::addColumn<QString>("fichier");    // the working source's type after OK or cancel
         QTest::newRow("missing list") << "Rien.Lst" << QStringList{} << -1 << "Rien.Lst"
                                       << "00000016.QZS";
         QTest::newRow("damaged list")
             << "Abime.Lst" << QStringList{"00000004 Lampe", "pas un nom de source"} << -1
-            << "Abime.Lst" << "00000016.QZS";
+            << "Abime.Lst"
+            << "00000016.QZS";
         QTest::newRow("list naming a missing type")
             << "Absente.Lst" << QStringList{"99999999 Absente"} << -1 << "99999999"
             << "00000016.QZS";
         QTest::newRow("row naming a missing type")
-            << "Melange.Lst" << QStringList{"99999999 Absente", "00000004 Lampe"} << 0
-            << "99999999"
+            << "Melange.Lst" << QStringList{"99999999 Absente", "00000004 Lampe"} << 0 << "99999999"
             << "00000004.QZS";
     }
     void mauvaiseEntreeSource() {
@@ -769,7 +795,11 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         QVERIFY(d.BtnCaracGenerales->isEnabled());
         QVERIFY(d.windowTitle().contains(QStringLiteral("250W  + ")));
+        int page = 0;
+        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
         repondra<lvx::TTFenetreCaracGenSourceGenerique>([code](auto& f) {
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QTest::keyClick(&f, Qt::Key_F1);
             QCOMPARE(f.windowTitle(), lvx::libelle(396));
             QCOMPARE(f.LabelNomLampe->text(),
                      lvx::libelle(lvx::TLampeGenerique::indiceTraductionLampe(code)));
@@ -777,11 +807,13 @@ private Q_SLOTS:
             QCOMPARE(f.LabelPuissance->text(), QStringLiteral("250"));
             QCOMPARE(f.LabelTypeReflecteur->text(), lvx::libelle(374));
             QCOMPARE(f.FLignesDescripteurs.size(), qsizetype(5));
-            QCOMPARE(f.FLignesDescripteurs[0], lvx::libelle(404) + QStringLiteral(" : ") +
-                                                   QLocale().toString(0.2, 'g', 6));
+            QCOMPARE(f.FLignesDescripteurs[0],
+                     lvx::libelle(404) + QStringLiteral(" : ") + QLocale().toString(0.2, 'g', 6));
             f.accept();
         });
         d.BtnCaracGenerales->click();
+        lvx::remplaceOuvreurAide({});
+        QCOMPARE(page, 28);
 
         lvx::FourSaisi four;
         four.forme = 1;
@@ -899,21 +931,21 @@ private Q_SLOTS:
             lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
             w.preparer();
             w.show();
-            QVERIFY(lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") +
-                                              suffixe));
+            QVERIFY(
+                lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") + suffixe));
         }
         {
             lvx::TFenetreSaisieFourGenerique four(lvx::FourSaisi{});
             four.show();
-            QVERIFY(lvx::test::capture(four, QStringLiteral("TFenetreSaisieFourGenerique") +
-                                              suffixe));
+            QVERIFY(
+                lvx::test::capture(four, QStringLiteral("TFenetreSaisieFourGenerique") + suffixe));
         }
         {
             lvx::TFenetreSaisieSourceGenerique gen(nullptr);
             gen.choisitReflecteur(lvx::GenreReflecteur::Parabolique, {200, 150, 100, 60, 50});
             gen.show();
-            QVERIFY(lvx::test::capture(gen, QStringLiteral("TFenetreSaisieSourceGenerique") +
-                                                suffixe));
+            QVERIFY(
+                lvx::test::capture(gen, QStringLiteral("TFenetreSaisieSourceGenerique") + suffixe));
         }
         {
             const lvx::FamilleSource& f1 = lvx::familleDeGenre(1);
@@ -925,8 +957,8 @@ private Q_SLOTS:
         {
             lvx::TFenetreSelectionLampeGenerique l(lvx::LampeChoisie{});
             l.show();
-            QVERIFY(lvx::test::capture(l, QStringLiteral("TFenetreSelectionLampeGenerique") +
-                                              suffixe));
+            QVERIFY(
+                lvx::test::capture(l, QStringLiteral("TFenetreSelectionLampeGenerique") + suffixe));
         }
         {
             lvx::TFenetreSaisieSourceGenerique gen(nullptr);
@@ -956,11 +988,11 @@ private Q_SLOTS:
         }
         {
             lvx::TForm_Saisie_TypeSourcePerso p;
-            QVERIFY(p.ouvreCatalogue(catalogue("Atelier.Lst", {"00000006 Tube de l'atelier",
-                                                               "00000004 Lampe de l'etabli"})));
+            QVERIFY(p.ouvreCatalogue(catalogue(
+                "Atelier.Lst", {"00000006 Tube de l'atelier", "00000004 Lampe de l'etabli"})));
             p.show();
-            QVERIFY(lvx::test::capture(p, QStringLiteral("TForm_Saisie_TypeSourcePerso") +
-                                              suffixe));
+            QVERIFY(
+                lvx::test::capture(p, QStringLiteral("TForm_Saisie_TypeSourcePerso") + suffixe));
         }
         {
             lvx::TForm_SaisieSpectre sp;
@@ -968,10 +1000,9 @@ private Q_SLOTS:
             sp.show();
             QVERIFY(lvx::test::capture(sp, QStringLiteral("TForm_SaisieSpectre") + suffixe));
         }
-        for (const auto& [g, nom] :
-             {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
-              std::pair{lvx::GenreReflecteur::Parabolique, "Parabolique"},
-              std::pair{lvx::GenreReflecteur::AGrille, "AGrille"}}) {
+        for (const auto& [g, nom] : {std::pair{lvx::GenreReflecteur::Circulaire, "Circulaire"},
+                                     std::pair{lvx::GenreReflecteur::Parabolique, "Parabolique"},
+                                     std::pair{lvx::GenreReflecteur::AGrille, "AGrille"}}) {
             lvx::TFenetreSaisieReflecteur r(g, {});
             r.show();
             QVERIFY(lvx::test::capture(r, QStringLiteral("TFenetreSaisieReflecteur") +
