@@ -2,11 +2,13 @@
 #include "app/TFenetreSaisieReflecteur.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,8 +43,7 @@ QSpinBox* spin(QWidget* parent, Plage p, int valeur) {
 } // namespace
 
 TFenetreSaisieReflecteur::TFenetreSaisieReflecteur(GenreReflecteur genre,
-                                                   const std::vector<int>& valeurs,
-                                                   QWidget* parent)
+                                                   const std::vector<int>& valeurs, QWidget* parent)
     : QDialog(parent), FDescription(descriptionReflecteur(genre)) {
     setObjectName(QStringLiteral("FenetreSaisieReflecteur"));
     const DescriptionReflecteur& d = FDescription;
@@ -54,12 +55,16 @@ TFenetreSaisieReflecteur::TFenetreSaisieReflecteur(GenreReflecteur genre,
     auto* disposition = new QHBoxLayout(this);
     Schema = new QLabel(this);
     QPixmap image;
-    const QString schema = QString::fromStdString(
-        resoudreChemin(repertoireRacine() + "Images\\" + d.schema).string());
+    const QString schema =
+        QString::fromStdString(resoudreChemin(repertoireRacine() + "Images\\" + d.schema).string());
+    // The scheme names the dimensions asked for: an installation without it is incomplete.
+    // A scheme that is there but cannot be read is left out and the entry stands on its own.
+    if (!QFileInfo::exists(schema))
+        throw ErreurFichier(schema.toStdString(), "file not found");
     if (image.load(schema))
         Schema->setPixmap(image.scaled(260, 260, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
-        Schema->hide(); // no scheme installed: the entry stands on its own
+        Schema->hide();
     disposition->addWidget(Schema);
     auto* droite = new QVBoxLayout;
     disposition->addLayout(droite, 1);
@@ -104,9 +109,8 @@ TFenetreSaisieReflecteur::TFenetreSaisieReflecteur(GenreReflecteur genre,
     CurseurBrillance->setRange(d.plageBrillance.min, d.plageBrillance.max);
     CurseurBrillance->setValue(d.plageBrillance.borne(valeur(1 + nd + nl, d.defautBrillance)));
     CurseurBrillance->setToolTip(QString::number(CurseurBrillance->value()) + QLatin1Char('%'));
-    connect(CurseurBrillance, &QSlider::valueChanged, this, [this](int v) {
-        CurseurBrillance->setToolTip(QString::number(v) + QLatin1Char('%'));
-    });
+    connect(CurseurBrillance, &QSlider::valueChanged, this,
+            [this](int v) { CurseurBrillance->setToolTip(QString::number(v) + QLatin1Char('%')); });
     brillance->addWidget(new QLabel(libelle(385), this));
     brillance->addWidget(CurseurBrillance, 1);
     brillance->addWidget(new QLabel(libelle(386), this));

@@ -24,7 +24,8 @@ class TFenetreSaisieReflecteur : public QDialog {
 
 public:
     // The window of that kind, showing `valeurs` (main, dependent and further lengths in mm,
-    // then the reflectance in percent) or the kind's defaults when it is empty.
+    // then the reflectance in percent) or the kind's defaults when it is empty. A missing
+    // scheme picture raises ErreurFichier naming it; one that cannot be read is left out.
     TFenetreSaisieReflecteur(GenreReflecteur genre, const std::vector<int>& valeurs,
                              QWidget* parent = nullptr);
 

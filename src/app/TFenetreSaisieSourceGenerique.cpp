@@ -89,9 +89,13 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
         r->addWidget(b);
         BoutonsReflecteur.push_back(b);
         connect(b, &QPushButton::clicked, this, [this, g] {
-            TFenetreSaisieReflecteur f(g, FGenre == g ? FValeurs : std::vector<int>{}, this);
-            if (f.exec() == QDialog::Accepted)
-                choisitReflecteur(g, f.valeurs());
+            try {
+                TFenetreSaisieReflecteur f(g, FGenre == g ? FValeurs : std::vector<int>{}, this);
+                if (f.exec() == QDialog::Accepted)
+                    choisitReflecteur(g, f.valeurs());
+            } catch (const std::exception& e) {
+                afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+            }
         });
     }
     MemoReflecteur = new QPlainTextEdit(reflecteur);

@@ -1,6 +1,8 @@
 // The catalogue selection dialog.
 #include "app/TFenetreSelectionDansBase.hpp"
 
+#include "common/Erreurs.hpp"
+
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -21,15 +23,21 @@
 
 namespace lvx {
 
-TFenetreSelectionDansBase::TFenetreSelectionDansBase(
-    const TFichierCatalogue& table, std::vector<std::int32_t> colonnes, std::vector<int> largeurs,
-    const QString& titre, const QString& icone, int page_aide, const std::string& code_courant,
-    QWidget* parent)
+TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& table,
+                                                     std::vector<std::int32_t> colonnes,
+                                                     std::vector<int> largeurs,
+                                                     const QString& titre, const QString& icone,
+                                                     int page_aide, const std::string& code_courant,
+                                                     QWidget* parent)
     : QDialog(parent), FBaseExploree(table) {
     setObjectName(QStringLiteral("FenetreSelectionDansBase"));
     setWindowTitle(titre);
-    if (QFileInfo::exists(icone))
+    // The family's icon belongs to the installation: a missing one is an incomplete install.
+    if (!icone.isEmpty()) {
+        if (!QFileInfo::exists(icone))
+            throw ErreurFichier(icone.toStdString(), "file not found");
         setWindowIcon(QIcon(icone));
+    }
     FModele = new TModeleCatalogue(table, colonnes, this);
     FFiltre = new TFiltreRecherche(this);
     FFiltre->setSourceModel(FModele);
@@ -79,8 +87,8 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(
     const int carac = Liste->fontMetrics().averageCharWidth();
     for (std::size_t i = 0; i < largeurs.size() && i < colonnes.size(); ++i) {
         const int c = static_cast<int>(i);
-        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c),
-                                          std::min(largeurs[i], 40) * carac + 16));
+        Liste->setColumnWidth(
+            c, std::min(Liste->columnWidth(c), std::min(largeurs[i], 40) * carac + 16));
     }
     disposition->addWidget(Liste, 1);
     Liste->installEventFilter(this);

@@ -27,8 +27,8 @@ class TFenetreSelectionDansBase : public QDialog {
 
 public:
     // The records of `table`, listed by `colonnes` (widths in characters), captioned `titre`;
-    // the record of `code_courant` is selected (else the first). `icone` is a full path (a
-    // missing icon leaves the window without one).
+    // the record of `code_courant` is selected (else the first). `icone` is a full path (empty:
+    // no icon); a missing icon file raises ErreurFichier naming it.
     TFenetreSelectionDansBase(const TFichierCatalogue& table, std::vector<std::int32_t> colonnes,
                               std::vector<int> largeurs, const QString& titre,
                               const QString& icone, int page_aide,

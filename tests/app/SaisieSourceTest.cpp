@@ -315,6 +315,37 @@ private Q_SLOTS:
         QVERIFY(d.ImageSource->isHidden());
     }
 
+    // An installation without a family's icon or a reflector's scheme: opening that window
+    // names the missing file and changes nothing; a scheme that cannot be read is left out.
+    void iconeOuSchemaManquant() {
+        lvx::test::BoitesEnregistrees boites;
+        const fs::path images = FRacine->chemin() / "Images";
+        fs::remove(images);
+        fs::copy(fs::path(lvx::test::racineInstallee()) / "Images", images);
+        fs::remove(images / "lamp_spe.ico");
+        fs::remove(images / "schema_reflecteur_parabolique.bmp");
+        std::ofstream(images / "schema_reflecteur_circulaire.bmp", std::ios::trunc) << "damaged";
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        d.SpdBtnGSpe->click();
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY2(boites.FMessages.last().contains(QStringLiteral("lamp_spe.ico")),
+                 qPrintable(boites.FMessages.last()));
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+        QVERIFY(d.SpdBtnGen->isChecked());
+
+        lvx::TFenetreSaisieSourceGenerique g(nullptr);
+        g.BoutonsReflecteur[1]->click();
+        QCOMPARE(boites.FMessages.size(), 2);
+        QVERIFY2(boites.FMessages.last().contains(QStringLiteral("schema_reflecteur_parabolique")),
+                 qPrintable(boites.FMessages.last()));
+        QCOMPARE(g.recupererCodeReflecteur(), std::string());
+        lvx::TFenetreSaisieReflecteur r(lvx::GenreReflecteur::Circulaire, {});
+        QVERIFY(r.Schema->isHidden());
+    }
+
     // The spectral characteristics open the spectrum window on the source's record, its save
     // button enabled only while a report is open; F1 there opens the guide at its page.
     void caracteristiquesSpectrales() {
