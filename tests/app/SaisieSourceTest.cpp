@@ -1,6 +1,7 @@
 // Choosing a source: the catalogue table model, the selection window (sorting, categories,
 // type-ahead) and the source window (families, pictures, position, simplified mode, layouts).
 #include "app/FamillesSource.hpp"
+#include "app/FenetresSaisie.hpp"
 #include "app/PlagesReflecteurs.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TFenetreSaisieFourGenerique.hpp"
@@ -11,14 +12,18 @@
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFormCaracFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_Local.hpp"
+#include "app/TForm_Saisie_Projet.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
+#include "app/TFrame_Graph_Axes.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TModeleCatalogue.hpp"
+#include "app/TSDIAppForm.hpp"
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
 #include "exposure/IRapportProjet.hpp"
 #include "exposure/TProjet.hpp"
@@ -38,6 +43,7 @@
 #include "support/MainTestFenetre.hpp"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -125,6 +131,26 @@ template <class F, class A> void repondra(A action) {
         QVERIFY(f != nullptr);
         action(*f);
     });
+}
+
+// Runs `action` on the next window of type D once it is shown modally (other modal windows,
+// such as the computation's progress, may come first).
+template <class D, class A> void auProchain(A action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(5);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(*d);
+        }
+    });
+    minuterie->start();
+}
+
+void quitte(QLineEdit* champ, const QString& texte) {
+    champ->setText(texte);
+    Q_EMIT champ->editingFinished();
 }
 
 } // namespace
@@ -934,6 +960,99 @@ private Q_SLOTS:
         w.choisitSource(0);
         QVERIFY(w.ImageSource->isHidden());
         QVERIFY(w.Frame_Valide1->BitBtnOK->isEnabled());
+    }
+
+    // Through the main window with its real windows: a 3 × 2 layout adds six sources row by
+    // row; the measurement configuration of an empty room places its source and its route point,
+    // and the assessment there gives the irradiance the type was measured with.
+    void parcoursFenetrePrincipale() {
+        const fs::path projets = FRacine->chemin() / "Projets";
+        fs::remove(projets);
+        fs::create_directory(projets);
+        QStringList erreurs;
+        auto ouvre = [&erreurs](lvx::TSDIAppForm& fenetre, bool* resultat_vu) {
+            fenetre.appliquerTextes();
+            fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+            fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
+            lvx::installeFenetresSaisie(fenetre);
+            fenetre.fenetres().resultatPosteMobile = [resultat_vu](QWidget*, TEtatCourant&,
+                                                                   const QString&, const QString&) {
+                *resultat_vu = true;
+            };
+            fenetre.TesteActivationBouton();
+            fenetre.show();
+            auProchain<lvx::TForm_Saisie_Projet>(
+                [](lvx::TForm_Saisie_Projet& d) { d.Frame_Valide1->BitBtnOK->click(); });
+            fenetre.action(lvx::Commande::FileNew1)->trigger();
+            QVERIFY(fenetre.projetCourant() != nullptr);
+        };
+        bool resultat = false;
+        {
+            lvx::TSDIAppForm fenetre;
+            ouvre(fenetre, &resultat);
+            auProchain<lvx::TForm_Saisie_Local>([](lvx::TForm_Saisie_Local& d) {
+                quitte(d.Frame_Graph_Axes1->Edit[0], QStringLiteral("10"));
+                quitte(d.Frame_Graph_Axes1->Edit[1], QStringLiteral("6"));
+                quitte(d.Frame_Graph_Axes1->Edit[2], QStringLiteral("4"));
+                d.Frame_Valide1->BitBtnOK->click();
+            });
+            fenetre.action(lvx::Commande::Act_Local_Modifier)->trigger();
+            auProchain<lvx::TForm_Saisie_Source>([](lvx::TForm_Saisie_Source& d) {
+                d.choisitSourceDeBase(2, "00000004", "Iodures");
+                d.Frame_Graph_Coordonnee1->initDonnees(TPoint3DLvx(1, 1, 3), 2);
+                d.BtnMultisource->setChecked(true);
+                auto* m = d.Frame_Saisie_multisources1;
+                m->EditNx->setValue(3);
+                m->EditNy->setValue(2);
+                quitte(m->EditdeltaX, QStringLiteral("3"));
+                quitte(m->EditDeltaY, QStringLiteral("2"));
+                d.Frame_Valide1->BitBtnOK->click();
+            });
+            QAction* ajoute = fenetre.action(lvx::Commande::Act_Source_Ajouter);
+            QVERIFY(ajoute->isEnabled());
+            ajoute->trigger();
+            QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+            const lvx::TProjet& p = *fenetre.projetCourant();
+            QCOMPARE(p.getNbSource(), 6);
+            const double attendus[6][2] = {{1, 1}, {4, 1}, {7, 1}, {1, 3}, {4, 3}, {7, 3}};
+            for (int k = 1; k <= 6; ++k) {
+                const TPoint3DLvx c = p.getListeSource(k).getCentreSourceDansRepereGeneral();
+                QCOMPARE(c.getX(), attendus[k - 1][0]);
+                QCOMPARE(c.getY(), attendus[k - 1][1]);
+                QCOMPARE(c.getZ(), 3.0);
+            }
+        }
+        {
+            const QString liste = catalogue("Four.Lst", {"00000016 Four mesure"});
+            lvx::TSDIAppForm fenetre;
+            ouvre(fenetre, &resultat);
+            auProchain<lvx::TForm_Saisie_SourceConfigMesure>(
+                [liste](lvx::TForm_Saisie_SourceConfigMesure& d) {
+                    QVERIFY(d.ouvreCatalogue(liste));
+                    d.Frame_Graph_temps1->init_Temps(600);
+                    d.Frame_Valide1->BitBtnOK->click();
+                });
+            QAction* mesure = fenetre.action(lvx::Commande::Act_ConfigMesure_Ajouter);
+            QVERIFY(mesure->isEnabled());
+            mesure->trigger();
+            QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(QLatin1Char('\n'))));
+            const lvx::TProjet& p = *fenetre.projetCourant();
+            QCOMPARE(p.getNbSource(), 1);
+            QCOMPARE(p.getNbPWMobil(), 1);
+            QVERIFY(p.getCalculEffectue());
+            QVERIFY(resultat);
+            // The assessment's own receiving surface at the route point.
+            const lvx::TDomaine& e =
+                p.getListePosteMobile(1).getMaille(1).getSurfRecept().getEclairement();
+            for (const auto& [calcule, debut] : {std::pair{e.FIrPeau, 380.0}, {e.FIr, 780.0}}) {
+                const double attendu = eclairementReference("00000016", debut, 3000);
+                QVERIFY2(qAbs(calcule - attendu) <= 0.01 * attendu,
+                         qPrintable(QStringLiteral("%1 nm: computed %2, from the spectrum %3")
+                                        .arg(debut)
+                                        .arg(calcule)
+                                        .arg(attendu)));
+            }
+        }
     }
 
     void captures_data() {
