@@ -1080,6 +1080,7 @@ private Q_SLOTS:
         {
             lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
             w.preparer();
+            QVERIFY(w.ouvreCatalogue(catalogue("Mesures.Lst", {"00000016 Four de la fonderie"})));
             w.show();
             QVERIFY(
                 lvx::test::capture(w, QStringLiteral("TForm_Saisie_SourceConfigMesure") + suffixe));
@@ -1120,6 +1121,15 @@ private Q_SLOTS:
             gen.appliqueA(*FEtat->sourceCourante);
             lvx::TTFenetreCaracGenSourceGenerique c(*FEtat->sourceCourante);
             c.show();
+            // The source window modifying that source: its caption names the lamp and reflector.
+            FEtat->modeCourant = TypeMode::Modif;
+            FEtat->numeroCourant = 1;
+            lvx::TForm_Saisie_Source m(*FEtat);
+            m.preparer(lvx::TSaisieSource{});
+            m.show();
+            QVERIFY(
+                lvx::test::capture(m, QStringLiteral("TForm_Saisie_Source_generique") + suffixe));
+            FEtat->modeCourant = TypeMode::Ajout;
             QVERIFY(lvx::test::capture(c, QStringLiteral("TTFenetreCaracGenSourceGenerique") +
                                               suffixe));
         }
