@@ -997,6 +997,24 @@ private Q_SLOTS:
                 d.Frame_Valide1->BitBtnOK->click();
             });
             fenetre.action(lvx::Commande::Act_Local_Modifier)->trigger();
+            // A damaged user catalogue, then the source window cancelled: nothing is added.
+            {
+                lvx::test::BoitesEnregistrees boites;
+                const QString abime = catalogue("Abime.Lst", {"pas un nom de source"});
+                auProchain<lvx::TForm_Saisie_Source>([abime](lvx::TForm_Saisie_Source& d) {
+                    auProchain<lvx::TForm_Saisie_TypeSourcePerso>(
+                        [abime](lvx::TForm_Saisie_TypeSourcePerso& f) {
+                            QVERIFY(!f.ouvreCatalogue(abime));
+                            f.Frame_Valide1->BitBtnAnnuler->click();
+                        });
+                    d.SpdBtnKelvane->click();
+                    d.Frame_Valide1->BitBtnAnnuler->click();
+                });
+                fenetre.action(lvx::Commande::Act_Source_Ajouter)->trigger();
+                QCOMPARE(boites.FMessages.size(), 1);
+                QVERIFY(boites.FMessages.first().contains(QStringLiteral("Abime.Lst")));
+                QCOMPARE(fenetre.projetCourant()->getNbSource(), 0);
+            }
             auProchain<lvx::TForm_Saisie_Source>([](lvx::TForm_Saisie_Source& d) {
                 d.choisitSourceDeBase(2, "00000004", "Iodures");
                 d.Frame_Graph_Coordonnee1->initDonnees(TPoint3DLvx(1, 1, 3), 2);
