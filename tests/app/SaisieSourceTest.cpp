@@ -816,17 +816,30 @@ private Q_SLOTS:
         // The family pushed down is the source's own.
         QVERIFY(d.boutonFamille(FEtat->sourceCourante->getNumGenreSource())->isChecked());
         QCOMPARE(FProjet->getNbSource(), sources);
+    }
 
-        // A built-in row naming a missing type: its file named, the source unchanged.
-        const std::string avant = FEtat->sourceCourante->getNomFichSource();
-        try {
-            d.choisitSourceDeBase(1, "99999998", "Absente");
-            QFAIL("a missing type was taken");
-        } catch (const std::exception& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("Source32\\99999998.")),
-                     e.what());
-        }
-        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), avant);
+    // A row of a built-in table naming a type that is not installed: choosing it names the
+    // file, the working source and its family stay.
+    void ligneDeTableSansType() {
+        const fs::path listes = FRacine->chemin() / "ListeSources";
+        fs::remove(listes);
+        fs::copy(fs::path(lvx::test::racineInstallee()) / "ListeSources", listes);
+        std::ofstream(listes / "LAMPSPEC.txt", std::ios::app | std::ios::binary)
+            << "9#99999998#Absente#1 W#1#254#1000#1#1#1#1#1#Quartz\r\n";
+        lvx::initialiserCataloguesSysteme(FRacine->chemin().string() + "/");
+        lvx::test::BoitesEnregistrees boites;
+        FEtat->modeCourant = TypeMode::Ajout;
+        lvx::TForm_Saisie_Source d(*FEtat);
+        d.preparer(lvx::TSaisieSource{});
+        d.choisitSourceDeBase(2, "00000004", "Iodures");
+        choisiraDansLaSelection("99999998");
+        d.SpdBtnGSpe->click();
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY2(boites.FMessages.first().contains(QStringLiteral("Source32\\99999998.")),
+                 qPrintable(boites.FMessages.first()));
+        QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
+        QVERIFY(d.SpdBtnGen->isChecked());
+        QVERIFY(!d.ImageSource->isHidden());
     }
 
     // The general characteristics of the two generic kinds open their own windows, filled from
