@@ -8,6 +8,7 @@
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TDomaine.hpp"
 #include "sources/TAngleAdmission.hpp"
+#include "sources/TSource.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,6 @@
 namespace lvx {
 
 class TMemoGeometrie;
-class TSource;
 
 // Per-source records, indexed by source number: entry 0 unused.
 using TabRcDomaine = std::vector<RcDomaine>;
@@ -57,9 +57,9 @@ public:
     // Zeroes the summed and largest irradiances, the radiance and the indices, and empties their
     // source lists: a list names only sources of the evaluation that follows.
     void toutaZero();
-    // Expresses the surface's centre and direction in the frame of a source (the source keeps
-    // its centre relative to the surface, which its own computations then use).
-    void dansRepereSource(TSource& source_consideree);
+    // Expresses the surface's centre and direction in the frame of a source (the source is
+    // only read).
+    void dansRepereSource(const TSource& source_consideree);
 
     // Evaluates the prepared list (the same list as the preparation): per source irradiance and
     // indices; irradiance-type indices add up, radiance-type indices are those of the radiance
@@ -88,6 +88,8 @@ public:
     TAngleAdmission& getAngleAdmission() { return FAngleAdmission; }
 
 private:
+    // The factors of source number i for this observer, into the records of entry i.
+    void evalueFacteurs(const TSource& s, std::size_t i);
     void evalueSource(TSource& s, std::int32_t i);
     // Names, per radiance domain, the source(s) of largest radiance within the cones.
     void noteSourcesDominantesLuminance(std::size_t nb);
@@ -108,7 +110,8 @@ private:
     bool FCalculerEclairement = false;
     bool FCalculerLuminance = false;
     TPoint3DLvx FCentreSurf;
-    TPoint3DLvx FOrigVecVise;
+    // The observer in the frame of the source last prepared.
+    TObservateurDansSource FObservateurSource;
     // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
     TabSource FUneSource;
     std::shared_ptr<TMemoGeometrie> FMemo;

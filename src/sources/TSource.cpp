@@ -129,7 +129,6 @@ void TSource::init(const TSource& source_copiee) {
     FRx = source_copiee.FRx;
     FRy = source_copiee.FRy;
     FRz = source_copiee.FRz;
-    FCentreRepereSource = source_copiee.FCentreRepereSource;
     FNumCourbe = source_copiee.FNumCourbe;
     FReflecteurGenerique = source_copiee.FReflecteurGenerique;
     FEmetteurPrimaire = source_copiee.FEmetteurPrimaire;
@@ -316,19 +315,26 @@ bool TSource::estPonctuelle() const {
 
 // --- Geometry ---------------------------------------------------------------------------------
 
-TPoint3DLvx TSource::Centre_SourceDansRepereSource(const TPoint3DLvx& origine_repere) {
-    FCentre.dansRepereSource(RepereGeneralVersSource, origine_repere, FCentreRepereSource);
-    FTypeDeSource->deplaceCentreSource(FCentreRepereSource);
-    return FCentreRepereSource;
+TObservateurDansSource TSource::observateurDansRepereSource(const TPoint3DLvx& point) const {
+    const TPoint3DLvx origine;
+    TPoint3DLvx observateur;
+    TPoint3DLvx centre;
+    point.dansRepereSource(RepereGeneralVersSource, origine, observateur);
+    FCentre.dansRepereSource(RepereGeneralVersSource, origine, centre);
+    // The frame's origin at the observer's foot on the source plane: the observer on the axis.
+    const TPoint3DLvx pied(observateur.getX(), observateur.getY(), centre.getZ());
+    TObservateurDansSource r;
+    FCentre.dansRepereSource(RepereGeneralVersSource, pied, r.centreSource);
+    point.dansRepereSource(RepereGeneralVersSource, pied, r.origineVisee);
+    return r;
 }
 
-void TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
+TFacteursObservateur TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
-    const TPoint3DLvx& origine_vision, TAngleAdmission& angle_admission_par_domaine,
-    DomainesSource& facteur_config, DomainesSource& surf_admission) {
-    FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
-        calculer_eclairement, calculer_luminance, axe_vision, origine_vision,
-        angle_admission_par_domaine, facteur_config, surf_admission);
+    const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine) const {
+    return FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
+        calculer_eclairement, calculer_luminance, axe_vision, observateur.origineVisee,
+        observateur.centreSource, angle_admission_par_domaine);
 }
 
 void TSource::directionObservateur(const TPoint3DLvx& P, double& c, double& n) const {
@@ -479,7 +485,6 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
     FRz = f.lireReel();
     f.passerLigne();
     rafraichitRotations();
-    FCentreRepereSource = FCentre;
 
     if (genre == kGenreLampeEtReflecteurGeneriques || genre == kGenreFourGenerique) {
         FReferenceSource = TMessageLvx::recupererMessage(

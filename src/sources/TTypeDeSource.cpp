@@ -252,10 +252,10 @@ void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
     FSpectre->initRefVLE(referentiel_VLE);
 }
 
-void TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
+TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
-    const TPoint3DLvx& origine_visee, TAngleAdmission& angle_admission_par_domaine,
-    DomainesSource& fact_config_maj, DomainesSource& surf_admission_maj) {
+    const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
+    TAngleAdmission& angle_admission_par_domaine) const {
     const double h = origine_visee.getZ();
     const double ax = axe_visee.getX();
     const double ay = axe_visee.getY();
@@ -271,20 +271,22 @@ void TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
         }
     }
     const RcObservateur observateur{h, ax, ay, az};
-    if (vue && calculer_eclairement) {
-        FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(FListeSurf, observateur,
-                                                                     angle_admission_par_domaine);
-        fact_config_maj = FFacteurConfig.facteurConfigSurConfigRef();
-    } else {
-        fact_config_maj = TFacteurConfig::facteurConfigNul();
-    }
-    if (vue && calculer_luminance) {
-        FFacteurConfig.calculeSurfaceDansAngleAdmissParDomaine(
-            FListeSurf, observateur, angle_admission_par_domaine, FCentreSource->getCentre());
-        surf_admission_maj = FFacteurConfig.surfDansAngleAdmissionSurFacteurLumReference();
-    } else {
-        surf_admission_maj = TFacteurConfig::surfDansAngleAdmissionNul();
-    }
+    // The surfaces and the centre surface stand at the same place for this observer.
+    const TPoint3DLvx centre(centre_source.getX(), centre_source.getY(), 0);
+    TFacteursObservateur r;
+    if (vue && calculer_eclairement)
+        r.facteurConfig = FFacteurConfig.facteurConfigSurConfigRef(
+            FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(
+                FListeSurf, observateur, centre, angle_admission_par_domaine));
+    else
+        r.facteurConfig = TFacteurConfig::facteurConfigNul();
+    if (vue && calculer_luminance)
+        r.surfAdmission = FFacteurConfig.surfDansAngleAdmissionSurFacteurLumReference(
+            FFacteurConfig.calculeSurfaceDansAngleAdmissParDomaine(
+                FListeSurf, observateur, angle_admission_par_domaine, centre));
+    else
+        r.surfAdmission = TFacteurConfig::surfDansAngleAdmissionNul();
+    return r;
 }
 
 std::string TTypeDeSource::getNomCourbe() const {
@@ -319,12 +321,6 @@ void TTypeDeSource::noteFormes() {
     const auto* cercle = dynamic_cast<const TSurfCercle*>(FListeSurf[1].get());
     if (cercle != nullptr && cercle->getCercle().angleI > 6.28)
         FDiametreCirculaire = 2 * cercle->getCercle().rayon;
-}
-
-void TTypeDeSource::deplaceCentreSource(const TPoint3DLvx& nouveau_centre) {
-    FCentreSource->deplace(nouveau_centre.getX(), nouveau_centre.getY());
-    for (auto& s : FListeSurf)
-        s->deplace(nouveau_centre.getX(), nouveau_centre.getY());
 }
 
 void TTypeDeSource::ajouteFiltreSource(const TFiltre& filtre_ajoute) {

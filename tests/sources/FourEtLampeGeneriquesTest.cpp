@@ -234,13 +234,12 @@ TEST_F(RacineInstallee, BlackDiscOnItsAxisGivesPiLRSquaredOverRSquaredPlusHSquar
     const double Lir = integralePlanck(780, 3000, T);
     TAngleAdmission angle;
     angle.initAvecTotaliteDeLaSource();
-    type.deplaceCentreSource(TPoint3DLvx(0, 0, 0));
     for (const double h : {0.5, 1.0, 2.0, 7.5}) {
         SCOPED_TRACE(h);
-        DomainesSource ecl;
-        DomainesSource lum;
-        type.FacteurConfigEtSurfDansAngAdmissionSurReference(true, false, TVecteur(0, 0, -1),
-                                                             TPoint3DLvx(0, 0, h), angle, ecl, lum);
+        const DomainesSource ecl = type.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                                           true, false, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, h),
+                                           TPoint3DLvx(0, 0, 0), angle)
+                                       .facteurConfig;
         const double F = kPi * R * R / (R * R + h * h);
         EXPECT_NEAR(type.eclairement().FIrPeau * ecl.IrPeau / (F * LirPeau), 1.0, 5e-3);
         EXPECT_NEAR(type.eclairement().FIr * ecl.Ir / (F * Lir), 1.0, 5e-3);
