@@ -3,7 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "exposure/TCopiesSources.hpp"
+#include "exposure/TSourcesVues.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "geometry/TMatrice.hpp"
 #include "hazard/TIntDomaine.hpp"
@@ -69,13 +69,10 @@ void TPosteWMobil::valeurCalculeeAzero() {
 
 template <typename F>
 bool TPosteWMobil::chaquePointEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
-    TCopiesSources copies(L, FFiltre.get());
+    const TSourcesVues vues(L, FFiltre.get());
     return executeParLots(
         FTbMaille.size() - 1, avancement, false,
-        [&](std::size_t k, std::size_t) {
-            const auto emprunt = copies.emprunte();
-            f(k + 1, emprunt.sources());
-        },
+        [&](std::size_t k, std::size_t) { f(k + 1, vues.sources()); },
         [](std::size_t, std::size_t) {});
 }
 
@@ -88,7 +85,7 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     valeurCalculeeAzero();
     const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
     FContributionSource.init(nb_sources);
-    TCopiesSources copies(L, FFiltre.get());
+    const TSourcesVues vues(L, FFiltre.get());
     const std::size_t n = FTbMaille.size() - 1;
     // Each point with its own duration and its own contribution table, the tables added in the
     // route's order.
@@ -96,9 +93,8 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     const bool fini = executeParLots(
         n, avancement, true,
         [&](std::size_t k, std::size_t q) {
-            const auto emprunt = copies.emprunte();
             parts[q].toutAZero();
-            FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
+            FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], vues.sources(),
                                                      FTbt[k + 1]);
         },
         [&](std::size_t k, std::size_t q) {
@@ -128,16 +124,16 @@ bool TPosteWMobil::cumuleParcours() {
 }
 
 bool TPosteWMobil::risqueDansDirectionAxeVision(const TabSource& L) {
-    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
-        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& sources) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], sources,
                                                                      FTbt[k]);
     });
     return cumuleParcours();
 }
 
 bool TPosteWMobil::risqueDansDirectionRisqueMax(const TabSource& L) {
-    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
-        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FTbt[k]);
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& sources) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(sources, FTbt[k]);
     });
     return cumuleParcours();
 }
@@ -157,8 +153,8 @@ bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
 bool TPosteWMobil::calculePoste(bool calc_peau, const TabSource& L, TAvancement* avancement) {
     if (!rechDirectionRisqueMax(calc_peau, L, avancement))
         return false;
-    if (!chaquePointEnParallele(L, avancement, [&](std::size_t k, const TabSource& copies) {
-            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+    if (!chaquePointEnParallele(L, avancement, [&](std::size_t k, const TabSource& sources) {
+            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], sources,
                                                                          FTbt[k]);
         }))
         return false;

@@ -30,7 +30,7 @@ public:
     // Searches the directions of maximum risk at every point with its own duration, each point a
     // job run on every thread; the indices of the workstation become the per-domain maxima over
     // the points in those directions, taken in the route's order. The sources given are only
-    // read (the eye protection is worn by copies of them).
+    // read (an eye protection is worn by one set of copies that every point reads).
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
     void activeMemoGeometrie(std::size_t budget) override;
     // The same, counting each point done on `avancement` and stopping at a cancel request
@@ -98,8 +98,8 @@ private:
     void origineAuPremierPoint();
     // Cumulates every point's FIPlan into the route indices; flags; answer.
     bool cumuleParcours();
-    // f(point k, sources) for every point, each point a job with its own copies of the sources
-    // wearing the workstation's eye protection; false when cancelled.
+    // f(point k, sources) for every point, each point a job; the sources as the worker sees
+    // them (wearing the workstation's eye protection), read by every job; false when cancelled.
     template <typename F>
     bool chaquePointEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
 

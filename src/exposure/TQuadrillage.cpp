@@ -4,7 +4,6 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
-#include "exposure/TCopiesSources.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
@@ -137,13 +136,10 @@ void TQuadrillage::valeurCalculeeAzero() {
 
 template <typename F>
 bool TQuadrillage::chaqueMailleEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
-    TCopiesSources copies(L);
+    // The cells only read the sources: every job reads the room's own.
     return executeParLots(
         nombreMailles(), avancement, false,
-        [&](std::size_t k, std::size_t) {
-            const auto emprunt = copies.emprunte();
-            f(mailleNumero(k), emprunt.sources());
-        },
+        [&](std::size_t k, std::size_t) { f(mailleNumero(k), L); },
         [](std::size_t, std::size_t) {});
 }
 
@@ -157,16 +153,13 @@ bool TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     FDirectionRisqueMax.init(0, 0, 0);
     const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
     FContributionSource.init(nb_sources);
-    TCopiesSources copies(L);
     // Each cell counts its dominant sources in a table of its own, added in the cells' order.
     std::vector<TContribSource> parts(placesParLot(nombreMailles()), TContribSource(nb_sources));
     const bool fini = executeParLots(
         nombreMailles(), avancement, true,
         [&](std::size_t k, std::size_t q) {
-            const auto emprunt = copies.emprunte();
             parts[q].toutAZero();
-            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
-                                                   FDureeExpoJournaliere);
+            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], L, FDureeExpoJournaliere);
         },
         [&](std::size_t k, std::size_t q) {
             const TSvMaille& m = mailleNumero(k);
@@ -190,24 +183,25 @@ bool TQuadrillage::maxiSurMailles() {
 }
 
 bool TQuadrillage::risqueDansDirectionAxeVision(const TabSource& L) {
-    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, sources,
+                                                         FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
 bool TQuadrillage::risqueDansDirectionRisqueMax(const TabSource& L) {
-    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(sources, FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
 bool TQuadrillage::risqueDansDirectionUneSource(TSource& s) {
     const TabSource une{nullptr, &s};
-    chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& copie) {
-        m.initConfigEclEtLuminance(*copie[1], FDureeExpoJournaliere);
-        m.calculIndiceDansPlanUneSource(*copie[1], FDureeExpoJournaliere);
+    chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminance(*sources[1], FDureeExpoJournaliere);
+        m.calculIndiceDansPlanUneSource(*sources[1], FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
@@ -216,8 +210,9 @@ bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement
     if (!rechDirectionRisqueMax(calc_peau, L, avancement))
         return false;
     InitAxeVisdansDirectionRisqueMax();
-    return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
+    return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, sources,
+                                                         FDureeExpoJournaliere);
     });
 }
 

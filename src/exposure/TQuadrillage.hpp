@@ -91,8 +91,8 @@ private:
         const auto nx = static_cast<std::size_t>(FNx);
         return *FTbMaille[k / nx + 1][k % nx + 1];
     }
-    // f(cell, sources) for every cell, each cell a job with its own copies of the sources;
-    // false when cancelled.
+    // f(cell, sources) for every cell, each cell a job reading the same sources; false when
+    // cancelled.
     template <typename F>
     bool chaqueMailleEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
     // Applies f to every cell, row by row.
