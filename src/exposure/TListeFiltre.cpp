@@ -64,7 +64,8 @@ TabSource listeDe(const std::vector<std::unique_ptr<TSource>>& sources) {
 // The eye-protection filter on every source for the lifetime of the guard.
 class GardeProtectionOeil {
 public:
-    GardeProtectionOeil(const TabSource& sources, const TFiltre& filtre) : FSources(sources) {
+    GardeProtectionOeil(const std::vector<std::unique_ptr<TSource>>& sources, const TFiltre& filtre)
+        : FSources(sources) {
         for (std::size_t i = 1; i < FSources.size(); ++i)
             FSources[i]->ajouteFiltreProtectOeil(filtre);
     }
@@ -76,7 +77,7 @@ public:
     GardeProtectionOeil& operator=(const GardeProtectionOeil&) = delete;
 
 private:
-    const TabSource& FSources;
+    const std::vector<std::unique_ptr<TSource>>& FSources;
 };
 
 // Values of geometry a grid keeps during a filter selection: about 200 bytes each.
@@ -408,7 +409,7 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
         return false;
 
     {
-        GardeProtectionOeil garde(L, *FListes[1].filtres.front());
+        GardeProtectionOeil garde(C, *FListes[1].filtres.front());
         W->risqueDansDirectionRisqueMax(L);
     }
     W->intDomainedeRisque(drapeaux);
@@ -420,7 +421,7 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
     const std::vector<Filtre> depart = FListes[1].filtres;
     for (const Filtre& f : depart) {
         {
-            GardeProtectionOeil garde(L, *f);
+            GardeProtectionOeil garde(C, *f);
             W->rechDirectionRisqueMax(false, L);
         }
         W->intDomainedeRisqueMax(drapeaux);

@@ -97,9 +97,8 @@ bool TPosteWFixe::risqueDansDirectionRisqueMax(const TabSource& L) {
 }
 
 bool TPosteWFixe::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
-    const TabSource une{nullptr, &s};
     {
-        const GardeFiltreOeil filtre(*this, une);
+        const GardeFiltreOeil filtre(*this, s);
         FMaille.initConfigEclEtLuminance(s, FDureeExpoJournaliere);
         FMaille.calculIndiceDansPlanUneSourceOeilSeulement(s, FDureeExpoJournaliere);
     }

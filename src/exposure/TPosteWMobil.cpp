@@ -139,9 +139,8 @@ bool TPosteWMobil::risqueDansDirectionRisqueMax(const TabSource& L) {
 }
 
 bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
-    const TabSource une{nullptr, &s};
     {
-        const GardeFiltreOeil filtre(*this, une);
+        const GardeFiltreOeil filtre(*this, s);
         for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
             FTbMaille[k]->initConfigEclEtLuminance(s, FTbt[k]);
             FTbMaille[k]->calculIndiceDansPlanUneSourceOeilSeulement(s, FTbt[k]);

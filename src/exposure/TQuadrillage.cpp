@@ -197,7 +197,7 @@ bool TQuadrillage::risqueDansDirectionRisqueMax(const TabSource& L) {
     return maxiSurMailles();
 }
 
-bool TQuadrillage::risqueDansDirectionUneSource(TSource& s) {
+bool TQuadrillage::risqueDansDirectionUneSource(const TSource& s) {
     const TabSource une{nullptr, &s};
     chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& sources) {
         m.initConfigEclEtLuminance(*sources[1], FDureeExpoJournaliere);

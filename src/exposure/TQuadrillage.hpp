@@ -45,7 +45,7 @@ public:
     // Every cell in the grid's line of sight; the grid's indices become the maxima over cells.
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
     // Every cell facing that source alone, all domains.
-    bool risqueDansDirectionUneSource(TSource& source_etudiee) override;
+    bool risqueDansDirectionUneSource(const TSource& source_etudiee) override;
     bool risqueDansDirectionRisqueMax(const TabSource& sources_etudiees) override;
     // The centre of the first cell of largest overall index in the last evaluation and the
     // grid's duration; when no cell has an index above 0, the grid's origin.

@@ -156,7 +156,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
 
 void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
                                                   bool calculer_luminance,
-                                                  const TVecteur& axe_visee, TSource& source,
+                                                  const TVecteur& axe_visee, const TSource& source,
                                                   double duree) {
     FUneSource[1] = &source;
     initConfigEclEtLuminance(calculer_eclairement, calculer_luminance, axe_visee, FUneSource,
@@ -164,7 +164,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FConfigEclEstInitialise = true;
 }
 
-void TSurfaceReceptrice::evalueSource(TSource& s, std::int32_t i) {
+void TSurfaceReceptrice::evalueSource(const TSource& s, std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     fixeNumSource(FIndiceEnCours, i);
     if (FCalculerEclairement) {
@@ -218,7 +218,7 @@ void TSurfaceReceptrice::noteSourcesDominantesLuminance(std::size_t nb) {
 void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
     const std::size_t n = sources.size();
     for (std::size_t i = 1; i < n; ++i) {
-        TSource& s = *sources[i];
+        const TSource& s = *sources[i];
         FEclEnCours.toutaZero();
         TypeRefVLE referentiel = s.getRefVLE();
         const double alpha = s.Alpha(FCentreSurf);
@@ -239,7 +239,7 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
     }
 }
 
-void TSurfaceReceptrice::evalueRisque(TSource& source, double duree) {
+void TSurfaceReceptrice::evalueRisque(const TSource& source, double duree) {
     FUneSource[1] = &source;
     evalueRisque(FUneSource, duree);
 }

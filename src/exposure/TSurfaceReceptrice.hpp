@@ -20,8 +20,9 @@ class TMemoGeometrie;
 
 // Per-source records, indexed by source number: entry 0 unused.
 using TabRcDomaine = std::vector<RcDomaine>;
-// A borrowed list of placed sources: entry 0 is empty (nullptr), the sources are 1 .. size-1.
-using TabSource = std::vector<TSource*>;
+// A borrowed list of placed sources, only read by the computations: entry 0 is empty (nullptr),
+// the sources are 1 .. size-1.
+using TabSource = std::vector<const TSource*>;
 
 class TSurfaceReceptrice : public TVecteur {
 public:
@@ -43,7 +44,7 @@ public:
                                   double duree_exposition);
     // The same for one source, which becomes source 1; sets getConfigEclInitialise.
     void initConfigEclEtLuminance(bool calculer_eclairement, bool calculer_luminance,
-                                  const TVecteur& axe_visee, TSource& source_consideree,
+                                  const TVecteur& axe_visee, const TSource& source_consideree,
                                   double duree_exposition);
     void initCentre(const TPoint3DLvx& coor_centre);
     // From now on the factors of each (viewing direction, duration, source number) are kept and
@@ -65,7 +66,7 @@ public:
     // indices; irradiance-type indices add up, radiance-type indices are those of the radiance
     // seen within the acceptance cones from all the sources together.
     void evalueRisque(const TabSource& sources_considerees, double duree_exposition);
-    void evalueRisque(TSource& source_consideree, double duree_exposition);
+    void evalueRisque(const TSource& source_consideree, double duree_exposition);
 
     const TDomaine& getEclairement() const { return FEclairement; }
     const TDomaine& getEclairementMax() const { return FEclairementMax; }
@@ -90,7 +91,7 @@ public:
 private:
     // The factors of source number i for this observer, into the records of entry i.
     void evalueFacteurs(const TSource& s, std::size_t i);
-    void evalueSource(TSource& s, std::int32_t i);
+    void evalueSource(const TSource& s, std::int32_t i);
     // Names, per radiance domain, the source(s) of largest radiance within the cones.
     void noteSourcesDominantesLuminance(std::size_t nb);
 
