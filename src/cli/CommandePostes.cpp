@@ -12,6 +12,7 @@
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <filesystem>
@@ -287,8 +288,10 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 // one of the command line) and printed; with --filtres the room's three filter selections.
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
                   std::ostream& sortie) {
+    // The program's context: the installation read once, handed to the room's loading.
+    const TContexteApplication contexte(repertoireRacine());
     TLocal local;
-    local.chargeFichier(repertoireRacine(), dossier);
+    local.chargeFichier(contexte, dossier);
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
     if (filtres) {
@@ -365,7 +368,8 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
         return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, sortie);
 
-    auto sources = chargeFichierSources(dossier + "Source.DAT");
+    const TContexteApplication contexte(repertoireRacine());
+    auto sources = chargeFichierSources(contexte, dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
     TabSource liste{nullptr};
     for (auto& src : sources) {

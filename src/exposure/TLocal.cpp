@@ -10,6 +10,7 @@
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -467,6 +468,16 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
 
 void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
                            bool avec_resultats) {
+    chargeFichier(repertoire_application, rep, avec_resultats, nullptr);
+}
+
+void TLocal::chargeFichier(const TContexteApplication& contexte, const std::string& rep,
+                           bool avec_resultats) {
+    chargeFichier(contexte.racine(), rep, avec_resultats, &contexte);
+}
+
+void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
+                           bool avec_resultats, const TContexteApplication* contexte) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -482,7 +493,8 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
     }
     if (!avec_resultats)
         lu.invalideCalculs();
-    lu.FListeSources = chargeFichierSources(rep + "Source.DAT");
+    lu.FListeSources = contexte != nullptr ? chargeFichierSources(*contexte, rep + "Source.DAT")
+                                           : chargeFichierSources(rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)
         s->initRefVLE(lu.FRefVLE);

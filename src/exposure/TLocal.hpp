@@ -19,6 +19,7 @@
 namespace lvx {
 
 class TAvancement;
+class TContexteApplication;
 
 class TFiltre;
 class TReferentielRisques;
@@ -139,11 +140,18 @@ public:
     // (results of another save than its room files are never shown as valid).
     void chargeFichier(const std::string& repertoire_application,
                        const std::string& repertoire_data, bool avec_resultats = true);
+    // The same with the program's context: the data root is its root, and the sources are
+    // weighted with its table (only the room's own files and the sources' are read).
+    void chargeFichier(const TContexteApplication& contexte, const std::string& repertoire_data,
+                       bool avec_resultats = true);
 
     // Raises the largest coordinates of the objects; true when the point P holds them all.
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
+    void chargeFichier(const std::string& repertoire_application,
+                       const std::string& repertoire_data, bool avec_resultats,
+                       const TContexteApplication* contexte);
     void invalideCalculs();
     void majEchelle();
     // Exchanges every field with the other room (used to commit a load).

@@ -10,6 +10,7 @@
 #include "hazard/TFiltre.hpp"
 #include "hazard/TSpectre.hpp"
 #include "sources/FormesSurface.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
@@ -98,7 +99,12 @@ TSource::TSource()
 }
 
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
-    lireEnregistrement(fichier);
+    lireEnregistrement(fichier, nullptr);
+    FNumero = numero;
+}
+
+TSource::TSource(LecteurTexte& fichier, std::int32_t numero, const TContexteApplication& contexte) {
+    lireEnregistrement(fichier, &contexte);
     FNumero = numero;
 }
 
@@ -430,7 +436,10 @@ void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
     }
 }
 
-void TSource::lireEnregistrement(LecteurTexte& f) {
+void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* contexte) {
+    const auto racine = [contexte] {
+        return contexte != nullptr ? contexte->racine() : repertoireRacine();
+    };
     const std::int64_t ligneGenre = f.numeroLigne();
     const std::int32_t genre = f.entierSurLigne("the source genre");
     if (genre < 1 || genre > kNbGenresSource)
@@ -464,7 +473,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::string ligneCourbe = f.ligneObligatoire("the curve file name");
         separeDossier(ligneCourbe, FRepCourbe, nomCourbe);
         if (FRepCourbe.empty())
-            FRepCourbe = repertoireRacine() + "Courbes\\";
+            FRepCourbe = racine() + "Courbes\\";
         // The code is the curve's file name up to its first "." (the folder part of a full
         // path is not part of it).
         FCodeTovelSource = nomCourbe.substr(0, nomCourbe.find('.'));
@@ -472,7 +481,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::string ligneSource = f.ligneObligatoire("the source type file name");
         separeDossier(ligneSource, FRepTypeSource, nomType);
         if (FRepTypeSource.empty())
-            FRepTypeSource = repertoireRacine() + "Source32\\";
+            FRepTypeSource = racine() + "Source32\\";
     }
 
     double x = f.lireReel();
@@ -491,11 +500,18 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
             genre == kGenreFourGenerique ? kMessageFourGenerique : kMessageLampeEtReflecteur,
             TypeMessage::Intitule);
         FTypeDeSource = aLaLigne(f, ligneGenre, [&] {
-            return std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+            return contexte != nullptr
+                       ? std::make_unique<TTypeDeSource>(*contexte, FReflecteurGenerique,
+                                                         FEmetteurPrimaire)
+                       : std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
         });
     } else {
         FTypeDeSource = aLaLigne(f, ligneType, [&] {
-            return std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType, nomCourbe);
+            return contexte != nullptr
+                       ? std::make_unique<TTypeDeSource>(*contexte, FRepTypeSource, FRepCourbe,
+                                                         nomType, nomCourbe)
+                       : std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType,
+                                                         nomCourbe);
         });
     }
 }
@@ -527,7 +543,10 @@ void sauvegardeFichierSources(const std::string& chemin,
     e.enregistrer(chemin, Encodage::Cp1252);
 }
 
-ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
+namespace {
+
+ListeBase1<std::unique_ptr<TSource>> lisFichierSources(const std::string& chemin,
+                                                       const TContexteApplication* contexte) {
     LecteurTexte f(chemin, Encodage::Cp1252);
     const std::int64_t ligneNombre = f.numeroLigne();
     const std::int32_t nombre = f.entierSurLigne("the number of sources");
@@ -536,11 +555,23 @@ ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& che
                             "expected a number of sources, found " + std::to_string(nombre));
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
-        auto s = std::make_unique<TSource>(f, i);
+        auto s = contexte != nullptr ? std::make_unique<TSource>(f, i, *contexte)
+                                     : std::make_unique<TSource>(f, i);
         s->chargeFiltreSource(f);
         sources.ajouter(std::move(s));
     }
     return sources;
+}
+
+} // namespace
+
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
+    return lisFichierSources(chemin, nullptr);
+}
+
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
+                                                          const std::string& chemin) {
+    return lisFichierSources(chemin, &contexte);
 }
 
 } // namespace lvx

@@ -67,6 +67,12 @@ TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_gene
     init(reflecteur_generique, lampe_generique);
 }
 
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
+                             const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                             const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
+    init(reflecteur_generique, lampe_generique, &contexte.tablesPonderation());
+}
+
 TTypeDeSource::~TTypeDeSource() = default;
 
 TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
@@ -185,7 +191,8 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
 }
 
 void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
+                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
+                         const TabEff* tables) {
     if (!reflecteur_generique || !lampe_generique)
         throw ErreurLvx(kCasNonGere);
     IReflecteur& reflecteur = *reflecteur_generique;
@@ -220,7 +227,8 @@ void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generiqu
         r.S_Spect_Ecl.Valeur[i] = intensite / d2;
         r.S_Spect_Lum.Valeur[i] = intensite / aire;
     }
-    e->spectre = std::make_unique<TSpectre>(r);
+    e->spectre =
+        tables != nullptr ? std::make_unique<TSpectre>(r, *tables) : std::make_unique<TSpectre>(r);
 
     TFacteurConfig calculateur = FFacteurConfig;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);

@@ -58,6 +58,10 @@ public:
     // A generic source: the reflector's surface and curve, the emitter's spectral flux.
     TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
                   const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+    // The same, its spectrum weighted with the table of the program's context.
+    TTypeDeSource(const TContexteApplication& contexte,
+                  const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                  const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
     ~TTypeDeSource();
     TTypeDeSource& operator=(const TTypeDeSource&) = delete;
 
@@ -76,8 +80,10 @@ public:
               const TTypeDeSource& type_de_source);
     void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
               const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // tables: the weighting table to weight the spectrum with; null reads the data root's.
     void init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
+              const TabEff* tables = nullptr);
 
     void initRefVLE(TypeRefVLE referentiel_VLE);
 
