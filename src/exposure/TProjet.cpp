@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -129,10 +128,11 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
                                                  : TypeModeSaisieConfiguration::Standard;
     f.passerLigne();
     // The fourth line names the save; a project written before saves had an identity has none.
-    const std::optional<std::int64_t> generation =
-        f.finFichierApresBlancs()
-            ? std::nullopt
-            : std::optional<std::int64_t>(f.entierSurLigne("the generation of the save"));
+    // (A flag and a plain number rather than an optional: GCC's -O2 warns, wrongly, that the
+    // optional's value may be read uninitialised.)
+    const bool aGeneration = !f.finFichierApresBlancs();
+    const std::int64_t generation =
+        aGeneration ? f.entierSurLigne("the generation of the save") : 0;
     const std::string base = sansExtension(nom_fichier);
     std::string data = repertoir_projet + "Data_" + base + "/";
     std::string rapport = repertoir_projet + "Report_" + base + "/";
@@ -141,7 +141,7 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     // put back from their backups, results of another save are left unread (invalid).
     try {
         const EtatDonnees etat =
-            generation ? verifieDonneesSauvegarde(data, *generation) : EtatDonnees{};
+            aGeneration ? verifieDonneesSauvegarde(data, generation) : EtatDonnees{};
         chargeFichier(rep_de_base, data, etat.resultatsValides);
     } catch (const ErreurFichier& e) {
         avecSecours(e);

@@ -98,10 +98,11 @@ void TSurfaceReceptrice::dansRepereSource(const TSource& s) {
     dansNouveauRepere(s.getRepereGeneralVersSource(), FVecVise);
 }
 
-void TSurfaceReceptrice::evalueFacteurs(const TSource& s, std::size_t i) {
+void TSurfaceReceptrice::evalueFacteurs(const TSource& s, std::size_t i, bool eclairement,
+                                        bool luminance) {
     dansRepereSource(s);
     const TFacteursObservateur f = s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-        FCalculerEclairement, FCalculerLuminance, FVecVise, FObservateurSource, FAngleAdmission);
+        eclairement, luminance, FVecVise, FObservateurSource, FAngleAdmission);
     FTbCoefConfig[i] = f.facteurConfig;
     FTbCoefSurfDansAngAdmission[i] = f.surfAdmission;
 }
@@ -126,7 +127,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     for (std::size_t i = 1; i < n; ++i) {
         const TSource& s = *sources[i];
         if (!FMemo) {
-            evalueFacteurs(s, i);
+            evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
             continue;
         }
         // A kept source makes again the changes its ray test made to the tested weights; a new
@@ -140,7 +141,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         }
         FOperationsPoids.clear();
         FAngleAdmission.enregistreOperations(&FOperationsPoids);
-        evalueFacteurs(s, i);
+        evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
         FAngleAdmission.enregistreOperations(nullptr);
         if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
             TMemoGeometrie::Valeur v;

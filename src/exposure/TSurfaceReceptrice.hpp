@@ -89,8 +89,9 @@ public:
     TAngleAdmission& getAngleAdmission() { return FAngleAdmission; }
 
 private:
-    // The factors of source number i for this observer, into the records of entry i.
-    void evalueFacteurs(const TSource& s, std::size_t i);
+    // The factors of source number i for this observer, into the records of entry i (null
+    // factors for a quantity not asked for).
+    void evalueFacteurs(const TSource& s, std::size_t i, bool eclairement, bool luminance);
     void evalueSource(const TSource& s, std::int32_t i);
     // Names, per radiance domain, the source(s) of largest radiance within the cones.
     void noteSourcesDominantesLuminance(std::size_t nb);
