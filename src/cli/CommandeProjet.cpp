@@ -11,6 +11,7 @@
 #include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #if LVX_CLI_IMAGES
 #include "DessinateurRapportQt.hpp"
@@ -230,8 +231,10 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
 
     const fs::path chemin = fs::absolute(resoudreChemin(fichier));
     const std::string racine = repertoireRacine();
+    // The program's context: the installation read once, handed to the project's loading.
+    const TContexteApplication contexte(racine);
     TProjet projet(racine);
-    projet.chargeProjet(racine, chemin.parent_path().string() + "/", chemin.filename().string());
+    projet.chargeProjet(contexte, chemin.parent_path().string() + "/", chemin.filename().string());
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     const bool terminal = isatty(fileno(stderr)) != 0;
     calculeAvecAvancement(projet, terminal && !silencieux, erreurs);

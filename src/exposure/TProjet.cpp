@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/IdentiteSauvegarde.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -118,6 +119,16 @@ void TProjet::initTitresModeSaisieConfig(const std::string& titre_projet,
 
 void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
                            const std::string& nom_fichier) {
+    chargeProjet(rep_de_base, repertoir_projet, nom_fichier, nullptr);
+}
+
+void TProjet::chargeProjet(const TContexteApplication& contexte,
+                           const std::string& repertoir_projet, const std::string& nom_fichier) {
+    chargeProjet(contexte.racine(), repertoir_projet, nom_fichier, &contexte);
+}
+
+void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
+                           const std::string& nom_fichier, const TContexteApplication* contexte) {
     // Read into locals first: the project changes only once the room has been read whole.
     LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
     const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
@@ -142,7 +153,10 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     try {
         const EtatDonnees etat =
             aGeneration ? verifieDonneesSauvegarde(data, generation) : EtatDonnees{};
-        chargeFichier(rep_de_base, data, etat.resultatsValides);
+        if (contexte != nullptr)
+            chargeFichier(*contexte, data, etat.resultatsValides);
+        else
+            chargeFichier(rep_de_base, data, etat.resultatsValides);
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }
