@@ -4,7 +4,8 @@
 //
 // The observer frame of every computation here: the observer stands at (0, 0, h) on the z axis
 // of the source frame, h > 0 in front of the source; the source plane is z = 0; the source
-// centre is the surface's centre point; shape coordinates are relative to that centre.
+// centre is the point given to the computation (the surface's own centre point by default);
+// shape coordinates are relative to that centre.
 #pragma once
 
 #include "common/DEFTYPE.hpp"

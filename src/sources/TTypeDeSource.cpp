@@ -233,7 +233,7 @@ void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generiqu
     TFacteurConfig calculateur = FFacteurConfig;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
-    // A circle or an ellipse bounds itself by the cells of its last computation: add it again
+    // A circle or an ellipse bounds itself by the cells of its reference computation: add it again
     // now that the reference computation has cut it, so that the rectangle spans the opening.
     e->rectangle->ajouteSource(*e->listeSurf[1]);
     adopte(std::move(*e), std::move(calculateur));
