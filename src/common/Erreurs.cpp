@@ -26,6 +26,12 @@ const TextesErreurFichier& textesErreurFichier() {
     return textes();
 }
 
+std::string texteLecteur(std::string_view anglais) {
+    const auto& v = textes().vocabulaire;
+    const auto i = v.find(anglais);
+    return i == v.end() ? std::string(anglais) : i->second;
+}
+
 std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p) {
     std::string r;
     r.reserve(modele.size() + 32);
@@ -44,16 +50,16 @@ std::string composerMessage(std::string_view modele, std::initializer_list<std::
 }
 
 std::string texteAttendu(std::string_view quoi, std::string_view trouve) {
-    return composerMessage(textes().attendu, {quoi, trouve});
+    return composerMessage(textes().attendu, {texteLecteur(quoi), texteLecteur(trouve)});
 }
 
 std::string texteFinDeFichier(std::string_view quoi) {
-    return composerMessage(textes().finFichier, {quoi});
+    return composerMessage(textes().finFichier, {texteLecteur(quoi)});
 }
 
 std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
                             std::string_view trouve) {
-    return composerMessage(textes().horsBornes, {quoi, min, max, trouve});
+    return composerMessage(textes().horsBornes, {texteLecteur(quoi), min, max, trouve});
 }
 
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)

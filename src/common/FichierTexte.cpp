@@ -249,7 +249,9 @@ double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max
 double LecteurTexte::lireReelPositif(std::string_view quoi) {
     const double v = lireReel(quoi);
     if (!(v > 0))
-        echec(texteAttendu(std::string(quoi) + " (greater than 0)", formatReelCourt(v)));
+        echec(
+            texteAttendu(composerMessage(texteLecteur("%1 (greater than 0)"), {texteLecteur(quoi)}),
+                         formatReelCourt(v)));
     return v;
 }
 
@@ -276,7 +278,8 @@ std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     std::int32_t v = 0;
     if (!analyserEntier(sansBlancsAutour(texte), v))
-        echecAttendu(numero, std::string(quoi) + " (an integer)", texteTrouve(texte));
+        echecAttendu(numero, composerMessage(texteLecteur("%1 (an integer)"), {texteLecteur(quoi)}),
+                     texteTrouve(texte));
     return v;
 }
 
@@ -285,7 +288,8 @@ double LecteurTexte::reelSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     double v = 0;
     if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
-        echecAttendu(numero, std::string(quoi) + " (a real)", texteTrouve(texte));
+        echecAttendu(numero, composerMessage(texteLecteur("%1 (a real)"), {texteLecteur(quoi)}),
+                     texteTrouve(texte));
     return v;
 }
 

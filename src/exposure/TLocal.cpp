@@ -193,7 +193,24 @@ void TLocal::supprimeSource(std::int32_t NumSource) {
     invalideCalculs();
 }
 
+// The room's grids together hold at most kMaillesLocalMax cells, as its grids file can: a grid
+// that would go beyond is refused, with the other grids' cells counted (but the one it replaces).
+void TLocal::verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const {
+    std::int64_t autres = 0;
+    for (std::int32_t n = 1; n <= FNbGrilles; ++n)
+        if (n != remplacee)
+            autres +=
+                static_cast<std::int64_t>(getListeGrille(n).getNx()) * getListeGrille(n).getNy();
+    if (autres + static_cast<std::int64_t>(g.getNx()) * g.getNy() > kMaillesLocalMax)
+        throw ErreurLvx(texteAttendu(
+            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
+                            {std::to_string(kMaillesLocalMax)}),
+            composerMessage(texteLecteur("a further grid of %1"),
+                            {std::to_string(g.getNx()) + " x " + std::to_string(g.getNy())})));
+}
+
 void TLocal::ajouteGrille(const TQuadrillage& g) {
+    verifieMaillesLocal(g, 0);
     FListeGrilles.ajouter(std::make_unique<TQuadrillage>(g));
     FListeFiltreGrille.redimensionner(FListeGrilles.nombre());
     FNbGrilles = nombre(FListeGrilles.nombre());
@@ -213,6 +230,7 @@ void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
 }
 
 void TLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
+    verifieMaillesLocal(g, n);
     element(FListeGrilles, n).init(g);
     invalideCalculs();
 }

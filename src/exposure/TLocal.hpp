@@ -76,6 +76,7 @@ public:
     void modifieSource(const TSource& S, std::int32_t NumSource);
     // The following sources move down one place and every source is renumbered.
     void supprimeSource(std::int32_t NumSource);
+    // Beyond kMaillesLocalMax cells in the room's grids together: ErreurLvx, nothing changed.
     void ajouteGrille(const TQuadrillage& g);
     void ajoutePosteFixe(const TPosteWFixe& p);
     void ajoutePosteMobile(const TPosteWMobil& p);
@@ -144,6 +145,7 @@ public:
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
+    void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
     void invalideCalculs();
     void majEchelle();
     // Exchanges every field with the other room (used to commit a load).
