@@ -135,7 +135,11 @@ std::string lireFichierEntier(const std::string& chemin) {
     std::ifstream entree(vrai, std::ios::binary);
     if (!entree)
         throw ErreurFichier(chemin, "cannot be opened for reading");
-    std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    // One copy of the whole buffer: a character at a time is several times slower.
+    std::ostringstream tampon;
+    if (entree.peek() != std::ifstream::traits_type::eof())
+        tampon << entree.rdbuf();
+    std::string octets = std::move(tampon).str();
     if (entree.bad())
         throw ErreurFichier(chemin, "read error");
     return octets;
