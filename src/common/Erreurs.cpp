@@ -10,10 +10,12 @@ TextesErreurFichier& textes() {
     return t;
 }
 
+// A detail that is one of the readers' words ("file not found") is translated as well.
 std::string composer(const std::string& fichier, std::int64_t ligne, const std::string& detail) {
+    const std::string d = texteLecteur(detail);
     if (ligne > 0)
-        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), detail});
-    return composerMessage(textes().sansLigne, {fichier, detail});
+        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), d});
+    return composerMessage(textes().sansLigne, {fichier, d});
 }
 
 } // namespace

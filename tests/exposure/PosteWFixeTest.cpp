@@ -137,6 +137,7 @@ TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
          "mailles en tout, trouvé : 100000 x 2"},
         {"en", "crash-duration-inf/PWF.DAT",
          "PWF.DAT, line 3: expected the daily exposure duration (s), found 'Inf'"},
+        {"fr", "absent/PWF.DAT", "absent/PWF.DAT : fichier introuvable"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.langue) + " " + c.fichier);
