@@ -209,6 +209,20 @@ void TLocal::verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) 
                             {std::to_string(g.getNx()) + " x " + std::to_string(g.getNy())})));
 }
 
+// The same for the points of the room's routes (kPointsParcoursLocalMax).
+void TLocal::verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const {
+    std::int64_t autres = 0;
+    for (std::int32_t n = 1; n <= FNbPWMobiles; ++n)
+        if (n != remplace)
+            autres += getListePosteMobile(n).indiceMaxPoints();
+    if (autres + p.indiceMaxPoints() > kPointsParcoursLocalMax)
+        throw ErreurLvx(texteAttendu(
+            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
+                            {std::to_string(kPointsParcoursLocalMax)}),
+            composerMessage(texteLecteur("a further route of %1 points"),
+                            {std::to_string(p.indiceMaxPoints())})));
+}
+
 void TLocal::ajouteGrille(const TQuadrillage& g) {
     verifieMaillesLocal(g, 0);
     FListeGrilles.ajouter(std::make_unique<TQuadrillage>(g));
@@ -223,6 +237,7 @@ void TLocal::ajoutePosteFixe(const TPosteWFixe& p) {
     invalideCalculs();
 }
 void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
+    verifiePointsLocal(p, 0);
     FListePostesMobiles.ajouter(std::make_unique<TPosteWMobil>(p));
     FListeFiltrePosteMobile.redimensionner(FListePostesMobiles.nombre());
     FNbPWMobiles = nombre(FListePostesMobiles.nombre());
@@ -239,6 +254,7 @@ void TLocal::modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
     invalideCalculs();
 }
 void TLocal::modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
+    verifiePointsLocal(p, n);
     element(FListePostesMobiles, n).init(p);
     invalideCalculs();
 }

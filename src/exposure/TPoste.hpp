@@ -29,6 +29,7 @@ inline constexpr std::int32_t kMaillesParAxeMax = 1000;   // cells of a grid alo
 inline constexpr std::int32_t kMaillesMax = 10000;        // cells of a grid in all
 inline constexpr std::int64_t kMaillesLocalMax = 50000;   // cells of a room's grids together
 inline constexpr std::int32_t kPointsParcoursMax = 10000; // points of a route
+inline constexpr std::int64_t kPointsParcoursLocalMax = 50000; // of a room's routes together
 
 class EcrivainTexte;
 class LecteurTexte;
