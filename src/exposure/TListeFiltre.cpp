@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <utility>
 
@@ -507,6 +508,8 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
         "the number of lists", 0, plafond(f.octetsRestants(), kOctetsParListeMin));
     f.passerLigne();
     std::vector<Liste> listes(static_cast<std::size_t>(nbListes) + 1);
+    // A filter is good for many lists: its file is read once per load, each list gets a copy.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const TFiltre>> filtresLus;
     for (std::int32_t i = 1; i <= nbListes; ++i) {
         Liste& l = listes[static_cast<std::size_t>(i)];
         if (type == TypePoste::grille) {
@@ -553,7 +556,10 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             const std::string titre =
                 fin == std::string::npos ? std::string{} : sansBlancsAutour(texte.substr(fin));
             try {
-                l.filtres.push_back(std::make_shared<TFiltre>(code, titre));
+                std::shared_ptr<const TFiltre>& lu = filtresLus[{code, titre}];
+                if (!lu)
+                    lu = std::make_shared<const TFiltre>(code, titre);
+                l.filtres.push_back(std::make_shared<TFiltre>(*lu));
             } catch (const std::exception& e) {
                 throw erreur("filter \"" + code + "\": " + e.what());
             }

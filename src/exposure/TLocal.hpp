@@ -77,6 +77,8 @@ public:
     void modifieSource(const TSource& S, std::int32_t NumSource);
     // The following sources move down one place and every source is renumbered.
     void supprimeSource(std::int32_t NumSource);
+    // Beyond kMaillesLocalMax cells in the room's grids together, or kPointsParcoursLocalMax
+    // points in its routes: ErreurLvx, nothing changed.
     void ajouteGrille(const TQuadrillage& g);
     void ajoutePosteFixe(const TPosteWFixe& p);
     void ajoutePosteMobile(const TPosteWMobil& p);
@@ -152,6 +154,8 @@ private:
     void chargeFichier(const std::string& repertoire_application,
                        const std::string& repertoire_data, bool avec_resultats,
                        const TContexteApplication* contexte);
+    void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
+    void verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const;
     void invalideCalculs();
     void majEchelle();
     // Exchanges every field with the other room (used to commit a load).

@@ -27,7 +27,9 @@ inline constexpr double kCoordonneeMaxMetres = 10000;     // a point or a room d
 inline constexpr double kAngleMaxDegres = 3600;           // a rotation of the line of sight
 inline constexpr std::int32_t kMaillesParAxeMax = 1000;   // cells of a grid along x or y
 inline constexpr std::int32_t kMaillesMax = 10000;        // cells of a grid in all
+inline constexpr std::int64_t kMaillesLocalMax = 50000;   // cells of a room's grids together
 inline constexpr std::int32_t kPointsParcoursMax = 10000; // points of a route
+inline constexpr std::int64_t kPointsParcoursLocalMax = 50000; // of a room's routes together
 
 class EcrivainTexte;
 class LecteurTexte;

@@ -18,9 +18,15 @@ TPosteWMobil::TPosteWMobil()
     FTypeDePoste = TypePoste::PMobile;
 }
 
-TPosteWMobil::TPosteWMobil(LecteurTexte& f) : TPosteWMobil() {
+TPosteWMobil::TPosteWMobil(LecteurTexte& f, std::int64_t pointsPermis) : TPosteWMobil() {
     const std::int32_t n =
         f.lireEntierEntre("the number of points of a route", 1, kPointsParcoursMax);
+    // A few bytes per point would otherwise make a room of millions of points.
+    if (n > pointsPermis)
+        f.echecAttendu(
+            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
+                            {std::to_string(kPointsParcoursLocalMax)}),
+            composerMessage(texteLecteur("a further route of %1 points"), {std::to_string(n)}));
     const double c = kCoordonneeMaxMetres;
     const double a = kAngleMaxDegres;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -374,7 +380,20 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
 }
 
 ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin) {
-    return chargeFichierPostes<TPosteWMobil>(chemin, "mobile workstations", chargeFiltreDuPoste);
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier("the number of mobile workstations");
+    if (nombre < 0)
+        f.echecAttendu("a number of mobile workstations (0 or more)", std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TPosteWMobil>> routes;
+    std::int64_t points = 0;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto p = std::make_unique<TPosteWMobil>(f, kPointsParcoursLocalMax - points);
+        chargeFiltreDuPoste(f, *p);
+        points += p->indiceMaxPoints();
+        routes.ajouter(std::move(p));
+    }
+    return routes;
 }
 
 } // namespace lvx

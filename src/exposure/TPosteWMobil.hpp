@@ -22,7 +22,9 @@ public:
     // Reads the route of a record of "PWM.DAT": the number of points (at least 1), then per point
     // x, y, z, duration and the three rotations. The filter flag is left to the reader of the
     // room's file. Errors name the file and the line.
-    explicit TPosteWMobil(LecteurTexte& fichier);
+    // `pointsPermis` is what the room's other routes leave of its points.
+    explicit TPosteWMobil(LecteurTexte& fichier,
+                          std::int64_t pointsPermis = kPointsParcoursLocalMax);
     TPosteWMobil(const TPosteWMobil& poste_copie);
 
     void init(const TPoste& poste_copie) override;
@@ -115,7 +117,8 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
                                     const ListeBase1<std::unique_ptr<TPosteWMobil>>& postes);
 // Reads "PWM.DAT" whole into a new list (filters read under the data root); a truncated file, a
 // field that is not a number, a route without points or a filter that cannot be read raises
-// ErreurFichier naming the file and the line, and no list is returned.
+// ErreurFichier naming the file and the line, and no list is returned; so do routes holding more
+// than kPointsParcoursLocalMax points together, before their points exist.
 ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin);
 
 } // namespace lvx

@@ -22,18 +22,19 @@ std::string texteMailles(std::int32_t nx, std::int32_t ny) {
 // through every source) or exhaust the memory.
 std::string texteNombreMaillesRefuse(std::int32_t nx, std::int32_t ny) {
     if (nx < 1 || ny < 1)
-        return "at least one cell along x and y";
+        return texteLecteur("a grid of at least one cell along x and y");
     if (nx > kMaillesParAxeMax || ny > kMaillesParAxeMax ||
         static_cast<std::int64_t>(nx) * ny > kMaillesMax)
-        return "at most " + std::to_string(kMaillesParAxeMax) + " cells along x or y and " +
-               std::to_string(kMaillesMax) + " cells in all";
+        return composerMessage(
+            texteLecteur("a grid of at most %1 cells along x or y and %2 cells in all"),
+            {std::to_string(kMaillesParAxeMax), std::to_string(kMaillesMax)});
     return {};
 }
 
 void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
     const std::string attendu = texteNombreMaillesRefuse(nx, ny);
     if (!attendu.empty())
-        throw ErreurLvx(texteAttendu("a grid of " + attendu, texteMailles(nx, ny)));
+        throw ErreurLvx(texteAttendu(attendu, texteMailles(nx, ny)));
 }
 
 } // namespace
@@ -51,7 +52,7 @@ TQuadrillage::TQuadrillage(const TQuadrillage& c) : TPoste(c.FOrigine) {
     init(c);
 }
 
-TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
+TQuadrillage::TQuadrillage(LecteurTexte& f, std::int64_t maillesPermises) : TPoste(f) {
     FTypeDePoste = TypePoste::grille;
     const double lx = f.lireReelEntre("the grid's length along x (m)", 0, kCoordonneeMaxMetres);
     const double ly = f.lireReelEntre("the grid's length along y (m)", 0, kCoordonneeMaxMetres);
@@ -62,7 +63,13 @@ TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
     const std::int32_t ny = f.lireEntier("the number of cells along y");
     const std::string attendu = texteNombreMaillesRefuse(nx, ny);
     if (!attendu.empty())
-        f.echecAttendu("a grid of " + attendu, texteMailles(nx, ny));
+        f.echecAttendu(attendu, texteMailles(nx, ny));
+    // A few lines per grid would otherwise make millions of cells: the room's grids share a bound.
+    if (static_cast<std::int64_t>(nx) * ny > maillesPermises)
+        f.echecAttendu(
+            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
+                            {std::to_string(kMaillesLocalMax)}),
+            composerMessage(texteLecteur("a further grid of %1"), {texteMailles(nx, ny)}));
     f.passerLigne();
     initMaille(FOrigine, lx, ly, nx, ny);
 }
@@ -315,7 +322,19 @@ void sauvegardeFichierGrilles(const std::string& chemin,
 }
 
 ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin) {
-    return chargeFichierPostes<TQuadrillage>(chemin, "grids", [](LecteurTexte&, TQuadrillage&) {});
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier("the number of grids");
+    if (nombre < 0)
+        f.echecAttendu("a number of grids (0 or more)", std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TQuadrillage>> grilles;
+    std::int64_t mailles = 0;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto g = std::make_unique<TQuadrillage>(f, kMaillesLocalMax - mailles);
+        mailles += static_cast<std::int64_t>(g->getNx()) * g->getNy();
+        grilles.ajouter(std::move(g));
+    }
+    return grilles;
 }
 
 } // namespace lvx

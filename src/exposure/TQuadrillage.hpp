@@ -24,7 +24,8 @@ public:
     TQuadrillage(const TQuadrillage& quadrill_copie);
     // Reads a record of "Grille.DAT": duration, origin, rotations, Lx, Ly, Nx, Ny. Errors name
     // the file and the line.
-    explicit TQuadrillage(LecteurTexte& fichier);
+    // Reads a grid block; `maillesPermises` is what the room's other grids leave of its cells.
+    explicit TQuadrillage(LecteurTexte& fichier, std::int64_t maillesPermises = kMaillesLocalMax);
 
     // Cell (i, j), row i = 1 .. Ny along y, column j = 1 .. Nx along x, is centred at
     // origin + ((j - 0.5) Lx / Nx, (i - 0.5) Ly / Ny, 0). Every cell is made anew, values zero.
@@ -119,7 +120,8 @@ private:
 void sauvegardeFichierGrilles(const std::string& chemin,
                               const ListeBase1<std::unique_ptr<TQuadrillage>>& grilles);
 // Reads "Grille.DAT" whole into a new list; a truncated file, a field that is not a number or a
-// grid without cells raises ErreurFichier naming the file and the line, and no list is returned.
+// grid without cells raises ErreurFichier naming the file and the line, and no list is returned;
+// so do grids holding more than kMaillesLocalMax cells together, before their cells exist.
 ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin);
 
 } // namespace lvx
