@@ -6,11 +6,9 @@
 
 namespace lvx {
 
-TMemoGeometrie::Cle TMemoGeometrie::cle(double x, double y, double z, double duree,
-                                        bool eclairement, bool luminance) {
+TMemoGeometrie::Cle TMemoGeometrie::cle(double x, double y, double z, double duree) {
     return Cle{{std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
-                std::bit_cast<std::uint64_t>(z), std::bit_cast<std::uint64_t>(duree),
-                (eclairement ? 1u : 0u) + (luminance ? 2u : 0u)}};
+                std::bit_cast<std::uint64_t>(z), std::bit_cast<std::uint64_t>(duree)}};
 }
 
 std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
@@ -20,30 +18,39 @@ std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
     return h;
 }
 
-const TMemoGeometrie::Valeur* TMemoGeometrie::trouve(const Cle& cle_direction,
-                                                     std::int32_t numero) const {
-    const auto it = FEntrees.find(cle_direction);
-    if (it == FEntrees.end() || numero < 0)
+const TMemoGeometrie::Valeur* TMemoGeometrie::Entree::trouve(std::int32_t numero) const {
+    if (numero < 0)
         return nullptr;
     const auto k = static_cast<std::size_t>(numero);
-    if (k >= it->second.presentes.size() || !it->second.presentes[k])
+    if (k >= FPresentes.size() || !FPresentes[k])
         return nullptr;
-    return &it->second.valeurs[k];
+    return &FValeurs[k];
 }
 
-void TMemoGeometrie::garde(const Cle& cle_direction, std::int32_t numero, const Valeur& v) {
-    if (numero < 0 || FNombre >= FBudget)
+TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction) {
+    const auto it = FEntrees.find(cle_direction);
+    if (it != FEntrees.end())
+        return &it->second;
+    if (FNombre >= FBudget)
+        return nullptr;
+    return &FEntrees[cle_direction];
+}
+
+void TMemoGeometrie::garde(Entree& e, std::int32_t numero, const Valeur& v) {
+    if (numero < 0)
         return;
-    Entree& e = FEntrees[cle_direction];
     const auto k = static_cast<std::size_t>(numero);
-    if (k >= e.presentes.size()) {
-        e.presentes.resize(k + 1, false);
-        e.valeurs.resize(k + 1);
+    const bool nouvelle = k >= e.FPresentes.size() || !e.FPresentes[k];
+    if (nouvelle && FNombre >= FBudget)
+        return;
+    if (k >= e.FPresentes.size()) {
+        e.FPresentes.resize(k + 1, false);
+        e.FValeurs.resize(k + 1);
     }
-    if (!e.presentes[k])
+    if (nouvelle)
         ++FNombre;
-    e.presentes[k] = true;
-    e.valeurs[k] = v;
+    e.FPresentes[k] = true;
+    e.FValeurs[k] = v;
 }
 
 } // namespace lvx

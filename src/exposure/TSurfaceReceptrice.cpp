@@ -116,10 +116,8 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FTabLumSurf.resize(n);
     initVecteur(axe_visee);
     FAngleAdmission.init(duree);
-    const TMemoGeometrie::Cle cle =
-        FMemo ? TMemoGeometrie::cle(getX(), getY(), getZ(), duree, FCalculerEclairement,
-                                    FCalculerLuminance)
-              : TMemoGeometrie::Cle{};
+    TMemoGeometrie::Entree* const entree =
+        FMemo ? FMemo->entree(TMemoGeometrie::cle(getX(), getY(), getZ(), duree)) : nullptr;
     for (std::size_t i = 1; i < n; ++i) {
         TSource& s = *sources[i];
         if (!FMemo) {
@@ -129,29 +127,44 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
                 FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
             continue;
         }
-        // A kept source makes again the changes its ray test made to the tested weights; a new
-        // one is computed with those changes noted.
-        if (const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource())) {
-            FTbCoefConfig[i] = garde->facteurConfig;
-            FTbCoefSurfDansAngAdmission[i] = garde->surfAdmission;
-            for (std::size_t k = 0; k < garde->nbOperations; ++k)
-                FAngleAdmission.rejoue(garde->operations[k]);
-            continue;
+        // Only the parts not kept yet are computed, the changes the ray test makes to the
+        // tested weights noted; a kept radiance part makes its changes again.
+        const TMemoGeometrie::Valeur* garde = entree ? entree->trouve(s.getNumSource()) : nullptr;
+        const bool eclairement = FCalculerEclairement && !(garde && garde->eclairement);
+        const bool luminance = FCalculerLuminance && !(garde && garde->luminance);
+        if (eclairement || luminance) {
+            FOperationsPoids.clear();
+            FAngleAdmission.enregistreOperations(&FOperationsPoids);
+            dansRepereSource(s);
+            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                eclairement, luminance, FVecVise, FOrigVecVise, FAngleAdmission, FTbCoefConfig[i],
+                FTbCoefSurfDansAngAdmission[i]);
+            FAngleAdmission.enregistreOperations(nullptr);
         }
-        FOperationsPoids.clear();
-        FAngleAdmission.enregistreOperations(&FOperationsPoids);
-        dansRepereSource(s);
-        s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-            FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
-            FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
-        FAngleAdmission.enregistreOperations(nullptr);
-        if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
-            TMemoGeometrie::Valeur v;
-            v.facteurConfig = FTbCoefConfig[i];
-            v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
-            v.nbOperations = FOperationsPoids.size();
-            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
-            FMemo->garde(cle, s.getNumSource(), v);
+        if (!eclairement)
+            FTbCoefConfig[i] = FCalculerEclairement ? garde->facteurConfig : RcDomaine{};
+        if (!luminance) {
+            FTbCoefSurfDansAngAdmission[i] =
+                FCalculerLuminance ? garde->surfAdmission : RcDomaine{};
+            if (FCalculerLuminance)
+                for (std::size_t k = 0; k < garde->nbOperations; ++k)
+                    FAngleAdmission.rejoue(garde->operations[k]);
+        }
+        const bool gardeLuminance =
+            luminance && FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax;
+        if (entree && (eclairement || gardeLuminance)) {
+            TMemoGeometrie::Valeur v = garde ? *garde : TMemoGeometrie::Valeur{};
+            if (eclairement) {
+                v.facteurConfig = FTbCoefConfig[i];
+                v.eclairement = true;
+            }
+            if (gardeLuminance) {
+                v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
+                v.nbOperations = FOperationsPoids.size();
+                std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
+                v.luminance = true;
+            }
+            FMemo->garde(*entree, s.getNumSource(), v);
         }
     }
     toutaZero();
