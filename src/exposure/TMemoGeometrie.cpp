@@ -18,7 +18,7 @@ std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
     return h;
 }
 
-const TMemoGeometrie::Valeur* TMemoGeometrie::Entree::trouve(std::int32_t numero) const {
+TMemoGeometrie::Valeur* TMemoGeometrie::Entree::trouve(std::int32_t numero) {
     if (numero < 0)
         return nullptr;
     const auto k = static_cast<std::size_t>(numero);
@@ -27,30 +27,34 @@ const TMemoGeometrie::Valeur* TMemoGeometrie::Entree::trouve(std::int32_t numero
     return &FValeurs[k];
 }
 
-TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction) {
+TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction, std::size_t nb_sources) {
     const auto it = FEntrees.find(cle_direction);
     if (it != FEntrees.end())
         return &it->second;
     if (FNombre >= FBudget)
         return nullptr;
-    return &FEntrees[cle_direction];
+    Entree& e = FEntrees[cle_direction];
+    e.FValeurs.resize(nb_sources);
+    e.FPresentes.resize(nb_sources, false);
+    return &e;
 }
 
-void TMemoGeometrie::garde(Entree& e, std::int32_t numero, const Valeur& v) {
+TMemoGeometrie::Valeur* TMemoGeometrie::place(Entree& e, std::int32_t numero) {
     if (numero < 0)
-        return;
+        return nullptr;
     const auto k = static_cast<std::size_t>(numero);
-    const bool nouvelle = k >= e.FPresentes.size() || !e.FPresentes[k];
-    if (nouvelle && FNombre >= FBudget)
-        return;
+    if (k < e.FPresentes.size() && e.FPresentes[k])
+        return &e.FValeurs[k];
+    if (FNombre >= FBudget)
+        return nullptr;
     if (k >= e.FPresentes.size()) {
         e.FPresentes.resize(k + 1, false);
         e.FValeurs.resize(k + 1);
     }
-    if (nouvelle)
-        ++FNombre;
+    ++FNombre;
     e.FPresentes[k] = true;
-    e.FValeurs[k] = v;
+    e.FValeurs[k] = Valeur{};
+    return &e.FValeurs[k];
 }
 
 } // namespace lvx

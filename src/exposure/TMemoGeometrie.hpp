@@ -47,7 +47,7 @@ public:
     class Entree {
     public:
         // Null when nothing is kept for that source.
-        const Valeur* trouve(std::int32_t numero) const;
+        Valeur* trouve(std::int32_t numero);
 
     private:
         friend class TMemoGeometrie;
@@ -55,11 +55,12 @@ public:
         std::vector<bool> FPresentes;
     };
 
-    // The entry of that key, made empty when new; null when the budget is spent and the key
-    // is new (nothing will be kept for it).
-    Entree* entree(const Cle& cle_direction);
-    // Keeps v for source `numero` in that entry (replacing what was kept), within the budget.
-    void garde(Entree& entree_direction, std::int32_t numero, const Valeur& v);
+    // The entry of that key, made empty when new, with room for sources 0 .. nb_sources - 1;
+    // null when the budget is spent and the key is new (nothing will be kept for it).
+    Entree* entree(const Cle& cle_direction, std::size_t nb_sources);
+    // The place of source `numero` in that entry, empty when new; null when it is new and the
+    // budget is spent.
+    Valeur* place(Entree& entree_direction, std::int32_t numero);
 
 private:
     struct Hachage {

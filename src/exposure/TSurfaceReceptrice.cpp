@@ -117,7 +117,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     initVecteur(axe_visee);
     FAngleAdmission.init(duree);
     TMemoGeometrie::Entree* const entree =
-        FMemo ? FMemo->entree(TMemoGeometrie::cle(getX(), getY(), getZ(), duree)) : nullptr;
+        FMemo ? FMemo->entree(TMemoGeometrie::cle(getX(), getY(), getZ(), duree), n) : nullptr;
     for (std::size_t i = 1; i < n; ++i) {
         TSource& s = *sources[i];
         if (!FMemo) {
@@ -129,7 +129,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         }
         // Only the parts not kept yet are computed, the changes the ray test makes to the
         // tested weights noted; a kept radiance part makes its changes again.
-        const TMemoGeometrie::Valeur* garde = entree ? entree->trouve(s.getNumSource()) : nullptr;
+        TMemoGeometrie::Valeur* garde = entree ? entree->trouve(s.getNumSource()) : nullptr;
         const bool eclairement = FCalculerEclairement && !(garde && garde->eclairement);
         const bool luminance = FCalculerLuminance && !(garde && garde->luminance);
         if (eclairement || luminance) {
@@ -152,19 +152,18 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         }
         const bool gardeLuminance =
             luminance && FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax;
-        if (entree && (eclairement || gardeLuminance)) {
-            TMemoGeometrie::Valeur v = garde ? *garde : TMemoGeometrie::Valeur{};
-            if (eclairement) {
-                v.facteurConfig = FTbCoefConfig[i];
-                v.eclairement = true;
-            }
-            if (gardeLuminance) {
-                v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
-                v.nbOperations = FOperationsPoids.size();
-                std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
-                v.luminance = true;
-            }
-            FMemo->garde(*entree, s.getNumSource(), v);
+        TMemoGeometrie::Valeur* v = nullptr;
+        if (entree && (eclairement || gardeLuminance))
+            v = garde ? garde : FMemo->place(*entree, s.getNumSource());
+        if (v && eclairement) {
+            v->facteurConfig = FTbCoefConfig[i];
+            v->eclairement = true;
+        }
+        if (v && gardeLuminance) {
+            v->surfAdmission = FTbCoefSurfDansAngAdmission[i];
+            v->nbOperations = FOperationsPoids.size();
+            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v->operations.begin());
+            v->luminance = true;
         }
     }
     toutaZero();
