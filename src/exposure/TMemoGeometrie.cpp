@@ -57,4 +57,28 @@ TMemoGeometrie::Valeur* TMemoGeometrie::place(Entree& e, std::int32_t numero) {
     return &e.FValeurs[k];
 }
 
+const TMemoGeometrie::Alphas* TMemoGeometrie::alphas(std::int32_t numero, double duree) const {
+    const auto k = static_cast<std::size_t>(numero);
+    if (numero < 0 || std::bit_cast<std::uint64_t>(duree) != FDureeAlphas ||
+        k >= FAlphasPresents.size() || !FAlphasPresents[k])
+        return nullptr;
+    return &FAlphas[k];
+}
+
+void TMemoGeometrie::gardeAlphas(std::int32_t numero, double duree, const Alphas& a) {
+    if (numero < 0)
+        return;
+    if (std::bit_cast<std::uint64_t>(duree) != FDureeAlphas) {
+        FAlphasPresents.assign(FAlphasPresents.size(), false);
+        FDureeAlphas = std::bit_cast<std::uint64_t>(duree);
+    }
+    const auto k = static_cast<std::size_t>(numero);
+    if (k >= FAlphas.size()) {
+        FAlphas.resize(k + 1);
+        FAlphasPresents.resize(k + 1, false);
+    }
+    FAlphas[k] = a;
+    FAlphasPresents[k] = true;
+}
+
 } // namespace lvx

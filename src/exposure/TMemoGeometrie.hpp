@@ -62,6 +62,17 @@ public:
     // budget is spent.
     Valeur* place(Entree& entree_direction, std::int32_t numero);
 
+    // The subtenses of a source seen from the surface's point (for limit values), which depend
+    // neither on the viewing direction nor on filters: kept per source number for the last
+    // duration asked.
+    struct Alphas {
+        double alpha = 0;
+        double alpha2013 = 0;
+    };
+    // Null when not kept for that source and duration.
+    const Alphas* alphas(std::int32_t numero, double duree) const;
+    void gardeAlphas(std::int32_t numero, double duree, const Alphas& a);
+
 private:
     struct Hachage {
         std::size_t operator()(const Cle& c) const noexcept;
@@ -69,6 +80,9 @@ private:
     std::unordered_map<Cle, Entree, Hachage> FEntrees;
     std::size_t FBudget;
     std::size_t FNombre = 0;
+    std::vector<Alphas> FAlphas; // by source number
+    std::vector<bool> FAlphasPresents;
+    std::uint64_t FDureeAlphas = 0; // bits
 };
 
 } // namespace lvx

@@ -236,8 +236,17 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
         TSource& s = *sources[i];
         FEclEnCours.toutaZero();
         TypeRefVLE referentiel = s.getRefVLE();
-        const double alpha = s.Alpha(FCentreSurf);
-        const double alpha2013 = s.AlphaICNIRP2013(FCentreSurf, duree);
+        TMemoGeometrie::Alphas a;
+        if (const TMemoGeometrie::Alphas* garde =
+                FMemo ? FMemo->alphas(s.getNumSource(), duree) : nullptr) {
+            a = *garde;
+        } else {
+            a = {s.Alpha(FCentreSurf), s.AlphaICNIRP2013(FCentreSurf, duree)};
+            if (FMemo)
+                FMemo->gardeAlphas(s.getNumSource(), duree, a);
+        }
+        const double alpha = a.alpha;
+        const double alpha2013 = a.alpha2013;
         evalueSource(s, static_cast<std::int32_t>(i));
         if (FCalculerEclairement) {
             FEclairement.sommeEcl(FEclEnCours);
