@@ -129,8 +129,8 @@ BENCHMARK(BM_Sources)
 
 // The workshop of SalleAtelier.hpp: the computation alone (selection 0), then with its three
 // filter selections (1), with only the fixed workstations' (2), the route's (3), the grid's (4);
-// the ratio of 1 to 0 is reported.
-void BM_Atelier(benchmark::State& state) {
+// the ratio of the selections (1 less 0) to the computation (0) is reported.
+void atelierCalculeEtChoisit(benchmark::State& state) {
     TLocal local;
     atelier(local);
     const std::string racine = LVX_BENCH_ROOT;
@@ -145,16 +145,31 @@ void BM_Atelier(benchmark::State& state) {
             local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
     }
 }
+
+// On the machine's threads, wall-clock time (the fastest of three runs).
+void BM_Atelier(benchmark::State& state) {
+    atelierCalculeEtChoisit(state);
+}
 BENCHMARK(BM_Atelier)
     ->ArgName("selection")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseRealTime();
+
+// On one thread, processor time: the same ratio, little disturbed by other programs.
+void BM_AtelierUnThread(benchmark::State& state) {
+    definirNombreThreads(1);
+    atelierCalculeEtChoisit(state);
+    definirNombreThreads(0);
+}
+BENCHMARK(BM_AtelierUnThread)
+    ->ArgName("selection")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(2);
 
 // Keeps the wall times of the runs, then prints what the figures above are for.
 class Rapport : public benchmark::ConsoleReporter {
@@ -197,10 +212,15 @@ public:
                                        temps("BM_Sources/sources:32/iterations:1")})
           << '\n';
         o << "heap allocations per cell search (largest over the sizes): " << FAllocations << '\n';
-        const double calcul = temps("BM_Atelier/selection:0/iterations:1/real_time");
-        const double total = temps("BM_Atelier/selection:1/iterations:1/real_time");
+        const double calcul = temps("BM_Atelier/selection:0/iterations:1/repeats:3/real_time");
+        const double total = temps("BM_Atelier/selection:1/iterations:1/repeats:3/real_time");
         o << "workshop: computation " << calcul << " s, filter selections " << total - calcul
           << " s, selections / computation " << (total - calcul) / calcul << '\n';
+        const double calcul1 = temps("BM_AtelierUnThread/selection:0/iterations:1/repeats:2");
+        const double total1 = temps("BM_AtelierUnThread/selection:1/iterations:1/repeats:2");
+        o << "workshop on 1 thread (processor time): computation " << calcul1
+          << " s, filter selections " << total1 - calcul1 << " s, selections / computation "
+          << (total1 - calcul1) / calcul1 << '\n';
     }
 
 private:
