@@ -236,6 +236,8 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
         TSource& s = *sources[i];
         FEclEnCours.toutaZero();
         TypeRefVLE referentiel = s.getRefVLE();
+        // The subtenses depend on the point and the source only: a surface that keeps its
+        // geometry keeps them too.
         TMemoGeometrie::Alphas a;
         if (const TMemoGeometrie::Alphas* garde =
                 FMemo ? FMemo->alphas(s.getNumSource(), duree) : nullptr) {
