@@ -1,15 +1,23 @@
-// Whole computations of a room: a 24 x 24 grid with 6 sources on 1 and 2 threads (the speedup),
-// the cost against the number of cells and of sources (the fitted exponents, which must stay
-// near 1), and a workshop's filter selections against its computation (the ratio).
+// Whole computations of a room (the rooms are in SalleAtelier.hpp): a 24 x 24 grid with 6
+// sources on 1 and 2 threads (the speedup), the cost against the number of cells and of sources
+// (the fitted exponents, which must stay near 1), and a workshop's filter selections against
+// its computation (the ratio).
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
+#include "exposure/TContribSource.hpp"
 #include "exposure/TLocal.hpp"
+#include "exposure/TSvMaille.hpp"
 #include "sources/TSource.hpp"
+
+#include "CompteurAllocations.hpp"
+#include "SalleAtelier.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,34 +28,11 @@
 namespace lvx {
 namespace {
 
-constexpr double kHuitHeures = 28800;
+using namespace lvx::bench;
+using lvx::bench::allocationsParAppel;
 
-// Sources of the catalogue (codes taken in turn: tubes, lamps, furnaces, arcs) hung at 2.6 to
-// 3 m over a 10 x 10 m floor looking down, tilted a little so that each is seen sideways from
-// most of the room.
-std::unique_ptr<TSource> sourcePendue(int i, int n) {
-    const std::string racine = LVX_BENCH_ROOT;
-    char code[16];
-    std::snprintf(code, sizeof code, "%08d", 1 + (i * 5) % 22);
-    const double a = 2 * std::numbers::pi * (i + 0.5) / n;
-    auto s = std::make_unique<TSource>();
-    s->initGenreSource(kGenreFours);
-    s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(code) + ".QZS",
-                      std::string(code) + ".CG");
-    s->positionne({5 + 3 * std::cos(a), 5 + 3 * std::sin(a), 2.6 + 0.4 * (i % 2)});
-    s->initInclinaison(160, 15 * std::cos(a), 0);
-    return s;
-}
-
-void remplitSalle(TLocal& local, int nb_sources, int nx, int ny) {
-    definirRacineForcee(LVX_BENCH_ROOT);
-    local.initDimensionsLocal(10, 10, 3.5);
-    for (int i = 0; i < nb_sources; ++i)
-        local.ajouteSource(*sourcePendue(i, nb_sources));
-    local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 8, 8, nx, ny, kHuitHeures));
-}
-
-// One computation of a grid of 24 x 24 cells with 6 sources, on range(0) threads.
+// One computation of a grid of 24 x 24 cells with 6 catalogue sources of mixed kinds and
+// shapes, on range(0) threads; the fastest of three runs counts.
 void BM_Grille(benchmark::State& state) {
     definirNombreThreads(static_cast<int>(state.range(0)));
     TLocal local;
@@ -65,7 +50,7 @@ BENCHMARK(BM_Grille)
     ->Arg(2)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
-    ->Repetitions(2)
+    ->Repetitions(3)
     ->UseRealTime();
 
 // The cost against the cells and against the sources, on one thread (processor time: the
@@ -94,6 +79,14 @@ void BM_Mailles(benchmark::State& state) {
     for (auto _ : state)
         local.lanceCalcul();
     definirNombreThreads(0);
+    // The heap allocations of one cell's search once its surface is warmed up: the loops over
+    // directions, sources and elements make none.
+    const TabSource sources = local.getListeSource();
+    TContribSource contribution(4);
+    TSvMaille maille(TPoint3DLvx(5, 5, 1.5));
+    maille.rechDirectionRisqueMax(true, contribution, sources, 3600);
+    state.counters["allocs/recherche"] = allocationsParAppel(
+        [&] { maille.rechDirectionRisqueMax(true, contribution, sources, 3600); });
 }
 BENCHMARK(BM_Mailles)
     ->ArgName("cote")
@@ -134,25 +127,10 @@ BENCHMARK(BM_Sources)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// A workshop: 10 sources, 4 fixed workstations, a route of 5 points and a 10 x 10 grid. The
-// computation alone (selection 0), then with its three filter selections (1), with only the
-// fixed workstations' (2), the route's (3), the grid's (4); the ratio of 1 to 0 is reported.
-void atelier(TLocal& local) {
-    remplitSalle(local, 10, 10, 10);
-    for (int k = 0; k < 4; ++k) {
-        TPosteWFixe p;
-        p.initOrigine({2.0 + 2 * k, 3.0 + k, 1.6});
-        p.initDureeExpos(3600);
-        p.rotationAxeVis(120, 10.0 * k, 0);
-        local.ajoutePosteFixe(p);
-    }
-    TPosteWMobil route;
-    for (int k = 0; k < 5; ++k)
-        route.ajoutePoint({1.5 + 1.7 * k, 5, 1.6}, 600, 110, 0, 0);
-    local.ajoutePosteMobile(route);
-}
-
-void BM_Atelier(benchmark::State& state) {
+// The workshop of SalleAtelier.hpp: the computation alone (selection 0), then with its three
+// filter selections (1), with only the fixed workstations' (2), the route's (3), the grid's (4);
+// the ratio of the selections (1 less 0) to the computation (0) is reported.
+void atelierCalculeEtChoisit(benchmark::State& state) {
     TLocal local;
     atelier(local);
     const std::string racine = LVX_BENCH_ROOT;
@@ -167,16 +145,31 @@ void BM_Atelier(benchmark::State& state) {
             local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
     }
 }
+
+// On the machine's threads, wall-clock time (the fastest of three runs).
+void BM_Atelier(benchmark::State& state) {
+    atelierCalculeEtChoisit(state);
+}
 BENCHMARK(BM_Atelier)
     ->ArgName("selection")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseRealTime();
+
+// On one thread, processor time: the same ratio, little disturbed by other programs.
+void BM_AtelierUnThread(benchmark::State& state) {
+    definirNombreThreads(1);
+    atelierCalculeEtChoisit(state);
+    definirNombreThreads(0);
+}
+BENCHMARK(BM_AtelierUnThread)
+    ->ArgName("selection")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(2);
 
 // Keeps the wall times of the runs, then prints what the figures above are for.
 class Rapport : public benchmark::ConsoleReporter {
@@ -188,7 +181,13 @@ public:
                 const double t = r.benchmark_name().find("real_time") != std::string::npos
                                      ? r.GetAdjustedRealTime()
                                      : r.GetAdjustedCPUTime();
-                FTemps[r.benchmark_name()] = t * benchmark::GetTimeUnitMultiplier(r.time_unit);
+                // The fastest of the repetitions: the one least disturbed by other work.
+                const double s = t * benchmark::GetTimeUnitMultiplier(r.time_unit);
+                const auto it = FTemps.find(r.benchmark_name());
+                FTemps[r.benchmark_name()] = it == FTemps.end() ? s : std::min(it->second, s);
+                const auto a = r.counters.find("allocs/recherche");
+                if (a != r.counters.end())
+                    FAllocations = std::max(FAllocations, static_cast<double>(a->second));
             }
     }
     void resume(std::ostream& o) const {
@@ -196,9 +195,10 @@ public:
             const auto it = FTemps.find(nom);
             return it == FTemps.end() ? std::nan("") : it->second;
         };
-        const double un = temps("BM_Grille/threads:1/iterations:1/repeats:2/real_time");
-        const double deux = temps("BM_Grille/threads:2/iterations:1/repeats:2/real_time");
-        o << "grid 24x24, 6 sources: speedup with 2 threads " << un / deux << '\n';
+        const double un = temps("BM_Grille/threads:1/iterations:1/repeats:3/real_time");
+        const double deux = temps("BM_Grille/threads:2/iterations:1/repeats:3/real_time");
+        o << "grid 24x24, 6 sources: " << un << " s on 1 thread, " << deux
+          << " s on 2 threads, speedup " << un / deux << '\n';
         o << "exponent against the cells: "
           << exposant({9, 36, 81, 144}, {temps("BM_Mailles/cote:3/iterations:1"),
                                          temps("BM_Mailles/cote:6/iterations:1"),
@@ -211,10 +211,16 @@ public:
                                        temps("BM_Sources/sources:16/iterations:1"),
                                        temps("BM_Sources/sources:32/iterations:1")})
           << '\n';
-        const double calcul = temps("BM_Atelier/selection:0/iterations:1/real_time");
-        const double total = temps("BM_Atelier/selection:1/iterations:1/real_time");
+        o << "heap allocations per cell search (largest over the sizes): " << FAllocations << '\n';
+        const double calcul = temps("BM_Atelier/selection:0/iterations:1/repeats:3/real_time");
+        const double total = temps("BM_Atelier/selection:1/iterations:1/repeats:3/real_time");
         o << "workshop: computation " << calcul << " s, filter selections " << total - calcul
           << " s, selections / computation " << (total - calcul) / calcul << '\n';
+        const double calcul1 = temps("BM_AtelierUnThread/selection:0/iterations:1/repeats:2");
+        const double total1 = temps("BM_AtelierUnThread/selection:1/iterations:1/repeats:2");
+        o << "workshop on 1 thread (processor time): computation " << calcul1
+          << " s, filter selections " << total1 - calcul1 << " s, selections / computation "
+          << (total1 - calcul1) / calcul1 << '\n';
     }
 
 private:
@@ -230,16 +236,31 @@ private:
         return (k * sxy - sx * sy) / (k * sxx - sx * sx);
     }
     std::map<std::string, double> FTemps;
+    double FAllocations = 0;
 };
 
 } // namespace
 } // namespace lvx
 
+namespace {
+
+// The machine's load over the last minute: a speedup measured while other programs run says
+// little about the computation.
+void afficheCharge(const char* moment) {
+    double charge[1] = {0};
+    if (getloadavg(charge, 1) == 1)
+        std::cout << "load average (1 min) " << moment << ": " << charge[0] << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     lvx::masquerExceptionsFlottantes();
     benchmark::Initialize(&argc, argv);
+    afficheCharge("before");
     lvx::Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
+    afficheCharge("after");
     rapport.resume(std::cout);
     benchmark::Shutdown();
     return 0;

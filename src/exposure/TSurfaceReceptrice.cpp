@@ -120,36 +120,48 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FTabLumSurf.resize(n);
     initVecteur(axe_visee);
     FAngleAdmission.init(duree);
-    const TMemoGeometrie::Cle cle =
-        FMemo ? TMemoGeometrie::cle(getX(), getY(), getZ(), duree, FCalculerEclairement,
-                                    FCalculerLuminance)
-              : TMemoGeometrie::Cle{};
+    TMemoGeometrie::Entree* const entree =
+        FMemo ? FMemo->entree(TMemoGeometrie::cle(getX(), getY(), getZ(), duree), n) : nullptr;
     for (std::size_t i = 1; i < n; ++i) {
         const TSource& s = *sources[i];
         if (!FMemo) {
             evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
             continue;
         }
-        // A kept source makes again the changes its ray test made to the tested weights; a new
-        // one is computed with those changes noted.
-        if (const TMemoGeometrie::Valeur* garde = FMemo->trouve(cle, s.getNumSource())) {
-            FTbCoefConfig[i] = garde->facteurConfig;
-            FTbCoefSurfDansAngAdmission[i] = garde->surfAdmission;
-            for (std::size_t k = 0; k < garde->nbOperations; ++k)
-                FAngleAdmission.rejoue(garde->operations[k]);
-            continue;
+        // Only the parts not kept yet are computed, the changes the ray test makes to the
+        // tested weights noted; a kept radiance part makes its changes again.
+        TMemoGeometrie::Valeur* garde = entree ? entree->trouve(s.getNumSource()) : nullptr;
+        const bool eclairement = FCalculerEclairement && !(garde && garde->eclairement);
+        const bool luminance = FCalculerLuminance && !(garde && garde->luminance);
+        if (eclairement || luminance) {
+            FOperationsPoids.clear();
+            FAngleAdmission.enregistreOperations(&FOperationsPoids);
+            evalueFacteurs(s, i, eclairement, luminance);
+            FAngleAdmission.enregistreOperations(nullptr);
         }
-        FOperationsPoids.clear();
-        FAngleAdmission.enregistreOperations(&FOperationsPoids);
-        evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
-        FAngleAdmission.enregistreOperations(nullptr);
-        if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
-            TMemoGeometrie::Valeur v;
-            v.facteurConfig = FTbCoefConfig[i];
-            v.surfAdmission = FTbCoefSurfDansAngAdmission[i];
-            v.nbOperations = FOperationsPoids.size();
-            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v.operations.begin());
-            FMemo->garde(cle, s.getNumSource(), v);
+        if (!eclairement)
+            FTbCoefConfig[i] = FCalculerEclairement ? garde->facteurConfig : RcDomaine{};
+        if (!luminance) {
+            FTbCoefSurfDansAngAdmission[i] =
+                FCalculerLuminance ? garde->surfAdmission : RcDomaine{};
+            if (FCalculerLuminance)
+                for (std::size_t k = 0; k < garde->nbOperations; ++k)
+                    FAngleAdmission.rejoue(garde->operations[k]);
+        }
+        const bool gardeLuminance =
+            luminance && FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax;
+        TMemoGeometrie::Valeur* v = nullptr;
+        if (entree && (eclairement || gardeLuminance))
+            v = garde ? garde : FMemo->place(*entree, s.getNumSource());
+        if (v && eclairement) {
+            v->facteurConfig = FTbCoefConfig[i];
+            v->eclairement = true;
+        }
+        if (v && gardeLuminance) {
+            v->surfAdmission = FTbCoefSurfDansAngAdmission[i];
+            v->nbOperations = FOperationsPoids.size();
+            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v->operations.begin());
+            v->luminance = true;
         }
     }
     toutaZero();
@@ -222,8 +234,19 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
         const TSource& s = *sources[i];
         FEclEnCours.toutaZero();
         TypeRefVLE referentiel = s.getRefVLE();
-        const double alpha = s.Alpha(FCentreSurf);
-        const double alpha2013 = s.AlphaICNIRP2013(FCentreSurf, duree);
+        // The subtenses depend on the point and the source only: a surface that keeps its
+        // geometry keeps them too.
+        TMemoGeometrie::Alphas a;
+        if (const TMemoGeometrie::Alphas* garde =
+                FMemo ? FMemo->alphas(s.getNumSource(), duree) : nullptr) {
+            a = *garde;
+        } else {
+            a = {s.Alpha(FCentreSurf), s.AlphaICNIRP2013(FCentreSurf, duree)};
+            if (FMemo)
+                FMemo->gardeAlphas(s.getNumSource(), duree, a);
+        }
+        const double alpha = a.alpha;
+        const double alpha2013 = a.alpha2013;
         evalueSource(s, static_cast<std::int32_t>(i));
         if (FCalculerEclairement) {
             FEclairement.sommeEcl(FEclEnCours);

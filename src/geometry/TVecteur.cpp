@@ -14,25 +14,45 @@ namespace {
 constexpr double kSeuilAngles = 1e-10;
 }
 
-void TVecteur::calculerAnglesPolaires() {
+void TVecteur::anglesDesComposantes(double& theta, double& phi) const {
     const double h = FValX * FValX + FValY * FValY;
     const double r = std::sqrt(h + FValZ * FValZ);
     if (r <= kSeuilAngles || h <= kSeuilAngles) {
         // On the z axis (or null) the azimuth means nothing: both angles are 0, whether the
         // vector points up or down.
-        FThetaRad = 0;
-        FPhiRad = 0;
+        theta = 0;
+        phi = 0;
         return;
     }
-    FThetaRad = std::acos(FValZ / r);
+    theta = std::acos(FValZ / r);
     if (std::abs(FValY) > kSeuilAngles) {
         const double c = std::clamp(FValX / std::sqrt(h), -1.0, 1.0);
-        FPhiRad = std::acos(c);
+        phi = std::acos(c);
         if (FValY < 0)
-            FPhiRad = 2 * std::numbers::pi - FPhiRad;
+            phi = 2 * std::numbers::pi - phi;
     } else {
-        FPhiRad = FValX < 0 ? std::numbers::pi : 0.0;
+        phi = FValX < 0 ? std::numbers::pi : 0.0;
     }
+}
+
+void TVecteur::calculerAnglesPolaires() {
+    FAnglesDonnes = false;
+}
+
+double TVecteur::getTheta() const {
+    if (FAnglesDonnes)
+        return FThetaRad;
+    double theta = 0, phi = 0;
+    anglesDesComposantes(theta, phi);
+    return theta;
+}
+
+double TVecteur::getPhi() const {
+    if (FAnglesDonnes)
+        return FPhiRad;
+    double theta = 0, phi = 0;
+    anglesDesComposantes(theta, phi);
+    return phi;
 }
 
 void TVecteur::init(double vec_x, double vec_y, double vec_z) {
@@ -70,6 +90,7 @@ void TVecteur::changerPolaires(double rho_rad, double theta_rad, double phi_rad)
     FNorme = rho_rad;
     FThetaRad = theta_rad;
     FPhiRad = phi_rad;
+    FAnglesDonnes = true;
 }
 
 void TVecteur::creeVecteurEntreDeuxPoints(const TPoint3DLvx& pt_debut, const TPoint3DLvx& pt_fin) {
@@ -101,6 +122,11 @@ void TVecteur::initVecteurApartirDeObservateur(const RcObservateur& repere_obser
 }
 
 void TVecteur::inverseleVecteur() {
+    // The angles stay those of the vector before it was turned round.
+    if (!FAnglesDonnes) {
+        anglesDesComposantes(FThetaRad, FPhiRad);
+        FAnglesDonnes = true;
+    }
     FValX = -FValX;
     FValY = -FValY;
     FValZ = -FValZ;

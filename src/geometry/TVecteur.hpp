@@ -62,8 +62,10 @@ public:
     double getY() const { return FValY; }
     double getZ() const { return FValZ; }
     double getN() const { return FNorme; }
-    double getTheta() const { return FThetaRad; } // from +z, 0 .. pi
-    double getPhi() const { return FPhiRad; }     // from +x toward +y, 0 .. 2 pi
+    // The polar angles: those given to changerPolaires, otherwise those of the components,
+    // derived when asked (the computations never ask, so they pay no arc cosine).
+    double getTheta() const; // from +z, 0 .. pi
+    double getPhi() const;   // from +x toward +y, 0 .. 2 pi
 
     // "x     y     z" (F7.3 each) then twenty-five blanks and a line end. Returns true.
     bool sauvegardeComposantes(EcrivainTexte& fichier) const;
@@ -75,14 +77,17 @@ public:
     bool chargeNorme(LecteurTexte& fichier);
 
 private:
+    // The angles follow the components from now on.
     void calculerAnglesPolaires();
+    void anglesDesComposantes(double& theta, double& phi) const;
 
     double FValX = 0;
     double FValY = 0;
     double FValZ = 0;
-    double FThetaRad = 0;
+    double FThetaRad = 0; // when FAnglesDonnes
     double FPhiRad = 0;
     double FNorme = 0;
+    bool FAnglesDonnes = false;
 };
 
 } // namespace lvx

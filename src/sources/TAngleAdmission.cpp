@@ -2,7 +2,9 @@
 #include "sources/TAngleAdmission.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace lvx {
@@ -40,6 +42,11 @@ TAngleAdmission::TAngleAdmission() {
 
 void TAngleAdmission::init(double Vtemps) {
     FNbRayonsTestesParDomaine = {};
+    // The angles of the same duration again (every viewing direction of a search asks them):
+    // they, their cosines and the ray test's cone data are those already there.
+    if (FAnglesDeLaDuree &&
+        std::bit_cast<std::uint64_t>(Vtemps) == std::bit_cast<std::uint64_t>(FDureeExposition))
+        return;
     FDureeExposition = Vtemps;
     FAngRad.Uvr = FAngRad.Vis_E = FAngRad.IrPeau = kDemiEspace;
     FAngRad.Uvbc = FAngRad.Uva = FAngRad.Ir = kAngle80Degres;
@@ -53,9 +60,11 @@ void TAngleAdmission::init(double Vtemps) {
     FAngRad.lumineux_E = FAngRad.Lumineux_L = std::numbers::pi;
     calculeCosinus();
     FCacheRayons.invalide();
+    FAnglesDeLaDuree = true;
 }
 
 void TAngleAdmission::initAvecTotaliteDeLaSource() {
+    FAnglesDeLaDuree = false;
     for (ChampDomaine champ : kTousLesDomaines)
         FAngRad.*champ = std::numbers::pi;
 }

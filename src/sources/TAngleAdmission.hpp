@@ -107,6 +107,8 @@ private:
     DomainesSource FNbRayonsTestesParDomaine;
     TCacheRayons FCacheRayons;
     std::vector<OperationPoids>* FJournal = nullptr;
+    // The angles, cosines and cone data are those init gives for FDureeExposition.
+    bool FAnglesDeLaDuree = false;
 };
 
 } // namespace lvx

@@ -214,27 +214,30 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
     *this = std::move(lue);
 }
 
-double TCourbe::valeurPlan(std::int32_t i, double g) const {
-    std::int32_t j = 0;
-    double s = 0;
+TCourbe::PositionGamma TCourbe::positionGamma(double g) const {
+    PositionGamma p;
     if (FNg > 1) {
         const double w = (g - FGdebDeg) / FGpasDeg;
         if (!(w >= 0) || w >= FNg) {
-            tracerDebug("Angle en dehors des bornes");
-            return 0;
+            p.dedans = false;
+            return p;
         }
-        j = static_cast<std::int32_t>(w);
-        s = w - j;
+        p.j = static_cast<std::int32_t>(w);
+        p.s = w - p.j;
     }
-    if (i < 0 || i >= FNc || j < 0 || j >= FNg) {
+    return p;
+}
+
+double TCourbe::valeurPlan(std::int32_t i, const PositionGamma& p) const {
+    if (!p.dedans || i < 0 || i >= FNc || p.j < 0 || p.j >= FNg) {
         tracerDebug("Angle en dehors des bornes");
         return 0;
     }
     const auto& plan = FMesures[static_cast<std::size_t>(i)];
-    const double v = plan[static_cast<std::size_t>(j)];
-    if (s == 0 || j == FNg - 1)
+    const double v = plan[static_cast<std::size_t>(p.j)];
+    if (p.s == 0 || p.j == FNg - 1)
         return v;
-    return v + s * (plan[static_cast<std::size_t>(j) + 1] - v);
+    return v + p.s * (plan[static_cast<std::size_t>(p.j) + 1] - v);
 }
 
 double TCourbe::intensiteCRadGammaRad(double c_rad, double gamma_rad) const {
@@ -242,6 +245,10 @@ double TCourbe::intensiteCRadGammaRad(double c_rad, double gamma_rad) const {
         return FFluxRef * std::cos(gamma_rad);
     if (FIegal1)
         return FFluxRef;
+    return intensiteTable(c_rad, gamma_rad);
+}
+
+double TCourbe::intensiteTable(double c_rad, double gamma_rad) const {
     const double c = c_rad * kRadiansVersDegres;
     const double g = gamma_rad * kRadiansVersDegres;
     // Written so that a NaN angle falls outside too.
@@ -258,10 +265,13 @@ double TCourbe::intensiteCRadGammaRad(double c_rad, double gamma_rad) const {
         i = static_cast<std::int32_t>(u);
         t = u - i;
     }
-    const double i1 = valeurPlan(i, g);
+    // Linear along gamma within the two neighbouring C planes (the same place in both), then
+    // between them.
+    const PositionGamma p = positionGamma(g);
+    const double i1 = valeurPlan(i, p);
     if (t == 0 || i == FNc - 1)
         return i1;
-    const double i2 = valeurPlan(i + 1, g);
+    const double i2 = valeurPlan(i + 1, p);
     return i1 + t * (i2 - i1);
 }
 
@@ -275,10 +285,11 @@ double TCourbe::intensiteRelative(double x, double y, double z) const {
     if (FIegal1)
         return FFluxRef / FFluxRef;
 
+    const double rho = std::sqrt(rho2);
     // C from +y toward +x, in [0, 2 pi); the normal itself reads the 270 degree plane.
     double c = 0;
     if (y != 0) {
-        const double a = std::asin(std::clamp(x / std::sqrt(rho2), -1.0, 1.0));
+        const double a = std::asin(std::clamp(x / rho, -1.0, 1.0));
         c = y > 0 ? kDeuxPi + a : std::numbers::pi - a;
     } else {
         c = x > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
@@ -288,8 +299,8 @@ double TCourbe::intensiteRelative(double x, double y, double z) const {
     // Gamma from the normal, in [0, pi / 2] whichever side of the plane.
     double gamma = 0;
     if (rho2 != 0)
-        gamma = std::asin(std::min(1.0, std::sqrt(rho2) / std::sqrt(rho2 + z * z)));
-    return intensiteCRadGammaRad(c, gamma) / FFluxRef;
+        gamma = std::asin(std::min(1.0, rho / std::sqrt(rho2 + z * z)));
+    return intensiteTable(c, gamma) / FFluxRef;
 }
 
 void TCourbe::sauvegarde(const std::string& rep, const std::string& nom_fich) const {

@@ -78,7 +78,18 @@ public:
 
 private:
     void charger(const std::string& chemin, const std::string& nom);
-    double valeurPlan(std::int32_t i, double g) const;
+    // Where gamma (degrees) falls between the nodes: node j and the fraction s toward the next;
+    // outside the table when not dedans.
+    struct PositionGamma {
+        std::int32_t j = 0;
+        double s = 0;
+        bool dedans = true;
+    };
+    PositionGamma positionGamma(double g) const;
+    // The value of C plane i at that place (0 outside the table).
+    double valeurPlan(std::int32_t i, const PositionGamma& p) const;
+    // intensiteCRadGammaRad for a table.
+    double intensiteTable(double c_rad, double gamma_rad) const;
 
     std::string FNomCourbe;
     Tab2Double FMesures; // [c][g]

@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "sources/EnveloppeFormes.hpp"
 #include "sources/GenerateurAleatoire.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
@@ -122,6 +123,12 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         graine = GenerateurAleatoire::melange(graine, v);
     GenerateurAleatoire aleatoire(graine);
 
+    // Rays that cross the plane outside the shapes' rectangle miss without asking each shape;
+    // a source whose rectangle lies wholly outside the widest cone is missed by every ray (its
+    // shares are then 0 whatever the draws), so that none is drawn.
+    const EnveloppeFormes enveloppe = enveloppeDesFormes(surfaces_de_base);
+    const bool hors_cone = enveloppe.horsDuCone(h, ax, ay, az, cx, cy, c_min);
+
     // Per radiance domain, the weight of the rays within its cone (hit or not) and of those that
     // hit: their ratio is the share of the cone the source fills.
     double cone_vis_l = 0, cone_visira = 0, cone_ira = 0;
@@ -143,7 +150,8 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     };
     const auto touche = [&](double dx, double dy, double dz) {
         double xi = 0, yi = 0;
-        if (!TSurfBase::intersectePlanSource(0, 0, h, dx, dy, dz, xi, yi))
+        if (!TSurfBase::intersectePlanSource(0, 0, h, dx, dy, dz, xi, yi) ||
+            !enveloppe.peutContenir(xi - cx, yi - cy))
             return false;
         for (const auto& surface : surfaces_de_base)
             if (surface->estDansForme(xi - cx, yi - cy))
@@ -185,7 +193,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         1, std::llround(std::sqrt(static_cast<double>(nb_tires) / std::numbers::pi)));
     const auto n_anneaux = static_cast<double>(nb_anneaux);
     std::int64_t deja_tires = 0;
-    for (std::int64_t i = 0; i < nb_anneaux; ++i) {
+    for (std::int64_t i = 0; !hors_cone && i < nb_anneaux; ++i) {
         const auto di = static_cast<double>(i);
         const std::int64_t jusqua = i + 1 == nb_anneaux
                                         ? nb_tires

@@ -68,6 +68,14 @@ TEST(AngleAdmission, AnglesFollowTheExposureDuration) {
     neuf.initAvecTotaliteDeLaSource();
     EXPECT_EQ(neuf.getAngleRad().Uvbc, kPi);
     EXPECT_EQ(neuf.getCosDemiAnglesAdmission().Uvbc, std::cos(40 * kPi / 180)); // kept
+    // The same duration again after that: the angles of the duration come back, and the tested
+    // weights start from zero each time.
+    neuf.init(50);
+    EXPECT_EQ(neuf.getAngleRad().Uvbc, 80 * kPi / 180);
+    neuf.ajouteRayonsTestesParDomaine(0.5, NomDomaine::Dom_Ira);
+    neuf.init(50);
+    EXPECT_EQ(neuf.getNbRayonsTestesParDomaine().Ira, 0);
+    EXPECT_EQ(neuf.getAngleRad().Vis_L, 0.011);
 }
 
 TEST(AngleAdmission, RayCountGrowsWithTheSquareOfTheWidestCone) {
