@@ -8,6 +8,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
@@ -180,6 +181,20 @@ void TForm_Resultat_Grille::afficheTableau() {
     FTableau->open();
 }
 
-void TForm_Resultat_Grille::ajouteAuRapport() {}
+// The section of the grid as the window shows it: its index chart for the domain shown, the
+// rotation chart, the effects and the table of the turned surfaces, then its line in the list.
+void TForm_Resultat_Grille::ajouteAuRapport() {
+    if (!FEffets)
+        return;
+    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
+        const TQuadrillage& g = FEtat.grilleCourante;
+        const TSectionRapport section(rep, TypePoste::grille);
+        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+        Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
+        section.ecritEffets(*FEffets);
+        section.ecritTableau(tableauResultatGrille(g, domaine()));
+        section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
+    });
+}
 
 } // namespace lvx

@@ -1,10 +1,12 @@
 // The filter window.
 #include "app/TForm_Saisie_Filtre.hpp"
 
+#include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -18,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace lvx {
@@ -63,6 +67,21 @@ TForm_Saisie_Filtre::Choisisseur& choisisseur() {
 
 } // namespace
 
+void afficheCaracteristiquesFiltre(QWidget* parent, const std::string& famille,
+                                   const TFiltre& filtre) {
+    std::string f = famille;
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const TFichierCatalogue& table = catalogueSysteme(
+        f == "filtre_col" ? TableSysteme::FiltresCollectifs : TableSysteme::FiltresIndividuels);
+    std::vector<std::int32_t> colonnes(std::size_t(table.getNombreDeColonnes()));
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+        colonnes[c] = std::int32_t(c);
+    TFenetre_Caracteristiques fenetre(filtre.getIntitule(), filtre.getNomFichFiltre(), table,
+                                      colonnes, parent, false);
+    fenetre.exec();
+}
+
 TForm_Saisie_Filtre::Choisisseur TForm_Saisie_Filtre::remplaceChoisisseur(Choisisseur c) {
     return std::exchange(choisisseur(), std::move(c));
 }
@@ -89,6 +108,8 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     Panel_caracteristique_filtre = new QWidget(this);
     auto* car = new QHBoxLayout(Panel_caracteristique_filtre);
     car->addWidget(new QLabel(libelle(194), Panel_caracteristique_filtre));
+    BitBtnCaract_gene = new QPushButton(libelle(142), Panel_caracteristique_filtre);
+    car->addWidget(BitBtnCaract_gene);
     BitBtnCaract_spect = new QPushButton(libelle(143), Panel_caracteristique_filtre);
     car->addWidget(BitBtnCaract_spect);
     d->addWidget(Panel_caracteristique_filtre);
@@ -96,6 +117,13 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     Frame_Valide1->definitPageAide(61);
     d->addWidget(Frame_Valide1);
     connect(SpdBtnGFiltre, &QRadioButton::clicked, this, &TForm_Saisie_Filtre::ouvreCatalogue);
+    connect(BitBtnCaract_gene, &QPushButton::clicked, this, [this] {
+        try {
+            afficheCaracteristiquesFiltre(this, FFichierColouInd, FEtat.filtreCourant);
+        } catch (const std::exception& e) {
+            afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        }
+    });
     connect(BitBtnCaract_spect, &QPushButton::clicked, this, [this] {
         TForm_AfficheSpectreFiltre f(this);
         f.setFSpectreFiltre(FEtat.filtreCourant.getRepartSpectrale());

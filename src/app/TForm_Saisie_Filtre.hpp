@@ -20,6 +20,11 @@ namespace lvx {
 
 class TFrame_Valide;
 
+// The general characteristics of `filtre` in the catalogue table of its family ("FILTRE_Col"
+// for the filters placed in front of sources, otherwise eye protection), every column listed.
+void afficheCaracteristiquesFiltre(QWidget* parent, const std::string& famille,
+                                   const TFiltre& filtre);
+
 class TForm_Saisie_Filtre : public QDialog {
     Q_OBJECT
 
@@ -45,6 +50,7 @@ public:
     QRadioButton* SpdBtnAucune = nullptr;
     QWidget* Panel_caracteristique_filtre = nullptr;
     QWidget* PanelCatFiltre = nullptr;
+    QPushButton* BitBtnCaract_gene = nullptr;
     QPushButton* BitBtnCaract_spect = nullptr;
     QLabel* LblFiltre = nullptr;
     TFrame_Valide* Frame_Valide1 = nullptr;
