@@ -32,6 +32,8 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     setObjectName("Form_Resultat_Grille");
     auto* principal = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
+    // The title of the colour scale, at the right above the chart.
+    gauche->addWidget(new QLabel(libelle(69), this), 0, Qt::AlignRight);
     Frame_Graph = new TFrame_Graph_indices_grilles(this);
     Frame_Graph->setMinimumSize(560, 420);
     gauche->addWidget(Frame_Graph, 1);

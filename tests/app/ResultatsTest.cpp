@@ -169,6 +169,7 @@ void ResultatsTest::riskSummary() {
     QCOMPARE(panneau.BtnTous->isChecked(), !uva);
     QCOMPARE(panneau.BtnBande[0]->isHidden(), !uva);
     QCOMPARE(panneau.BtnBande[2]->isHidden(), !irPeau);
+    QCOMPARE(panneau.LblBandes->isHidden(), !uva && !irPeau);
 }
 
 void ResultatsTest::fixedWorkstationClickedInTheChart() {
