@@ -185,6 +185,19 @@ void TForm_Resultat_Grille::afficheTableau() {
 
 // The section of the grid as the window shows it: its index chart for the domain shown, the
 // rotation chart, the effects and the table of the turned surfaces, then its line in the list.
+// The table of the domain shown as its window shows it (format and row order chosen there), the
+// window refreshed first; the default form when it was never opened.
+TableauTexte TForm_Resultat_Grille::tableauAffiche() {
+    const QString titre = QString::fromStdString(FEffets->titre(domaine()));
+    if (FTableau != nullptr) {
+        FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(), titre);
+        return FTableau->modele().tableauAffiche();
+    }
+    TModeleTableauResultat defaut;
+    defaut.initGrille(FEtat.grilleCourante, domaine(), false);
+    return defaut.tableauAffiche();
+}
+
 void TForm_Resultat_Grille::ajouteAuRapport() {
     if (!FEffets)
         return;
@@ -194,7 +207,7 @@ void TForm_Resultat_Grille::ajouteAuRapport() {
         Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
         Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
         section.ecritEffets(*FEffets);
-        section.ecritTableau(tableauResultatGrille(g, domaine()));
+        section.ecritTableau(tableauAffiche());
         section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
     });
 }

@@ -167,6 +167,19 @@ void TForm_Resultat_PosteMobile::afficheTableau() {
 
 // The section of the route: its points, cumulated indices, index chart for the domain shown,
 // effects and table, then its line in the list.
+// The table of the domain shown as its window shows it (format chosen there), the window
+// refreshed first; the default form when it was never opened.
+TableauTexte TForm_Resultat_PosteMobile::tableauAffiche() {
+    const QString titre = QString::fromStdString(FEffets->titre(domaine()));
+    if (FTableau != nullptr) {
+        FTableau->initParcours(FEtat.posteMobileCourant, FEtat.numeroCourant, domaine(), titre);
+        return FTableau->modele().tableauAffiche();
+    }
+    TModeleTableauResultat defaut;
+    defaut.initParcours(FEtat.posteMobileCourant, domaine());
+    return defaut.tableauAffiche();
+}
+
 void TForm_Resultat_PosteMobile::ajouteAuRapport() {
     if (!FEffets)
         return;
@@ -177,7 +190,7 @@ void TForm_Resultat_PosteMobile::ajouteAuRapport() {
         section.ecritIndicesCumules(poste);
         Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
         section.ecritEffets(*FEffets);
-        section.ecritTableau(tableauResultatPosteMobile(poste, domaine()));
+        section.ecritTableau(tableauAffiche());
         section.valide(ligneSectionPosteMobile(FEtat.numeroCourant, poste));
     });
 }

@@ -9,6 +9,7 @@
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
 #include "app/TForm_Saisie_Filtre.hpp"
+#include "app/TForm_TableauResultat.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "common/Chemins.hpp"
 #include "exposure/TListeFiltre.hpp"
@@ -25,8 +26,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -86,6 +89,7 @@ private Q_SLOTS:
     void pressWritesTheListedFiles();
     void unwritableDirectoryIsSaid_data() { pressWritesTheListedFiles_data(); }
     void unwritableDirectoryIsSaid();
+    void tableFileAsShown();
     void filterCharacteristics_data();
     void filterCharacteristics();
 
@@ -192,6 +196,8 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
     QFETCH(QString, liste);
     rapportOuvert();
     lvx::test::BoitesEnregistrees boites;
+    // Sections an earlier test added: the numbering goes on after them.
+    const int deja = liste.isEmpty() ? 0 : lignesListe(liste);
     const std::set<QString> avant = fichiersRapport();
     FenetreRapport f = ouvre(genre);
     std::set<QString> attendus;
@@ -200,15 +206,21 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
         f.bouton->click();
         QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
         for (const QString& n : fichiers)
-            attendus.insert(n.contains("%1") ? n.arg(appui) : n);
-        std::set<QString> ecrits;
-        for (const QString& n : fichiersRapport())
+            attendus.insert(n.contains("%1") ? n.arg(deja + appui) : n);
+        const std::set<QString> apres = fichiersRapport();
+        std::set<QString> ecrits, nouveaux;
+        for (const QString& n : apres)
             if (!avant.count(n))
                 ecrits.insert(n);
+        for (const QString& n : attendus) {
+            QVERIFY2(apres.count(n), qPrintable(n));
+            if (!avant.count(n))
+                nouveaux.insert(n);
+        }
         QCOMPARE(QStringList(ecrits.begin(), ecrits.end()),
-                 QStringList(attendus.begin(), attendus.end()));
+                 QStringList(nouveaux.begin(), nouveaux.end()));
         if (!liste.isEmpty()) {
-            QCOMPARE(lignesListe(liste), appui);
+            QCOMPARE(lignesListe(liste), deja + appui);
             QFile l(QString::fromStdString((repertoireRapport() / liste.toStdString()).string()));
             QVERIFY(l.open(QIODevice::ReadOnly));
             const QStringList lignes =
@@ -258,6 +270,43 @@ void AjoutRapportTest::unwritableDirectoryIsSaid() {
         QCOMPARE(lignesListe(liste), sections + 1);
     else
         QVERIFY(fichiersRapport().count(fichiers.first()));
+}
+
+// The grid's table file holds the table as its window shows it, here in fixed form with the
+// largest y first, in the user's locale.
+void AjoutRapportTest::tableFileAsShown() {
+    rapportOuvert();
+    lvx::test::BoitesEnregistrees boites;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.afficheTableau();
+    f.tableau()->RadioFixe->setChecked(true);
+    f.tableau()->BtnOrdre->setChecked(true);
+    const int n = lignesListe("Grille.txt") + 1;
+    f.BtnRapport->click();
+    QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
+    const lvx::TQuadrillage& g = f.grille();
+    const auto indices = g.tableauIndiceGlobalParMaille(lvx::NomDomaine::Dom_Global);
+    const QLocale fr;
+    const double yMax = g.getOrigine().getY() + g.getLy() - g.getLy() / g.getNy() / 2;
+    // Thousands without their separator, which the files' code page cannot write.
+    const QString celluleAttendue =
+        fr.toString(indices[std::size_t(g.getNy())][1], 'f', 1).remove(fr.groupSeparator());
+    const QString yAttendu = fr.toString(yMax, 'f', 3).rightJustified(7);
+    QLocale::setDefault(QLocale::c());
+    QFile t(QString::fromStdString(
+        (repertoireRapport() / ("TabGrille" + std::to_string(n) + ".txt")).string()));
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromLatin1(t.readAll()).split("\r\n");
+    // The header row: corner and one x per column, then an empty line; then the first row.
+    const int premiere = g.getNx() + 2;
+    QVERIFY(lignes.size() > premiere + 1);
+    QCOMPARE(lignes[0], QStringLiteral("Y \\ X "));
+    QCOMPARE(lignes[premiere - 1], QString());
+    QCOMPARE(lignes[premiere], yAttendu);
+    QCOMPARE(lignes[premiere + 1], celluleAttendue);
 }
 
 void AjoutRapportTest::filterCharacteristics_data() {
