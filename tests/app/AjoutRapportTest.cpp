@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void unwritableDirectoryIsSaid_data() { pressWritesTheListedFiles_data(); }
     void unwritableDirectoryIsSaid();
     void tableFileAsShown();
+    void reportTakesThePresses();
     void filterCharacteristics_data();
     void filterCharacteristics();
 
@@ -307,6 +309,30 @@ void AjoutRapportTest::tableFileAsShown() {
     QCOMPARE(lignes[premiere - 1], QString());
     QCOMPARE(lignes[premiere], yAttendu);
     QCOMPARE(lignes[premiere + 1], celluleAttendue);
+}
+
+// Closing the report embeds what the windows wrote and consumes the sections' files.
+void AjoutRapportTest::reportTakesThePresses() {
+    rapportOuvert();
+    lvx::test::BoitesEnregistrees boites;
+    for (const QString& genre : {QStringLiteral("grid"), QStringLiteral("fixed"),
+                                 QStringLiteral("mobile"), QStringLiteral("fixed filters")})
+        ouvre(genre).bouton->click();
+    QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
+    const fs::path document = lvx::resoudreChemin(projet().getNomFichRapport());
+    projet().fermeRapport();
+    QVERIFY(fs::is_regular_file(document));
+    QFile rtf(QString::fromStdString(document.string()));
+    QVERIFY(rtf.open(QIODevice::ReadOnly));
+    const QByteArray texte = rtf.readAll();
+    for (const char* attendu :
+         {"Zone de travail 1", "Poste de travail fixe 1", "Poste de travail mobile 1", "pngblip"})
+        QVERIFY2(texte.contains(attendu), attendu);
+    const QRegularExpression section(
+        QStringLiteral("^(Rot|Eff|Tab|Cfg|Ind)?(Grille|pwf|pwm)\\d*\\.(png|txt)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& n : fichiersRapport())
+        QVERIFY2(!section.match(n).hasMatch(), qPrintable(n));
 }
 
 void AjoutRapportTest::filterCharacteristics_data() {
