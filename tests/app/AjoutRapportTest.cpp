@@ -92,6 +92,8 @@ private Q_SLOTS:
     void unwritableDirectoryIsSaid();
     void tableFileAsShown();
     void reportTakesThePresses();
+    void capturesWithReport_data() { filterCharacteristics_data(); }
+    void capturesWithReport();
     void filterCharacteristics_data();
     void filterCharacteristics();
 
@@ -339,6 +341,23 @@ void AjoutRapportTest::filterCharacteristics_data() {
     QTest::addColumn<QString>("langue");
     QTest::newRow("fr") << "fr";
     QTest::newRow("en") << "en";
+}
+
+// The result windows while a report is open, their button enabled.
+void AjoutRapportTest::capturesWithReport() {
+    QFETCH(QString, langue);
+    rapportOuvert();
+    lvx::test::InstallationEnLangue installation(langue.toStdString());
+    const std::pair<const char*, const char*> fenetres[] = {
+        {"grid", "TForm_Resultat_Grille"},
+        {"fixed", "TForm_Resultat_PosteFixe"},
+        {"mobile", "TForm_Resultat_PosteMobile"}};
+    for (const auto& [genre, classe] : fenetres) {
+        FenetreRapport f = ouvre(QString::fromLatin1(genre));
+        QVERIFY(f.bouton->isEnabled());
+        f.fenetre->show();
+        QVERIFY(lvx::test::capture(*f.fenetre, QString::fromLatin1(classe) + "_rapport_" + langue));
+    }
 }
 
 // "Caractéristiques générales" of the filter list: the record of the selected filter in the
