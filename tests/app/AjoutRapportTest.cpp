@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -223,6 +224,15 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
         }
         QCOMPARE(QStringList(ecrits.begin(), ecrits.end()),
                  QStringList(nouveaux.begin(), nouveaux.end()));
+        // Pictures for print: 300 dots per inch.
+        for (const QString& n : nouveaux) {
+            if (!n.endsWith(".png"))
+                continue;
+            const QImage image(
+                QString::fromStdString((repertoireRapport() / n.toStdString()).string()));
+            QVERIFY2(!image.isNull(), qPrintable(n));
+            QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+        }
         if (!liste.isEmpty()) {
             QCOMPARE(lignesListe(liste), deja + appui);
             QFile l(QString::fromStdString((repertoireRapport() / liste.toStdString()).string()));
