@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -157,8 +158,6 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
 
     FChart = new QChart;
     FChart->legend()->hide();
-    // Axis numbers in the user's locale (decimal comma in French).
-    FChart->setLocalizeNumbers(true);
     FChart->setMargins(QMargins(4, 4, 8, 4));
     FAxeX = new QValueAxis(FChart);
     FAxeX->setTitleText(QStringLiteral("\u03BB (nm)"));
@@ -369,6 +368,10 @@ int TFrameTraceSpectre::itemDomaine() const {
 
 void TFrameTraceSpectre::setModeTransmission(bool transmission) {
     RdGroupEcLum->setHidden(transmission);
+    // The percentages in the user's locale (decimal comma in French), in the locale of the
+    // moment the mode is chosen.
+    FChart->setLocale(QLocale());
+    FChart->setLocalizeNumbers(transmission);
     if (!transmission)
         FAxeY->setTitleText(FBoutonsEcLum->checkedId() == 1 ? kTitreLuminance : kTitreEclairement);
     ActionAfficheSpectreExecute();
