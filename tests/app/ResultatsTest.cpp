@@ -490,6 +490,9 @@ void ResultatsTest::captures() {
     std::filesystem::copy(lvx::test::racineInstallee() + "Filtres",
                           installation.dossier().chemin() / "Filtres");
     const QString suffixe = QStringLiteral("_") + langue;
+    // Numbers as a user of that language sees them.
+    QLocale::setDefault(langue == "fr" ? QLocale(QLocale::French, QLocale::France)
+                                       : QLocale(QLocale::English, QLocale::UnitedKingdom));
     {
         lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
         f.initialise("ICNIRP 2013");
@@ -553,7 +556,13 @@ void ResultatsTest::captures() {
         sp.setFSpectreFiltre(etat().filtreCourant.getRepartSpectrale());
         sp.show();
         QVERIFY(lvx::test::capture(sp, "TForm_AfficheSpectreFiltre" + suffixe));
+        // A dark welding filter: percentages well below 1 on the axis.
+        lvx::TForm_AfficheSpectreFiltre sombre;
+        sombre.setFSpectreFiltre(lvx::TFiltre("10", "").getRepartSpectrale());
+        sombre.show();
+        QVERIFY(lvx::test::capture(sombre, "TForm_AfficheSpectreFiltre_echelon10" + suffixe));
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Runs last: it changes the room, which clears its results.
