@@ -88,7 +88,9 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     d->addWidget(LblFiltre);
     PanelCatFiltre = new QWidget(this);
     auto* cat = new QHBoxLayout(PanelCatFiltre);
-    SpdBtnGFiltre = new QRadioButton(libelle(88), PanelCatFiltre);
+    // The catalogue button reads one word a line.
+    SpdBtnGFiltre =
+        new QRadioButton(libelle(88).replace(QLatin1Char(' '), QLatin1Char('\n')), PanelCatFiltre);
     SpdBtnAucune = new QRadioButton(QStringLiteral("-"), PanelCatFiltre);
     SpdBtnAucune->setChecked(true);
     cat->addWidget(SpdBtnGFiltre);
