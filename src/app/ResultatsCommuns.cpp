@@ -48,10 +48,10 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
         ecrit(rep);
         return true;
     } catch (const std::exception& e) {
-        // Message 14: the directory, then the file and the reason the write failed.
-        afficheErreurTexte(fenetre,
-                           messageErreur(14).arg(QDir::toNativeSeparators(cheminRapport(rep)),
-                                                 QString::fromUtf8(e.what())));
+        // The directory, then the file and the reason the write failed.
+        afficheErreurTexte(fenetre, messageErreur(kMsgRapportNonEcrit)
+                                        .arg(QDir::toNativeSeparators(cheminRapport(rep)),
+                                             QString::fromUtf8(e.what())));
         return false;
     }
 }

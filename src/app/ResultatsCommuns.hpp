@@ -25,6 +25,8 @@ TPoint3DLvx dimensionsLocal(const TProjet& projet);
 // Whether "Ajouter au rapport" can write into an open report: a report is open and the project
 // has its report directory.
 bool rapportDisponible(const TProjet& projet);
+// Erreur catalogue: "the report directory %1 cannot be written: %2".
+inline constexpr int kMsgRapportNonEcrit = 100;
 // One press of "Ajouter au rapport": `ecrit` writes the section's files into the report
 // directory it is given. A failure (a directory that cannot be written) is shown naming the
 // directory; the window, the project and the open report stay as they were. True when written.

@@ -270,7 +270,8 @@ void AjoutRapportTest::unwritableDirectoryIsSaid() {
     QCOMPARE(boites.FMessages.size(), 1);
     const QString nom = QString::fromStdString(dossier.filename().string());
     QVERIFY2(boites.FMessages[0].contains(nom), qPrintable(boites.FMessages[0]));
-    QVERIFY2(boites.FMessages[0].startsWith(lvx::messageErreur(14).section("%1", 0, 0)),
+    QVERIFY2(boites.FMessages[0].startsWith(
+                 lvx::messageErreur(lvx::kMsgRapportNonEcrit).section("%1", 0, 0)),
              qPrintable(boites.FMessages[0]));
     // The window is still there and still offers the button; the project and report are kept.
     QVERIFY(f.fenetre->isVisible());
