@@ -73,11 +73,11 @@ void BM_FacteurConfig(benchmark::State& state) {
     const double allocations = allocationsParAppel(
         [&] { fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles); });
     for (auto _ : state) {
-        fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles);
-        benchmark::DoNotOptimize(fc.getFacteurConfigParDomaine().Uvr);
+        benchmark::DoNotOptimize(
+            fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, obs, angles).Uvr);
     }
-    const auto elements =
-        static_cast<double>(dynamic_cast<const TSurfElement&>(*s.surfaces[1]).getNbElements());
+    const auto elements = static_cast<double>(
+        s.surfaces[1]->calculeConfigParDomaine(obs, angles.getCosDemiAnglesAdmission()).nbElements);
     state.counters["elements"] = elements;
     // Element contributions per second and core (the tabulated curve is part of each).
     state.counters["elements/s"] =
@@ -103,8 +103,8 @@ void BM_RayonsLuminance(benchmark::State& state) {
     });
     for (auto _ : state) {
         angles.init(static_cast<double>(state.range(0)));
-        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, angles, centre);
-        benchmark::DoNotOptimize(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L);
+        benchmark::DoNotOptimize(
+            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, angles, centre).Vis_L);
     }
     const auto rayons = static_cast<double>(angles.cacheRayons().nbRayons());
     state.counters["rayons"] = rayons;

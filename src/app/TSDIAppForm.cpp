@@ -5,10 +5,12 @@
 #include "app/TForm_message_calcul.hpp"
 #include "app/TextesLumivex.hpp"
 #include "common/Chemins.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -657,9 +660,34 @@ void TSDIAppForm::finTache(const std::string& erreur) {
     QApplication::beep();
 }
 
+// A computation of hours is refused, a long one asked about, before anything starts: the texts
+// state the points, the sources and the estimated minutes.
+bool TSDIAppForm::calculAccepte() {
+    const TravailCalcul travail = travailDuLocal(*FProjet);
+    const AvisTravail avis = avisTravail(travail);
+    if (avis == AvisTravail::court)
+        return true;
+    const QLocale l;
+    const QString texte =
+        (avis == AvisTravail::refuse ? erreur(14) : info(16))
+            .arg(l.toString(static_cast<qlonglong>(travail.points)), l.toString(travail.sources),
+                 l.toString(static_cast<qlonglong>(travail.evaluations())),
+                 l.toString(static_cast<qlonglong>(travail.minutesEstimees(nombreThreads()))),
+                 l.toString(static_cast<qlonglong>(borneFranchie(avis))));
+    if (avis == AvisTravail::refuse) {
+        FErreur(this, texte);
+        return false;
+    }
+    return FQuestion(this, texte);
+}
+
 bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
     if (!FProjet)
         return false;
+    if (!calculAccepte()) {
+        Q_EMIT tacheTerminee(QString());
+        return FProjet->getCalculEffectue();
+    }
     TAvancement avancement;
     const TypeRefVLE ancien = FProjet->getRefVLE();
     const bool valides = FProjet->getCalculEffectue();

@@ -84,8 +84,9 @@ public:
     bool enregistre();
     // Saves under `chemin` (".QZ3" added when absent), beside its data and report folders.
     bool enregistreSous(const QString& chemin);
-    // The computation of the room under the regulation or ICNIRP 2013, behind the waiting window.
-    // Answers whether the results are valid afterwards.
+    // The computation of the room under the regulation or ICNIRP 2013, behind the waiting window;
+    // a long one is asked about first, one of hours refused. Answers whether the results are
+    // valid afterwards.
     bool calcule(TypeRefVLE referentiel);
     // Establishes the effective filter list of a kind (0 grids, 1 fixed, 2 mobile) when it is
     // not yet; answers whether it is established.
@@ -131,6 +132,7 @@ private:
     std::string executeTache(const QString& libelle, TExecuteurTaches::Travail travail,
                              TAvancement* avancement);
     void finTache(const std::string& erreur);
+    bool calculAccepte();
 
     // The room view.
     void vueInitialise();

@@ -2,6 +2,7 @@
 #include "CommandePostes.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
@@ -9,9 +10,11 @@
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <filesystem>
@@ -286,9 +289,12 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 // A folder holding "Local.DAT": the room read whole, computed under its own framework (or the
 // one of the command line) and printed; with --filtres the room's three filter selections.
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
-                  std::ostream& sortie) {
+                  bool long_accepte, std::ostream& sortie) {
+    // The program's context: the installation read once, handed to the room's loading.
+    const TContexteApplication contexte(repertoireRacine());
     TLocal local;
-    local.chargeFichier(repertoireRacine(), dossier);
+    local.chargeFichier(contexte, dossier);
+    exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
     if (filtres) {
@@ -336,6 +342,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     std::string dossier;
     TypeRefVLE referentiel = TypeRefVLE::Reglement;
     bool filtres = false;
+    bool long_accepte = false;
     bool choisi = false;
     for (const std::string& a : args) {
         if (a == "--icnirp") {
@@ -343,6 +350,8 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
             choisi = true;
         } else if (a == "--filtres") {
             filtres = true;
+        } else if (a == "--long") {
+            long_accepte = true;
         } else if (!a.empty() && a[0] == '-') {
             erreurs << "lumivex-cli postes: unknown option " << a << '\n';
             return 2;
@@ -363,10 +372,27 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     initialiserCataloguesSysteme();
 
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
-        return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, sortie);
+        return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, long_accepte,
+                             sortie);
 
-    auto sources = chargeFichierSources(dossier + "Source.DAT");
+    const TContexteApplication contexte(repertoireRacine());
+    auto sources = chargeFichierSources(contexte, dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
+    // Every file is read before anything is computed: the size of the work is known first.
+    const bool avecRoutes = std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"));
+    const bool avecGrilles = std::filesystem::exists(resoudreChemin(dossier + "Grille.DAT"));
+    auto routes = avecRoutes ? chargeFichierPostesMobiles(dossier + "PWM.DAT")
+                             : ListeBase1<std::unique_ptr<TPosteWMobil>>{};
+    auto grilles = avecGrilles ? chargeFichierGrilles(dossier + "Grille.DAT")
+                               : ListeBase1<std::unique_ptr<TQuadrillage>>{};
+    TravailCalcul travail;
+    travail.sources = static_cast<std::int32_t>(sources.nombre());
+    travail.points = static_cast<std::int64_t>(postes.nombre());
+    for (std::size_t n = 1; n <= routes.nombre(); ++n)
+        travail.points += routes[n]->indiceMaxPoints();
+    for (std::size_t n = 1; n <= grilles.nombre(); ++n)
+        travail.points += static_cast<std::int64_t>(grilles[n]->getNx()) * grilles[n]->getNy();
+    exigeTravailAccepte(travail, nombreThreads(), long_accepte);
     TabSource liste{nullptr};
     for (auto& src : sources) {
         src->initRefVLE(referentiel);
@@ -382,8 +408,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
             imprimeFiltres("workstation", static_cast<std::int32_t>(n), *postes[n], liste, sortie);
     }
     // Mobile workstations and grids when the room has them.
-    if (std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"))) {
-        auto routes = chargeFichierPostesMobiles(dossier + "PWM.DAT");
+    if (avecRoutes) {
         sortie << "mobile workstations: " << routes.nombre() << '\n';
         for (std::size_t n = 1; n <= routes.nombre(); ++n) {
             imprimeRoute(static_cast<std::int32_t>(n), *routes[n], liste, sortie);
@@ -392,8 +417,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                                liste, sortie);
         }
     }
-    if (std::filesystem::exists(resoudreChemin(dossier + "Grille.DAT"))) {
-        auto grilles = chargeFichierGrilles(dossier + "Grille.DAT");
+    if (avecGrilles) {
         sortie << "grids: " << grilles.nombre() << '\n';
         for (std::size_t n = 1; n <= grilles.nombre(); ++n) {
             imprimeGrille(static_cast<std::int32_t>(n), *grilles[n], liste, sortie);

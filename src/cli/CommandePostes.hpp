@@ -8,7 +8,7 @@
 
 namespace lvx {
 
-// lumivex-cli postes FOLDER [--icnirp] [--filtres]
+// lumivex-cli postes FOLDER [--icnirp] [--filtres] [--long]
 // Reads FOLDER/Source.DAT and FOLDER/PWF.DAT, gives every source the framework (the regulation,
 // or the ICNIRP 2013 guidelines with --icnirp), and for every fixed workstation searches the
 // directions of maximum risk and prints: its point, duration and line of sight; the indices per
@@ -28,8 +28,9 @@ namespace lvx {
 // --icnirp is given, every fixed workstation turned toward its direction of maximum risk and
 // evaluated in that line of sight, routes and grids as above; the room's dimensions come first,
 // and with --filtres the room's three filter selections are printed after each location.
-// Returns the exit code; usage errors print
-// to `erreurs` and give 2; file errors propagate.
+// Every room file is read before anything is computed: a long computation is refused unless
+// --long, one of hours always (exposure/TravailCalcul.hpp). Returns the exit code; usage errors
+// print to `erreurs` and give 2; file errors propagate.
 int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs);
 // The same on the standard output and error streams (the command table's form).

@@ -3,14 +3,17 @@
 
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "common/ExecutionParallele.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #if LVX_CLI_IMAGES
 #include "DessinateurRapportQt.hpp"
@@ -201,6 +204,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     bool filtres = false;
     bool rapport = false;
     bool silencieux = false;
+    bool long_accepte = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--icnirp") {
@@ -211,6 +215,8 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
             rapport = true;
         } else if (a == "--quiet") {
             silencieux = true;
+        } else if (a == "--long") {
+            long_accepte = true;
         } else if (a == "--csv" && i + 1 < args.size()) {
             dossierCsv = args[++i];
         } else if (!a.starts_with("--") && fichier.empty()) {
@@ -218,21 +224,24 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         } else {
             erreurs << "lumivex-cli projet: unexpected argument '" << a << "'\n"
                     << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
-                       "[--csv DIR] [--quiet]\n";
+                       "[--csv DIR] [--quiet] [--long]\n";
             return 2;
         }
     }
     if (fichier.empty()) {
         erreurs << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
-                   "[--csv DIR] [--quiet]\n";
+                   "[--csv DIR] [--quiet] [--long]\n";
         return 2;
     }
 
     const fs::path chemin = fs::absolute(resoudreChemin(fichier));
     const std::string racine = repertoireRacine();
+    // The program's context: the installation read once, handed to the project's loading.
+    const TContexteApplication contexte(racine);
     TProjet projet(racine);
-    projet.chargeProjet(racine, chemin.parent_path().string() + "/", chemin.filename().string());
+    projet.chargeProjet(contexte, chemin.parent_path().string() + "/", chemin.filename().string());
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
+    exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte);
     const bool terminal = isatty(fileno(stderr)) != 0;
     calculeAvecAvancement(projet, terminal && !silencieux, erreurs);
     if (filtres) {

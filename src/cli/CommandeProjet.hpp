@@ -11,13 +11,15 @@ namespace lvx {
 class IDessinateurRapport;
 class TProjet;
 
-// lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] [--csv DIR] [--quiet]
+// lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] [--csv DIR] [--quiet] [--long]
 // Opens the project, computes it under the regulation (or the ICNIRP 2013 guidelines), selects
 // the protective filters of the three kinds with --filtres, writes with --csv one file per grid
 // (Grille<n>.csv) and per workstation kind (PostesFixes.csv, PostesMobiles.csv), and with
 // --rapport the report holding every section as if each "Ajouter au rapport" had been pressed.
 // Progress (points done / points in all) goes to the error stream when it is a terminal,
-// unless --quiet. Returns 0 when done, 2 on a usage error; other errors propagate.
+// unless --quiet. A long computation is refused before it starts unless --long, one of hours
+// always (exposure/TravailCalcul.hpp). Returns 0 when done, 2 on a usage error; other errors
+// propagate.
 int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
                    std::ostream& erreurs);
 int lancerCommandeProjet(const std::vector<std::string>& args);

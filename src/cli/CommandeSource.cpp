@@ -199,12 +199,12 @@ int commandeSource(const TContexteApplication& contexte, const std::vector<std::
         axe.rendUnitaire();
         TAngleAdmission angle;
         angle.init(o.duree);
-        // The observer stands on the z axis: the source centre moves to (-x, -y).
-        t.deplaceCentreSource(TPoint3DLvx(-p.getX(), -p.getY(), 0));
-        DomainesSource facteur;
-        DomainesSource surface;
-        t.FacteurConfigEtSurfDansAngAdmissionSurReference(
-            true, true, axe, TPoint3DLvx(0, 0, p.getZ()), angle, facteur, surface);
+        // The observer stands on the z axis: the source centre is at (-x, -y) from its foot.
+        const TFacteursObservateur f = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            true, true, axe, TPoint3DLvx(0, 0, p.getZ()), TPoint3DLvx(-p.getX(), -p.getY(), 0),
+            angle);
+        const DomainesSource& facteur = f.facteurConfig;
+        const DomainesSource& surface = f.surfAdmission;
         const DomainesSource part = angle.luminanceDansAngleAdmission({DomainesSource{}, surface});
         s << "observer:" << e13(p.getX()) << e13(p.getY()) << e13(p.getZ()) << "  direction"
           << e13(axe.getX()) << e13(axe.getY()) << e13(axe.getZ()) << "  duration" << e13(o.duree)

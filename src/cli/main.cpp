@@ -43,17 +43,20 @@ void afficherAide(std::ostream& sortie) {
               "               print a source type: reference observer, surfaces, effective\n"
               "               values per domain under each framework and, for an observer in\n"
               "               the source frame, the configuration-factor ratio and radiance share\n"
-              "  postes FOLDER [--icnirp] [--filtres]\n"
+              "  postes FOLDER [--icnirp] [--filtres] [--long]\n"
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
               "               indices, directions of maximum risk and source contributions; with\n"
               "               --filtres, also the protective filters that suffice\n"
               "  projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] [--csv DIR] [--quiet]\n"
+              "               [--long]\n"
               "               open and compute a project (the regulation or ICNIRP 2013); with\n"
               "               --filtres select the protective filters, with --csv write one CSV\n"
               "               file per grid and per workstation kind into DIR, with --rapport\n"
               "               write the whole report into the project's report directory;\n"
-              "               progress on a terminal unless --quiet\n";
+              "               progress on a terminal unless --quiet\n"
+              "  A computation of more points and sources than a few minutes' worth is\n"
+              "  refused unless --long is given; one of hours is refused always.\n";
 }
 
 } // namespace
@@ -63,10 +66,8 @@ int main(int argc, char** argv) {
         const Arguments args = lvx::demarrerProgramme(argc, argv);
         lvx::enregistrerModelesGeneriques();
         const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
-            {"--version", commandeVersion},
-            {"version", commandeVersion},
-            {"source", commandeSourceType},
-            {"postes", lvx::lancerCommandePostes},
+            {"--version", commandeVersion},        {"version", commandeVersion},
+            {"source", commandeSourceType},        {"postes", lvx::lancerCommandePostes},
             {"projet", lvx::lancerCommandeProjet},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {

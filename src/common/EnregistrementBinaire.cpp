@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace lvx {
 
@@ -101,8 +102,12 @@ std::vector<EnregistrementBinaire> lireFichierEnregistrements(const std::string&
     std::ifstream entree(vrai, std::ios::binary);
     if (!entree)
         throw ErreurFichier(chemin, "file not found or not readable");
-    const std::vector<std::uint8_t> tout((std::istreambuf_iterator<char>(entree)),
-                                         std::istreambuf_iterator<char>());
+    // One copy of the whole buffer: a character at a time is several times slower.
+    std::ostringstream tampon;
+    if (entree.peek() != std::ifstream::traits_type::eof())
+        tampon << entree.rdbuf();
+    const std::string lu = std::move(tampon).str();
+    const std::vector<std::uint8_t> tout(lu.begin(), lu.end());
     if (tout.size() % tailleRecord != 0) {
         const std::size_t n = tout.size() / tailleRecord;
         throw ErreurFichier(chemin, "truncated: record " + std::to_string(n + 1) + " at offset " +

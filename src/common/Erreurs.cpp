@@ -10,10 +10,12 @@ TextesErreurFichier& textes() {
     return t;
 }
 
+// A detail that is one of the readers' words ("file not found") is translated as well.
 std::string composer(const std::string& fichier, std::int64_t ligne, const std::string& detail) {
+    const std::string d = texteLecteur(detail);
     if (ligne > 0)
-        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), detail});
-    return composerMessage(textes().sansLigne, {fichier, detail});
+        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), d});
+    return composerMessage(textes().sansLigne, {fichier, d});
 }
 
 } // namespace
@@ -24,6 +26,12 @@ void installerTextesErreurFichier(TextesErreurFichier t) {
 
 const TextesErreurFichier& textesErreurFichier() {
     return textes();
+}
+
+std::string texteLecteur(std::string_view anglais) {
+    const auto& v = textes().vocabulaire;
+    const auto i = v.find(anglais);
+    return i == v.end() ? std::string(anglais) : i->second;
 }
 
 std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p) {
@@ -44,16 +52,16 @@ std::string composerMessage(std::string_view modele, std::initializer_list<std::
 }
 
 std::string texteAttendu(std::string_view quoi, std::string_view trouve) {
-    return composerMessage(textes().attendu, {quoi, trouve});
+    return composerMessage(textes().attendu, {texteLecteur(quoi), texteLecteur(trouve)});
 }
 
 std::string texteFinDeFichier(std::string_view quoi) {
-    return composerMessage(textes().finFichier, {quoi});
+    return composerMessage(textes().finFichier, {texteLecteur(quoi)});
 }
 
 std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
                             std::string_view trouve) {
-    return composerMessage(textes().horsBornes, {quoi, min, max, trouve});
+    return composerMessage(textes().horsBornes, {texteLecteur(quoi), min, max, trouve});
 }
 
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,15 +44,23 @@ struct TextesErreurFichier {
     std::string attendu = "expected %1, found %2";                      // expected, found
     std::string finFichier = "expected %1, found the end of the file";  // expected
     std::string horsBornes = "expected %1 between %2 and %3, found %4"; // expected, min, max, found
+    // The readers' own words (what a field is, what was found), from the English text the code
+    // writes to the user's language. Absent words stay in English.
+    std::map<std::string, std::string, std::less<>> vocabulaire;
 };
 // Installs the frames in the user's language; done once when a program starts.
 void installerTextesErreurFichier(TextesErreurFichier textes);
 const TextesErreurFichier& textesErreurFichier();
 
+// A reader's words in the installed language: `anglais` as the code writes it, translated when
+// the error catalogue holds it.
+std::string texteLecteur(std::string_view anglais);
+
 // Replaces %1 .. %9 in `modele` by the parameters in order.
 std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p);
 
-// "expected <quoi>, found <trouve>" and its kin, in the installed language.
+// "expected <quoi>, found <trouve>" and its kin, in the installed language (quoi and trouve go
+// through texteLecteur).
 std::string texteAttendu(std::string_view quoi, std::string_view trouve);
 std::string texteFinDeFichier(std::string_view quoi);
 std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,

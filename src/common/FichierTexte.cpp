@@ -135,7 +135,11 @@ std::string lireFichierEntier(const std::string& chemin) {
     std::ifstream entree(vrai, std::ios::binary);
     if (!entree)
         throw ErreurFichier(chemin, "cannot be opened for reading");
-    std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    // One copy of the whole buffer: a character at a time is several times slower.
+    std::ostringstream tampon;
+    if (entree.peek() != std::ifstream::traits_type::eof())
+        tampon << entree.rdbuf();
+    std::string octets = std::move(tampon).str();
     if (entree.bad())
         throw ErreurFichier(chemin, "read error");
     return octets;
@@ -249,7 +253,9 @@ double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max
 double LecteurTexte::lireReelPositif(std::string_view quoi) {
     const double v = lireReel(quoi);
     if (!(v > 0))
-        echec(texteAttendu(std::string(quoi) + " (greater than 0)", formatReelCourt(v)));
+        echec(
+            texteAttendu(composerMessage(texteLecteur("%1 (greater than 0)"), {texteLecteur(quoi)}),
+                         formatReelCourt(v)));
     return v;
 }
 
@@ -276,7 +282,8 @@ std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     std::int32_t v = 0;
     if (!analyserEntier(sansBlancsAutour(texte), v))
-        echecAttendu(numero, std::string(quoi) + " (an integer)", texteTrouve(texte));
+        echecAttendu(numero, composerMessage(texteLecteur("%1 (an integer)"), {texteLecteur(quoi)}),
+                     texteTrouve(texte));
     return v;
 }
 
@@ -285,7 +292,8 @@ double LecteurTexte::reelSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     double v = 0;
     if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
-        echecAttendu(numero, std::string(quoi) + " (a real)", texteTrouve(texte));
+        echecAttendu(numero, composerMessage(texteLecteur("%1 (a real)"), {texteLecteur(quoi)}),
+                     texteTrouve(texte));
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,11 @@ using Catalogues = std::array<std::unique_ptr<const TMessageLvx>, 3>;
 // the first lookup safe even from a worker thread.
 std::mutex gMutexCatalogues;
 std::shared_ptr<const Catalogues> gCatalogues;
+
+// Lines of the error catalogue holding the readers' words (what a field is, what was found).
+constexpr std::int32_t kPremierVocabulaire = 16;
+constexpr std::int32_t kDernierVocabulaire = 99;
+constexpr IndiceLangue kLangueAnglais = 1;
 
 std::shared_ptr<const Catalogues> chargerCatalogues() {
     auto nouveaux = std::make_shared<Catalogues>();
@@ -90,6 +96,16 @@ void TMessageLvx::installerTextesErreurFichier() {
              {&t.aLaLigne, &t.sansLigne, &t.attendu, &t.finFichier, &t.horsBornes})
             if (m->empty())
                 return;
+        // The readers' words: the English catalogue holds them as the code writes them, the
+        // user's catalogue at the same line their translation.
+        const TMessageLvx anglais(repertoireRacine(), TypeMessage::Erreur, kLangueAnglais);
+        const std::int32_t dernier = std::min(kDernierVocabulaire, anglais.nombreMessages());
+        for (std::int32_t n = kPremierVocabulaire; n <= dernier; ++n) {
+            std::string traduit = recupererMessage(n, TypeMessage::Erreur);
+            std::string cle = anglais.message(n);
+            if (!cle.empty() && !traduit.empty())
+                t.vocabulaire.emplace(std::move(cle), std::move(traduit));
+        }
         ::lvx::installerTextesErreurFichier(std::move(t));
     } catch (const ErreurLvx&) {
         // No catalogue (a bad data root is reported by the program itself): English stays.

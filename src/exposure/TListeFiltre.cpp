@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <utility>
 
@@ -64,7 +65,8 @@ TabSource listeDe(const std::vector<std::unique_ptr<TSource>>& sources) {
 // The eye-protection filter on every source for the lifetime of the guard.
 class GardeProtectionOeil {
 public:
-    GardeProtectionOeil(const TabSource& sources, const TFiltre& filtre) : FSources(sources) {
+    GardeProtectionOeil(const std::vector<std::unique_ptr<TSource>>& sources, const TFiltre& filtre)
+        : FSources(sources) {
         for (std::size_t i = 1; i < FSources.size(); ++i)
             FSources[i]->ajouteFiltreProtectOeil(filtre);
     }
@@ -76,7 +78,7 @@ public:
     GardeProtectionOeil& operator=(const GardeProtectionOeil&) = delete;
 
 private:
-    const TabSource& FSources;
+    const std::vector<std::unique_ptr<TSource>>& FSources;
 };
 
 // Values of geometry a grid keeps during a filter selection: about 200 bytes each.
@@ -408,7 +410,7 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
         return false;
 
     {
-        GardeProtectionOeil garde(L, *FListes[1].filtres.front());
+        GardeProtectionOeil garde(C, *FListes[1].filtres.front());
         W->risqueDansDirectionRisqueMax(L);
     }
     W->intDomainedeRisque(drapeaux);
@@ -420,7 +422,7 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
     const std::vector<Filtre> depart = FListes[1].filtres;
     for (const Filtre& f : depart) {
         {
-            GardeProtectionOeil garde(L, *f);
+            GardeProtectionOeil garde(C, *f);
             W->rechDirectionRisqueMax(false, L);
         }
         W->intDomainedeRisqueMax(drapeaux);
@@ -506,6 +508,8 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
         "the number of lists", 0, plafond(f.octetsRestants(), kOctetsParListeMin));
     f.passerLigne();
     std::vector<Liste> listes(static_cast<std::size_t>(nbListes) + 1);
+    // A filter is good for many lists: its file is read once per load, each list gets a copy.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const TFiltre>> filtresLus;
     for (std::int32_t i = 1; i <= nbListes; ++i) {
         Liste& l = listes[static_cast<std::size_t>(i)];
         if (type == TypePoste::grille) {
@@ -552,7 +556,10 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             const std::string titre =
                 fin == std::string::npos ? std::string{} : sansBlancsAutour(texte.substr(fin));
             try {
-                l.filtres.push_back(std::make_shared<TFiltre>(code, titre));
+                std::shared_ptr<const TFiltre>& lu = filtresLus[{code, titre}];
+                if (!lu)
+                    lu = std::make_shared<const TFiltre>(code, titre);
+                l.filtres.push_back(std::make_shared<TFiltre>(*lu));
             } catch (const std::exception& e) {
                 throw erreur("filter \"" + code + "\": " + e.what());
             }

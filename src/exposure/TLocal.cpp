@@ -10,6 +10,7 @@
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -193,7 +194,38 @@ void TLocal::supprimeSource(std::int32_t NumSource) {
     invalideCalculs();
 }
 
+// The room's grids together hold at most kMaillesLocalMax cells, as its grids file can: a grid
+// that would go beyond is refused, with the other grids' cells counted (but the one it replaces).
+void TLocal::verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const {
+    std::int64_t autres = 0;
+    for (std::int32_t n = 1; n <= FNbGrilles; ++n)
+        if (n != remplacee)
+            autres +=
+                static_cast<std::int64_t>(getListeGrille(n).getNx()) * getListeGrille(n).getNy();
+    if (autres + static_cast<std::int64_t>(g.getNx()) * g.getNy() > kMaillesLocalMax)
+        throw ErreurLvx(texteAttendu(
+            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
+                            {std::to_string(kMaillesLocalMax)}),
+            composerMessage(texteLecteur("a further grid of %1"),
+                            {std::to_string(g.getNx()) + " x " + std::to_string(g.getNy())})));
+}
+
+// The same for the points of the room's routes (kPointsParcoursLocalMax).
+void TLocal::verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const {
+    std::int64_t autres = 0;
+    for (std::int32_t n = 1; n <= FNbPWMobiles; ++n)
+        if (n != remplace)
+            autres += getListePosteMobile(n).indiceMaxPoints();
+    if (autres + p.indiceMaxPoints() > kPointsParcoursLocalMax)
+        throw ErreurLvx(texteAttendu(
+            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
+                            {std::to_string(kPointsParcoursLocalMax)}),
+            composerMessage(texteLecteur("a further route of %1 points"),
+                            {std::to_string(p.indiceMaxPoints())})));
+}
+
 void TLocal::ajouteGrille(const TQuadrillage& g) {
+    verifieMaillesLocal(g, 0);
     FListeGrilles.ajouter(std::make_unique<TQuadrillage>(g));
     FListeFiltreGrille.redimensionner(FListeGrilles.nombre());
     FNbGrilles = nombre(FListeGrilles.nombre());
@@ -206,6 +238,7 @@ void TLocal::ajoutePosteFixe(const TPosteWFixe& p) {
     invalideCalculs();
 }
 void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
+    verifiePointsLocal(p, 0);
     FListePostesMobiles.ajouter(std::make_unique<TPosteWMobil>(p));
     FListeFiltrePosteMobile.redimensionner(FListePostesMobiles.nombre());
     FNbPWMobiles = nombre(FListePostesMobiles.nombre());
@@ -213,6 +246,7 @@ void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
 }
 
 void TLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
+    verifieMaillesLocal(g, n);
     element(FListeGrilles, n).init(g);
     invalideCalculs();
 }
@@ -221,6 +255,7 @@ void TLocal::modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
     invalideCalculs();
 }
 void TLocal::modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
+    verifiePointsLocal(p, n);
     element(FListePostesMobiles, n).init(p);
     invalideCalculs();
 }
@@ -467,6 +502,16 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
 
 void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
                            bool avec_resultats) {
+    chargeFichier(repertoire_application, rep, avec_resultats, nullptr);
+}
+
+void TLocal::chargeFichier(const TContexteApplication& contexte, const std::string& rep,
+                           bool avec_resultats) {
+    chargeFichier(contexte.racine(), rep, avec_resultats, &contexte);
+}
+
+void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
+                           bool avec_resultats, const TContexteApplication* contexte) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -482,7 +527,8 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
     }
     if (!avec_resultats)
         lu.invalideCalculs();
-    lu.FListeSources = chargeFichierSources(rep + "Source.DAT");
+    lu.FListeSources = contexte != nullptr ? chargeFichierSources(*contexte, rep + "Source.DAT")
+                                           : chargeFichierSources(rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)
         s->initRefVLE(lu.FRefVLE);

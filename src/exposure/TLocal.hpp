@@ -19,6 +19,7 @@
 namespace lvx {
 
 class TAvancement;
+class TContexteApplication;
 
 class TFiltre;
 class TReferentielRisques;
@@ -76,6 +77,8 @@ public:
     void modifieSource(const TSource& S, std::int32_t NumSource);
     // The following sources move down one place and every source is renumbered.
     void supprimeSource(std::int32_t NumSource);
+    // Beyond kMaillesLocalMax cells in the room's grids together, or kPointsParcoursLocalMax
+    // points in its routes: ErreurLvx, nothing changed.
     void ajouteGrille(const TQuadrillage& g);
     void ajoutePosteFixe(const TPosteWFixe& p);
     void ajoutePosteMobile(const TPosteWMobil& p);
@@ -139,11 +142,20 @@ public:
     // (results of another save than its room files are never shown as valid).
     void chargeFichier(const std::string& repertoire_application,
                        const std::string& repertoire_data, bool avec_resultats = true);
+    // The same with the program's context: the data root is its root, and the sources are
+    // weighted with its table (only the room's own files and the sources' are read).
+    void chargeFichier(const TContexteApplication& contexte, const std::string& repertoire_data,
+                       bool avec_resultats = true);
 
     // Raises the largest coordinates of the objects; true when the point P holds them all.
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
+    void chargeFichier(const std::string& repertoire_application,
+                       const std::string& repertoire_data, bool avec_resultats,
+                       const TContexteApplication* contexte);
+    void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
+    void verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const;
     void invalideCalculs();
     void majEchelle();
     // Exchanges every field with the other room (used to commit a load).

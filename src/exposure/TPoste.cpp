@@ -73,7 +73,7 @@ void TPoste::remiseAZero() {
     resultatAzero();
 }
 
-bool TPoste::risqueDansDirectionUneSource(TSource&) {
+bool TPoste::risqueDansDirectionUneSource(const TSource&) {
     throw ErreurLvx(std::string(kOperationAbstraite) + " : risqueDansDirectionUneSource");
 }
 
@@ -178,18 +178,14 @@ void TPoste::sauvegardeEffets(const std::string& repertoire, TypePoste type, Typ
     effets.sauvegarde(repertoire, type, numero);
 }
 
-void TPoste::filtreOeilSur(const TabSource& sources) const {
-    if (!FFiltre)
-        return;
-    for (std::size_t i = 1; i < sources.size(); ++i)
-        sources[i]->ajouteFiltreProtectOeil(*FFiltre);
+void TPoste::filtreOeilSur(TSource& source) const {
+    if (FFiltre)
+        source.ajouteFiltreProtectOeil(*FFiltre);
 }
 
-void TPoste::filtreOeilHors(const TabSource& sources) const {
-    if (!FFiltre)
-        return;
-    for (std::size_t i = 1; i < sources.size(); ++i)
-        sources[i]->supprimeFiltreProtectOeil();
+void TPoste::filtreOeilHors(TSource& source) const {
+    if (FFiltre)
+        source.supprimeFiltreProtectOeil();
 }
 
 void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {

@@ -27,7 +27,9 @@ inline constexpr double kCoordonneeMaxMetres = 10000;     // a point or a room d
 inline constexpr double kAngleMaxDegres = 3600;           // a rotation of the line of sight
 inline constexpr std::int32_t kMaillesParAxeMax = 1000;   // cells of a grid along x or y
 inline constexpr std::int32_t kMaillesMax = 10000;        // cells of a grid in all
+inline constexpr std::int64_t kMaillesLocalMax = 50000;   // cells of a room's grids together
 inline constexpr std::int32_t kPointsParcoursMax = 10000; // points of a route
+inline constexpr std::int64_t kPointsParcoursLocalMax = 50000; // of a room's routes together
 
 class EcrivainTexte;
 class LecteurTexte;
@@ -59,7 +61,7 @@ public:
     virtual void activeMemoGeometrie(std::size_t budget) = 0;
     virtual bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) = 0;
     // A grid's single-source test; workstations have none (ErreurLvx "opération abstraite").
-    virtual bool risqueDansDirectionUneSource(TSource& source_etudiee);
+    virtual bool risqueDansDirectionUneSource(const TSource& source_etudiee);
     // A workstation's single-source test for the eye; grids have none (idem).
     virtual bool risqueDansDirectionUneSourceOeilSeulement(TSource& source_etudiee);
     virtual bool risqueDansDirectionRisqueMax(const TabSource& sources_etudiees) = 0;
@@ -113,24 +115,23 @@ public:
                           std::int32_t numero) const;
 
 protected:
-    // Places the eye-protection filter on every source of the list, and takes it off; without
-    // a filter the sources are not touched.
-    void filtreOeilSur(const TabSource& sources) const;
-    void filtreOeilHors(const TabSource& sources) const;
+    // Places the eye-protection filter on a source, and takes it off; without a filter the
+    // source is not touched.
+    void filtreOeilSur(TSource& source) const;
+    void filtreOeilHors(TSource& source) const;
     // The filter on for the lifetime of the guard, off again even when an evaluation fails.
     class GardeFiltreOeil {
     public:
-        GardeFiltreOeil(const TPoste& poste, const TabSource& sources)
-            : FPoste(poste), FSources(sources) {
-            FPoste.filtreOeilSur(FSources);
+        GardeFiltreOeil(const TPoste& poste, TSource& source) : FPoste(poste), FSource(source) {
+            FPoste.filtreOeilSur(FSource);
         }
-        ~GardeFiltreOeil() { FPoste.filtreOeilHors(FSources); }
+        ~GardeFiltreOeil() { FPoste.filtreOeilHors(FSource); }
         GardeFiltreOeil(const GardeFiltreOeil&) = delete;
         GardeFiltreOeil& operator=(const GardeFiltreOeil&) = delete;
 
     private:
         const TPoste& FPoste;
-        const TabSource& FSources;
+        TSource& FSource;
     };
     void calculeRxRyRz();
     // The filter flag line and, after "1", the filter's file name and title lines.

@@ -3,7 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "exposure/TCopiesSources.hpp"
+#include "exposure/TSourcesVues.hpp"
 #include "sources/TSource.hpp"
 
 namespace lvx {
@@ -59,9 +59,8 @@ void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
     valeurCalculeeAzero();
     FContributionSource.init(static_cast<std::int32_t>(L.size()) - 1);
     {
-        TCopiesSources copies(L, FFiltre.get());
-        const auto emprunt = copies.emprunte();
-        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, emprunt.sources(),
+        const TSourcesVues vues(L, FFiltre.get());
+        FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, vues.sources(),
                                        FDureeExpoJournaliere);
     }
     FDirectionRisqueMax = FMaille.getDirectionRisqueMax();
@@ -76,9 +75,8 @@ void TPosteWFixe::activeMemoGeometrie(std::size_t budget) {
 bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
     FIndiceGlobal.toutaZero();
     {
-        TCopiesSources copies(L, FFiltre.get());
-        const auto emprunt = copies.emprunte();
-        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, emprunt.sources(),
+        const TSourcesVues vues(L, FFiltre.get());
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, vues.sources(),
                                                                FDureeExpoJournaliere);
     }
     FIndiceGlobal.SetDomaine(FMaille.getIPlan());
@@ -89,9 +87,8 @@ bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
 bool TPosteWFixe::risqueDansDirectionRisqueMax(const TabSource& L) {
     FIndiceGlobal.toutaZero();
     {
-        TCopiesSources copies(L, FFiltre.get());
-        const auto emprunt = copies.emprunte();
-        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(emprunt.sources(),
+        const TSourcesVues vues(L, FFiltre.get());
+        FMaille.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(vues.sources(),
                                                                        FDureeExpoJournaliere);
     }
     FIndiceGlobal.SetDomaine(FMaille.getIPlan());
@@ -100,9 +97,8 @@ bool TPosteWFixe::risqueDansDirectionRisqueMax(const TabSource& L) {
 }
 
 bool TPosteWFixe::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
-    const TabSource une{nullptr, &s};
     {
-        const GardeFiltreOeil filtre(*this, une);
+        const GardeFiltreOeil filtre(*this, s);
         FMaille.initConfigEclEtLuminance(s, FDureeExpoJournaliere);
         FMaille.calculIndiceDansPlanUneSourceOeilSeulement(s, FDureeExpoJournaliere);
     }

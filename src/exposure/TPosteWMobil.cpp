@@ -3,7 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "exposure/TCopiesSources.hpp"
+#include "exposure/TSourcesVues.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "geometry/TMatrice.hpp"
 #include "hazard/TIntDomaine.hpp"
@@ -18,9 +18,15 @@ TPosteWMobil::TPosteWMobil()
     FTypeDePoste = TypePoste::PMobile;
 }
 
-TPosteWMobil::TPosteWMobil(LecteurTexte& f) : TPosteWMobil() {
+TPosteWMobil::TPosteWMobil(LecteurTexte& f, std::int64_t pointsPermis) : TPosteWMobil() {
     const std::int32_t n =
         f.lireEntierEntre("the number of points of a route", 1, kPointsParcoursMax);
+    // A few bytes per point would otherwise make a room of millions of points.
+    if (n > pointsPermis)
+        f.echecAttendu(
+            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
+                            {std::to_string(kPointsParcoursLocalMax)}),
+            composerMessage(texteLecteur("a further route of %1 points"), {std::to_string(n)}));
     const double c = kCoordonneeMaxMetres;
     const double a = kAngleMaxDegres;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -69,13 +75,10 @@ void TPosteWMobil::valeurCalculeeAzero() {
 
 template <typename F>
 bool TPosteWMobil::chaquePointEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
-    TCopiesSources copies(L, FFiltre.get());
+    const TSourcesVues vues(L, FFiltre.get());
     return executeParLots(
         FTbMaille.size() - 1, avancement, false,
-        [&](std::size_t k, std::size_t) {
-            const auto emprunt = copies.emprunte();
-            f(k + 1, emprunt.sources());
-        },
+        [&](std::size_t k, std::size_t) { f(k + 1, vues.sources()); },
         [](std::size_t, std::size_t) {});
 }
 
@@ -88,7 +91,7 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     valeurCalculeeAzero();
     const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
     FContributionSource.init(nb_sources);
-    TCopiesSources copies(L, FFiltre.get());
+    const TSourcesVues vues(L, FFiltre.get());
     const std::size_t n = FTbMaille.size() - 1;
     // Each point with its own duration and its own contribution table, the tables added in the
     // route's order.
@@ -96,9 +99,8 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     const bool fini = executeParLots(
         n, avancement, true,
         [&](std::size_t k, std::size_t q) {
-            const auto emprunt = copies.emprunte();
             parts[q].toutAZero();
-            FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
+            FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], vues.sources(),
                                                      FTbt[k + 1]);
         },
         [&](std::size_t k, std::size_t q) {
@@ -128,24 +130,23 @@ bool TPosteWMobil::cumuleParcours() {
 }
 
 bool TPosteWMobil::risqueDansDirectionAxeVision(const TabSource& L) {
-    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
-        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& sources) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], sources,
                                                                      FTbt[k]);
     });
     return cumuleParcours();
 }
 
 bool TPosteWMobil::risqueDansDirectionRisqueMax(const TabSource& L) {
-    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& copies) {
-        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FTbt[k]);
+    chaquePointEnParallele(L, nullptr, [&](std::size_t k, const TabSource& sources) {
+        FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(sources, FTbt[k]);
     });
     return cumuleParcours();
 }
 
 bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
-    const TabSource une{nullptr, &s};
     {
-        const GardeFiltreOeil filtre(*this, une);
+        const GardeFiltreOeil filtre(*this, s);
         for (std::size_t k = 1; k < FTbMaille.size(); ++k) {
             FTbMaille[k]->initConfigEclEtLuminance(s, FTbt[k]);
             FTbMaille[k]->calculIndiceDansPlanUneSourceOeilSeulement(s, FTbt[k]);
@@ -157,8 +158,8 @@ bool TPosteWMobil::risqueDansDirectionUneSourceOeilSeulement(TSource& s) {
 bool TPosteWMobil::calculePoste(bool calc_peau, const TabSource& L, TAvancement* avancement) {
     if (!rechDirectionRisqueMax(calc_peau, L, avancement))
         return false;
-    if (!chaquePointEnParallele(L, avancement, [&](std::size_t k, const TabSource& copies) {
-            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], copies,
+    if (!chaquePointEnParallele(L, avancement, [&](std::size_t k, const TabSource& sources) {
+            FTbMaille[k]->initConfigEclEtLuminanceEtCalculIndiceDansPlan(FTbAxeVision[k], sources,
                                                                          FTbt[k]);
         }))
         return false;
@@ -379,7 +380,20 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
 }
 
 ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin) {
-    return chargeFichierPostes<TPosteWMobil>(chemin, "mobile workstations", chargeFiltreDuPoste);
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier("the number of mobile workstations");
+    if (nombre < 0)
+        f.echecAttendu("a number of mobile workstations (0 or more)", std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TPosteWMobil>> routes;
+    std::int64_t points = 0;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto p = std::make_unique<TPosteWMobil>(f, kPointsParcoursLocalMax - points);
+        chargeFiltreDuPoste(f, *p);
+        points += p->indiceMaxPoints();
+        routes.ajouter(std::move(p));
+    }
+    return routes;
 }
 
 } // namespace lvx

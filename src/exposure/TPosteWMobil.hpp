@@ -22,7 +22,9 @@ public:
     // Reads the route of a record of "PWM.DAT": the number of points (at least 1), then per point
     // x, y, z, duration and the three rotations. The filter flag is left to the reader of the
     // room's file. Errors name the file and the line.
-    explicit TPosteWMobil(LecteurTexte& fichier);
+    // `pointsPermis` is what the room's other routes leave of its points.
+    explicit TPosteWMobil(LecteurTexte& fichier,
+                          std::int64_t pointsPermis = kPointsParcoursLocalMax);
     TPosteWMobil(const TPosteWMobil& poste_copie);
 
     void init(const TPoste& poste_copie) override;
@@ -30,7 +32,7 @@ public:
     // Searches the directions of maximum risk at every point with its own duration, each point a
     // job run on every thread; the indices of the workstation become the per-domain maxima over
     // the points in those directions, taken in the route's order. The sources given are only
-    // read (the eye protection is worn by copies of them).
+    // read (an eye protection is worn by one set of copies that every point reads).
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
     void activeMemoGeometrie(std::size_t budget) override;
     // The same, counting each point done on `avancement` and stopping at a cancel request
@@ -98,8 +100,8 @@ private:
     void origineAuPremierPoint();
     // Cumulates every point's FIPlan into the route indices; flags; answer.
     bool cumuleParcours();
-    // f(point k, sources) for every point, each point a job with its own copies of the sources
-    // wearing the workstation's eye protection; false when cancelled.
+    // f(point k, sources) for every point, each point a job; the sources as the worker sees
+    // them (wearing the workstation's eye protection), read by every job; false when cancelled.
     template <typename F>
     bool chaquePointEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
 
@@ -115,7 +117,8 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
                                     const ListeBase1<std::unique_ptr<TPosteWMobil>>& postes);
 // Reads "PWM.DAT" whole into a new list (filters read under the data root); a truncated file, a
 // field that is not a number, a route without points or a filter that cannot be read raises
-// ErreurFichier naming the file and the line, and no list is returned.
+// ErreurFichier naming the file and the line, and no list is returned; so do routes holding more
+// than kPointsParcoursLocalMax points together, before their points exist.
 ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin);
 
 } // namespace lvx

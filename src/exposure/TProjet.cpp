@@ -5,11 +5,11 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/IdentiteSauvegarde.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -119,6 +119,16 @@ void TProjet::initTitresModeSaisieConfig(const std::string& titre_projet,
 
 void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
                            const std::string& nom_fichier) {
+    chargeProjet(rep_de_base, repertoir_projet, nom_fichier, nullptr);
+}
+
+void TProjet::chargeProjet(const TContexteApplication& contexte,
+                           const std::string& repertoir_projet, const std::string& nom_fichier) {
+    chargeProjet(contexte.racine(), repertoir_projet, nom_fichier, &contexte);
+}
+
+void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
+                           const std::string& nom_fichier, const TContexteApplication* contexte) {
     // Read into locals first: the project changes only once the room has been read whole.
     LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
     const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
@@ -129,10 +139,11 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
                                                  : TypeModeSaisieConfiguration::Standard;
     f.passerLigne();
     // The fourth line names the save; a project written before saves had an identity has none.
-    const std::optional<std::int64_t> generation =
-        f.finFichierApresBlancs()
-            ? std::nullopt
-            : std::optional<std::int64_t>(f.entierSurLigne("the generation of the save"));
+    // (A flag and a plain number rather than an optional: GCC's -O2 warns, wrongly, that the
+    // optional's value may be read uninitialised.)
+    const bool aGeneration = !f.finFichierApresBlancs();
+    const std::int64_t generation =
+        aGeneration ? f.entierSurLigne("the generation of the save") : 0;
     const std::string base = sansExtension(nom_fichier);
     std::string data = repertoir_projet + "Data_" + base + "/";
     std::string rapport = repertoir_projet + "Report_" + base + "/";
@@ -141,8 +152,11 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     // put back from their backups, results of another save are left unread (invalid).
     try {
         const EtatDonnees etat =
-            generation ? verifieDonneesSauvegarde(data, *generation) : EtatDonnees{};
-        chargeFichier(rep_de_base, data, etat.resultatsValides);
+            aGeneration ? verifieDonneesSauvegarde(data, generation) : EtatDonnees{};
+        if (contexte != nullptr)
+            chargeFichier(*contexte, data, etat.resultatsValides);
+        else
+            chargeFichier(rep_de_base, data, etat.resultatsValides);
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }

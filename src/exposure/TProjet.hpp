@@ -11,6 +11,8 @@
 
 namespace lvx {
 
+class TContexteApplication;
+
 class TProjet : public TLocal {
 public:
     // An empty room, unnamed, whose directory is repertoire_appli + "Projets" until it is saved.
@@ -41,6 +43,10 @@ public:
     // that did not complete are put back from their backups, results of another save are left
     // unread and the room reads as not computed.
     void chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
+                      const std::string& nom_fichier);
+    // The same with the program's context: the data root is its root and the room's sources
+    // are weighted with its table.
+    void chargeProjet(const TContexteApplication& contexte, const std::string& repertoir_projet,
                       const std::string& nom_fichier);
     // Saves under Nomfich (".QZ3" added when absent) in rep (ending with a separator), creating
     // the data and report directories when needed; a directory that cannot be created raises
@@ -83,6 +89,8 @@ public:
     std::string getNomFichRapport() const;
 
 private:
+    void chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
+                      const std::string& nom_fichier, const TContexteApplication* contexte);
     std::string FTitre;
     std::string FSousTitre;
     TypeModeSaisieConfiguration FModeSaisieConfig = TypeModeSaisieConfiguration::Standard;

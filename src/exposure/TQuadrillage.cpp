@@ -4,7 +4,6 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
-#include "exposure/TCopiesSources.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
@@ -23,18 +22,19 @@ std::string texteMailles(std::int32_t nx, std::int32_t ny) {
 // through every source) or exhaust the memory.
 std::string texteNombreMaillesRefuse(std::int32_t nx, std::int32_t ny) {
     if (nx < 1 || ny < 1)
-        return "at least one cell along x and y";
+        return texteLecteur("a grid of at least one cell along x and y");
     if (nx > kMaillesParAxeMax || ny > kMaillesParAxeMax ||
         static_cast<std::int64_t>(nx) * ny > kMaillesMax)
-        return "at most " + std::to_string(kMaillesParAxeMax) + " cells along x or y and " +
-               std::to_string(kMaillesMax) + " cells in all";
+        return composerMessage(
+            texteLecteur("a grid of at most %1 cells along x or y and %2 cells in all"),
+            {std::to_string(kMaillesParAxeMax), std::to_string(kMaillesMax)});
     return {};
 }
 
 void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
     const std::string attendu = texteNombreMaillesRefuse(nx, ny);
     if (!attendu.empty())
-        throw ErreurLvx(texteAttendu("a grid of " + attendu, texteMailles(nx, ny)));
+        throw ErreurLvx(texteAttendu(attendu, texteMailles(nx, ny)));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ TQuadrillage::TQuadrillage(const TQuadrillage& c) : TPoste(c.FOrigine) {
     init(c);
 }
 
-TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
+TQuadrillage::TQuadrillage(LecteurTexte& f, std::int64_t maillesPermises) : TPoste(f) {
     FTypeDePoste = TypePoste::grille;
     const double lx = f.lireReelEntre("the grid's length along x (m)", 0, kCoordonneeMaxMetres);
     const double ly = f.lireReelEntre("the grid's length along y (m)", 0, kCoordonneeMaxMetres);
@@ -63,7 +63,13 @@ TQuadrillage::TQuadrillage(LecteurTexte& f) : TPoste(f) {
     const std::int32_t ny = f.lireEntier("the number of cells along y");
     const std::string attendu = texteNombreMaillesRefuse(nx, ny);
     if (!attendu.empty())
-        f.echecAttendu("a grid of " + attendu, texteMailles(nx, ny));
+        f.echecAttendu(attendu, texteMailles(nx, ny));
+    // A few lines per grid would otherwise make millions of cells: the room's grids share a bound.
+    if (static_cast<std::int64_t>(nx) * ny > maillesPermises)
+        f.echecAttendu(
+            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
+                            {std::to_string(kMaillesLocalMax)}),
+            composerMessage(texteLecteur("a further grid of %1"), {texteMailles(nx, ny)}));
     f.passerLigne();
     initMaille(FOrigine, lx, ly, nx, ny);
 }
@@ -137,13 +143,10 @@ void TQuadrillage::valeurCalculeeAzero() {
 
 template <typename F>
 bool TQuadrillage::chaqueMailleEnParallele(const TabSource& L, TAvancement* avancement, F&& f) {
-    TCopiesSources copies(L);
+    // The cells only read the sources: every job reads the room's own.
     return executeParLots(
         nombreMailles(), avancement, false,
-        [&](std::size_t k, std::size_t) {
-            const auto emprunt = copies.emprunte();
-            f(mailleNumero(k), emprunt.sources());
-        },
+        [&](std::size_t k, std::size_t) { f(mailleNumero(k), L); },
         [](std::size_t, std::size_t) {});
 }
 
@@ -157,16 +160,13 @@ bool TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     FDirectionRisqueMax.init(0, 0, 0);
     const auto nb_sources = static_cast<std::int32_t>(L.size()) - 1;
     FContributionSource.init(nb_sources);
-    TCopiesSources copies(L);
     // Each cell counts its dominant sources in a table of its own, added in the cells' order.
     std::vector<TContribSource> parts(placesParLot(nombreMailles()), TContribSource(nb_sources));
     const bool fini = executeParLots(
         nombreMailles(), avancement, true,
         [&](std::size_t k, std::size_t q) {
-            const auto emprunt = copies.emprunte();
             parts[q].toutAZero();
-            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], emprunt.sources(),
-                                                   FDureeExpoJournaliere);
+            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], L, FDureeExpoJournaliere);
         },
         [&](std::size_t k, std::size_t q) {
             const TSvMaille& m = mailleNumero(k);
@@ -190,24 +190,25 @@ bool TQuadrillage::maxiSurMailles() {
 }
 
 bool TQuadrillage::risqueDansDirectionAxeVision(const TabSource& L) {
-    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, sources,
+                                                         FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
 bool TQuadrillage::risqueDansDirectionRisqueMax(const TabSource& L) {
-    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(copies, FDureeExpoJournaliere);
+    chaqueMailleEnParallele(L, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(sources, FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
 
-bool TQuadrillage::risqueDansDirectionUneSource(TSource& s) {
+bool TQuadrillage::risqueDansDirectionUneSource(const TSource& s) {
     const TabSource une{nullptr, &s};
-    chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& copie) {
-        m.initConfigEclEtLuminance(*copie[1], FDureeExpoJournaliere);
-        m.calculIndiceDansPlanUneSource(*copie[1], FDureeExpoJournaliere);
+    chaqueMailleEnParallele(une, nullptr, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminance(*sources[1], FDureeExpoJournaliere);
+        m.calculIndiceDansPlanUneSource(*sources[1], FDureeExpoJournaliere);
     });
     return maxiSurMailles();
 }
@@ -216,8 +217,9 @@ bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement
     if (!rechDirectionRisqueMax(calc_peau, L, avancement))
         return false;
     InitAxeVisdansDirectionRisqueMax();
-    return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& copies) {
-        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, copies, FDureeExpoJournaliere);
+    return chaqueMailleEnParallele(L, avancement, [&](TSvMaille& m, const TabSource& sources) {
+        m.initConfigEclEtLuminanceEtCalculIndiceDansPlan(FAxeVision, sources,
+                                                         FDureeExpoJournaliere);
     });
 }
 
@@ -320,7 +322,19 @@ void sauvegardeFichierGrilles(const std::string& chemin,
 }
 
 ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin) {
-    return chargeFichierPostes<TQuadrillage>(chemin, "grids", [](LecteurTexte&, TQuadrillage&) {});
+    LecteurTexte f(chemin, Encodage::Cp1252);
+    const std::int32_t nombre = f.lireEntier("the number of grids");
+    if (nombre < 0)
+        f.echecAttendu("a number of grids (0 or more)", std::to_string(nombre));
+    f.passerLigne();
+    ListeBase1<std::unique_ptr<TQuadrillage>> grilles;
+    std::int64_t mailles = 0;
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+        auto g = std::make_unique<TQuadrillage>(f, kMaillesLocalMax - mailles);
+        mailles += static_cast<std::int64_t>(g->getNx()) * g->getNy();
+        grilles.ajouter(std::move(g));
+    }
+    return grilles;
 }
 
 } // namespace lvx

@@ -24,7 +24,8 @@ public:
     TQuadrillage(const TQuadrillage& quadrill_copie);
     // Reads a record of "Grille.DAT": duration, origin, rotations, Lx, Ly, Nx, Ny. Errors name
     // the file and the line.
-    explicit TQuadrillage(LecteurTexte& fichier);
+    // Reads a grid block; `maillesPermises` is what the room's other grids leave of its cells.
+    explicit TQuadrillage(LecteurTexte& fichier, std::int64_t maillesPermises = kMaillesLocalMax);
 
     // Cell (i, j), row i = 1 .. Ny along y, column j = 1 .. Nx along x, is centred at
     // origin + ((j - 0.5) Lx / Nx, (i - 0.5) Ly / Ny, 0). Every cell is made anew, values zero.
@@ -45,7 +46,7 @@ public:
     // Every cell in the grid's line of sight; the grid's indices become the maxima over cells.
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
     // Every cell facing that source alone, all domains.
-    bool risqueDansDirectionUneSource(TSource& source_etudiee) override;
+    bool risqueDansDirectionUneSource(const TSource& source_etudiee) override;
     bool risqueDansDirectionRisqueMax(const TabSource& sources_etudiees) override;
     // The centre of the first cell of largest overall index in the last evaluation and the
     // grid's duration; when no cell has an index above 0, the grid's origin.
@@ -91,8 +92,8 @@ private:
         const auto nx = static_cast<std::size_t>(FNx);
         return *FTbMaille[k / nx + 1][k % nx + 1];
     }
-    // f(cell, sources) for every cell, each cell a job with its own copies of the sources;
-    // false when cancelled.
+    // f(cell, sources) for every cell, each cell a job reading the same sources; false when
+    // cancelled.
     template <typename F>
     bool chaqueMailleEnParallele(const TabSource& sources, TAvancement* avancement, F&& f);
     // Applies f to every cell, row by row.
@@ -119,7 +120,8 @@ private:
 void sauvegardeFichierGrilles(const std::string& chemin,
                               const ListeBase1<std::unique_ptr<TQuadrillage>>& grilles);
 // Reads "Grille.DAT" whole into a new list; a truncated file, a field that is not a number or a
-// grid without cells raises ErreurFichier naming the file and the line, and no list is returned.
+// grid without cells raises ErreurFichier naming the file and the line, and no list is returned;
+// so do grids holding more than kMaillesLocalMax cells together, before their cells exist.
 ListeBase1<std::unique_ptr<TQuadrillage>> chargeFichierGrilles(const std::string& chemin);
 
 } // namespace lvx

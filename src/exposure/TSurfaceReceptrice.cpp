@@ -3,6 +3,7 @@
 
 #include "exposure/TMemoGeometrie.hpp"
 #include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -48,7 +49,7 @@ void TSurfaceReceptrice::init(const TSurfaceReceptrice& c) {
         return;
     TVecteur::init(c);
     FCentreSurf = c.FCentreSurf;
-    FOrigVecVise = c.FOrigVecVise;
+    FObservateurSource = c.FObservateurSource;
     FVecVise = c.FVecVise;
     FTbCoefConfig = c.FTbCoefConfig;
     FTbCoefSurfDansAngAdmission = c.FTbCoefSurfDansAngAdmission;
@@ -92,15 +93,18 @@ void TSurfaceReceptrice::toutaZero() {
     }
 }
 
-void TSurfaceReceptrice::dansRepereSource(TSource& s) {
-    TPoint3DLvx origine;
-    FCentreSurf.dansRepereSource(s.getRepereGeneralVersSource(), origine, FOrigVecVise);
-    const TPoint3DLvx c = s.Centre_SourceDansRepereSource(origine);
-    // The observer stands on the source's axis: the source's surfaces are moved under it.
-    origine.modifCoord(FOrigVecVise.getX(), FOrigVecVise.getY(), c.getZ());
-    s.Centre_SourceDansRepereSource(origine);
-    FCentreSurf.dansRepereSource(s.getRepereGeneralVersSource(), origine, FOrigVecVise);
+void TSurfaceReceptrice::dansRepereSource(const TSource& s) {
+    FObservateurSource = s.observateurDansRepereSource(FCentreSurf);
     dansNouveauRepere(s.getRepereGeneralVersSource(), FVecVise);
+}
+
+void TSurfaceReceptrice::evalueFacteurs(const TSource& s, std::size_t i, bool eclairement,
+                                        bool luminance) {
+    dansRepereSource(s);
+    const TFacteursObservateur f = s.FacteurConfigEtSurfDansAngAdmissionSurReference(
+        eclairement, luminance, FVecVise, FObservateurSource, FAngleAdmission);
+    FTbCoefConfig[i] = f.facteurConfig;
+    FTbCoefSurfDansAngAdmission[i] = f.surfAdmission;
 }
 
 void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
@@ -121,12 +125,9 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
                                     FCalculerLuminance)
               : TMemoGeometrie::Cle{};
     for (std::size_t i = 1; i < n; ++i) {
-        TSource& s = *sources[i];
+        const TSource& s = *sources[i];
         if (!FMemo) {
-            dansRepereSource(s);
-            s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-                FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
-                FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+            evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
             continue;
         }
         // A kept source makes again the changes its ray test made to the tested weights; a new
@@ -140,10 +141,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         }
         FOperationsPoids.clear();
         FAngleAdmission.enregistreOperations(&FOperationsPoids);
-        dansRepereSource(s);
-        s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-            FCalculerEclairement, FCalculerLuminance, FVecVise, FOrigVecVise, FAngleAdmission,
-            FTbCoefConfig[i], FTbCoefSurfDansAngAdmission[i]);
+        evalueFacteurs(s, i, FCalculerEclairement, FCalculerLuminance);
         FAngleAdmission.enregistreOperations(nullptr);
         if (FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax) {
             TMemoGeometrie::Valeur v;
@@ -159,7 +157,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
 
 void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
                                                   bool calculer_luminance,
-                                                  const TVecteur& axe_visee, TSource& source,
+                                                  const TVecteur& axe_visee, const TSource& source,
                                                   double duree) {
     FUneSource[1] = &source;
     initConfigEclEtLuminance(calculer_eclairement, calculer_luminance, axe_visee, FUneSource,
@@ -167,7 +165,7 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
     FConfigEclEstInitialise = true;
 }
 
-void TSurfaceReceptrice::evalueSource(TSource& s, std::int32_t i) {
+void TSurfaceReceptrice::evalueSource(const TSource& s, std::int32_t i) {
     const auto k = static_cast<std::size_t>(i);
     fixeNumSource(FIndiceEnCours, i);
     if (FCalculerEclairement) {
@@ -221,7 +219,7 @@ void TSurfaceReceptrice::noteSourcesDominantesLuminance(std::size_t nb) {
 void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
     const std::size_t n = sources.size();
     for (std::size_t i = 1; i < n; ++i) {
-        TSource& s = *sources[i];
+        const TSource& s = *sources[i];
         FEclEnCours.toutaZero();
         TypeRefVLE referentiel = s.getRefVLE();
         const double alpha = s.Alpha(FCentreSurf);
@@ -242,7 +240,7 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
     }
 }
 
-void TSurfaceReceptrice::evalueRisque(TSource& source, double duree) {
+void TSurfaceReceptrice::evalueRisque(const TSource& source, double duree) {
     FUneSource[1] = &source;
     evalueRisque(FUneSource, duree);
 }

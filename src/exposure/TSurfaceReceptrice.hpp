@@ -8,6 +8,7 @@
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TDomaine.hpp"
 #include "sources/TAngleAdmission.hpp"
+#include "sources/TSource.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -16,12 +17,12 @@
 namespace lvx {
 
 class TMemoGeometrie;
-class TSource;
 
 // Per-source records, indexed by source number: entry 0 unused.
 using TabRcDomaine = std::vector<RcDomaine>;
-// A borrowed list of placed sources: entry 0 is empty (nullptr), the sources are 1 .. size-1.
-using TabSource = std::vector<TSource*>;
+// A borrowed list of placed sources, only read by the computations: entry 0 is empty (nullptr),
+// the sources are 1 .. size-1.
+using TabSource = std::vector<const TSource*>;
 
 class TSurfaceReceptrice : public TVecteur {
 public:
@@ -43,7 +44,7 @@ public:
                                   double duree_exposition);
     // The same for one source, which becomes source 1; sets getConfigEclInitialise.
     void initConfigEclEtLuminance(bool calculer_eclairement, bool calculer_luminance,
-                                  const TVecteur& axe_visee, TSource& source_consideree,
+                                  const TVecteur& axe_visee, const TSource& source_consideree,
                                   double duree_exposition);
     void initCentre(const TPoint3DLvx& coor_centre);
     // From now on the factors of each (viewing direction, duration, source number) are kept and
@@ -57,15 +58,15 @@ public:
     // Zeroes the summed and largest irradiances, the radiance and the indices, and empties their
     // source lists: a list names only sources of the evaluation that follows.
     void toutaZero();
-    // Expresses the surface's centre and direction in the frame of a source (the source keeps
-    // its centre relative to the surface, which its own computations then use).
-    void dansRepereSource(TSource& source_consideree);
+    // Expresses the surface's centre and direction in the frame of a source (the source is
+    // only read).
+    void dansRepereSource(const TSource& source_consideree);
 
     // Evaluates the prepared list (the same list as the preparation): per source irradiance and
     // indices; irradiance-type indices add up, radiance-type indices are those of the radiance
     // seen within the acceptance cones from all the sources together.
     void evalueRisque(const TabSource& sources_considerees, double duree_exposition);
-    void evalueRisque(TSource& source_consideree, double duree_exposition);
+    void evalueRisque(const TSource& source_consideree, double duree_exposition);
 
     const TDomaine& getEclairement() const { return FEclairement; }
     const TDomaine& getEclairementMax() const { return FEclairementMax; }
@@ -88,7 +89,10 @@ public:
     TAngleAdmission& getAngleAdmission() { return FAngleAdmission; }
 
 private:
-    void evalueSource(TSource& s, std::int32_t i);
+    // The factors of source number i for this observer, into the records of entry i (null
+    // factors for a quantity not asked for).
+    void evalueFacteurs(const TSource& s, std::size_t i, bool eclairement, bool luminance);
+    void evalueSource(const TSource& s, std::int32_t i);
     // Names, per radiance domain, the source(s) of largest radiance within the cones.
     void noteSourcesDominantesLuminance(std::size_t nb);
 
@@ -108,7 +112,8 @@ private:
     bool FCalculerEclairement = false;
     bool FCalculerLuminance = false;
     TPoint3DLvx FCentreSurf;
-    TPoint3DLvx FOrigVecVise;
+    // The observer in the frame of the source last prepared.
+    TObservateurDansSource FObservateurSource;
     // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
     TabSource FUneSource;
     std::shared_ptr<TMemoGeometrie> FMemo;

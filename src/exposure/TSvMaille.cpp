@@ -72,7 +72,7 @@ void TSvMaille::rechDirectionRisqueMax(bool calc_peau, TContribSource& contribut
     for (auto& indices : FIndicesLuminance)
         indices.assign(n, 0.0);
     for (std::size_t i = 1; i < n; ++i) {
-        TSource& s = *sources[i];
+        const TSource& s = *sources[i];
         TVecteur v;
         v.creeVecteurUnitaireEntreDeuxPoints(FCentre, s.getCentreSourceDansRepereGeneral());
         FSurfRecept.initConfigEclEtLuminance(false, true, v, s, t);
@@ -126,19 +126,19 @@ void TSvMaille::initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(const Tab
     FIPlan.SetDomaine(FSurfRecept.getIndice());
 }
 
-void TSvMaille::initConfigEclEtLuminance(TSource& s, double t) {
+void TSvMaille::initConfigEclEtLuminance(const TSource& s, double t) {
     TVecteur v;
     v.creeVecteurUnitaireEntreDeuxPoints(FCentre, s.getCentreSourceDansRepereGeneral());
     FSurfRecept.initCentre(FCentre);
     FSurfRecept.initConfigEclEtLuminance(true, true, v, s, t);
 }
 
-void TSvMaille::calculIndiceDansPlanUneSource(TSource& s, double t) {
+void TSvMaille::calculIndiceDansPlanUneSource(const TSource& s, double t) {
     FSurfRecept.evalueRisque(s, t);
     FIPlan.SetDomaine(FSurfRecept.getIndice());
 }
 
-void TSvMaille::calculIndiceDansPlanUneSourceOeilSeulement(TSource& s, double t) {
+void TSvMaille::calculIndiceDansPlanUneSourceOeilSeulement(const TSource& s, double t) {
     FSurfRecept.evalueRisque(s, t);
     FIPlan.SetDomaineRisqueOeilSeulement(FSurfRecept.getIndice());
 }

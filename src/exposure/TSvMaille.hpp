@@ -71,11 +71,11 @@ public:
     initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(const TabSource& sources_considerees,
                                                            double duree_exposition);
     // Prepares the surface to look at one source's centre, with irradiance and radiance.
-    void initConfigEclEtLuminance(TSource& source_consideree, double t);
+    void initConfigEclEtLuminance(const TSource& source_consideree, double t);
     // Evaluates the surface prepared by initConfigEclEtLuminance; FIPlan := its indices (the
     // eye-only form leaves out Uvr and IrPeau).
-    void calculIndiceDansPlanUneSource(TSource& source_consideree, double duree_exposition);
-    void calculIndiceDansPlanUneSourceOeilSeulement(TSource& source_consideree,
+    void calculIndiceDansPlanUneSource(const TSource& source_consideree, double duree_exposition);
+    void calculIndiceDansPlanUneSourceOeilSeulement(const TSource& source_consideree,
                                                     double duree_exposition);
 
     // Text blocks of the result files.

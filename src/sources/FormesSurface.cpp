@@ -69,13 +69,15 @@ void TSurfRectangle::setRect(const RcRectg& rect) {
         std::swap(FRect.Yr0, FRect.Yr1);
 }
 
-void TSurfRectangle::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                             const DomainesSource& cos_demi_angles) {
-    Cones cones;
-    const double s = debutCalcul(repere_observateur, cos_demi_angles, cones);
+FacteursForme TSurfRectangle::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                            double yc,
+                                            const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
     const RcRectg& r = FRect;
-    const bool visible = devantObservateur(r.Xr0, r.Yr0) || devantObservateur(r.Xr0, r.Yr1) ||
-                         devantObservateur(r.Xr1, r.Yr1) || devantObservateur(r.Xr1, r.Yr0);
+    const bool visible =
+        devantObservateur(calcul, r.Xr0, r.Yr0) || devantObservateur(calcul, r.Xr0, r.Yr1) ||
+        devantObservateur(calcul, r.Xr1, r.Yr1) || devantObservateur(calcul, r.Xr1, r.Yr0);
     if (s > 0 && visible) {
         const double hauteur = r.Yr1 - r.Yr0;
         const double largeur = r.Xr1 - r.Xr0;
@@ -87,13 +89,14 @@ void TSurfRectangle::calculeConfigParDomaine(const RcObservateur& repere_observa
             const double y1 = std::min(y0 + dy, r.Yr1);
             for (double x0 = r.Xr0; x0 < r.Xr1 - kReste;) {
                 const double x1 = std::min(x0 + dx, r.Xr1);
-                ajouteElement((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * (y1 - y0), cones);
+                ajouteElement((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * (y1 - y0), calcul);
                 x0 = x1;
             }
             y0 = y1;
         }
     }
-    finCalcul(cones, FRect.signe);
+    finCalcul(calcul, FRect.signe);
+    return calcul.r;
 }
 
 bool TSurfRectangle::estDansForme(double x, double y) const {
@@ -120,17 +123,19 @@ void TSurfCercle::setCercle(const RcCercle& cercle) {
     FRectEnglobeCercle = {FCrcl.signe, FCrcl.Xc, FCrcl.Yc, FCrcl.Xc, FCrcl.Yc};
 }
 
-void TSurfCercle::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                          const DomainesSource& cos_demi_angles) {
-    Cones cones;
-    const double s = debutCalcul(repere_observateur, cos_demi_angles, cones);
+FacteursForme TSurfCercle::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                         double yc, const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
     const RcCercle& c = FCrcl;
     const double r = c.rayon;
-    const bool visible =
-        devantObservateur(c.Xc + r, c.Yc + r) || devantObservateur(c.Xc + r, c.Yc - r) ||
-        devantObservateur(c.Xc - r, c.Yc + r) || devantObservateur(c.Xc - r, c.Yc - r);
+    const bool visible = devantObservateur(calcul, c.Xc + r, c.Yc + r) ||
+                         devantObservateur(calcul, c.Xc + r, c.Yc - r) ||
+                         devantObservateur(calcul, c.Xc - r, c.Yc + r) ||
+                         devantObservateur(calcul, c.Xc - r, c.Yc - r);
     if (s > 0 && visible) {
-        RcRectg& englobe = FRectEnglobeCercle;
+        RcRectg& englobe = calcul.r.cellules;
+        calcul.r.aCellules = true;
         englobe = {c.signe, c.Xc, c.Yc, c.Xc, c.Yc};
 
         // Angular step: about one element size along the rim, at most an eighth of a turn.
@@ -158,7 +163,7 @@ void TSurfCercle::calculeConfigParDomaine(const RcObservateur& repere_observateu
                 const double r1 = std::min(r0 + dr, r);
                 const double rm = (r0 + r1) / 2;
                 ajouteElement(c.Xc + rm * cos_t, c.Yc + rm * sin_t, (t1 - t0) * rm * (r1 - r0),
-                              cones);
+                              calcul);
                 const double xe = c.Xc + r1 * cos_t;
                 const double ye = c.Yc + r1 * sin_t;
                 englobe.Xr0 = std::min(englobe.Xr0, xe);
@@ -170,7 +175,8 @@ void TSurfCercle::calculeConfigParDomaine(const RcObservateur& repere_observateu
             t0 = t1;
         }
     }
-    finCalcul(cones, FCrcl.signe);
+    finCalcul(calcul, FCrcl.signe);
+    return calcul.r;
 }
 
 bool TSurfCercle::estDansForme(double x, double y) const {
@@ -216,20 +222,22 @@ void TSurfEllipse::setEllipse(const RcEllipse& ellipse) {
     FRectEnglobeEllipse = {FEllipse.signe, FEllipse.Xc, FEllipse.Yc, FEllipse.Xc, FEllipse.Yc};
 }
 
-void TSurfEllipse::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                           const DomainesSource& cos_demi_angles) {
-    Cones cones;
-    const double s = debutCalcul(repere_observateur, cos_demi_angles, cones);
+FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                          double yc, const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
     const RcEllipse& e = FEllipse;
     const double ci = std::cos(e.inclin);
     const double si = std::sin(e.inclin);
     const double bx = ci * e.rayB;
     const double by = si * e.rayB;
-    const bool visible =
-        devantObservateur(e.Xc + bx, e.Yc + by) || devantObservateur(e.Xc + bx, e.Yc - by) ||
-        devantObservateur(e.Xc - bx, e.Yc + by) || devantObservateur(e.Xc - bx, e.Yc - by);
+    const bool visible = devantObservateur(calcul, e.Xc + bx, e.Yc + by) ||
+                         devantObservateur(calcul, e.Xc + bx, e.Yc - by) ||
+                         devantObservateur(calcul, e.Xc - bx, e.Yc + by) ||
+                         devantObservateur(calcul, e.Xc - bx, e.Yc - by);
     if (s > 0 && visible) {
-        RcRectg& englobe = FRectEnglobeEllipse;
+        RcRectg& englobe = calcul.r.cellules;
+        calcul.r.aCellules = true;
         englobe = {e.signe, e.Xc, e.Yc, e.Xc, e.Yc};
         const double a = e.rayA;
         const double b = e.rayB;
@@ -251,7 +259,7 @@ void TSurfEllipse::calculeConfigParDomaine(const RcObservateur& repere_observate
                 const double E = rm * cos_p;
                 const double F = rm * sin_p;
                 ajouteElement(e.Xc + E * ci - F * si, e.Yc + E * si + F * ci,
-                              (r1 - r0) * (p1 - p0) * rm, cones);
+                              (r1 - r0) * (p1 - p0) * rm, calcul);
                 const double E1 = r1 * cos_p;
                 const double F1 = r1 * sin_p;
                 const double xe = e.Xc + E1 * ci - F1 * si;
@@ -265,7 +273,8 @@ void TSurfEllipse::calculeConfigParDomaine(const RcObservateur& repere_observate
             p0 = p1;
         }
     }
-    finCalcul(cones, FEllipse.signe);
+    finCalcul(calcul, FEllipse.signe);
+    return calcul.r;
 }
 
 bool TSurfEllipse::estDansForme(double x, double y) const {
@@ -345,13 +354,14 @@ void TSurfTriangle::setTriangle(const RcTriangle& triangle) {
     t0.ys2 = y2;
 }
 
-void TSurfTriangle::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                            const DomainesSource& cos_demi_angles) {
-    Cones cones;
-    const double s = debutCalcul(repere_observateur, cos_demi_angles, cones);
+FacteursForme TSurfTriangle::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                           double yc, const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
     const RcTriangle& t = FTriangle;
-    const bool visible = devantObservateur(t.Xta, t.Yta) || devantObservateur(t.Xtb, t.Ytb) ||
-                         devantObservateur(t.Xtc, t.Ytc);
+    const bool visible = devantObservateur(calcul, t.Xta, t.Yta) ||
+                         devantObservateur(calcul, t.Xtb, t.Ytb) ||
+                         devantObservateur(calcul, t.Xtc, t.Ytc);
     if (s > 0 && visible) {
         const triangle0& g = FTriangle0;
         // Coordinates relative to the apex S0 until the cell is placed.
@@ -385,13 +395,14 @@ void TSurfTriangle::calculeConfigParDomaine(const RcObservateur& repere_observat
                     aire2 += cx[k] * cy[(k + 1) % 4] - cx[(k + 1) % 4] * cy[k];
                 const double km = (k0 + k1) / 2;
                 ajouteElement(g.xS0 + km * milieu_x, g.yS0 + km * milieu_y, std::abs(aire2) / 2,
-                              cones);
+                              calcul);
                 d0 = d1;
             }
             l0 = l1;
         }
     }
-    finCalcul(cones, FTriangle.signe);
+    finCalcul(calcul, FTriangle.signe);
+    return calcul.r;
 }
 
 bool TSurfTriangle::estDansForme(double x, double y) const {
@@ -413,20 +424,21 @@ void TSurfTriangle::ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangl
 
 // --- Point ------------------------------------------------------------------------------------
 
-void TSurfPonct::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                         const DomainesSource& cos_demi_angles) {
-    Cones cones;
-    debutCalcul(repere_observateur, cos_demi_angles, cones);
-    if (devantObservateur(0, 0)) {
+FacteursForme TSurfPonct::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                        double yc, const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+    if (devantObservateur(calcul, 0, 0)) {
         // No cone test: a point is wholly inside or wholly outside every cone alike.
-        cones.cosDemiAngle.fill(-std::numeric_limits<double>::infinity());
-        ajouteElement(0, 0, 1, cones);
-        FSurfSourceCompriseDansAngleAdmission.Vis_L = 1;
-        FSurfSourceCompriseDansAngleAdmission.VisIra = 1;
-        FSurfSourceCompriseDansAngleAdmission.Ira = 1;
-        FSurfSourceCompriseDansAngleAdmission.Lumineux_L = 1;
+        calcul.cosDemiAngle.fill(-std::numeric_limits<double>::infinity());
+        ajouteElement(0, 0, 1, calcul);
+        calcul.r.surfAdmission.Vis_L = 1;
+        calcul.r.surfAdmission.VisIra = 1;
+        calcul.r.surfAdmission.Ira = 1;
+        calcul.r.surfAdmission.Lumineux_L = 1;
     }
-    finCalcul(cones, 1);
+    finCalcul(calcul, 1);
+    return calcul.r;
 }
 
 bool TSurfPonct::estDansForme(double, double) const {

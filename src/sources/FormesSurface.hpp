@@ -14,8 +14,8 @@ public:
     TSurfRectangle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                    const RcRectg& rect);
 
-    void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles) override;
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -36,8 +36,8 @@ public:
     TSurfCercle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                 const RcCercle& cercle);
 
-    void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles) override;
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -46,11 +46,16 @@ public:
 
     const RcCercle& getCercle() const { return FCrcl; }
     void setCercle(const RcCercle& cercle);
-    // The rectangle holding the outer corners of the cells of the last computation, relative
-    // to the source centre (the centre of the sector before any computation).
+    // The rectangle holding the outer corners of the cells of the reference computation,
+    // relative to the source centre (the centre of the sector before it).
     const RcRectg& getRectEnglobeCercle() const { return FRectEnglobeCercle; }
 
 private:
+    void retientReference(const FacteursForme& r) override {
+        if (r.aCellules)
+            FRectEnglobeCercle = r.cellules;
+    }
+
     RcRectg FRectEnglobeCercle;
     RcCercle FCrcl;
 };
@@ -64,8 +69,8 @@ public:
     TSurfEllipse(double centre_X, double centre_Y, const TCourbe& courbe_source,
                  const RcEllipse& ellipse);
 
-    void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles) override;
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -77,6 +82,11 @@ public:
     const RcRectg& getRectEnglobeEllipse() const { return FRectEnglobeEllipse; }
 
 private:
+    void retientReference(const FacteursForme& r) override {
+        if (r.aCellules)
+            FRectEnglobeEllipse = r.cellules;
+    }
+
     RcRectg FRectEnglobeEllipse;
     RcEllipse FEllipse;
 };
@@ -109,8 +119,8 @@ public:
     TSurfTriangle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                   const RcTriangle& triangle);
 
-    void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles) override;
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -134,8 +144,8 @@ class TSurfPonct : public TSurfElement {
 public:
     using TSurfElement::TSurfElement;
 
-    void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles) override;
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {

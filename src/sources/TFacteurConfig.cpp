@@ -21,42 +21,63 @@ namespace {
 // drawn rays.
 constexpr double kPoidsRayonFixe = 0.01;
 
-} // namespace
-
-void TFacteurConfig::sommeSurfaces(ListeSurfaces& surfaces, const RcObservateur& observateur,
-                                   const DomainesSource& cosinus, DomainesSource& somme) {
-    somme = {};
-    for (auto& surface : surfaces) {
-        surface->calculeConfigParDomaine(observateur, cosinus);
-        const DomainesSource& f = surface->facteurConfigParDomaine();
+// The sum over the surfaces of their factors, the source centre at (xc, yc).
+DomainesSource sommeSurfaces(const ListeSurfaces& surfaces, const RcObservateur& observateur,
+                             double xc, double yc, const DomainesSource& cosinus) {
+    DomainesSource somme{};
+    for (const auto& surface : surfaces) {
+        const FacteursForme f = surface->calculeConfigParDomaine(observateur, xc, yc, cosinus);
         for (ChampDomaine champ : kDomainesEclairement)
-            somme.*champ += f.*champ;
+            somme.*champ += f.facteurConfig.*champ;
     }
+    return somme;
 }
+
+} // namespace
 
 void TFacteurConfig::calculeFacteurConfigReference(ListeSurfaces& surfaces_de_base,
                                                    const RcObservateur& repere_observateur) {
     const TAngleAdmission hemisphere;
-    sommeSurfaces(surfaces_de_base, repere_observateur, hemisphere.getCosDemiAnglesAdmission(),
-                  FFacteurConfigReference);
+    DomainesSource somme{};
+    for (auto& surface : surfaces_de_base) {
+        const FacteursForme f =
+            surface->calculeReference(repere_observateur, hemisphere.getCosDemiAnglesAdmission());
+        for (ChampDomaine champ : kDomainesEclairement)
+            somme.*champ += f.facteurConfig.*champ;
+    }
+    FFacteurConfigReference = somme;
 }
 
-void TFacteurConfig::calculeFacteurLumReference(TSurfBase& surface_centre_source,
+void TFacteurConfig::calculeFacteurLumReference(const TSurfBase& surface_centre_source,
                                                 const RcObservateur& repere_observateur) {
     FFacteurLumReference = surface_centre_source.facteurLumReference(repere_observateur);
 }
 
-void TFacteurConfig::calculeFacteurConfigDansAngleAdmissParDomaine(
-    ListeSurfaces& surfaces_de_base, const RcObservateur& repere_observateur_dans_repere_source,
-    const TAngleAdmission& angle_admission_par_domaine) {
-    sommeSurfaces(surfaces_de_base, repere_observateur_dans_repere_source,
-                  angle_admission_par_domaine.getCosDemiAnglesAdmission(),
-                  FFacteurConfigParDomaine);
+DomainesSource TFacteurConfig::calculeFacteurConfigDansAngleAdmissParDomaine(
+    const ListeSurfaces& surfaces_de_base,
+    const RcObservateur& repere_observateur_dans_repere_source,
+    const TPoint3DLvx& centre_source_dans_son_plan,
+    const TAngleAdmission& angle_admission_par_domaine) const {
+    return sommeSurfaces(surfaces_de_base, repere_observateur_dans_repere_source,
+                         centre_source_dans_son_plan.getX(), centre_source_dans_son_plan.getY(),
+                         angle_admission_par_domaine.getCosDemiAnglesAdmission());
 }
 
-void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
+DomainesSource TFacteurConfig::calculeFacteurConfigDansAngleAdmissParDomaine(
+    const ListeSurfaces& surfaces_de_base,
+    const RcObservateur& repere_observateur_dans_repere_source,
+    const TAngleAdmission& angle_admission_par_domaine) const {
+    if (surfaces_de_base.vide())
+        return {};
+    return calculeFacteurConfigDansAngleAdmissParDomaine(
+        surfaces_de_base, repere_observateur_dans_repere_source, surfaces_de_base[1]->getCentre(),
+        angle_admission_par_domaine);
+}
+
+DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const ListeSurfaces& surfaces_de_base, const RcObservateur& repere_observateur,
-    TAngleAdmission& angle_admission_par_domaine, const TPoint3DLvx& centre_source_dans_son_plan) {
+    TAngleAdmission& angle_admission_par_domaine,
+    const TPoint3DLvx& centre_source_dans_son_plan) const {
     if (surfaces_de_base.vide())
         throw ErreurLvx(kCasNonGere);
 
@@ -90,8 +111,8 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     }
 
     const TSurfBase& premiere = *surfaces_de_base[1];
-    const double cx = premiere.getCentre().getX();
-    const double cy = premiere.getCentre().getY();
+    const double cx = centre_source_dans_son_plan.getX();
+    const double cy = centre_source_dans_son_plan.getY();
 
     // One generator per evaluation, seeded from everything the evaluation depends on.
     std::uint64_t graine = cache.getGraineBase();
@@ -215,24 +236,26 @@ void TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const double f = premiere.getCourbe().intensiteRelative(cxs, cys, h) /
                      (h / std::sqrt(cxs * cxs + cys * cys + h * h));
 
-    FSurfSourceCompriseDansAngleAdmissionParDomaine = {};
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.Vis_L = part_vis_l * f;
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.VisIra = part_visira * f;
-    FSurfSourceCompriseDansAngleAdmissionParDomaine.Ira = part_ira * f;
+    DomainesSource surf{};
+    surf.Vis_L = part_vis_l * f;
+    surf.VisIra = part_visira * f;
+    surf.Ira = part_ira * f;
+    return surf;
 }
 
-DomainesSource TFacteurConfig::facteurConfigSurConfigRef() const {
+DomainesSource TFacteurConfig::facteurConfigSurConfigRef(const DomainesSource& facteur) const {
     DomainesSource r;
     for (ChampDomaine champ : kDomainesEclairement)
-        r.*champ = FFacteurConfigParDomaine.*champ / FFacteurConfigReference.*champ;
+        r.*champ = facteur.*champ / FFacteurConfigReference.*champ;
     return r;
 }
 
-DomainesSource TFacteurConfig::surfDansAngleAdmissionSurFacteurLumReference() const {
+DomainesSource
+TFacteurConfig::surfDansAngleAdmissionSurFacteurLumReference(const DomainesSource& surf) const {
     DomainesSource r;
     for (ChampDomaine champ : {&DomainesSource::Vis_L, &DomainesSource::VisIra,
                                &DomainesSource::Ira, &DomainesSource::Lumineux_L})
-        r.*champ = FSurfSourceCompriseDansAngleAdmissionParDomaine.*champ / FFacteurLumReference;
+        r.*champ = surf.*champ / FFacteurLumReference;
     return r;
 }
 

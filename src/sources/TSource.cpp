@@ -10,6 +10,7 @@
 #include "hazard/TFiltre.hpp"
 #include "hazard/TSpectre.hpp"
 #include "sources/FormesSurface.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
@@ -98,7 +99,12 @@ TSource::TSource()
 }
 
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
-    lireEnregistrement(fichier);
+    lireEnregistrement(fichier, nullptr);
+    FNumero = numero;
+}
+
+TSource::TSource(LecteurTexte& fichier, std::int32_t numero, const TContexteApplication& contexte) {
+    lireEnregistrement(fichier, &contexte);
     FNumero = numero;
 }
 
@@ -129,7 +135,6 @@ void TSource::init(const TSource& source_copiee) {
     FRx = source_copiee.FRx;
     FRy = source_copiee.FRy;
     FRz = source_copiee.FRz;
-    FCentreRepereSource = source_copiee.FCentreRepereSource;
     FNumCourbe = source_copiee.FNumCourbe;
     FReflecteurGenerique = source_copiee.FReflecteurGenerique;
     FEmetteurPrimaire = source_copiee.FEmetteurPrimaire;
@@ -316,19 +321,26 @@ bool TSource::estPonctuelle() const {
 
 // --- Geometry ---------------------------------------------------------------------------------
 
-TPoint3DLvx TSource::Centre_SourceDansRepereSource(const TPoint3DLvx& origine_repere) {
-    FCentre.dansRepereSource(RepereGeneralVersSource, origine_repere, FCentreRepereSource);
-    FTypeDeSource->deplaceCentreSource(FCentreRepereSource);
-    return FCentreRepereSource;
+TObservateurDansSource TSource::observateurDansRepereSource(const TPoint3DLvx& point) const {
+    const TPoint3DLvx origine;
+    TPoint3DLvx observateur;
+    TPoint3DLvx centre;
+    point.dansRepereSource(RepereGeneralVersSource, origine, observateur);
+    FCentre.dansRepereSource(RepereGeneralVersSource, origine, centre);
+    // The frame's origin at the observer's foot on the source plane: the observer on the axis.
+    const TPoint3DLvx pied(observateur.getX(), observateur.getY(), centre.getZ());
+    TObservateurDansSource r;
+    FCentre.dansRepereSource(RepereGeneralVersSource, pied, r.centreSource);
+    point.dansRepereSource(RepereGeneralVersSource, pied, r.origineVisee);
+    return r;
 }
 
-void TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
+TFacteursObservateur TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
-    const TPoint3DLvx& origine_vision, TAngleAdmission& angle_admission_par_domaine,
-    DomainesSource& facteur_config, DomainesSource& surf_admission) {
-    FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
-        calculer_eclairement, calculer_luminance, axe_vision, origine_vision,
-        angle_admission_par_domaine, facteur_config, surf_admission);
+    const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine) const {
+    return FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
+        calculer_eclairement, calculer_luminance, axe_vision, observateur.origineVisee,
+        observateur.centreSource, angle_admission_par_domaine);
 }
 
 void TSource::directionObservateur(const TPoint3DLvx& P, double& c, double& n) const {
@@ -424,7 +436,10 @@ void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
     }
 }
 
-void TSource::lireEnregistrement(LecteurTexte& f) {
+void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* contexte) {
+    const auto racine = [contexte] {
+        return contexte != nullptr ? contexte->racine() : repertoireRacine();
+    };
     const std::int64_t ligneGenre = f.numeroLigne();
     const std::int32_t genre = f.entierSurLigne("the source genre");
     if (genre < 1 || genre > kNbGenresSource)
@@ -458,7 +473,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::string ligneCourbe = f.ligneObligatoire("the curve file name");
         separeDossier(ligneCourbe, FRepCourbe, nomCourbe);
         if (FRepCourbe.empty())
-            FRepCourbe = repertoireRacine() + "Courbes\\";
+            FRepCourbe = racine() + "Courbes\\";
         // The code is the curve's file name up to its first "." (the folder part of a full
         // path is not part of it).
         FCodeTovelSource = nomCourbe.substr(0, nomCourbe.find('.'));
@@ -466,7 +481,7 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
         const std::string ligneSource = f.ligneObligatoire("the source type file name");
         separeDossier(ligneSource, FRepTypeSource, nomType);
         if (FRepTypeSource.empty())
-            FRepTypeSource = repertoireRacine() + "Source32\\";
+            FRepTypeSource = racine() + "Source32\\";
     }
 
     double x = f.lireReel();
@@ -479,18 +494,24 @@ void TSource::lireEnregistrement(LecteurTexte& f) {
     FRz = f.lireReel();
     f.passerLigne();
     rafraichitRotations();
-    FCentreRepereSource = FCentre;
 
     if (genre == kGenreLampeEtReflecteurGeneriques || genre == kGenreFourGenerique) {
         FReferenceSource = TMessageLvx::recupererMessage(
             genre == kGenreFourGenerique ? kMessageFourGenerique : kMessageLampeEtReflecteur,
             TypeMessage::Intitule);
         FTypeDeSource = aLaLigne(f, ligneGenre, [&] {
-            return std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+            return contexte != nullptr
+                       ? std::make_unique<TTypeDeSource>(*contexte, FReflecteurGenerique,
+                                                         FEmetteurPrimaire)
+                       : std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
         });
     } else {
         FTypeDeSource = aLaLigne(f, ligneType, [&] {
-            return std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType, nomCourbe);
+            return contexte != nullptr
+                       ? std::make_unique<TTypeDeSource>(*contexte, FRepTypeSource, FRepCourbe,
+                                                         nomType, nomCourbe)
+                       : std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType,
+                                                         nomCourbe);
         });
     }
 }
@@ -522,7 +543,10 @@ void sauvegardeFichierSources(const std::string& chemin,
     e.enregistrer(chemin, Encodage::Cp1252);
 }
 
-ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
+namespace {
+
+ListeBase1<std::unique_ptr<TSource>> lisFichierSources(const std::string& chemin,
+                                                       const TContexteApplication* contexte) {
     LecteurTexte f(chemin, Encodage::Cp1252);
     const std::int64_t ligneNombre = f.numeroLigne();
     const std::int32_t nombre = f.entierSurLigne("the number of sources");
@@ -531,11 +555,23 @@ ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& che
                             "expected a number of sources, found " + std::to_string(nombre));
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
-        auto s = std::make_unique<TSource>(f, i);
+        auto s = contexte != nullptr ? std::make_unique<TSource>(f, i, *contexte)
+                                     : std::make_unique<TSource>(f, i);
         s->chargeFiltreSource(f);
         sources.ajouter(std::move(s));
     }
     return sources;
+}
+
+} // namespace
+
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
+    return lisFichierSources(chemin, nullptr);
+}
+
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
+                                                          const std::string& chemin) {
+    return lisFichierSources(chemin, &contexte);
 }
 
 } // namespace lvx

@@ -27,6 +27,13 @@ class TFiltre;
 class TSpectre;
 class TTypeDeSource;
 struct RcRayonnement;
+struct TFacteursObservateur;
+
+// An observer in the frame of a placed source (see TSource::observateurDansRepereSource).
+struct TObservateurDansSource {
+    TPoint3DLvx origineVisee;
+    TPoint3DLvx centreSource;
+};
 
 // --- Source genres ---------------------------------------------------------------------------
 // The family a source was chosen from, as stored in "Source.DAT" (6, 7, 8 and 10 are read and
@@ -56,13 +63,16 @@ public:
     // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
     // chargeFiltreSource) and takes the number. Errors name the file and the line.
     TSource(LecteurTexte& fichier, std::int32_t numero);
+    // The same with the program's context: the source type is weighted with its table and the
+    // default folders are under its data root; only the source's own files are read.
+    TSource(LecteurTexte& fichier, std::int32_t numero, const TContexteApplication& contexte);
     // A copy: see init.
     TSource(const TSource& source_copiee);
     TSource& operator=(const TSource&) = delete;
     ~TSource();
 
-    // Copies folders, number, genre, reference, code, centre, angles, the source-frame centre
-    // and the generic references (shared); rebuilds the rotations; the source type is copied
+    // Copies folders, number, genre, reference, code, centre, angles and the generic
+    // references (shared); rebuilds the rotations; the source type is copied
     // in memory (no file is read), with the source's filter, eye protection and framework.
     void init(const TSource& source_copiee);
 
@@ -105,7 +115,6 @@ public:
     const TTypeDeSource& getTypeSource() const { return *FTypeDeSource; }
     const TVecteur& getNormaleS() const { return FNormale; }
     const TPoint3DLvx& getCentreSourceDansRepereGeneral() const { return FCentre; }
-    const TPoint3DLvx& getCentreRepereSource() const { return FCentreRepereSource; }
     std::int32_t getNumSource() const { return FNumero; }
     const std::string& getNomFichSource() const;
     std::string getNomCourbe() const;
@@ -138,13 +147,15 @@ public:
     const Tabmatrice& getRepereGeneralVersSource() const { return RepereGeneralVersSource; }
     const Tabmatrice& getRepereSourceVersGeneral() const { return RepereSourceVersGeneral; }
 
-    // The centre in the source axes relative to origine_repere (kept in the source); the
-    // type's surfaces are moved to its x and y. Returns it.
-    TPoint3DLvx Centre_SourceDansRepereSource(const TPoint3DLvx& origine_repere);
-    void FacteurConfigEtSurfDansAngAdmissionSurReference(
+    // A point of the room as an observer of this source: expressed in the source's axes, it
+    // stands on the z axis at (0, 0, h) (origineVisee) and the source's point at (x, y, 0) from
+    // its foot (centreSource). Reads the source only.
+    TObservateurDansSource observateurDansRepereSource(const TPoint3DLvx& point) const;
+    // The type's scale factors for that observer looking along axe_vision (source axes).
+    TFacteursObservateur FacteurConfigEtSurfDansAngAdmissionSurReference(
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
-        const TPoint3DLvx& origine_vision, TAngleAdmission& angle_admission_par_domaine,
-        DomainesSource& facteur_config, DomainesSource& surf_admission);
+        const TObservateurDansSource& observateur,
+        TAngleAdmission& angle_admission_par_domaine) const;
 
     // Angular subtense (rad) seen from a point of the room, and the same bounded as the 2013
     // guidelines require for an exposure of duree_exposition seconds.
@@ -158,7 +169,8 @@ public:
     void chargeFiltreSource(LecteurTexte& fichier);
 
 private:
-    void lireEnregistrement(LecteurTexte& fichier);
+    // contexte: the program's context, or null for the data root's files.
+    void lireEnregistrement(LecteurTexte& fichier, const TContexteApplication* contexte);
     void rafraichitRotations();
     void reappliqueFiltre();
     void adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
@@ -180,7 +192,6 @@ private:
     double FRy = 0;
     double FRz = 0;
     TPoint3DLvx FCentre;
-    TPoint3DLvx FCentreRepereSource;
     TVecteur FNormale;
     std::int32_t FNumCourbe = 0;
     std::shared_ptr<IReflecteur> FReflecteurGenerique;
@@ -196,5 +207,8 @@ private:
 void sauvegardeFichierSources(const std::string& chemin,
                               const ListeBase1<std::unique_ptr<TSource>>& sources);
 ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin);
+// The same with the program's context (see TSource(fichier, numero, contexte)).
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
+                                                          const std::string& chemin);
 
 } // namespace lvx

@@ -12,14 +12,18 @@ namespace lvx {
 // --- TSurfBase --------------------------------------------------------------------------------
 
 TSurfBase::TSurfBase(double centre_X, double centre_Y, const TCourbe& courbe_source)
-    : FCourbe(&courbe_source), FCentreSource(centre_X, centre_Y, 0) {
-    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
+    : FCourbe(&courbe_source), FCentreSource(centre_X, centre_Y, 0) {}
+
+FacteursForme TSurfBase::calculeConfig(const RcObservateur&, double, double,
+                                       const DomainesSource&) const {
+    return {};
 }
 
-void TSurfBase::calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                        const DomainesSource&) {
-    rAZFacteurConfigEtSurfaceParDomaine();
-    initObs(repere_observateur);
+FacteursForme TSurfBase::calculeReference(const RcObservateur& repere_observateur,
+                                          const DomainesSource& cos_demi_angles) {
+    FacteursForme r = calculeConfigParDomaine(repere_observateur, cos_demi_angles);
+    retientReference(r);
+    return r;
 }
 
 bool TSurfBase::estDansForme(double, double) const {
@@ -32,29 +36,12 @@ std::unique_ptr<TSurfBase> TSurfBase::copie(const TCourbe& courbe) const {
     return copieDe(*this, courbe);
 }
 
-void TSurfBase::initObs(const RcObservateur& repere_observateur) {
-    FObs = repere_observateur;
-    FCoordObs.modifCoord(0, 0, repere_observateur.dist);
-    FVectUnitObs.init(repere_observateur.xn, repere_observateur.yn, repere_observateur.zn);
-    FVectUnitObs.rendUnitaire();
-    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
-}
-
-void TSurfBase::deplace(double centre_X, double centre_Y) {
-    FCentreSource.modifCoord(centre_X, centre_Y, 0);
-    FVecObsSource.creeVecteurEntreDeuxPoints(FCoordObs, FCentreSource);
-}
-
-void TSurfBase::rAZFacteurConfigEtSurfaceParDomaine() {
-    FFacteurConfig = {};
-    FSurfSourceCompriseDansAngleAdmission = {};
-}
-
-double TSurfBase::facteurLumReference(const RcObservateur& observ) {
-    initObs(observ);
+double TSurfBase::facteurLumReference(const RcObservateur& observ) const {
     const double h = observ.dist;
+    TVecteur observateur_centre;
+    observateur_centre.creeVecteurEntreDeuxPoints(TPoint3DLvx(0, 0, h), FCentreSource);
     const double i = FCourbe->intensiteRelative(FCentreSource.getX(), FCentreSource.getY(), h);
-    return i / (h / FVecObsSource.getN());
+    return i / (h / observateur_centre.getN());
 }
 
 std::string TSurfBase::nomCourbe() const {
@@ -80,41 +67,40 @@ double TSurfElement::tailleElement(double h) {
     return 2 * h * std::tan(0.025);
 }
 
-double TSurfElement::debutCalcul(const RcObservateur& repere_observateur,
-                                 const DomainesSource& cos_demi_angles, Cones& cones) {
-    rAZFacteurConfigEtSurfaceParDomaine();
-    initObs(repere_observateur);
-    FNbElements = 0;
+double TSurfElement::debutCalcul(const RcObservateur& repere_observateur, double xc, double yc,
+                                 const DomainesSource& cos_demi_angles, Calcul& calcul) const {
+    calcul.obs = repere_observateur;
+    calcul.xc = xc;
+    calcul.yc = yc;
+    calcul.r = {};
     for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k) {
-        cones.cosDemiAngle[k] = cos_demi_angles.*kDomainesEclairement[k];
-        cones.somme[k] = 0;
+        calcul.cosDemiAngle[k] = cos_demi_angles.*kDomainesEclairement[k];
+        calcul.somme[k] = 0;
     }
     const double s = tailleElement(repere_observateur.dist) / FFinesse;
     // An observer on or behind the plane has no element size (and would loop forever).
     return s > 0 && std::isfinite(s) ? s : 0;
 }
 
-bool TSurfElement::devantObservateur(double x, double y) const {
-    const double h = FObs.dist;
-    const double xm = FCentreSource.getX() + x;
-    const double ym = FCentreSource.getY() + y;
+bool TSurfElement::devantObservateur(const Calcul& calcul, double x, double y) {
+    const RcObservateur& obs = calcul.obs;
+    const double h = obs.dist;
+    const double xm = calcul.xc + x;
+    const double ym = calcul.yc + y;
     const double d = std::sqrt(xm * xm + ym * ym + h * h);
-    const double p = xm * FObs.xn + ym * FObs.yn - FObs.zn * h;
+    const double p = xm * obs.xn + ym * obs.yn - obs.zn * h;
     return p / d > 0;
 }
 
-void TSurfElement::ajouteElement(double xm, double ym, double aire, Cones& cones) {
-    FXmCentre = FCentreSource.getX() + xm;
-    FYmCentre = FCentreSource.getY() + ym;
-    FAireSurfElmt = aire;
-    ++FNbElements;
-
-    const double x = static_cast<double>(FXmCentre);
-    const double y = static_cast<double>(FYmCentre);
-    const double h = FObs.dist;
+void TSurfElement::ajouteElement(double xm, double ym, double aire, Calcul& calcul) const {
+    ++calcul.r.nbElements;
+    const RcObservateur& obs = calcul.obs;
+    const double x = calcul.xc + xm;
+    const double y = calcul.yc + ym;
+    const double h = obs.dist;
     const double d2 = x * x + y * y + h * h;
     const double d = std::sqrt(d2);
-    const double p = x * FObs.xn + y * FObs.yn - FObs.zn * h;
+    const double p = x * obs.xn + y * obs.yn - obs.zn * h;
     // The curve is asked toward (Xm, Ym, h): the element's own x and y, as the source type's
     // reference computation did.
     const double intensite = FCourbe->intensiteRelative(x, y, h);
@@ -122,16 +108,16 @@ void TSurfElement::ajouteElement(double xm, double ym, double aire, Cones& cones
     if (w < 0)
         w = 0;
     const double cos_obs = std::min(p / d, 1.0);
-    for (std::size_t k = 0; k < cones.somme.size(); ++k)
-        if (cos_obs > cones.cosDemiAngle[k])
-            cones.somme[k] += w;
+    for (std::size_t k = 0; k < calcul.somme.size(); ++k)
+        if (cos_obs > calcul.cosDemiAngle[k])
+            calcul.somme[k] += w;
 }
 
-void TSurfElement::finCalcul(const Cones& cones, std::int16_t signe) {
+void TSurfElement::finCalcul(Calcul& calcul, std::int16_t signe) {
     for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k)
-        FFacteurConfig.*kDomainesEclairement[k] = cones.somme[k] * signe;
+        calcul.r.facteurConfig.*kDomainesEclairement[k] = calcul.somme[k] * signe;
     for (ChampDomaine champ : kTousLesDomaines)
-        FSurfSourceCompriseDansAngleAdmission.*champ *= signe;
+        calcul.r.surfAdmission.*champ *= signe;
 }
 
 // --- TRectangleEnglobeSource ------------------------------------------------------------------

@@ -4,7 +4,8 @@
 //
 // The observer frame of every computation here: the observer stands at (0, 0, h) on the z axis
 // of the source frame, h > 0 in front of the source; the source plane is z = 0; the source
-// centre is the surface's centre point; shape coordinates are relative to that centre.
+// centre is the point given to the computation (the surface's own centre point by default);
+// shape coordinates are relative to that centre.
 #pragma once
 
 #include "common/DEFTYPE.hpp"
@@ -23,21 +24,49 @@ namespace lvx {
 class TCourbe;
 class TRectangleEnglobeSource;
 
+// What one shape gives for one observer: returned, never kept in the shape.
+struct FacteursForme {
+    // The configuration factor per irradiance domain (elements inside each domain's cone).
+    DomainesSource facteurConfig;
+    // A point source in front of the viewer: 1 in the radiance domains; 0 otherwise.
+    DomainesSource surfAdmission;
+    std::int64_t nbElements = 0;
+    // Circles and ellipses: the rectangle of the outer corners of their cells, relative to the
+    // source centre; aCellules is false when nothing was cut.
+    bool aCellules = false;
+    RcRectg cellules{};
+};
+
 // The centre surface of a source type, and the base of every elementary shape. A plain
-// TSurfBase has no element: its computation leaves both accumulators at 0 and no point lies
-// inside it.
+// TSurfBase has no element: its computation gives 0 and no point lies inside it.
+//
+// A shape's geometry is fixed once built: a computation takes the observer as input and returns
+// its results, so any number of observers may use the same shape at the same time. The source
+// centre of a computation is (xc, yc): where the centre stands seen from the observer's foot
+// (the observer is at (0, 0, h)); the forms without it use the shape's own centre.
 class TSurfBase {
 public:
-    // Centre point (centre_X, centre_Y, 0), observer at the origin, accumulators 0. The curve is
-    // only referred to: its owner (the source type) must outlive the surface.
+    // Centre point (centre_X, centre_Y, 0). The curve is only referred to: its owner (the source
+    // type) must outlive the surface.
     TSurfBase(double centre_X, double centre_Y, const TCourbe& courbe_source);
     virtual ~TSurfBase() = default;
 
     // The configuration factor per irradiance domain for that observer, counting only elements
     // inside each domain's acceptance cone (cos_demi_angles: cosine of half the cone, per
-    // domain). Results in facteurConfigParDomaine.
-    virtual void calculeConfigParDomaine(const RcObservateur& repere_observateur,
-                                         const DomainesSource& cos_demi_angles);
+    // domain).
+    FacteursForme calculeConfigParDomaine(const RcObservateur& repere_observateur,
+                                          const DomainesSource& cos_demi_angles) const {
+        return calculeConfig(repere_observateur, FCentreSource.getX(), FCentreSource.getY(),
+                             cos_demi_angles);
+    }
+    FacteursForme calculeConfigParDomaine(const RcObservateur& repere_observateur, double xc,
+                                          double yc, const DomainesSource& cos_demi_angles) const {
+        return calculeConfig(repere_observateur, xc, yc, cos_demi_angles);
+    }
+    // The computation of the source type's reference observer (the shape at its own centre):
+    // a circle or an ellipse keeps the rectangle of its cells, which bounds it from then on.
+    FacteursForme calculeReference(const RcObservateur& repere_observateur,
+                                   const DomainesSource& cos_demi_angles);
     // Whether the point of the source plane (relative to the source centre) lies in the shape.
     virtual bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const;
     // Grows the bounding rectangle by this shape (relative to the source centre).
@@ -45,19 +74,10 @@ public:
     // A copy of this shape, of its own kind, referring to `courbe` (the copy's owner's curve).
     virtual std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const;
 
-    const DomainesSource& facteurConfigParDomaine() const { return FFacteurConfig; }
-    const DomainesSource& surfSourceCompriseDansAngleAdmissionParDomaine() const {
-        return FSurfSourceCompriseDansAngleAdmission;
-    }
-
-    // Takes the observer: its position (0, 0, dist), its unit viewing direction, and the vector
-    // from it to the centre.
-    void initObs(const RcObservateur& repere_observateur);
-    void deplace(double centre_X, double centre_Y);
-    void rAZFacteurConfigEtSurfaceParDomaine();
     // The relative intensity toward that observer per unit projected area: the curve's relative
-    // intensity toward (cx, cy, h) divided by the cosine h / |observer -> centre|.
-    double facteurLumReference(const RcObservateur& observ);
+    // intensity toward (cx, cy, h) divided by the cosine h / |observer -> centre|, the shape at
+    // its own centre.
+    double facteurLumReference(const RcObservateur& observ) const;
     std::string nomCourbe() const;
 
     // Where the ray from `orig` along `dir` (source frame) crosses the source plane. False when
@@ -77,17 +97,13 @@ public:
     bool intersectePlanSource(const TPoint3DLvx& orig_ray_dans_repere_source,
                               const TVecteur& dir_ray_dans_repere_source, double& x_inters,
                               double& y_inters) const;
-    // The crossing above, then whether it lies in the shape.
+    // The crossing above, then whether it lies in the shape (at its own centre).
     bool intersecteSource(const TPoint3DLvx& orig_ray_dans_repere_source,
                           const TVecteur& dir_ray_dans_repere_source, double& x_inters,
                           double& y_inters) const;
 
     const TPoint3DLvx& getCentre() const { return FCentreSource; }
     const TCourbe& getCourbe() const { return *FCourbe; }
-    const RcObservateur& getObs() const { return FObs; }
-    const TPoint3DLvx& getCoordObs() const { return FCoordObs; }
-    const TVecteur& getVectUnitObs() const { return FVectUnitObs; }
-    const TVecteur& getVecObsSource() const { return FVecObsSource; }
 
 protected:
     template <typename T> static std::unique_ptr<TSurfBase> copieDe(const T& s, const TCourbe& c) {
@@ -95,15 +111,14 @@ protected:
         static_cast<TSurfBase&>(*r).FCourbe = &c;
         return r;
     }
+    // The computation of each kind of shape.
+    virtual FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                        double yc, const DomainesSource& cos_demi_angles) const;
+    // Keeps what the reference computation found (a circle's or an ellipse's cells).
+    virtual void retientReference(const FacteursForme&) {}
 
-    TPoint3DLvx FCoordObs;
-    RcObservateur FObs;
-    TVecteur FVectUnitObs;
-    DomainesSource FFacteurConfig;
-    DomainesSource FSurfSourceCompriseDansAngleAdmission;
     const TCourbe* FCourbe;
     TPoint3DLvx FCentreSource;
-    TVecteur FVecObsSource;
 };
 
 // The surfaces of a source type, numbered from 1.
@@ -118,12 +133,6 @@ class TSurfElement : public TSurfBase {
 public:
     using TSurfBase::TSurfBase;
 
-    // Number of elements of the last computation.
-    std::int64_t getNbElements() const { return FNbElements; }
-    long double getAireSurfElmt() const { return FAireSurfElmt; }
-    long double getXmCentre() const { return FXmCentre; }
-    long double getYmCentre() const { return FYmCentre; }
-
     // The element size for an observer at height h.
     static double tailleElement(double h);
     // Elements k times smaller on each side than the system's size (k = 1, the default): for
@@ -132,27 +141,29 @@ public:
     double getFinesse() const { return FFinesse; }
 
 protected:
-    // Sums of one computation, one per irradiance domain (order of kDomainesEclairement).
-    struct Cones {
+    // One computation in progress: its observer, the source centre (xc, yc) seen from the
+    // observer's foot, the sums per irradiance domain (order of kDomainesEclairement) and the
+    // results.
+    struct Calcul {
+        RcObservateur obs;
+        double xc = 0;
+        double yc = 0;
         std::array<double, 7> cosDemiAngle{};
         std::array<double, 7> somme{};
+        FacteursForme r;
     };
 
-    // Clears the accumulators, takes the observer and the cones. Returns the element size, or
-    // 0 when the observer is not in front of the plane (nothing can be computed).
-    double debutCalcul(const RcObservateur& repere_observateur,
-                       const DomainesSource& cos_demi_angles, Cones& cones);
+    // Takes the observer, the centre and the cones. Returns the element size, or 0 when the
+    // observer is not in front of the plane (nothing can be computed).
+    double debutCalcul(const RcObservateur& repere_observateur, double xc, double yc,
+                       const DomainesSource& cos_demi_angles, Calcul& calcul) const;
     // Whether the point (relative to the source centre) lies in front of the viewer.
-    bool devantObservateur(double x, double y) const;
+    static bool devantObservateur(const Calcul& calcul, double x, double y);
     // One element, centre relative to the source centre.
-    void ajouteElement(double xm, double ym, double aire, Cones& cones);
-    // Stores the sums, times signe.
-    void finCalcul(const Cones& cones, std::int16_t signe);
+    void ajouteElement(double xm, double ym, double aire, Calcul& calcul) const;
+    // Stores the sums in the results, times signe.
+    static void finCalcul(Calcul& calcul, std::int16_t signe);
 
-    long double FAireSurfElmt = 0;
-    long double FXmCentre = 0; // observer frame
-    long double FYmCentre = 0;
-    std::int64_t FNbElements = 0;
     double FFinesse = 1;
 };
 
@@ -163,7 +174,7 @@ public:
     TRectangleEnglobeSource();
 
     // Grows the rectangle by the shape (a rectangle its corners, a triangle its vertices, a
-    // circle or an ellipse the rectangle of its last computation; a point surface makes it the
+    // circle or an ellipse the rectangle of its reference computation; a point surface makes it the
     // single point (0, 0)), then refreshes the corners.
     void ajouteSource(const TSurfBase& surface_ajoutee);
     void ajoutePoint(double x, double y);

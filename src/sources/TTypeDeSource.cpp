@@ -67,6 +67,12 @@ TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_gene
     init(reflecteur_generique, lampe_generique);
 }
 
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
+                             const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                             const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
+    init(reflecteur_generique, lampe_generique, &contexte.tablesPonderation());
+}
+
 TTypeDeSource::~TTypeDeSource() = default;
 
 TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
@@ -185,7 +191,8 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
 }
 
 void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
+                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
+                         const TabEff* tables) {
     if (!reflecteur_generique || !lampe_generique)
         throw ErreurLvx(kCasNonGere);
     IReflecteur& reflecteur = *reflecteur_generique;
@@ -220,12 +227,13 @@ void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generiqu
         r.S_Spect_Ecl.Valeur[i] = intensite / d2;
         r.S_Spect_Lum.Valeur[i] = intensite / aire;
     }
-    e->spectre = std::make_unique<TSpectre>(r);
+    e->spectre =
+        tables != nullptr ? std::make_unique<TSpectre>(r, *tables) : std::make_unique<TSpectre>(r);
 
     TFacteurConfig calculateur = FFacteurConfig;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
-    // A circle or an ellipse bounds itself by the cells of its last computation: add it again
+    // A circle or an ellipse bounds itself by the cells of its reference computation: add it again
     // now that the reference computation has cut it, so that the rectangle spans the opening.
     e->rectangle->ajouteSource(*e->listeSurf[1]);
     adopte(std::move(*e), std::move(calculateur));
@@ -252,10 +260,10 @@ void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
     FSpectre->initRefVLE(referentiel_VLE);
 }
 
-void TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
+TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
-    const TPoint3DLvx& origine_visee, TAngleAdmission& angle_admission_par_domaine,
-    DomainesSource& fact_config_maj, DomainesSource& surf_admission_maj) {
+    const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
+    TAngleAdmission& angle_admission_par_domaine) const {
     const double h = origine_visee.getZ();
     const double ax = axe_visee.getX();
     const double ay = axe_visee.getY();
@@ -271,20 +279,22 @@ void TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
         }
     }
     const RcObservateur observateur{h, ax, ay, az};
-    if (vue && calculer_eclairement) {
-        FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(FListeSurf, observateur,
-                                                                     angle_admission_par_domaine);
-        fact_config_maj = FFacteurConfig.facteurConfigSurConfigRef();
-    } else {
-        fact_config_maj = TFacteurConfig::facteurConfigNul();
-    }
-    if (vue && calculer_luminance) {
-        FFacteurConfig.calculeSurfaceDansAngleAdmissParDomaine(
-            FListeSurf, observateur, angle_admission_par_domaine, FCentreSource->getCentre());
-        surf_admission_maj = FFacteurConfig.surfDansAngleAdmissionSurFacteurLumReference();
-    } else {
-        surf_admission_maj = TFacteurConfig::surfDansAngleAdmissionNul();
-    }
+    // The surfaces and the centre surface stand at the same place for this observer.
+    const TPoint3DLvx centre(centre_source.getX(), centre_source.getY(), 0);
+    TFacteursObservateur r;
+    if (vue && calculer_eclairement)
+        r.facteurConfig = FFacteurConfig.facteurConfigSurConfigRef(
+            FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(
+                FListeSurf, observateur, centre, angle_admission_par_domaine));
+    else
+        r.facteurConfig = TFacteurConfig::facteurConfigNul();
+    if (vue && calculer_luminance)
+        r.surfAdmission = FFacteurConfig.surfDansAngleAdmissionSurFacteurLumReference(
+            FFacteurConfig.calculeSurfaceDansAngleAdmissParDomaine(
+                FListeSurf, observateur, angle_admission_par_domaine, centre));
+    else
+        r.surfAdmission = TFacteurConfig::surfDansAngleAdmissionNul();
+    return r;
 }
 
 std::string TTypeDeSource::getNomCourbe() const {
@@ -319,12 +329,6 @@ void TTypeDeSource::noteFormes() {
     const auto* cercle = dynamic_cast<const TSurfCercle*>(FListeSurf[1].get());
     if (cercle != nullptr && cercle->getCercle().angleI > 6.28)
         FDiametreCirculaire = 2 * cercle->getCercle().rayon;
-}
-
-void TTypeDeSource::deplaceCentreSource(const TPoint3DLvx& nouveau_centre) {
-    FCentreSource->deplace(nouveau_centre.getX(), nouveau_centre.getY());
-    for (auto& s : FListeSurf)
-        s->deplace(nouveau_centre.getX(), nouveau_centre.getY());
 }
 
 void TTypeDeSource::ajouteFiltreSource(const TFiltre& filtre_ajoute) {

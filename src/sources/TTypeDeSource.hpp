@@ -26,6 +26,14 @@ class TFiltre;
 class TSpectre;
 class TVecteur;
 
+// What a source type gives one observer: the scale factors of its reference irradiance and
+// radiance.
+struct TFacteursObservateur {
+    DomainesSource facteurConfig;
+    DomainesSource surfAdmission;
+    bool operator==(const TFacteursObservateur&) const = default;
+};
+
 // The name given to a source type built from generic models.
 inline constexpr const char* kNomSourceGenerique = "Reflecteur";
 
@@ -50,6 +58,10 @@ public:
     // A generic source: the reflector's surface and curve, the emitter's spectral flux.
     TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
                   const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+    // The same, its spectrum weighted with the table of the program's context.
+    TTypeDeSource(const TContexteApplication& contexte,
+                  const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                  const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
     ~TTypeDeSource();
     TTypeDeSource& operator=(const TTypeDeSource&) = delete;
 
@@ -68,21 +80,24 @@ public:
               const TTypeDeSource& type_de_source);
     void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
               const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    // tables: the weighting table to weight the spectrum with; null reads the data root's.
     void init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
+              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
+              const TabEff* tables = nullptr);
 
     void initRefVLE(TypeRefVLE referentiel_VLE);
 
-    // Per-domain scale factors of the reference irradiance (fact_config_maj) and radiance
-    // (surf_admission_maj) for an observer standing on the z axis of the source frame at height
-    // z of origine_visee, looking along axe_visee (source frame). The caller has moved the
-    // surfaces with deplaceCentreSource first. Null factors when the source is not seen (h at
-    // most 0.01 m, or every corner of the bounding rectangle behind the viewer) or when the
-    // quantity is not asked for.
-    void FacteurConfigEtSurfDansAngAdmissionSurReference(
+    // Per-domain scale factors of the reference irradiance (facteurConfig) and radiance
+    // (surfAdmission) for an observer standing on the z axis of the source frame at height z of
+    // origine_visee, looking along axe_visee (source frame), the source centre standing at the
+    // x and y of centre_source (relative to the observer's foot). Null factors when the source
+    // is not seen (h at most 0.01 m, or every corner of the bounding rectangle behind the
+    // viewer) or when the quantity is not asked for. Reads the type only: any number of
+    // observers may ask at the same time, each with its own acceptance object.
+    TFacteursObservateur FacteurConfigEtSurfDansAngAdmissionSurReference(
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
-        const TPoint3DLvx& origine_visee, TAngleAdmission& angle_admission_par_domaine,
-        DomainesSource& fact_config_maj, DomainesSource& surf_admission_maj);
+        const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
+        TAngleAdmission& angle_admission_par_domaine) const;
 
     const std::string& getNomFichSource() const { return FNomSource; }
     std::string getNomCourbe() const;
@@ -94,6 +109,8 @@ public:
     std::int16_t getNbSurfaces() const { return FNbSurf; }
     double getPlusGrandeDimension() const { return FLs; }
     const RcObservateur& getObservateurDeReference() const { return FObservateurReference; }
+    // The centre of the emitting surfaces as the type was measured (relative to the source's
+    // point); no evaluation moves it.
     const TPoint3DLvx& getCentreDansrepereSource() const { return FCentreSource->getCentre(); }
     const RcRectg& getRectangleEnglobantSource() const {
         return FRectangleEnglobeSource->getCoordRect();
@@ -113,9 +130,6 @@ public:
     double diametreDeLaSourceSiCirculaire() const { return FDiametreCirculaire; }
     // Whether the first surface is a point source; found once as well.
     bool estPonctuel() const { return FPonctuel; }
-    // Moves the centre surface and every elementary surface to the x and y of nouveau_centre.
-    void deplaceCentreSource(const TPoint3DLvx& nouveau_centre);
-
     void ajouteFiltreSource(const TFiltre& filtre_ajoute);
     void ajouteFiltreProtectOeil(const TFiltre& filtre_ajoute);
     void sansFiltreSource();

@@ -8,6 +8,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void unreadableProjectLeavesTheOpenOne();
     void protectedFileIsNotSavedOver();
     void cancelledComputationKeepsResultsTrue();
+    void longComputationIsAskedAboutOrRefused();
     void effectiveFilterLists();
     void mainWindowOnTheExample_data();
     void mainWindowOnTheExample();
@@ -225,6 +227,50 @@ void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
     QVERIFY(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
     QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
     QVERIFY(w.f.action(lvx::Commande::Act_resultats_PWFixe)->isEnabled());
+}
+
+// A long computation is asked about first, the question stating the points, the sources and
+// the bound: declined, nothing changes; accepted, it runs. One of hours is refused unasked.
+void OuvertureProjetTest::longComputationIsAskedAboutOrRefused() {
+    lvx::test::DossierTemporaire d;
+    Fenetre w;
+    w.f.fenetres().resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    QVERIFY(w.f.ouvreProjet(copieExemple(d)));
+    const lvx::TProjet* p = w.f.projetCourant();
+    const lvx::TravailCalcul travail = lvx::travailDuLocal(*p);
+    QVERIFY(travail.points > 0 && travail.sources > 0);
+    const std::int64_t n = travail.evaluations();
+    const lvx::BornesTravail avant = lvx::definirBornesTravail({n - 1, n});
+    QStringList questions;
+    bool reponse = false;
+    w.f.definitQuestion([&](QWidget*, const QString& t) {
+        questions << t;
+        return reponse;
+    });
+    const auto cite = [&](const QString& t, std::int64_t borne) {
+        for (const std::int64_t v : {travail.points, std::int64_t{travail.sources}, n, borne})
+            if (!t.contains(QString::number(v)))
+                return false;
+        return true;
+    };
+    const bool valides = p->getCalculEffectue();
+    QCOMPARE(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013), valides);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(cite(questions[0], n - 1), qPrintable(questions[0]));
+    QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::Reglement);
+
+    reponse = true;
+    QVERIFY(w.f.calcule(lvx::TypeRefVLE::ICNIRP2013));
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+
+    lvx::definirBornesTravail({1, n - 1});
+    QVERIFY(w.f.calcule(lvx::TypeRefVLE::Reglement));
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(w.erreurs.size(), 1);
+    QVERIFY2(cite(w.erreurs[0], n - 1), qPrintable(w.erreurs[0]));
+    QVERIFY(p->getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+    lvx::definirBornesTravail(avant);
 }
 
 // The effective filter lists are established by their task behind the waiting window; a missing

@@ -6,7 +6,10 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
 #include "exposure/TPosteWFixe.hpp"
+#include "exposure/TQuadrillage.hpp"
 #include "hazard/TFiltre.hpp"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,57 @@ TEST_F(PosteFixe, FaultyRoomFilesNameTheFileAndTheLine) {
             EXPECT_EQ(e.ligne(), k.ligne) << e.what();
             EXPECT_NE(std::string(e.what()).find(k.nom), std::string::npos) << e.what();
         }
+    }
+}
+
+// A damaged room file read under the French and the English catalogues: the whole message, the
+// reader's words included, is in the user's language, with the file and the line.
+TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
+    const std::string regressions = test::racineSources() + "tests/exposure/fixtures/regressions/";
+    const struct {
+        const char* langue;
+        const char* fichier;
+        const char* attendu;
+    } cas[] = {
+        {"fr", "nan-negative-duration/PWF.DAT",
+         "PWF.DAT, ligne 3 : attendu : la durée d'exposition journalière (s) entre 0 et 86400, "
+         "trouvé : -600"},
+        {"en", "nan-negative-duration/PWF.DAT",
+         "PWF.DAT, line 3: expected the daily exposure duration (s) between 0 and 86400, found "
+         "-600"},
+        {"fr", "hang-grid-cells/Grille.DAT",
+         "Grille.DAT, ligne 6 : attendu : une grille d'au plus 1000 mailles selon x ou y et 10000 "
+         "mailles en tout, trouvé : 100000 x 2"},
+        {"en", "crash-duration-inf/PWF.DAT",
+         "PWF.DAT, line 3: expected the daily exposure duration (s), found 'Inf'"},
+        {"fr", "absent/PWF.DAT", "absent/PWF.DAT : fichier introuvable"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.langue) + " " + c.fichier);
+        test::DossierTemporaire racine;
+        racine.ecrire("EXE/Lumivex.ini", std::string("LANGUE=") + c.langue + "\r\n");
+        for (const char* code : {"FR", "EN"})
+            for (const char* type : {"Erreur", "Info", "Intitule"}) {
+                const std::string nom = std::string("Messages/") + type + code + ".txt";
+                racine.ecrire(nom, test::lireOctets(test::racineSources() + "data/" + nom));
+            }
+        definirRacineForcee(racine.racine());
+        TMessageLvx::oublierCatalogues();
+        TMessageLvx::installerTextesErreurFichier();
+        std::string texte;
+        try {
+            const std::string chemin = regressions + c.fichier;
+            if (chemin.ends_with("Grille.DAT"))
+                chargeFichierGrilles(chemin);
+            else
+                chargeFichierPostesFixes(chemin);
+        } catch (const ErreurFichier& e) {
+            texte = e.what();
+        }
+        installerTextesErreurFichier({});
+        TMessageLvx::oublierCatalogues();
+        definirRacineForcee("");
+        EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
     }
 }
 

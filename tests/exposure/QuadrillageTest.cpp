@@ -164,8 +164,8 @@ TEST_F(Quadrillage, ACellAboveTheFurnaceIsTheFixedWorkstationAtThatPoint) {
 TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
     sources.push_back(sourceCatalogue("00000013", {1.5, 2.5, 0.8}, 20, 0, 0));
     L = test::liste(sources);
-    for (std::size_t i = 1; i < L.size(); ++i)
-        L[i]->initNumSource(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        sources[i]->initNumSource(static_cast<std::int32_t>(i + 1));
     auto avecMemo = grilleEssai();
     avecMemo->activeMemoGeometrie(100000);
     TPosteWFixe porteur;
@@ -196,10 +196,10 @@ TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
     };
     compare("first pass");
     compare("same sources again");
-    L[1]->ajouteFiltreSource(*porteur.getFiltre());
+    sources[0]->ajouteFiltreSource(*porteur.getFiltre());
     compare("a filter in front of the furnace");
-    L[2]->ajouteFiltreSource(*porteur.getFiltre());
-    L[1]->supprimeFiltreSource();
+    sources[1]->ajouteFiltreSource(*porteur.getFiltre());
+    sources[0]->supprimeFiltreSource();
     compare("the filter moved to the arc");
 }
 

@@ -69,12 +69,11 @@ TEST_F(CatalogueInstalle, EveryRowOfTheTablesLoadsIntoASourceType) {
             const RcObservateur& o = type.getObservateurDeReference();
             TAngleAdmission angle;
             angle.initAvecTotaliteDeLaSource();
-            DomainesSource ecl;
-            DomainesSource lum;
-            type.deplaceCentreSource(type.getCentreDansrepereSource());
-            type.FacteurConfigEtSurfDansAngAdmissionSurReference(
-                true, false, TVecteur(o.xn, o.yn, o.zn), TPoint3DLvx(0, 0, o.dist), angle, ecl,
-                lum);
+            const DomainesSource ecl =
+                type.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                        true, false, TVecteur(o.xn, o.yn, o.zn), TPoint3DLvx(0, 0, o.dist),
+                        type.getCentreDansrepereSource(), angle)
+                    .facteurConfig;
             EXPECT_NEAR(ecl.IrPeau, 1.0, 1e-9);
         }
     }

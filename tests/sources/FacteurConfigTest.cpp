@@ -129,8 +129,8 @@ TEST(FacteurConfig, ReferenceObserverPlaceGivesOne) {
     fc.calculeFacteurConfigReference(s.surfaces, reference);
     TAngleAdmission a;
     a.init(3600);
-    fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, reference, a);
-    const DomainesSource r = fc.facteurConfigSurConfigRef();
+    const DomainesSource r = fc.facteurConfigSurConfigRef(
+        fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, reference, a));
     for (ChampDomaine c : kDomainesEclairement)
         EXPECT_DOUBLE_EQ(r.*c, 1);
     EXPECT_EQ(r.Vis_L, 0);
@@ -138,9 +138,10 @@ TEST(FacteurConfig, ReferenceObserverPlaceGivesOne) {
     EXPECT_GT(fc.getFacteurConfigReference().Uvr, 0);
 
     // Twice as far, near a quarter of the factor (the source is not small at 1.5 m).
-    fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, {3, 0, 0, -1}, a);
-    EXPECT_NEAR(fc.facteurConfigSurConfigRef().Uvr, 0.25, 0.02);
-    EXPECT_GT(fc.facteurConfigSurConfigRef().Uvr, 0.25);
+    const DomainesSource loin = fc.facteurConfigSurConfigRef(
+        fc.calculeFacteurConfigDansAngleAdmissParDomaine(s.surfaces, {3, 0, 0, -1}, a));
+    EXPECT_NEAR(loin.Uvr, 0.25, 0.02);
+    EXPECT_GT(loin.Uvr, 0.25);
     EXPECT_EQ(TFacteurConfig::facteurConfigNul().Uvr, 0);
 }
 
@@ -160,9 +161,9 @@ ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree,
     TAngleAdmission a;
     a.init(duree);
     a.cacheRayons().setGraineBase(graine);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre());
     std::vector<DomainesSource> sources(2);
-    sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference();
+    sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference(
+        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre()));
     const DomainesSource l = a.luminanceDansAngleAdmission(sources);
     return {l.Vis_L, l.VisIra, l.Ira};
 }
@@ -219,13 +220,12 @@ TEST(FacteurConfig, SameInputsSameResultWhateverTheOrder) {
     fc.calculeFacteurLumReference(*s.surfaces[1], {1, 0, 0, -1});
     TAngleAdmission a;
     a.init(20000);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p2, a, s.surfaces[1]->getCentre());
-    const double h2 = fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L;
+    const TPoint3DLvx centre = s.surfaces[1]->getCentre();
+    const double h2 = fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p2, a, centre).Vis_L;
     a.init(20000);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p1, a, s.surfaces[1]->getCentre());
+    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p1, a, centre);
     a.init(20000);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p2, a, s.surfaces[1]->getCentre());
-    EXPECT_EQ(fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L, h2);
+    EXPECT_EQ(fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, p2, a, centre).Vis_L, h2);
     // Another base seed draws other rays.
     EXPECT_NE(lanceRayons(s, p1, 20000, 7).part_vis_l, a1);
 }
@@ -243,13 +243,13 @@ TEST(FacteurConfig, PointSourceCrossingTheConeKeepsItsThermalRadiance) {
     const double demi_cone = 0.0055;
     for (double fraction : {0.0, 1e-4, 0.005, 0.01, 0.02, 0.25, 0.5, 0.75, 0.99, 1.01, 1.5}) {
         SCOPED_TRACE(fraction);
-        s.surfaces[1]->deplace(std::tan(fraction * demi_cone), 0);
+        // The source centre seen from the observer's foot.
+        const TPoint3DLvx centre(std::tan(fraction * demi_cone), 0, 0);
         TAngleAdmission a;
         a.init(50);
-        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, {1, 0, 0, -1}, a,
-                                                   s.surfaces[1]->getCentre());
         std::vector<DomainesSource> sources(2);
-        sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference();
+        sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference(
+            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, {1, 0, 0, -1}, a, centre));
         const DomainesSource l = a.luminanceDansAngleAdmission(sources);
         const double attendu = fraction < 1 ? 1.0 : 0.0;
         EXPECT_NEAR(l.VisIra, attendu, 1e-12);
@@ -370,9 +370,9 @@ TEST(FacteurConfig, SourcesShareOneConeForBlueLight) {
             TFacteurConfig fc;
             Source& s = *liste[i];
             fc.calculeFacteurLumReference(*s.surfaces[1], obs);
-            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a,
-                                                       s.surfaces[1]->getCentre());
-            parts[i + 1] = fc.surfDansAngleAdmissionSurFacteurLumReference();
+            parts[i + 1] = fc.surfDansAngleAdmissionSurFacteurLumReference(
+                fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a,
+                                                           s.surfaces[1]->getCentre()));
         }
         return a.luminanceDansAngleAdmission(parts);
     };
@@ -400,8 +400,8 @@ TEST(FacteurConfig, LuminanceFactorScalesTheHitWeight) {
     EXPECT_NEAR(fc.getFacteurLumReference(), std::sqrt(1.25), 1e-12);
     TAngleAdmission a;
     a.init(50);
-    fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre());
-    const DomainesSource r = fc.surfDansAngleAdmissionSurFacteurLumReference();
+    const DomainesSource r = fc.surfDansAngleAdmissionSurFacteurLumReference(
+        fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre()));
     // The 11 mrad cones lie wholly on the 0.2 m square seen from 1.1 m: every ray hits, and the
     // whole cone times the luminance factor over the reference one (here the same) remains.
     EXPECT_NEAR(r.Vis_L, 1, 1e-9);
@@ -446,9 +446,9 @@ TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
         TAngleAdmission a;
         for (std::size_t i = debut; i < points.size(); i += pas) {
             a.init(20000);
-            fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, points[i], a,
-                                                       s.surfaces[1]->getCentre());
-            sortie[i] = fc.surfSourceCompriseDansAngleAdmissionParDomaine().Vis_L;
+            sortie[i] = fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, points[i], a,
+                                                                   s.surfaces[1]->getCentre())
+                            .Vis_L;
         }
     };
     std::vector<double> serie(points.size()), parallele(points.size());

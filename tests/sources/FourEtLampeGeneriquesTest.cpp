@@ -12,6 +12,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/TAngleAdmission.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
 #include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TLampeGenerique.hpp"
@@ -234,13 +235,12 @@ TEST_F(RacineInstallee, BlackDiscOnItsAxisGivesPiLRSquaredOverRSquaredPlusHSquar
     const double Lir = integralePlanck(780, 3000, T);
     TAngleAdmission angle;
     angle.initAvecTotaliteDeLaSource();
-    type.deplaceCentreSource(TPoint3DLvx(0, 0, 0));
     for (const double h : {0.5, 1.0, 2.0, 7.5}) {
         SCOPED_TRACE(h);
-        DomainesSource ecl;
-        DomainesSource lum;
-        type.FacteurConfigEtSurfDansAngAdmissionSurReference(true, false, TVecteur(0, 0, -1),
-                                                             TPoint3DLvx(0, 0, h), angle, ecl, lum);
+        const DomainesSource ecl = type.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                                           true, false, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, h),
+                                           TPoint3DLvx(0, 0, 0), angle)
+                                       .facteurConfig;
         const double F = kPi * R * R / (R * R + h * h);
         EXPECT_NEAR(type.eclairement().FIrPeau * ecl.IrPeau / (F * LirPeau), 1.0, 5e-3);
         EXPECT_NEAR(type.eclairement().FIr * ecl.Ir / (F * Lir), 1.0, 5e-3);
@@ -471,6 +471,19 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
                   a.getTypeSource().getPlusGrandeDimension());
         EXPECT_EQ(b.getTypeSource().diametreDeLaSourceSiCirculaire(),
                   a.getTypeSource().diametreDeLaSourceSiCirculaire());
+    }
+    // Read with the program's context (its weighting table rather than the file's): the same
+    // sources, bit for bit.
+    const TContexteApplication contexte(racine);
+    const ListeBase1<std::unique_ptr<TSource>> avecContexte =
+        chargeFichierSources(contexte, chemin);
+    ASSERT_EQ(avecContexte.nombre(), lues.nombre());
+    for (std::size_t i = 1; i <= lues.nombre(); ++i) {
+        EXPECT_EQ(avecContexte[i]->getSRayonnement(), lues[i]->getSRayonnement()) << i;
+        for (const auto v : TDomaine::kValeurs) {
+            EXPECT_EQ(avecContexte[i]->getEclairement().*v, lues[i]->getEclairement().*v) << i;
+            EXPECT_EQ(avecContexte[i]->getLuminance().*v, lues[i]->getLuminance().*v) << i;
+        }
     }
     // The tube grid kept its other descriptors at their defaults.
     EXPECT_EQ(lues[3]->getReflecteurGenerique()->valeurDescripteur("longueurLuminaire"), 0.6);

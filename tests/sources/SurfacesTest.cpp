@@ -40,8 +40,11 @@ const DomainesSource& hemisphere() {
 double facteur(TSurfBase& s, const RcObservateur& obs, double finesse = 1) {
     if (auto* e = dynamic_cast<TSurfElement*>(&s))
         e->setFinesse(finesse);
-    s.calculeConfigParDomaine(obs, hemisphere());
-    return s.facteurConfigParDomaine().Uvr;
+    return s.calculeConfigParDomaine(obs, hemisphere()).facteurConfig.Uvr;
+}
+
+std::int64_t nbElements(const TSurfBase& s, const RcObservateur& obs) {
+    return s.calculeConfigParDomaine(obs, hemisphere()).nbElements;
 }
 
 // pi times the view factor from a point on the normal through a corner of an a x b rectangle
@@ -69,7 +72,7 @@ TEST(Surfaces, DiscOnAxisConvergesToTheClosedForm) {
         for (double finesse : {1.0, 2.0, 4.0}) {
             const double erreur = std::abs(facteur(disque, surAxe(h), finesse) / exact - 1);
             std::printf("disc R=%g h=%g elements/%g: relative error %.2e (%lld elements)\n", R, h,
-                        finesse, erreur, static_cast<long long>(disque.getNbElements()));
+                        finesse, erreur, static_cast<long long>(nbElements(disque, surAxe(h))));
             // A small disc is one ring of 8 cells at the system's size: 0.5 % off.
             if (finesse == 1)
                 EXPECT_LT(erreur, 6e-3);
@@ -106,11 +109,9 @@ TEST(Surfaces, ElementSizeFollowsTheDistance) {
     EXPECT_NEAR(TSurfElement::tailleElement(1), 0.0500104, 1e-7);
     // 0.2 / 0.0500104 and 0.1 / 0.0500104 truncate to 3 columns and 1 row.
     TSurfRectangle rect(0, 0, cosinus, {1, 0, 0, 0.2, 0.1});
-    facteur(rect, surAxe(1));
-    EXPECT_EQ(rect.getNbElements(), 3);
+    EXPECT_EQ(nbElements(rect, surAxe(1)), 3);
     // Five times nearer, five times smaller elements: 19 x 9 cells.
-    facteur(rect, surAxe(0.2));
-    EXPECT_EQ(rect.getNbElements(), 19 * 9);
+    EXPECT_EQ(nbElements(rect, surAxe(0.2)), 19 * 9);
 }
 
 TEST(Surfaces, RectangleCornersInAnyOrder) {
@@ -143,12 +144,11 @@ TEST(Surfaces, ShapeBehindTheViewerGivesNothing) {
         std::make_unique<TSurfTriangle>(0, 0, cosinus, RcTriangle{1, 0, 1, 0, 0, 0, 1}),
         std::make_unique<TSurfPonct>(0, 0, cosinus)};
     for (auto& f : formes) {
-        f->calculeConfigParDomaine({1, 0, 0, -1}, hemisphere());
-        EXPECT_GT(f->facteurConfigParDomaine().Uvr, 0);
-        f->calculeConfigParDomaine(dos, hemisphere());
+        EXPECT_GT(f->calculeConfigParDomaine({1, 0, 0, -1}, hemisphere()).facteurConfig.Uvr, 0);
+        const FacteursForme r = f->calculeConfigParDomaine(dos, hemisphere());
         for (ChampDomaine c : kTousLesDomaines) {
-            EXPECT_EQ(f->facteurConfigParDomaine().*c, 0);
-            EXPECT_EQ(f->surfSourceCompriseDansAngleAdmissionParDomaine().*c, 0);
+            EXPECT_EQ(r.facteurConfig.*c, 0);
+            EXPECT_EQ(r.surfAdmission.*c, 0);
         }
     }
 }
@@ -170,8 +170,8 @@ TEST(Surfaces, ConesKeepOnlyTheElementsInside) {
     TSurfCercle disque(0, 0, cosinus, {1, 0, 0, 0, 2 * kPi, 1});
     TAngleAdmission angles;
     angles.init(50);
-    disque.calculeConfigParDomaine(surAxe(1), angles.getCosDemiAnglesAdmission());
-    const DomainesSource& f = disque.facteurConfigParDomaine();
+    const DomainesSource f =
+        disque.calculeConfigParDomaine(surAxe(1), angles.getCosDemiAnglesAdmission()).facteurConfig;
     // Uvr, Vis_E, IrPeau and lumineux_E see the whole disc (45 degrees); the 80 degree cone of
     // Uvbc, Uva, Ir (40 degrees half-angle) only the part within tan(40 deg) of the axis.
     const double r40 = std::tan(40 * kPi / 180);
@@ -258,13 +258,13 @@ TEST(Surfaces, PointSourceIsOneElementOfUnitArea) {
     const TCourbe cosinus = loiCosinus();
     TSurfPonct point(0.3, 0.4, cosinus);
     const RcObservateur obs{2, 0.1, 0.2, -0.97};
-    point.calculeConfigParDomaine(obs, hemisphere());
+    const FacteursForme r = point.calculeConfigParDomaine(obs, hemisphere());
     const double d = std::sqrt(0.09 + 0.16 + 4);
     const double p = 0.3 * 0.1 + 0.4 * 0.2 + 0.97 * 2;
     const double attendu = cosinus.intensiteRelative(0.3, 0.4, 2) * p / (d * d * d);
     for (ChampDomaine c : kDomainesEclairement)
-        EXPECT_NEAR(point.facteurConfigParDomaine().*c, attendu, 1e-15);
-    const DomainesSource& s = point.surfSourceCompriseDansAngleAdmissionParDomaine();
+        EXPECT_NEAR(r.facteurConfig.*c, attendu, 1e-15);
+    const DomainesSource& s = r.surfAdmission;
     EXPECT_EQ(s.Vis_L + s.VisIra + s.Ira + s.Lumineux_L, 4);
     EXPECT_EQ(s.Uvr, 0);
     EXPECT_FALSE(point.estDansForme(0, 0));
@@ -333,8 +333,7 @@ TEST(Surfaces, LuminanceFactorIsIntensityPerProjectedArea) {
     EXPECT_NEAR(isotrope.facteurLumReference({2, 0, 0, -1}), std::sqrt(4.25) / 2, 1e-12);
     EXPECT_EQ(isotrope.nomCourbe(), "Reflecteur");
     // A plain centre surface has no element.
-    isotrope.calculeConfigParDomaine({2, 0, 0, -1}, hemisphere());
-    EXPECT_EQ(isotrope.facteurConfigParDomaine().Uvr, 0);
+    EXPECT_EQ(isotrope.calculeConfigParDomaine({2, 0, 0, -1}, hemisphere()).facteurConfig.Uvr, 0);
 }
 
 TEST(Surfaces, BoundingRectangleOfASourceType) {
@@ -346,7 +345,7 @@ TEST(Surfaces, BoundingRectangleOfASourceType) {
     TSurfRectangle rect(5, 5, k, {1, 0.1, -0.1, -0.2, 0.1});
     TSurfTriangle tri(5, 5, k, {1, 0, 0.3, 0, 0, 0, -0.4});
     TSurfCercle disque(5, 5, k, {1, 0.2, 0.2, 0, 2 * kPi, 0.1});
-    disque.calculeConfigParDomaine({1, 0, 0, -1}, hemisphere());
+    disque.calculeReference({1, 0, 0, -1}, hemisphere());
     englobe.ajouteSource(rect);
     englobe.ajouteSource(tri);
     englobe.ajouteSource(disque);

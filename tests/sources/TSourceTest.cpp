@@ -223,18 +223,17 @@ TEST_F(SourcePlacee, CopyReadsNoFile) {
     attendreMemeSource(s, copie);
     EXPECT_EQ(copie.getRefVLE(), TypeRefVLE::ICNIRP2013);
     EXPECT_EQ(copie.getEclairement().FIrPeau, s.getEclairement().FIrPeau);
-    const auto facteurs = [](TSource& source) {
+    const auto facteurs = [](const TSource& source) {
         TAngleAdmission angle;
         angle.init(100);
-        DomainesSource fc, sa;
-        source.Centre_SourceDansRepereSource(TPoint3DLvx(0.02, 0, 1));
-        source.FacteurConfigEtSurfDansAngAdmissionSurReference(true, true, TVecteur(0, 0, -1),
-                                                               TPoint3DLvx(0, 0, 1), angle, fc, sa);
-        return std::pair{fc, sa};
+        return source.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            true, true, TVecteur(0, 0, -1),
+            source.observateurDansRepereSource(TPoint3DLvx(0.02, 0, 1)), angle);
     };
-    TSource& a = s;
-    TSource b(copie);
+    const TSource& a = s;
+    const TSource b(copie);
     EXPECT_EQ(facteurs(a), facteurs(b));
+    EXPECT_GT(facteurs(a).facteurConfig.Uvr, 0);
 }
 
 TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
@@ -286,18 +285,25 @@ TEST_F(SourcePlacee, AngularSubtenseOfBothFrameworks) {
     EXPECT_NEAR(d.AlphaICNIRP2013(a10, 1.0), 0.02, 1e-12);
 }
 
-TEST_F(SourcePlacee, CentreInTheSourceFrameMovesTheSurfaces) {
+TEST_F(SourcePlacee, ObserverInTheSourceFrameStandsOnItsAxis) {
     TSource s;
     s.positionne(TPoint3DLvx(2, 3, 4));
     s.initInclinaison(0, 0, 90);
-    const TPoint3DLvx c = s.Centre_SourceDansRepereSource(TPoint3DLvx(0.5, 0.25, 0));
-    TPoint3DLvx attendu;
-    TPoint3DLvx(2, 3, 4).dansRepereSource(s.getRepereGeneralVersSource(), TPoint3DLvx(0.5, 0.25, 0),
-                                          attendu);
-    EXPECT_EQ(c, attendu);
-    EXPECT_EQ(s.getCentreRepereSource(), attendu);
-    EXPECT_EQ(s.getTypeSource().getCentreDansrepereSource(),
-              TPoint3DLvx(attendu.getX(), attendu.getY(), 0));
+    const TPoint3DLvx centreType = s.getTypeSource().getCentreDansrepereSource();
+    const TPoint3DLvx p(0.5, 0.25, 0);
+    const TObservateurDansSource o = s.observateurDansRepereSource(p);
+    // The point and the source's point in the source's axes.
+    TPoint3DLvx pl, cl;
+    p.dansRepereSource(s.getRepereGeneralVersSource(), TPoint3DLvx(), pl);
+    TPoint3DLvx(2, 3, 4).dansRepereSource(s.getRepereGeneralVersSource(), TPoint3DLvx(), cl);
+    EXPECT_EQ(o.origineVisee.getX(), 0);
+    EXPECT_EQ(o.origineVisee.getY(), 0);
+    EXPECT_NEAR(o.origineVisee.getZ(), pl.getZ() - cl.getZ(), 1e-12);
+    EXPECT_NEAR(o.centreSource.getX(), cl.getX() - pl.getX(), 1e-12);
+    EXPECT_NEAR(o.centreSource.getY(), cl.getY() - pl.getY(), 1e-12);
+    EXPECT_EQ(o.centreSource.getZ(), 0);
+    // Nothing of the source moved.
+    EXPECT_EQ(s.getTypeSource().getCentreDansrepereSource(), centreType);
     // The normal is the third row of the rotation.
     EXPECT_NEAR(s.getNormaleS().getZ(), 1.0, 1e-12);
 }

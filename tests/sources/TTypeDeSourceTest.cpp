@@ -282,13 +282,11 @@ TEST_F(TypeDeSource, IrradianceScaleFollowsTheDiscConfigurationFactor) {
     TAngleAdmission angle;
     angle.init(1.0);
     const TVecteur versSource(0, 0, -1);
-    DomainesSource ecl;
-    DomainesSource lum;
+    const TPoint3DLvx auPied(0, 0, 0);
     for (const double h : {0.3, 1.0, 2.5}) {
         SCOPED_TRACE(h);
-        t.deplaceCentreSource(TPoint3DLvx(0, 0, 0));
-        t.FacteurConfigEtSurfDansAngAdmissionSurReference(true, false, versSource,
-                                                          TPoint3DLvx(0, 0, h), angle, ecl, lum);
+        const auto [ecl, lum] = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            true, false, versSource, TPoint3DLvx(0, 0, h), auPied, angle);
         const double attendu = facteurDisque(0.1, h) / facteurDisque(0.1, 1.0);
         // Uvr, Vis_E and IrPeau see the whole hemisphere; Uvbc, Uva and Ir an 80 degree cone
         // that holds the disc from these heights.
@@ -299,8 +297,8 @@ TEST_F(TypeDeSource, IrradianceScaleFollowsTheDiscConfigurationFactor) {
     // Not seen: too close, or every corner behind the viewer.
     for (const auto& [h, axe] :
          {std::pair{0.01, TVecteur(0, 0, -1)}, std::pair{1.0, TVecteur(0, 0, 1)}}) {
-        t.FacteurConfigEtSurfDansAngAdmissionSurReference(true, true, axe, TPoint3DLvx(0, 0, h),
-                                                          angle, ecl, lum);
+        const auto [ecl, lum] = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            true, true, axe, TPoint3DLvx(0, 0, h), auPied, angle);
         EXPECT_EQ(ecl, TFacteurConfig::facteurConfigNul());
         EXPECT_EQ(lum, TFacteurConfig::surfDansAngleAdmissionNul());
     }
@@ -310,11 +308,8 @@ TEST_F(TypeDeSource, RadianceShareOfADiscFillingTheCone) {
     TTypeDeSource t = charge("00000001");
     TAngleAdmission angle;
     angle.init(1.0);
-    DomainesSource ecl;
-    DomainesSource lum;
-    t.deplaceCentreSource(TPoint3DLvx(0, 0, 0));
-    t.FacteurConfigEtSurfDansAngAdmissionSurReference(false, true, TVecteur(0, 0, -1),
-                                                      TPoint3DLvx(0, 0, 1.0), angle, ecl, lum);
+    const auto [ecl, lum] = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+        false, true, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, 1.0), TPoint3DLvx(0, 0, 0), angle);
     EXPECT_EQ(ecl, TFacteurConfig::facteurConfigNul());
     // The 11 mrad cones lie inside the disc (0.2 rad across): every tested ray hits, so the
     // radiance seen is the reference radiance.
@@ -322,20 +317,32 @@ TEST_F(TypeDeSource, RadianceShareOfADiscFillingTheCone) {
     EXPECT_NEAR(part.Vis_L, 1.0, 1e-9);
     EXPECT_NEAR(part.VisIra, 1.0, 1e-9);
     EXPECT_NEAR(part.Ira, 1.0, 1e-9);
-    // Moved 1 m aside, the disc leaves the cones.
-    t.deplaceCentreSource(TPoint3DLvx(1.0, 0, 0));
-    t.FacteurConfigEtSurfDansAngAdmissionSurReference(false, true, TVecteur(0, 0, -1),
-                                                      TPoint3DLvx(0, 0, 1.0), angle, ecl, lum);
-    EXPECT_EQ(lum.Vis_L, 0.0);
+    // 1 m aside, the disc leaves the cones.
+    const TFacteursObservateur aCote = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+        false, true, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, 1.0), TPoint3DLvx(1.0, 0, 0), angle);
+    EXPECT_EQ(aCote.surfAdmission.Vis_L, 0.0);
 }
 
-TEST_F(TypeDeSource, MovingTheCentreMovesEverySurface) {
+TEST_F(TypeDeSource, EvaluationsLeaveTheSurfacesWhereTheyWere) {
+    // Observers anywhere, in any order: the type is only read, and the same observer asked
+    // again gets the same bits.
     test::ecrireTypeSource(rep(), "00000005", donneeFormesMelees());
-    TTypeDeSource t = charge("00000005");
-    t.deplaceCentreSource(TPoint3DLvx(1.5, -2.5, 7.0));
-    EXPECT_EQ(t.getCentreDansrepereSource(), TPoint3DLvx(1.5, -2.5, 0));
+    const TTypeDeSource t = charge("00000005");
+    const TPoint3DLvx centre = t.getCentreDansrepereSource();
+    const auto evalue = [&](double x, double y, double h) {
+        TAngleAdmission angle;
+        angle.init(20000);
+        return t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+            true, true, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, h), TPoint3DLvx(x, y, 0), angle);
+    };
+    const TFacteursObservateur premier = evalue(0.01, -0.02, 0.8);
+    evalue(1.5, -2.5, 7.0);
+    evalue(-0.3, 0.1, 0.5);
+    EXPECT_EQ(evalue(0.01, -0.02, 0.8), premier);
+    EXPECT_GT(premier.facteurConfig.Uvr, 0);
+    EXPECT_EQ(t.getCentreDansrepereSource(), centre);
     for (const auto& s : t.getListeSurfaces())
-        EXPECT_EQ(s->getCentre(), TPoint3DLvx(1.5, -2.5, 0));
+        EXPECT_EQ(s->getCentre(), TPoint3DLvx(centre.getX(), centre.getY(), 0));
 }
 
 TFiltre filtreConstant(double transmission) {
@@ -398,11 +405,10 @@ TEST_F(TypeDeSource, GenericTypeFromAReflectorAndAnEmitter) {
     // At the reference observer the scale factor is 1.
     TAngleAdmission angle;
     angle.init(1.0);
-    DomainesSource ecl;
-    DomainesSource lum;
-    t.deplaceCentreSource(TPoint3DLvx(0, 0, 0));
-    t.FacteurConfigEtSurfDansAngAdmissionSurReference(true, false, TVecteur(0, 0, -1),
-                                                      TPoint3DLvx(0, 0, o.dist), angle, ecl, lum);
+    const DomainesSource ecl = t.FacteurConfigEtSurfDansAngAdmissionSurReference(
+                                    true, false, TVecteur(0, 0, -1), TPoint3DLvx(0, 0, o.dist),
+                                    TPoint3DLvx(0, 0, 0), angle)
+                                   .facteurConfig;
     EXPECT_NEAR(ecl.Uvr, 1.0, 1e-9);
     EXPECT_NEAR(ecl.IrPeau, 1.0, 1e-9);
 }
