@@ -1,10 +1,12 @@
 // Small pieces the three result windows share.
 #include "app/ResultatsCommuns.hpp"
 
+#include "common/Chemins.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
 #include "widgets/BoitesMessage.hpp"
 
+#include <QDir>
 #include <QKeySequence>
 #include <QLocale>
 #include <QShortcut>
@@ -30,10 +32,28 @@ TPoint3DLvx dimensionsLocal(const TProjet& projet) {
 }
 
 bool rapportDisponible(const TProjet& projet) {
-    // The sections of a result window need the report operations, which this build does not
-    // carry yet: the button stays disabled.
-    (void)projet;
-    return false;
+    return projet.rapportOuvert() && !projet.getRepertoireRapport().empty();
+}
+
+QString cheminRapport(const std::string& chemin) {
+    return QString::fromStdString(resoudreChemin(chemin).string());
+}
+
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+    if (!rapportDisponible(projet))
+        return false;
+    const std::string rep = projet.getRepertoireRapport();
+    try {
+        ecrit(rep);
+        return true;
+    } catch (const std::exception& e) {
+        // The directory, then the file and the reason the write failed.
+        afficheErreurTexte(fenetre, messageErreur(kMsgRapportNonEcrit)
+                                        .arg(QDir::toNativeSeparators(cheminRapport(rep)),
+                                             QString::fromUtf8(e.what())));
+        return false;
+    }
 }
 
 QString texteAxeVision(const TVecteur& axe) {

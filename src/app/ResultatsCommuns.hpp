@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -20,8 +22,18 @@ void installeAide(QWidget* fenetre, int page);
 std::vector<std::int32_t> numerosSources(const TProjet& projet);
 // The room's length, width and height, the extent of the result charts.
 TPoint3DLvx dimensionsLocal(const TProjet& projet);
-// Whether "Ajouter au rapport" can write into an open report.
+// Whether "Ajouter au rapport" can write into an open report: a report is open and the project
+// has its report directory.
 bool rapportDisponible(const TProjet& projet);
+// Erreur catalogue: "the report directory %1 cannot be written: %2".
+inline constexpr int kMsgRapportNonEcrit = 100;
+// One press of "Ajouter au rapport": `ecrit` writes the section's files into the report
+// directory it is given. A failure (a directory that cannot be written) is shown naming the
+// directory; the window, the project and the open report stay as they were. True when written.
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit);
+// A path of the report directory as Qt opens it.
+QString cheminRapport(const std::string& chemin);
 // Message 93 and the line of sight x, y, z, 4 decimals each, separated by ", ".
 QString texteAxeVision(const TVecteur& axe);
 

@@ -1,4 +1,4 @@
-// The general characteristics window of the built-in catalogue's sources.
+// The general characteristics window of the built-in catalogue's sources and filters.
 #include "app/TFenetre_Caracteristiques.hpp"
 
 #include "app/TModeleCatalogue.hpp"
@@ -26,13 +26,13 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
                                                      const std::string& code,
                                                      const TFichierCatalogue& table,
                                                      const std::vector<std::int32_t>& colonnes,
-                                                     QWidget* parent)
+                                                     QWidget* parent, bool avec_image)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Fenetre_Caracteristiques"));
     setWindowTitle(libelle(367));
     auto* disposition = new QVBoxLayout(this);
-    LabelReference = new QLabel(libelle(368) + QLatin1Char(' ') + QString::fromStdString(reference),
-                                this);
+    LabelReference =
+        new QLabel(libelle(368) + QLatin1Char(' ') + QString::fromStdString(reference), this);
     disposition->addWidget(LabelReference);
     auto* milieu = new QHBoxLayout;
     Memo = new QPlainTextEdit(this);
@@ -62,7 +62,8 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     auto chemin = [](const std::string& nom) {
         return QString::fromStdString(resoudreChemin(repertoireRacine() + "JPG\\" + nom).string());
     };
-    if (image.load(chemin(code + ".jpg")) || image.load(chemin("C" + code + ".jpg")))
+    if (avec_image &&
+        (image.load(chemin(code + ".jpg")) || image.load(chemin("C" + code + ".jpg"))))
         Image->setPixmap(image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         Image->hide();
@@ -73,7 +74,8 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     bas->addWidget(fermer);
     disposition->addLayout(bas);
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this, [this] { ouvreAide(this, kPageAideCaracteristiques); });
+    connect(aide, &QShortcut::activated, this,
+            [this] { ouvreAide(this, kPageAideCaracteristiques); });
     resize(720, 300);
 }
 

@@ -1,5 +1,6 @@
-// The general characteristics of a source of the built-in catalogue: one line per column its
-// family lists, the column's heading then the value, and the record's picture when there is one.
+// The general characteristics of a source or filter of the built-in catalogue: one line per
+// column its family lists, the column's heading then the value, and for a source the record's
+// picture when there is one.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +22,8 @@ class TFenetre_Caracteristiques : public QDialog {
 public:
     TFenetre_Caracteristiques(const std::string& reference, const std::string& code,
                               const TFichierCatalogue& table,
-                              const std::vector<std::int32_t>& colonnes,
-                              QWidget* parent = nullptr);
+                              const std::vector<std::int32_t>& colonnes, QWidget* parent = nullptr,
+                              bool avec_image = true);
 
     QLabel* LabelReference = nullptr;
     QPlainTextEdit* Memo = nullptr;

@@ -4,10 +4,12 @@
 #include "app/ResultatsCommuns.hpp"
 #include "app/TEditionLocal.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
+#include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QComboBox>
@@ -48,12 +50,16 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
     ListBox_ListeFiltre->setFont(fixe);
     g->addWidget(ListBox_ListeFiltre);
     d->addWidget(groupe, 1);
-    auto* caract = new QHBoxLayout;
-    caract->addWidget(new QLabel(libelle(194), this));
-    BitBtnCaract_spect = new QPushButton(libelle(143), this);
+    Panel_caracteristique_filtre = new QWidget(this);
+    auto* caract = new QHBoxLayout(Panel_caracteristique_filtre);
+    caract->setContentsMargins(0, 0, 0, 0);
+    caract->addWidget(new QLabel(libelle(194), Panel_caracteristique_filtre));
+    BitBtnCaract_gene = new QPushButton(libelle(142), Panel_caracteristique_filtre);
+    caract->addWidget(BitBtnCaract_gene);
+    BitBtnCaract_spect = new QPushButton(libelle(143), Panel_caracteristique_filtre);
     caract->addWidget(BitBtnCaract_spect);
     caract->addStretch();
-    d->addLayout(caract);
+    d->addWidget(Panel_caracteristique_filtre);
     auto* choix = new QHBoxLayout;
     LbL_selectFiltre = new QLabel(this);
     Btn_Validefiltre = new QPushButton(libelle(195), this);
@@ -63,16 +69,20 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
     d->addLayout(choix);
     auto* bas = new QHBoxLayout;
     Btn_AjoutRapport = new QPushButton(libelle(160), this);
-    auto* fermer = new QPushButton(libelle(188), this);
+    Btn_AjoutRapport->setObjectName("Btn_AjoutRapport");
+    Btn_Fermer = new QPushButton(libelle(188), this);
     bas->addWidget(Btn_AjoutRapport);
     bas->addStretch();
-    bas->addWidget(fermer);
+    bas->addWidget(Btn_Fermer);
     d->addLayout(bas);
     connect(ComBox_Liste, &QComboBox::activated, this, [this](int i) { choisitListe(i + 1); });
     connect(Btn_Validefiltre, &QPushButton::clicked, this, [this] { valideFiltre(); });
+    connect(BitBtnCaract_gene, &QPushButton::clicked, this,
+            &TForm_Affiche_ListeFiltre::afficheCaracteristiques);
     connect(BitBtnCaract_spect, &QPushButton::clicked, this,
             &TForm_Affiche_ListeFiltre::afficheSpectre);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Btn_AjoutRapport, &QPushButton::clicked, this, [this] { ajouteAuRapport(); });
+    connect(Btn_Fermer, &QPushButton::clicked, this, &QDialog::accept);
     installeAide(this, 67);
     resize(658, 537);
 }
@@ -185,11 +195,43 @@ bool TForm_Affiche_ListeFiltre::valideFiltre() {
             FEdition.poseFiltre(TypeObjetLocal::PosteMobile, FNumSelect, FEtat.filtreCourant);
             break;
         }
+        // The change of the room wrote the open report out: nothing more can be added to it.
+        Btn_AjoutRapport->setEnabled(rapportDisponible(*FEtat.projetCourant));
         return true;
     } catch (const std::exception& e) {
         afficheErreurTexte(this, QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+void TForm_Affiche_ListeFiltre::afficheCaracteristiques() {
+    try {
+        if (!filtreSelectionne())
+            return;
+        afficheCaracteristiquesFiltre(this, FFichierColOuInd, FEtat.filtreCourant);
+    } catch (const std::exception& e) {
+        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+    }
+}
+
+// Every list of the kind shown, not only the one chosen: the report's protection chapter lists
+// them all.
+bool TForm_Affiche_ListeFiltre::ajouteAuRapport() {
+    const TProjet& p = *FEtat.projetCourant;
+    return lvx::ajouteAuRapport(this, p, [this, &p](const std::string& rep) {
+        switch (FTypePoste) {
+        case TypePoste::grille:
+            ecritFiltresGrille(rep, p, FEtat.numeroCourant);
+            return;
+        case TypePoste::PFixe:
+            ecritFiltresPostesFixes(rep, p);
+            return;
+        case TypePoste::PMobile:
+            ecritFiltresPostesMobiles(rep, p);
+            return;
+        }
+        throw ErreurLvx("poste non géré");
+    });
 }
 
 void TForm_Affiche_ListeFiltre::afficheSpectre() {

@@ -37,7 +37,11 @@ public:
     // The filter of the selected line on its source or workstation; false when no line is
     // selected.
     bool valideFiltre();
+    void afficheCaracteristiques();
     void afficheSpectre();
+    // Writes the lists of the kind shown into the open report's directory; false when nothing
+    // was written (no report, or a directory that cannot be written, said in a box).
+    bool ajouteAuRapport();
 
     QComboBox* ComBox_Liste = nullptr;
     QLabel* Lbl_IlexisteUnFiltre = nullptr;
@@ -46,6 +50,9 @@ public:
     QLabel* LbL_selectFiltre = nullptr;
     QPushButton* Btn_Validefiltre = nullptr;
     QPushButton* Btn_AjoutRapport = nullptr;
+    QPushButton* Btn_Fermer = nullptr;
+    QWidget* Panel_caracteristique_filtre = nullptr;
+    QPushButton* BitBtnCaract_gene = nullptr;
     QPushButton* BitBtnCaract_spect = nullptr;
 
 private:

@@ -8,6 +8,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
@@ -31,6 +32,8 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     setObjectName("Form_Resultat_Grille");
     auto* principal = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
+    // The title of the colour scale, at the right above the chart.
+    gauche->addWidget(new QLabel(libelle(69), this), 0, Qt::AlignRight);
     Frame_Graph = new TFrame_Graph_indices_grilles(this);
     Frame_Graph->setMinimumSize(560, 420);
     gauche->addWidget(Frame_Graph, 1);
@@ -180,6 +183,33 @@ void TForm_Resultat_Grille::afficheTableau() {
     FTableau->open();
 }
 
-void TForm_Resultat_Grille::ajouteAuRapport() {}
+// The section of the grid as the window shows it: its index chart for the domain shown, the
+// rotation chart, the effects and the table of the turned surfaces, then its line in the list.
+// The table of the domain shown as its window shows it (format and row order chosen there), the
+// window refreshed first; the default form when it was never opened.
+TableauTexte TForm_Resultat_Grille::tableauAffiche() {
+    const QString titre = QString::fromStdString(FEffets->titre(domaine()));
+    if (FTableau != nullptr) {
+        FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(), titre);
+        return FTableau->modele().tableauAffiche();
+    }
+    TModeleTableauResultat defaut;
+    defaut.initGrille(FEtat.grilleCourante, domaine(), false);
+    return defaut.tableauAffiche();
+}
+
+void TForm_Resultat_Grille::ajouteAuRapport() {
+    if (!FEffets)
+        return;
+    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
+        const TQuadrillage& g = FEtat.grilleCourante;
+        const TSectionRapport section(rep, TypePoste::grille);
+        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+        Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
+        section.ecritEffets(*FEffets);
+        section.ecritTableau(tableauAffiche());
+        section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
+    });
+}
 
 } // namespace lvx

@@ -5,6 +5,7 @@
 
 #include "app/TEtatCourant.hpp"
 #include "common/DEFTYPE.hpp"
+#include "report/MaterielRapport.hpp"
 
 #include <QDialog>
 
@@ -58,6 +59,7 @@ public:
     QPushButton* BtnTableau = nullptr;
 
 private:
+    TableauTexte tableauAffiche();
     void calculeGrille();
     void dessineGrille();
     TProjet& projet() const;

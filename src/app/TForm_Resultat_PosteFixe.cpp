@@ -7,6 +7,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -282,6 +283,18 @@ void TForm_Resultat_PosteFixe::sauvegardeOrientation() {
     }
 }
 
-void TForm_Resultat_PosteFixe::ajouteAuRapport() {}
+// The section of the workstation shown, in its current line of sight: index chart, rotation
+// chart, effects, then its line in the list (with its filter and exposure time).
+void TForm_Resultat_PosteFixe::ajouteAuRapport() {
+    if (!FEffets)
+        return;
+    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
+        const TSectionRapport section(rep, TypePoste::PFixe);
+        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+        Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
+        section.ecritEffets(*FEffets);
+        section.valide(ligneSectionPosteFixe(FEtat.numeroCourant, FEtat.posteFixeCourant));
+    });
+}
 
 } // namespace lvx

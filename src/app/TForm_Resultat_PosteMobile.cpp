@@ -7,6 +7,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -164,6 +165,34 @@ void TForm_Resultat_PosteMobile::afficheTableau() {
     FTableau->open();
 }
 
-void TForm_Resultat_PosteMobile::ajouteAuRapport() {}
+// The section of the route: its points, cumulated indices, index chart for the domain shown,
+// effects and table, then its line in the list.
+// The table of the domain shown as its window shows it (format chosen there), the window
+// refreshed first; the default form when it was never opened.
+TableauTexte TForm_Resultat_PosteMobile::tableauAffiche() {
+    const QString titre = QString::fromStdString(FEffets->titre(domaine()));
+    if (FTableau != nullptr) {
+        FTableau->initParcours(FEtat.posteMobileCourant, FEtat.numeroCourant, domaine(), titre);
+        return FTableau->modele().tableauAffiche();
+    }
+    TModeleTableauResultat defaut;
+    defaut.initParcours(FEtat.posteMobileCourant, domaine());
+    return defaut.tableauAffiche();
+}
+
+void TForm_Resultat_PosteMobile::ajouteAuRapport() {
+    if (!FEffets)
+        return;
+    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
+        const TPosteWMobil& poste = FEtat.posteMobileCourant;
+        const TSectionRapport section(rep, TypePoste::PMobile);
+        section.ecritParcours(poste);
+        section.ecritIndicesCumules(poste);
+        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+        section.ecritEffets(*FEffets);
+        section.ecritTableau(tableauAffiche());
+        section.valide(ligneSectionPosteMobile(FEtat.numeroCourant, poste));
+    });
+}
 
 } // namespace lvx

@@ -5,6 +5,7 @@
 
 #include "app/TEtatCourant.hpp"
 #include "common/DEFTYPE.hpp"
+#include "report/MaterielRapport.hpp"
 
 #include <QDialog>
 
@@ -54,6 +55,7 @@ public:
     QPushButton* BtnTableau = nullptr;
 
 private:
+    TableauTexte tableauAffiche();
     void dessine();
     TProjet& projet() const;
 

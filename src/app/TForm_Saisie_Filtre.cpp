@@ -1,59 +1,56 @@
 // The filter window.
 #include "app/TForm_Saisie_Filtre.hpp"
 
+#include "app/TFenetreSelectionDansBase.hpp"
+#include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
+#include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace lvx {
 
 namespace {
 
-// The catalogue as a table: code, supplier, reference, material, protection, scale number.
-int choisitDansTableau(QWidget* parent, const std::vector<Rfiltre>& filtres, const QString& titre) {
-    QDialog d(parent);
-    d.setWindowTitle(titre);
-    auto* v = new QVBoxLayout(&d);
-    auto* t = new QTableWidget(int(filtres.size()), 6, &d);
-    const QLocale l;
-    for (int r = 0; r < int(filtres.size()); ++r) {
-        const Rfiltre& f = filtres[std::size_t(r)];
-        const QString cellules[6] = {
-            QString::fromStdString(f.Nomfich),    QString::fromStdString(f.Fournisseur),
-            QString::fromStdString(f.Reference),  QString::fromStdString(f.Materiau),
-            QString::fromStdString(f.Typeprotec), l.toString(f.Ech2356, 'f', 1)};
-        for (int c = 0; c < 6; ++c)
-            t->setItem(r, c, new QTableWidgetItem(cellules[c]));
-    }
-    t->horizontalHeader()->hide();
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->resizeColumnsToContents();
-    v->addWidget(t);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    v->addWidget(b);
-    d.resize(760, 480);
-    if (d.exec() != QDialog::Accepted)
-        return -1;
-    return t->currentRow();
+// Help page of the filter window, also the selection window's.
+constexpr int kPageAideFiltre = 61;
+
+bool estFamilleCollective(const std::string& famille) {
+    std::string f = famille;
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return f == "filtre_col";
+}
+
+const TFichierCatalogue& tableFamille(const std::string& famille) {
+    return catalogueSysteme(estFamilleCollective(famille) ? TableSysteme::FiltresCollectifs
+                                                          : TableSysteme::FiltresIndividuels);
+}
+
+// The columns the chooser lists and their widths in characters: code, name, then what sets
+// filters apart (scale number or tint, kind of protection, equipment, material).
+struct ColonnesFiltre {
+    std::vector<std::int32_t> colonnes;
+    std::vector<int> largeurs;
+};
+const ColonnesFiltre& colonnesFamille(const std::string& famille) {
+    static const ColonnesFiltre collectifs{{0, 1, 3, 6, 5}, {11, 32, 12, 20, 22}};
+    static const ColonnesFiltre individuels{{0, 1, 3, 6, 5, 7, 8}, {6, 24, 14, 20, 20, 22, 10}};
+    return estFamilleCollective(famille) ? collectifs : individuels;
 }
 
 TForm_Saisie_Filtre::Choisisseur& choisisseur() {
@@ -62,6 +59,17 @@ TForm_Saisie_Filtre::Choisisseur& choisisseur() {
 }
 
 } // namespace
+
+void afficheCaracteristiquesFiltre(QWidget* parent, const std::string& famille,
+                                   const TFiltre& filtre) {
+    const TFichierCatalogue& table = tableFamille(famille);
+    std::vector<std::int32_t> colonnes(std::size_t(table.getNombreDeColonnes()));
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+        colonnes[c] = std::int32_t(c);
+    TFenetre_Caracteristiques fenetre(filtre.getIntitule(), filtre.getNomFichFiltre(), table,
+                                      colonnes, parent, false);
+    fenetre.exec();
+}
 
 TForm_Saisie_Filtre::Choisisseur TForm_Saisie_Filtre::remplaceChoisisseur(Choisisseur c) {
     return std::exchange(choisisseur(), std::move(c));
@@ -80,7 +88,9 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     d->addWidget(LblFiltre);
     PanelCatFiltre = new QWidget(this);
     auto* cat = new QHBoxLayout(PanelCatFiltre);
-    SpdBtnGFiltre = new QRadioButton(libelle(88), PanelCatFiltre);
+    // The catalogue button reads one word a line.
+    SpdBtnGFiltre =
+        new QRadioButton(libelle(88).replace(QLatin1Char(' '), QLatin1Char('\n')), PanelCatFiltre);
     SpdBtnAucune = new QRadioButton(QStringLiteral("-"), PanelCatFiltre);
     SpdBtnAucune->setChecked(true);
     cat->addWidget(SpdBtnGFiltre);
@@ -89,6 +99,8 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     Panel_caracteristique_filtre = new QWidget(this);
     auto* car = new QHBoxLayout(Panel_caracteristique_filtre);
     car->addWidget(new QLabel(libelle(194), Panel_caracteristique_filtre));
+    BitBtnCaract_gene = new QPushButton(libelle(142), Panel_caracteristique_filtre);
+    car->addWidget(BitBtnCaract_gene);
     BitBtnCaract_spect = new QPushButton(libelle(143), Panel_caracteristique_filtre);
     car->addWidget(BitBtnCaract_spect);
     d->addWidget(Panel_caracteristique_filtre);
@@ -96,6 +108,13 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     Frame_Valide1->definitPageAide(61);
     d->addWidget(Frame_Valide1);
     connect(SpdBtnGFiltre, &QRadioButton::clicked, this, &TForm_Saisie_Filtre::ouvreCatalogue);
+    connect(BitBtnCaract_gene, &QPushButton::clicked, this, [this] {
+        try {
+            afficheCaracteristiquesFiltre(this, FFichierColouInd, FEtat.filtreCourant);
+        } catch (const std::exception& e) {
+            afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        }
+    });
     connect(BitBtnCaract_spect, &QPushButton::clicked, this, [this] {
         TForm_AfficheSpectreFiltre f(this);
         f.setFSpectreFiltre(FEtat.filtreCourant.getRepartSpectrale());
@@ -163,14 +182,12 @@ void TForm_Saisie_Filtre::preparer() {
     }
 }
 
-std::vector<Rfiltre> TForm_Saisie_Filtre::catalogue() const {
-    return lireFichierFiltres(cheminBaseFiltres(FFichierColouInd, langueCourante()));
+const TFichierCatalogue& TForm_Saisie_Filtre::catalogue() const {
+    return tableFamille(FFichierColouInd);
 }
 
-void TForm_Saisie_Filtre::choisitFiltre(int k) {
-    const std::vector<Rfiltre> c = catalogue();
-    const Rfiltre& r = c.at(std::size_t(k));
-    FEtat.filtreCourant.init(r.Nomfich, r.Reference);
+void TForm_Saisie_Filtre::choisitFiltre(const std::string& code, const std::string& reference) {
+    FEtat.filtreCourant.init(code, reference);
     SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);
@@ -179,16 +196,26 @@ void TForm_Saisie_Filtre::choisitFiltre(int k) {
 
 void TForm_Saisie_Filtre::ouvreCatalogue() {
     try {
-        const std::vector<Rfiltre> c = catalogue();
-        const bool col = FFichierColouInd == "FILTRE_Col";
-        const QString titre = libelle(col ? 377 : 376);
-        const int k =
-            choisisseur() ? choisisseur()(this, c, titre) : choisitDansTableau(this, c, titre);
-        if (k < 0 || k >= int(c.size())) {
+        const TFichierCatalogue& table = catalogue();
+        const ColonnesFiltre& c = colonnesFamille(FFichierColouInd);
+        const QString titre = libelle(estFamilleCollective(FFichierColouInd) ? 377 : 376);
+        std::optional<ChoixFiltre> choix;
+        if (choisisseur()) {
+            choix = choisisseur()(this, table, c.colonnes, titre);
+        } else {
+            TFenetreSelectionDansBase fenetre(
+                table, c.colonnes, c.largeurs, titre,
+                QString::fromStdString(
+                    resoudreChemin(repertoireRacine() + "Images\\filtre.ico").string()),
+                kPageAideFiltre, FEtat.filtreCourant.getNomFichFiltre(), this);
+            if (fenetre.exec() == QDialog::Accepted)
+                choix = ChoixFiltre{fenetre.codeChoisi(), fenetre.referenceChoisie()};
+        }
+        if (!choix) {
             SpdBtnAucune->setChecked(true);
             return;
         }
-        choisitFiltre(k);
+        choisitFiltre(choix->code, choix->reference);
     } catch (const std::exception& e) {
         SpdBtnAucune->setChecked(true);
         afficheErreurTexte(this, QString::fromUtf8(e.what()));

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,13 @@ class QWidget;
 
 namespace lvx {
 
+class TFichierCatalogue;
 class TFrame_Valide;
+
+// The general characteristics of `filtre` in the catalogue table of its family ("FILTRE_Col"
+// for the filters placed in front of sources, otherwise eye protection), every column listed.
+void afficheCaracteristiquesFiltre(QWidget* parent, const std::string& famille,
+                                   const TFiltre& filtre);
 
 class TForm_Saisie_Filtre : public QDialog {
     Q_OBJECT
@@ -31,20 +39,27 @@ public:
     void setFichierColouInd(const std::string& famille) { FFichierColouInd = famille; }
     // Prepares the window for modeCourant (add, modify, delete); "mode inconnu" otherwise.
     void preparer();
-    // The family's catalogue as the chooser shows it.
-    std::vector<Rfiltre> catalogue() const;
-    // Filter k of the catalogue (from 0) becomes filtreCourant, its reference as title.
-    void choisitFiltre(int k);
+    // The catalogue table of the family, as the chooser lists it.
+    const TFichierCatalogue& catalogue() const;
+    // The filter of that code (its file name) becomes filtreCourant, `reference` as title.
+    void choisitFiltre(const std::string& code, const std::string& reference);
 
-    // The chooser of a catalogue line: answers the line's index, or -1 when cancelled.
-    // Replaceable for scripted runs.
-    using Choisisseur = std::function<int(QWidget*, const std::vector<Rfiltre>&, const QString&)>;
+    // The chooser of a catalogue record: answers its code and reference, nothing when
+    // cancelled. Replaceable for scripted runs.
+    struct ChoixFiltre {
+        std::string code;
+        std::string reference;
+    };
+    using Choisisseur = std::function<std::optional<ChoixFiltre>(
+        QWidget*, const TFichierCatalogue&, const std::vector<std::int32_t>& colonnes,
+        const QString& titre)>;
     static Choisisseur remplaceChoisisseur(Choisisseur c);
 
     QRadioButton* SpdBtnGFiltre = nullptr;
     QRadioButton* SpdBtnAucune = nullptr;
     QWidget* Panel_caracteristique_filtre = nullptr;
     QWidget* PanelCatFiltre = nullptr;
+    QPushButton* BitBtnCaract_gene = nullptr;
     QPushButton* BitBtnCaract_spect = nullptr;
     QLabel* LblFiltre = nullptr;
     TFrame_Valide* Frame_Valide1 = nullptr;

@@ -141,6 +141,32 @@ QVariant TModeleTableauResultat::headerData(int section, Qt::Orientation o, int 
                    : QString::number(section + 1);
 }
 
+TableauTexte TModeleTableauResultat::tableauAffiche() const {
+    // Without group separators: the report's files are in a one-byte code page, which lacks the
+    // narrow no-break space some locales group thousands with.
+    const QString groupe = QLocale().groupSeparator();
+    auto texte = [](const QString& t) { return t.toStdString(); };
+    auto nombre = [&groupe](QString t) { return t.remove(groupe).toStdString(); };
+    auto cle = [&nombre](const QVariant& v) { return nombre(v.toString().rightJustified(7)); };
+    TableauTexte t;
+    std::vector<std::string> entete;
+    if (FGrille)
+        entete.push_back(texte(FCoin));
+    for (int c = 0; c < columnCount(); ++c)
+        entete.push_back(FGrille ? cle(headerData(c, Qt::Horizontal))
+                                 : texte(headerData(c, Qt::Horizontal).toString()));
+    t.push_back(std::move(entete));
+    for (int r = 0; r < rowCount(); ++r) {
+        std::vector<std::string> rangee;
+        if (FGrille)
+            rangee.push_back(cle(headerData(r, Qt::Vertical)));
+        for (int c = 0; c < columnCount(); ++c)
+            rangee.push_back(nombre(data(index(r, c)).toString()));
+        t.push_back(std::move(rangee));
+    }
+    return t;
+}
+
 QString TModeleTableauResultat::texteCopie() const {
     QString s;
     s += FGrille ? FCoin : QString();

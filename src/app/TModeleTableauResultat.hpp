@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "report/MaterielRapport.hpp"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -42,6 +43,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The rows as shown, each a list of cell texts, for the report: a grid's corner and the x
+    // of the cell centres first, then per row its y and its cells; a route's column captions,
+    // then per point its coordinates and index. Coordinates take 7 characters at least.
+    TableauTexte tableauAffiche() const;
     // The whole table as shown, tab-separated, for the clipboard.
     QString texteCopie() const;
     // The whole table in CSV: a header row naming each quantity and its unit, a point as

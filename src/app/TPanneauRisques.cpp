@@ -31,6 +31,8 @@ TPanneauRisques::TPanneauRisques(QWidget* parent) : QWidget(parent) {
     LblRisque->setFont(gras);
     disposition->addWidget(LblRisque);
     auto* bandes = new QHBoxLayout;
+    LblBandes = new QLabel(libelle(166), this);
+    bandes->addWidget(LblBandes);
     for (int k = 0; k < 3; ++k) {
         BtnBande[std::size_t(k)] = new QPushButton(this);
         BtnBande[std::size_t(k)]->setObjectName(QString("BtnBande%1").arg(k));
@@ -52,7 +54,8 @@ TPanneauRisques::TPanneauRisques(QWidget* parent) : QWidget(parent) {
     BtnTous->setCheckable(true);
     BtnTous->setChecked(true);
     FGroupe->addButton(BtnTous, int(NomDomaine::Dom_Global));
-    grille->addWidget(BtnTous, 0, 0, 1, 2);
+    grille->addWidget(BtnTous, 0, 0);
+    grille->addWidget(new QLabel(libelle(167), tracer), 0, 1, Qt::AlignCenter);
     for (int n = 1; n <= 8; ++n) {
         const auto k = std::size_t(n - 1);
         const NomDomaine d = TEffetsRayons::nomDuDomaineDeRisque(n);
@@ -93,10 +96,13 @@ void TPanneauRisques::majRisques(const TEffetsRayons& effets, QColor vert) {
     p.setColor(QPalette::WindowText, aRisque ? QColor(255, 0, 0) : vert);
     LblRisque->setPalette(p);
     const std::array<std::string*, 3> bandes = {&uv, &vis, &ir};
+    bool une_bande = false;
     for (std::size_t k = 0; k < 3; ++k) {
         BtnBande[k]->setText(QString::fromStdString(*bandes[k]));
         BtnBande[k]->setVisible(!bandes[k]->empty());
+        une_bande = une_bande || !bandes[k]->empty();
     }
+    LblBandes->setVisible(une_bande);
     for (int n = 1; n <= 8; ++n) {
         const auto k = std::size_t(n - 1);
         const bool actif = effets.ilExisteRisqueDansDomaine(TEffetsRayons::nomDuDomaineDeRisque(n));

@@ -32,6 +32,7 @@ public:
     void choisitDomaine(NomDomaine domaine);
 
     QLabel* LblRisque = nullptr;
+    QLabel* LblBandes = nullptr;            // "radiation concerned", shown with at least one band
     std::array<QPushButton*, 3> BtnBande{}; // ultraviolet, visible, infrared
     QPushButton* BtnTous = nullptr;
     std::array<QPushButton*, 8> BtnDomaine{}; // risk numbers 1..8

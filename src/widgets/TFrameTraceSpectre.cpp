@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace lvx {
 
@@ -54,6 +56,17 @@ const QString kTitreEclairement = QStringLiteral(" E (lambda) (W.m-2.nm-1)");
 const QString kTitreLuminance = QStringLiteral(" L (lambda) (W.m-2.sr-1.nm-1)");
 // The transmission of a filter, tau in percent.
 const QString kTitreTransmission = QStringLiteral(" \u03C4 (%)");
+const QString kFormatScientifique = QStringLiteral("%.1e");
+
+// The fewest decimals that write every graduation spaced `pas` apart exactly (0.25 needs 2).
+int decimalesGraduation(double pas) {
+    if (!(pas > 0.0) || !std::isfinite(pas))
+        return 0;
+    int d = 0;
+    for (double p = pas; d < 10 && std::abs(p - std::round(p)) > 1e-6 * std::max(1.0, p); p *= 10)
+        ++d;
+    return d;
+}
 
 } // namespace
 
@@ -152,7 +165,7 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
     FAxeX->setGridLineVisible(false);
     FAxeX->setRange(180.0, 3000.0);
     FAxeY = new QValueAxis(FChart);
-    FAxeY->setLabelFormat(QStringLiteral("%.1e"));
+    FAxeY->setLabelFormat(kFormatScientifique);
     FAxeY->setGridLineVisible(false);
     FAxeY->setRange(0.0, 0.0);
     QFont police = FAxeY->titleFont();
@@ -276,6 +289,17 @@ double TFrameTraceSpectre::maximumSur(const QLineSeries* serie) const {
 void TFrameTraceSpectre::appliquerMaximum(double maximum) {
     FMaxVertical = maximum;
     FAxeY->setRange(0.0, maximum);
+    if (RdGroupEcLum->isHidden()) {
+        // A transmission in percent reads as plain numbers: round graduations, each written
+        // with the decimals it needs.
+        if (maximum > 0.0 && std::isfinite(maximum))
+            FAxeY->applyNiceNumbers();
+        const double pas = (FAxeY->max() - FAxeY->min()) / std::max(1, FAxeY->tickCount() - 1);
+        FAxeY->setLabelFormat(QStringLiteral("%.") + QString::number(decimalesGraduation(pas)) +
+                              QStringLiteral("f"));
+    } else {
+        FAxeY->setLabelFormat(kFormatScientifique);
+    }
     FVue->viewport()->update();
 }
 
@@ -344,6 +368,10 @@ int TFrameTraceSpectre::itemDomaine() const {
 
 void TFrameTraceSpectre::setModeTransmission(bool transmission) {
     RdGroupEcLum->setHidden(transmission);
+    // The percentages in the user's locale (decimal comma in French), in the locale of the
+    // moment the mode is chosen.
+    FChart->setLocale(QLocale());
+    FChart->setLocalizeNumbers(transmission);
     if (!transmission)
         FAxeY->setTitleText(FBoutonsEcLum->checkedId() == 1 ? kTitreLuminance : kTitreEclairement);
     ActionAfficheSpectreExecute();

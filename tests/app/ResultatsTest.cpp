@@ -2,6 +2,7 @@
 // direction it is turned to, the grid evaluates once per release of a slider, only "save this
 // orientation" changes the room, the route follows the index bands, the tables hold the grid's
 // and route's values and export them for spreadsheets, and every information text opens.
+#include "app/TFenetreSelectionDansBase.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
 #include "app/TForm_Information.hpp"
@@ -18,6 +19,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -30,6 +32,7 @@
 #include "support/MainTestFenetre.hpp"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -42,6 +45,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -72,6 +76,7 @@ private Q_SLOTS:
         lvx::enregistrerModelesGeneriques();
         lvx::definirRacineForcee(lvx::test::racineInstallee());
         lvx::TMessageLvx::oublierCatalogues();
+        lvx::initialiserCataloguesSysteme(lvx::test::racineInstallee());
         FFenetre = std::make_unique<lvx::TSDIAppForm>();
         FFenetre->definitQuestion([](QWidget*, const QString&) { return false; });
         FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
@@ -87,6 +92,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() {
         FFenetre.reset();
+        lvx::libererCataloguesSysteme();
         lvx::definirRacineForcee("");
         lvx::TMessageLvx::oublierCatalogues();
     }
@@ -108,6 +114,7 @@ private Q_SLOTS:
     void informationTextsOpen();
     void captures_data();
     void captures();
+    void filterWindowChoosesFromTheCatalogue_data();
     void filterWindowChoosesFromTheCatalogue();
     void filterListAppliesTheFilter();
 
@@ -162,6 +169,7 @@ void ResultatsTest::riskSummary() {
     QCOMPARE(panneau.BtnTous->isChecked(), !uva);
     QCOMPARE(panneau.BtnBande[0]->isHidden(), !uva);
     QCOMPARE(panneau.BtnBande[2]->isHidden(), !irPeau);
+    QCOMPARE(panneau.LblBandes->isHidden(), !uva && !irPeau);
 }
 
 void ResultatsTest::fixedWorkstationClickedInTheChart() {
@@ -482,6 +490,9 @@ void ResultatsTest::captures() {
     std::filesystem::copy(lvx::test::racineInstallee() + "Filtres",
                           installation.dossier().chemin() / "Filtres");
     const QString suffixe = QStringLiteral("_") + langue;
+    // Numbers as a user of that language sees them.
+    QLocale::setDefault(langue == "fr" ? QLocale(QLocale::French, QLocale::France)
+                                       : QLocale(QLocale::English, QLocale::UnitedKingdom));
     {
         lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
         f.initialise("ICNIRP 2013");
@@ -536,14 +547,22 @@ void ResultatsTest::captures() {
         s.setFichierColouInd("FILTRE_Ind");
         etat().modeCourant = lvx::TypeMode::Ajout;
         s.preparer();
-        s.choisitFiltre(3);
+        const lvx::TFichierCatalogue& t = s.catalogue();
+        const auto& e = t.getEnregistrements().at(3);
+        s.choisitFiltre(t.extraireCodeTovel(e), t.extraireReference(e));
         s.show();
         QVERIFY(lvx::test::capture(s, "TForm_Saisie_Filtre" + suffixe));
         lvx::TForm_AfficheSpectreFiltre sp;
         sp.setFSpectreFiltre(etat().filtreCourant.getRepartSpectrale());
         sp.show();
         QVERIFY(lvx::test::capture(sp, "TForm_AfficheSpectreFiltre" + suffixe));
+        // A dark welding filter: percentages well below 1 on the axis.
+        lvx::TForm_AfficheSpectreFiltre sombre;
+        sombre.setFSpectreFiltre(lvx::TFiltre("10", "").getRepartSpectrale());
+        sombre.show();
+        QVERIFY(lvx::test::capture(sombre, "TForm_AfficheSpectreFiltre_echelon10" + suffixe));
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Runs last: it changes the room, which clears its results.
@@ -607,33 +626,63 @@ void ResultatsTest::filterListAppliesTheFilter() {
     QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, s.preparer());
 }
 
+void ResultatsTest::filterWindowChoosesFromTheCatalogue_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("titre");
+    QTest::newRow("eye protection")
+        << "FILTRE_Ind" << int(lvx::TableSysteme::FiltresIndividuels) << 376;
+    QTest::newRow("in front of sources")
+        << "FILTRE_Col" << int(lvx::TableSysteme::FiltresCollectifs) << 377;
+}
+
+// The family's catalogue in the selection window: a cancel leaves no filter, OK on a record
+// makes it the working filter with the record's reference as title.
 void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
+    QFETCH(QString, famille);
+    QFETCH(int, table);
+    QFETCH(int, titre);
     lvx::TForm_Saisie_Filtre s(etat());
-    s.setFichierColouInd("FILTRE_Ind");
+    s.setFichierColouInd(famille.toStdString());
     etat().modeCourant = lvx::TypeMode::Ajout;
     s.preparer();
     QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(!s.Panel_caracteristique_filtre->isEnabled());
-    const std::vector<lvx::Rfiltre> c = s.catalogue();
-    QVERIFY(c.size() > 2);
-    int reponse = -1;
+    const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(lvx::TableSysteme(table));
+    QCOMPARE(&s.catalogue(), &t);
+    QVERIFY(t.getEnregistrements().size() > 2);
+    const auto& e = t.getEnregistrements()[2];
+    // Answers the selection window once it is shown: the record's code and OK, or cancel.
     QString titreVu;
-    lvx::TForm_Saisie_Filtre::remplaceChoisisseur(
-        [&](QWidget*, const std::vector<lvx::Rfiltre>& lignes, const QString& titre) {
-            titreVu = titre;
-            return int(lignes.size()) == int(c.size()) ? reponse : -2;
+    auto repond = [&](bool ok) {
+        QTimer::singleShot(0, this, [&, ok] {
+            auto* w =
+                qobject_cast<lvx::TFenetreSelectionDansBase*>(QApplication::activeModalWidget());
+            if (w == nullptr)
+                return;
+            titreVu = w->windowTitle();
+            if (!ok) {
+                w->reject();
+                return;
+            }
+            w->toutesPossibilites(true);
+            lvx::test::capture(*w, "TFenetreSelectionDansBase_" + famille);
+            if (w->selectionneCode(t.extraireCodeTovel(e)))
+                w->Frame_Valide1->BitBtnOK->click();
         });
-    s.SpdBtnGFiltre->click(); // cancelled
+    };
+    repond(false);
+    s.SpdBtnGFiltre->click();
+    QCOMPARE(titreVu, lvx::libelle(titre));
     QVERIFY(s.SpdBtnAucune->isChecked());
     QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
-    QCOMPARE(titreVu, lvx::libelle(376));
-    reponse = 2;
+    repond(true);
     s.SpdBtnGFiltre->click();
-    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), c[2].Nomfich);
-    QCOMPARE(etat().filtreCourant.getIntitule(), c[2].Reference);
-    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(c[2].Reference)));
+    QCOMPARE(etat().filtreCourant.getNomFichFiltre(), t.extraireCodeTovel(e));
+    QCOMPARE(etat().filtreCourant.getIntitule(), t.extraireReference(e));
+    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
-    lvx::TForm_Saisie_Filtre::remplaceChoisisseur({});
+    QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
 }
 
 LVX_QTEST_MAIN(ResultatsTest)

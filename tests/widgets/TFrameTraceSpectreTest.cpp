@@ -167,6 +167,12 @@ private Q_SLOTS:
         QVERIFY(!frame.serieLuminance()->isVisible());
         QCOMPARE(frame.axeVertical()->titleText(), QStringLiteral(" \u03C4 (%)"));
         QCOMPARE(frame.maximumVertical(), maximumAttendu(r.S_Spect_Ecl, r.Nval, 521, 841));
+        // Percentages read as plain numbers over round graduations, never 3.7e+01.
+        QVERIFY2(!frame.axeVertical()->labelFormat().contains('e'),
+                 qPrintable(frame.axeVertical()->labelFormat()));
+        QVERIFY(frame.axeVertical()->max() >= frame.maximumVertical());
+        frame.setModeTransmission(false);
+        QCOMPARE(frame.axeVertical()->labelFormat(), QStringLiteral("%.1e"));
     }
 
     void unknownItemsAreRefused() {
