@@ -244,6 +244,7 @@ int main(int argc, char** argv) {
             {"four.ico", QColor(255, 120, 40), "F"},
             {"autres.ico", QColor(120, 220, 160), "+"},
             {"lampe_plus_reflecteur.ico", QColor(255, 200, 90), "L"},
+            {"filtre.ico", QColor(80, 160, 90), "P"},
         };
         for (const auto& i : icones)
             if (!icone(i.couleur, QString::fromLatin1(i.lettre))

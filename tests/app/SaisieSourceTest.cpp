@@ -317,7 +317,7 @@ private Q_SLOTS:
         }
         for (std::uint8_t g : {lvx::kGenreLampeEtReflecteurGeneriques, lvx::kGenreFourGenerique})
             QVERIFY(!QImage(lvx::TForm_Saisie_Source::nomImageSource(g, {})).isNull());
-        for (const char* nom : {"lampe_plus_reflecteur.ico", "lamp_gen.Jpg"})
+        for (const char* nom : {"lampe_plus_reflecteur.ico", "filtre.ico", "lamp_gen.Jpg"})
             QVERIFY2(!QImage(QString::fromStdString((FRacine->chemin() / "Images" / nom).string()))
                           .isNull(),
                      nom);
