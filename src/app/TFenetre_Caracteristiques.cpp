@@ -22,6 +22,18 @@ constexpr int kPageAideCaracteristiques = 28;
 constexpr int kLargeurEntete = 25;
 } // namespace
 
+void ajoutePiedCaracteristiques(QDialog& fenetre, QBoxLayout& disposition) {
+    auto* fermer = new QPushButton(libelle(188), &fenetre);
+    QObject::connect(fermer, &QPushButton::clicked, &fenetre, &QDialog::accept);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch(1);
+    bas->addWidget(fermer);
+    disposition.addLayout(bas);
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), &fenetre);
+    QObject::connect(aide, &QShortcut::activated, &fenetre,
+                     [&fenetre] { ouvreAide(&fenetre, kPageAideCaracteristiques); });
+}
+
 TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& reference,
                                                      const std::string& code,
                                                      const TFichierCatalogue& table,
@@ -67,15 +79,7 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
         Image->setPixmap(image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         Image->hide();
-    auto* fermer = new QPushButton(libelle(188), this);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch(1);
-    bas->addWidget(fermer);
-    disposition->addLayout(bas);
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this,
-            [this] { ouvreAide(this, kPageAideCaracteristiques); });
+    ajoutePiedCaracteristiques(*this, *disposition);
     resize(720, 300);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -29,5 +30,8 @@ public:
     QPlainTextEdit* Memo = nullptr;
     QLabel* Image = nullptr;
 };
+
+// The foot shared by the characteristics windows: "Fermer" at the right, F1 on their help page.
+void ajoutePiedCaracteristiques(QDialog& fenetre, QBoxLayout& disposition);
 
 } // namespace lvx

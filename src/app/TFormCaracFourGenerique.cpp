@@ -1,6 +1,8 @@
 // The general characteristics window of a generic furnace.
 #include "app/TFormCaracFourGenerique.hpp"
 
+#include "app/TFenetre_Caracteristiques.hpp"
+
 #include "sources/TFourGenerique.hpp"
 #include "widgets/BoitesMessage.hpp"
 
@@ -10,14 +12,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace lvx {
 
 namespace {
-
-constexpr int kPageAideCaracteristiques = 28;
 
 QLineEdit* champ(QWidget* parent, double valeur) {
     auto* e = new QLineEdit(QLocale().toString(valeur, 'g', 6), parent);
@@ -54,15 +53,7 @@ TFormCaracFourGenerique::TFormCaracFourGenerique(const TFourGenerique& four, QWi
     GroupDiametre->setVisible(circulaire);
     GroupRectangle->setVisible(!circulaire);
 
-    auto* fermer = new QPushButton(libelle(188), this);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch(1);
-    bas->addWidget(fermer);
-    disposition->addLayout(bas);
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this,
-            [this] { ouvreAide(this, kPageAideCaracteristiques); });
+    ajoutePiedCaracteristiques(*this, *disposition);
 }
 
 } // namespace lvx

@@ -1,6 +1,8 @@
 // The general characteristics window of a generic lamp with its reflector.
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
 
+#include "app/TFenetre_Caracteristiques.hpp"
+
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TSource.hpp"
@@ -12,14 +14,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace lvx {
 
 namespace {
-
-constexpr int kPageAideCaracteristiques = 28;
 
 QString texteLocal(double v) {
     return QLocale().toString(v, 'g', 6);
@@ -83,15 +82,7 @@ TTFenetreCaracGenSourceGenerique::TTFenetreCaracGenSourceGenerique(const TSource
         }
     }
 
-    auto* fermer = new QPushButton(libelle(188), this);
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch(1);
-    bas->addWidget(fermer);
-    disposition->addLayout(bas);
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this,
-            [this] { ouvreAide(this, kPageAideCaracteristiques); });
+    ajoutePiedCaracteristiques(*this, *disposition);
 }
 
 } // namespace lvx
