@@ -88,8 +88,8 @@ BENCHMARK(BM_FacteurConfig)
     ->ArgNames({"forme", "h_cm"})
     ->ArgsProduct({{Rectangle, Disque, Triangle, Ellipse}, {100, 30}});
 
-// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad), on a
-// rectangle and on a full disc.
+// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad), on
+// each kind of shape.
 void BM_RayonsLuminance(benchmark::State& state) {
     Source s(static_cast<Forme>(state.range(1)));
     const RcObservateur obs{1, 0.1, 0.05, -0.99373};
@@ -114,7 +114,7 @@ void BM_RayonsLuminance(benchmark::State& state) {
 }
 BENCHMARK(BM_RayonsLuminance)
     ->ArgNames({"duree_s", "forme"})
-    ->ArgsProduct({{50, 20000}, {Rectangle, Disque}});
+    ->ArgsProduct({{50, 20000}, {Rectangle, Disque, Triangle, Ellipse}});
 
 } // namespace
 } // namespace lvx

@@ -9,6 +9,7 @@
 #include "geometry/TVecteur.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -301,6 +302,57 @@ double TCourbe::intensiteRelative(double x, double y, double z) const {
     if (rho2 != 0)
         gamma = std::asin(std::min(1.0, rho / std::sqrt(rho2 + z * z)));
     return intensiteTable(c, gamma) / FFluxRef;
+}
+
+void TCourbe::intensitesRelatives(std::size_t n, const double* x, const double* y, double z,
+                                  const double* rho2, const double* r, double* intensite) const {
+    if (FIcosGamma) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const double cos_gamma = rho2[k] == 0 ? 1.0 : std::abs(z) / r[k];
+            intensite[k] = FFluxRef * cos_gamma / FFluxRef;
+        }
+        return;
+    }
+    if (FIegal1) {
+        for (std::size_t k = 0; k < n; ++k)
+            intensite[k] = FFluxRef / FFluxRef;
+        return;
+    }
+    // Blocks of directions: within one, the quotients first (independent of each other, they
+    // pipeline), then the arc sines, then the table. A quotient whose arc sine is not needed
+    // (y = 0 for C, rho = 0 for gamma) is computed all the same and left unused.
+    constexpr std::size_t kBloc = 32;
+    std::array<double, kBloc> sin_c;
+    std::array<double, kBloc> sin_gamma;
+    for (std::size_t debut = 0; debut < n; debut += kBloc) {
+        const std::size_t m = std::min(kBloc, n - debut);
+        const double* xb = x + debut;
+        const double* yb = y + debut;
+        const double* rho2b = rho2 + debut;
+        const double* rb = r + debut;
+        for (std::size_t k = 0; k < m; ++k) {
+            const double rho = std::sqrt(rho2b[k]);
+            sin_c[k] = std::clamp(xb[k] / rho, -1.0, 1.0);
+            sin_gamma[k] = std::min(1.0, rho / rb[k]);
+        }
+        for (std::size_t k = 0; k < m; ++k) {
+            // C from +y toward +x, in [0, 2 pi); the normal itself reads the 270 degree plane.
+            double c = 0;
+            if (yb[k] != 0) {
+                const double a = std::asin(sin_c[k]);
+                c = yb[k] > 0 ? kDeuxPi + a : std::numbers::pi - a;
+            } else {
+                c = xb[k] > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+            }
+            if (c >= kDeuxPi)
+                c -= kDeuxPi;
+            sin_c[k] = c;
+            // Gamma from the normal, in [0, pi / 2] whichever side of the plane.
+            sin_gamma[k] = rho2b[k] != 0 ? std::asin(sin_gamma[k]) : 0.0;
+        }
+        for (std::size_t k = 0; k < m; ++k)
+            intensite[debut + k] = intensiteTable(sin_c[k], sin_gamma[k]) / FFluxRef;
+    }
 }
 
 void TCourbe::sauvegarde(const std::string& rep, const std::string& nom_fich) const {

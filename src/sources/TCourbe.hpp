@@ -5,6 +5,7 @@
 
 #include "geometry/Mathlvx.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,13 @@ public:
     // divided by the reference flux. C is measured from +y toward +x; gamma from the normal,
     // whichever side of the source plane the direction points to.
     double intensiteRelative(double x, double y, double z) const;
+    // intensiteRelative toward (x[k], y[k], z) for k < n, into intensite[k], for a caller that
+    // already holds rho2[k] = x[k] x[k] + y[k] y[k] and r[k] = sqrt(rho2[k] + z z) (the elements
+    // of a shape, which need that distance too): each value bit for bit the one intensiteRelative
+    // gives, the same operations on the same numbers, taken a step at a time over all the
+    // directions so that their divisions, roots and arc sines overlap.
+    void intensitesRelatives(std::size_t n, const double* x, const double* y, double z,
+                             const double* rho2, const double* r, double* intensite) const;
 
     // Writes rep + nom_fich, with ".CG" appended unless the name ends with ".CG" or ".cg".
     void sauvegarde(const std::string& rep, const std::string& nom_fich) const;

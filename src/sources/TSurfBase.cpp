@@ -73,6 +73,7 @@ double TSurfElement::debutCalcul(const RcObservateur& repere_observateur, double
     calcul.xc = xc;
     calcul.yc = yc;
     calcul.r = {};
+    calcul.nbEnAttente = 0;
     for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k) {
         calcul.cosDemiAngle[k] = cos_demi_angles.*kDomainesEclairement[k];
         calcul.somme[k] = 0;
@@ -92,28 +93,45 @@ bool TSurfElement::devantObservateur(const Calcul& calcul, double x, double y) {
     return p / d > 0;
 }
 
-void TSurfElement::ajouteElement(double xm, double ym, double aire, Calcul& calcul) const {
-    ++calcul.r.nbElements;
+void TSurfElement::ajouteElementsEnAttente(Calcul& calcul) const {
+    // Each element adds w = A . I . p / d^3 (0 when negative) to the domains whose cone holds
+    // it: min(p / d, 1) > c. A step at a time over the block, so that the roots and divisions
+    // of successive elements overlap; the sums take the elements in the order they came.
+    const std::size_t n = calcul.nbEnAttente;
+    calcul.nbEnAttente = 0;
     const RcObservateur& obs = calcul.obs;
-    const double x = calcul.xc + xm;
-    const double y = calcul.yc + ym;
     const double h = obs.dist;
-    const double d2 = x * x + y * y + h * h;
-    const double d = std::sqrt(d2);
-    const double p = x * obs.xn + y * obs.yn - obs.zn * h;
+    std::array<double, Calcul::kBloc> rho2{};
+    std::array<double, Calcul::kBloc> d2{};
+    std::array<double, Calcul::kBloc> d{};
+    std::array<double, Calcul::kBloc> p{};
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = calcul.x[k];
+        const double y = calcul.y[k];
+        rho2[k] = x * x + y * y;
+        d2[k] = rho2[k] + h * h;
+        d[k] = std::sqrt(d2[k]);
+        p[k] = x * obs.xn + y * obs.yn - obs.zn * h;
+    }
     // The curve is asked toward (Xm, Ym, h): the element's own x and y, as the source type's
     // reference computation did.
-    const double intensite = FCourbe->intensiteRelative(x, y, h);
-    double w = aire * intensite * p / (d2 * d);
-    if (w < 0)
-        w = 0;
-    const double cos_obs = std::min(p / d, 1.0);
-    for (std::size_t k = 0; k < calcul.somme.size(); ++k)
-        if (cos_obs > calcul.cosDemiAngle[k])
-            calcul.somme[k] += w;
+    std::array<double, Calcul::kBloc> intensite{};
+    FCourbe->intensitesRelatives(n, calcul.x.data(), calcul.y.data(), h, rho2.data(), d.data(),
+                                 intensite.data());
+    for (std::size_t k = 0; k < n; ++k) {
+        double w = calcul.aire[k] * intensite[k] * p[k] / (d2[k] * d[k]);
+        if (w < 0)
+            w = 0;
+        const double cos_obs = std::min(p[k] / d[k], 1.0);
+        // Adding 0 where the element lies outside the cone leaves the sum as it was (a sum
+        // never holds -0: it starts at +0 and w is never below 0), without a branch per domain.
+        for (std::size_t j = 0; j < calcul.somme.size(); ++j)
+            calcul.somme[j] += cos_obs > calcul.cosDemiAngle[j] ? w : 0.0;
+    }
 }
 
-void TSurfElement::finCalcul(Calcul& calcul, std::int16_t signe) {
+void TSurfElement::finCalcul(Calcul& calcul, std::int16_t signe) const {
+    ajouteElementsEnAttente(calcul);
     for (std::size_t k = 0; k < kDomainesEclairement.size(); ++k)
         calcul.r.facteurConfig.*kDomainesEclairement[k] = calcul.somme[k] * signe;
     for (ChampDomaine champ : kTousLesDomaines)

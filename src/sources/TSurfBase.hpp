@@ -15,6 +15,7 @@
 #include "sources/DomainesSource.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,6 +152,13 @@ protected:
         std::array<double, 7> cosDemiAngle{};
         std::array<double, 7> somme{};
         FacteursForme r;
+        // Elements given but not yet added (centre relative to the observer's foot, area): they
+        // are evaluated a block at a time, then added to the sums in the order they came.
+        static constexpr std::size_t kBloc = 32;
+        std::size_t nbEnAttente = 0;
+        std::array<double, kBloc> x;
+        std::array<double, kBloc> y;
+        std::array<double, kBloc> aire;
     };
 
     // Takes the observer, the centre and the cones. Returns the element size, or 0 when the
@@ -160,9 +168,19 @@ protected:
     // Whether the point (relative to the source centre) lies in front of the viewer.
     static bool devantObservateur(const Calcul& calcul, double x, double y);
     // One element, centre relative to the source centre.
-    void ajouteElement(double xm, double ym, double aire, Calcul& calcul) const;
-    // Stores the sums in the results, times signe.
-    static void finCalcul(Calcul& calcul, std::int16_t signe);
+    void ajouteElement(double xm, double ym, double aire, Calcul& calcul) const {
+        ++calcul.r.nbElements;
+        const std::size_t k = calcul.nbEnAttente;
+        calcul.x[k] = calcul.xc + xm;
+        calcul.y[k] = calcul.yc + ym;
+        calcul.aire[k] = aire;
+        if (++calcul.nbEnAttente == Calcul::kBloc)
+            ajouteElementsEnAttente(calcul);
+    }
+    // Adds the elements in waiting to the sums.
+    void ajouteElementsEnAttente(Calcul& calcul) const;
+    // Adds the elements still waiting, then stores the sums in the results, times signe.
+    void finCalcul(Calcul& calcul, std::int16_t signe) const;
 
     double FFinesse = 1;
 };

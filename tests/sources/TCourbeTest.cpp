@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
+#include <vector>
 
 namespace lvx {
 namespace {
@@ -173,6 +175,50 @@ TEST(Courbe, LawsIgnoreTheCAngle) {
     k.setIegal1OK();
     EXPECT_FALSE(k.getIcosGamma());
     EXPECT_EQ(k.intensiteRelative(3, -2, 0.1), 1);
+}
+
+// The shapes ask for a block of directions at once: every value must be the very one a single
+// direction gives (the computations' results are compared bit for bit), on the axes, on the
+// normal, behind the plane, beyond a partial table and with the laws, over more directions than
+// one block holds.
+TEST(Courbe, BlockOfDirectionsGivesEachSingleValueExactly) {
+    TCourbe partielle;
+    partielle.setCDegGammaDeg(0, 90, 30, 0, 60, 20);
+    partielle.setTableauMesures(Tab2Double(4, std::vector<double>(4, 7.5)));
+    partielle.setFluxRef(3);
+    TCourbe cosinus = courbeRepere();
+    cosinus.setIcosGammaOK();
+    TCourbe uniforme = courbeRepere();
+    uniforme.setIegal1OK();
+    std::vector<double> x, y;
+    for (double v : {0.0, 1.0, -1.0, 1e-300}) {
+        x.push_back(v), y.push_back(0);
+        x.push_back(0), y.push_back(v);
+    }
+    for (int k = 0; k < 60; ++k) {
+        x.push_back(0.37 * std::cos(0.71 * k) * (1 + k % 7));
+        y.push_back(0.37 * std::sin(0.71 * k) * (1 + k % 5));
+    }
+    const TCourbe repere = courbeRepere();
+    const TCourbe* const courbes[] = {&repere, &partielle, &cosinus, &uniforme};
+    for (const TCourbe* courbe : courbes) {
+        for (double z : {1.3, -0.4, 0.0}) {
+            std::vector<double> rho2, r;
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                rho2.push_back(x[i] * x[i] + y[i] * y[i]);
+                r.push_back(std::sqrt(rho2.back() + z * z));
+            }
+            std::vector<double> bloc(x.size());
+            courbe->intensitesRelatives(x.size(), x.data(), y.data(), z, rho2.data(), r.data(),
+                                        bloc.data());
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                const double seule = courbe->intensiteRelative(x[i], y[i], z);
+                EXPECT_TRUE(std::memcmp(&seule, &bloc[i], sizeof seule) == 0)
+                    << "direction " << x[i] << " " << y[i] << " " << z << ": " << seule
+                    << " alone, " << bloc[i] << " in a block";
+            }
+        }
+    }
 }
 
 TEST(Courbe, CopyCarriesLawsTablesAndTheReference) {
