@@ -40,6 +40,13 @@ bool dansSecteur(double theta, double debut, double ouverture) {
     return false;
 }
 
+// Whether a sector holds every angle dansSecteur may be given (a finite angle of [0, 2 pi)): a
+// full turn starting within [0, 2 pi] takes each angle either as it is or one turn up, with the
+// tolerance to spare.
+bool secteurComplet(double debut, double ouverture) {
+    return ouverture == kDeuxPi && debut >= 0 && debut <= kDeuxPi;
+}
+
 double annuleSiProche(double v) {
     return std::abs(v) < kTolerance ? 0.0 : v;
 }
@@ -187,9 +194,9 @@ bool TSurfCercle::estDansForme(double x, double y) const {
         return false;
     if (rho <= 1e-10)
         return true;
-    // A full disc starting at angle 0 holds every angle of [0, 2 pi): no arc tangent to take
-    // (a NaN distance still answers no, as the sector test does).
-    if (FCrcl.angleI == kDeuxPi && FCrcl.angleD == 0)
+    // A full disc holds every angle: no arc tangent to take (a NaN distance still answers no,
+    // as the sector test does).
+    if (secteurComplet(FCrcl.angleD, FCrcl.angleI))
         return rho == rho;
     return dansSecteur(angleDansTour(dx, dy), FCrcl.angleD, FCrcl.angleI);
 }
@@ -220,6 +227,8 @@ void TSurfEllipse::setEllipse(const RcEllipse& ellipse) {
             FEllipse.angleD += kDeuxPi;
     }
     FRectEnglobeEllipse = {FEllipse.signe, FEllipse.Xc, FEllipse.Yc, FEllipse.Xc, FEllipse.Yc};
+    FCosInclin = std::cos(FEllipse.inclin);
+    FSinInclin = std::sin(FEllipse.inclin);
 }
 
 FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateur, double xc,
@@ -227,8 +236,8 @@ FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateu
     Calcul calcul;
     const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
     const RcEllipse& e = FEllipse;
-    const double ci = std::cos(e.inclin);
-    const double si = std::sin(e.inclin);
+    const double ci = FCosInclin;
+    const double si = FSinInclin;
     const double bx = ci * e.rayB;
     const double by = si * e.rayB;
     const bool visible = devantObservateur(calcul, e.Xc + bx, e.Yc + by) ||
@@ -280,8 +289,8 @@ FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateu
 bool TSurfEllipse::estDansForme(double x, double y) const {
     const double dx = annuleSiProche(x - FEllipse.Xc);
     const double dy = annuleSiProche(y - FEllipse.Yc);
-    const double ci = std::cos(FEllipse.inclin);
-    const double si = std::sin(FEllipse.inclin);
+    const double ci = FCosInclin;
+    const double si = FSinInclin;
     const double u = dx * ci + dy * si;
     const double v = -dx * si + dy * ci;
     const double g =
@@ -289,7 +298,9 @@ bool TSurfEllipse::estDansForme(double x, double y) const {
     // Written so that a degenerate ellipse (0 / 0) holds no point.
     if (!(g <= 1 + kTolerance))
         return false;
-    if (g <= kTolerance)
+    // From here u and v are finite numbers (g is), and so is their angle: a full ellipse holds
+    // the point without taking it.
+    if (g <= kTolerance || secteurComplet(FEllipse.angleD, FEllipse.angleI))
         return true;
     return dansSecteur(angleDansTour(u, v), FEllipse.angleD, FEllipse.angleI);
 }
@@ -316,6 +327,7 @@ void TSurfTriangle::setTriangle(const RcTriangle& triangle) {
     vBCy = static_cast<long double>(t.Ytc) - t.Ytb;
     vCAx = static_cast<long double>(t.Xta) - t.Xtc;
     vCAy = static_cast<long double>(t.Yta) - t.Ytc;
+    FSansAire = vABx * vBCy - vABy * vBCx == 0;
 
     // S1 S2 the longest side (ties: BC, then AC, then AB), S0 the vertex facing it.
     const double lBC = std::hypot(t.Xtc - t.Xtb, t.Ytc - t.Ytb);
@@ -408,7 +420,7 @@ FacteursForme TSurfTriangle::calculeConfig(const RcObservateur& repere_observate
 bool TSurfTriangle::estDansForme(double x, double y) const {
     const RcTriangle& t = FTriangle;
     // A triangle of no area holds no point (every cross product would be 0 and pass).
-    if (vABx * vBCy - vABy * vBCx == 0)
+    if (FSansAire)
         return false;
     const long double c1 = vABx * (y - t.Yta) - vABy * (x - t.Xta);
     const long double c2 = vBCx * (y - t.Ytb) - vBCy * (x - t.Xtb);

@@ -89,6 +89,9 @@ private:
 
     RcRectg FRectEnglobeEllipse;
     RcEllipse FEllipse;
+    // The cosine and sine of the inclination (of the major axis once the axes are ordered).
+    double FCosInclin = 1;
+    double FSinInclin = 0;
 };
 
 // The line through the two ends of a triangle's longest side: y = a x + b, or x = X0 when
@@ -134,8 +137,9 @@ public:
 private:
     triangle0 FTriangle0;
     RcTriangle FTriangle;
-    // Edge vectors of the inside test.
+    // Edge vectors of the inside test, and whether the triangle has no area.
     long double vABx = 0, vABy = 0, vBCx = 0, vBCy = 0, vCAx = 0, vCAy = 0;
+    bool FSansAire = true;
 };
 
 // A point source: a single element of area 1 at the centre, counted in every irradiance domain

@@ -10,6 +10,7 @@
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -162,14 +163,39 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     // direction, and its weight q0 cos^3(theta). Drawn uniformly over the disc's area, rays of
     // weight cos^3(theta) (the projection of the disc on the sphere) are uniform over the cone's
     // solid angle, so the share converges to the exact solid-angle share.
-    const auto lance = [&](double lx, double ly, double q0) {
-        const double tx = lx * tangente, ty = ly * tangente;
-        const double n = std::sqrt(tx * tx + ty * ty + 1);
-        const double lz = 1 / n;
-        const double dx = (tx * u2x + ty * u1x) / n + lz * ax;
-        const double dy = (tx * u2y + ty * u1y) / n + lz * ay;
-        const double dz = (tx * u2z + ty * u1z) / n + lz * az;
-        compte(dx, dy, dz, q0 * lz * lz * lz, touche(dx, dy, dz));
+    // The drawn rays wait in blocks, (r, phi) on the disc and q0: their directions are taken a
+    // step at a time over a block, so that the sines, roots and divisions of successive rays
+    // overlap; then each ray is tested and counted in the order it was drawn.
+    constexpr std::size_t kBloc = 64;
+    std::array<double, kBloc> bloc_r{}, bloc_phi{}, bloc_q{};
+    std::array<double, kBloc> bloc_dx{}, bloc_dy{}, bloc_dz{}, bloc_lz{};
+    std::size_t en_attente = 0;
+    const auto lanceEnAttente = [&] {
+        for (std::size_t k = 0; k < en_attente; ++k) {
+            const double r = bloc_r[k];
+            const double phi = bloc_phi[k];
+            const double lx = r * std::cos(phi);
+            const double ly = r * std::sin(phi);
+            const double tx = lx * tangente, ty = ly * tangente;
+            const double n = std::sqrt(tx * tx + ty * ty + 1);
+            const double lz = 1 / n;
+            bloc_lz[k] = lz;
+            bloc_dx[k] = (tx * u2x + ty * u1x) / n + lz * ax;
+            bloc_dy[k] = (tx * u2y + ty * u1y) / n + lz * ay;
+            bloc_dz[k] = (tx * u2z + ty * u1z) / n + lz * az;
+        }
+        for (std::size_t k = 0; k < en_attente; ++k) {
+            const double dx = bloc_dx[k], dy = bloc_dy[k], dz = bloc_dz[k], lz = bloc_lz[k];
+            compte(dx, dy, dz, bloc_q[k] * lz * lz * lz, touche(dx, dy, dz));
+        }
+        en_attente = 0;
+    };
+    const auto lance = [&](double r, double phi, double q0) {
+        bloc_r[en_attente] = r;
+        bloc_phi[en_attente] = phi;
+        bloc_q[en_attente] = q0;
+        if (++en_attente == kBloc)
+            lanceEnAttente();
     };
 
     // Ray 1, toward the source centre, always belongs to the source, and ray 2 is the axis
@@ -222,10 +248,11 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
             const double phi = 2 * std::numbers::pi *
                                (static_cast<double>(j) + aleatoire.uniforme()) /
                                static_cast<double>(nb_secteurs);
-            lance(r * std::cos(phi), r * std::sin(phi), poids);
+            lance(r, phi, poids);
         }
         deja_tires = std::max(deja_tires, jusqua);
     }
+    lanceEnAttente();
 
     const auto part = [](double touche_, double cone) { return cone > 0 ? touche_ / cone : 0.0; };
     const double part_vis_l = part(touche_vis_l, cone_vis_l);

@@ -277,6 +277,9 @@ TEST(Surfaces, InsideTests) {
     // A sector from 315 to 45 degrees: it crosses the +x axis.
     const TSurfCercle croise(0, 0, k, {1, 0, 0, 7 * kPi / 4, kPi / 2, 0.5});
     const TSurfEllipse incline(0, 0, k, {1, 0, 0, 0, 2 * kPi, 0.4, 0.1, kPi / 4});
+    // Full turns that do not start at angle 0 (the second one once its axes are exchanged).
+    const TSurfCercle discDemiTour(0, 0, k, {1, 0, 0, kPi, 2 * kPi, 0.5});
+    const TSurfEllipse petitAxeDabord(0, 0, k, {1, 0, 0, 0, 2 * kPi, 0.1, 0.4, 0});
     const TSurfTriangle tri(0, 0, k, {1, 0, 1, 0, 0, 0, 1});
     const TSurfTriangle triInverse(0, 0, k, {1, 0, 0, 1, 0, 1, 0});
     struct Cas {
@@ -298,6 +301,12 @@ TEST(Surfaces, InsideTests) {
         {"sector across +x behind", croise, -0.3, 0.0, false},
         {"inclined ellipse along its axis", incline, 0.27, 0.27, true},
         {"inclined ellipse across its axis", incline, 0.27, -0.27, false},
+        {"full disc from half a turn, below +x", discDemiTour, 0.3, -0.01, true},
+        {"full disc from half a turn, above +x", discDemiTour, 0.3, 0.01, true},
+        {"full disc from half a turn, beyond the radius", discDemiTour, 0.4, -0.4, false},
+        {"full ellipse minor axis first, below +x", petitAxeDabord, 0.05, -0.3, true},
+        {"full ellipse minor axis first, above -x", petitAxeDabord, -0.05, 0.3, true},
+        {"full ellipse minor axis first, across", petitAxeDabord, 0.3, 0.05, false},
         {"triangle inside", tri, 0.2, 0.2, true},
         {"triangle vertex", tri, 1, 0, true},
         {"triangle outside", tri, 0.6, 0.6, false},
