@@ -4,6 +4,7 @@
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -255,31 +256,50 @@ FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateu
         const double dphi = n >= 1 ? e.angleI / n : e.angleI;
 
         const double fin = e.angleD + e.angleI;
-        for (double p0 = e.angleD; p0 < fin - kReste;) {
-            const double p1 = std::min(p0 + dphi, fin);
-            const double pm = (p0 + p1) / 2;
-            const double cos_p = std::cos(pm);
-            const double sin_p = std::sin(pm);
-            // Polar radius of the ellipse at the sector's mid angle.
-            const double rayon = a * b / std::sqrt(b * b * cos_p * cos_p + a * a * sin_p * sin_p);
-            for (double r0 = 0; r0 < rayon - kReste;) {
-                const double r1 = std::min(r0 + s, rayon);
-                const double rm = (r0 + r1) / 2;
-                const double E = rm * cos_p;
-                const double F = rm * sin_p;
-                ajouteElement(e.Xc + E * ci - F * si, e.Yc + E * si + F * ci,
-                              (r1 - r0) * (p1 - p0) * rm, calcul);
-                const double E1 = r1 * cos_p;
-                const double F1 = r1 * sin_p;
-                const double xe = e.Xc + E1 * ci - F1 * si;
-                const double ye = e.Yc + E1 * si + F1 * ci;
-                englobe.Xr0 = std::min(englobe.Xr0, xe);
-                englobe.Yr0 = std::min(englobe.Yr0, ye);
-                englobe.Xr1 = std::max(englobe.Xr1, xe);
-                englobe.Yr1 = std::max(englobe.Yr1, ye);
-                r0 = r1;
+        // The sectors go a block at a time: the bounds of the block's sectors, then their mid
+        // angles' cosines and sines and their polar radii (which then overlap), then their
+        // elements. The number of elements of a sector depends on its radius.
+        constexpr std::size_t kSecteurs = 16;
+        std::array<double, kSecteurs> bloc_p0{}, bloc_p1{}, bloc_cos{}, bloc_sin{}, bloc_rayon{};
+        for (double p = e.angleD; p < fin - kReste;) {
+            std::size_t nb = 0;
+            for (; nb < kSecteurs && p < fin - kReste; ++nb) {
+                bloc_p0[nb] = p;
+                p = bloc_p1[nb] = std::min(p + dphi, fin);
             }
-            p0 = p1;
+            for (std::size_t k = 0; k < nb; ++k) {
+                const double pm = (bloc_p0[k] + bloc_p1[k]) / 2;
+                const double cos_p = std::cos(pm);
+                const double sin_p = std::sin(pm);
+                bloc_cos[k] = cos_p;
+                bloc_sin[k] = sin_p;
+                // Polar radius of the ellipse at the sector's mid angle.
+                bloc_rayon[k] = a * b / std::sqrt(b * b * cos_p * cos_p + a * a * sin_p * sin_p);
+            }
+            for (std::size_t k = 0; k < nb; ++k) {
+                const double p0 = bloc_p0[k];
+                const double p1 = bloc_p1[k];
+                const double cos_p = bloc_cos[k];
+                const double sin_p = bloc_sin[k];
+                const double rayon = bloc_rayon[k];
+                for (double r0 = 0; r0 < rayon - kReste;) {
+                    const double r1 = std::min(r0 + s, rayon);
+                    const double rm = (r0 + r1) / 2;
+                    const double E = rm * cos_p;
+                    const double F = rm * sin_p;
+                    ajouteElement(e.Xc + E * ci - F * si, e.Yc + E * si + F * ci,
+                                  (r1 - r0) * (p1 - p0) * rm, calcul);
+                    const double E1 = r1 * cos_p;
+                    const double F1 = r1 * sin_p;
+                    const double xe = e.Xc + E1 * ci - F1 * si;
+                    const double ye = e.Yc + E1 * si + F1 * ci;
+                    englobe.Xr0 = std::min(englobe.Xr0, xe);
+                    englobe.Yr0 = std::min(englobe.Yr0, ye);
+                    englobe.Xr1 = std::max(englobe.Xr1, xe);
+                    englobe.Yr1 = std::max(englobe.Yr1, ye);
+                    r0 = r1;
+                }
+            }
         }
     }
     finCalcul(calcul, FEllipse.signe);

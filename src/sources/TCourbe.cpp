@@ -35,6 +35,13 @@ bool nombreNoeudsValide(double n) {
     return n >= 1 && n <= kMaxNoeudsParAxe;
 }
 
+// An angle beyond the table's nodes: traced, and the intensity is 0. Kept out of the lookup so
+// that the lookup stays small enough to be compiled into the loops that call it.
+[[gnu::cold, gnu::noinline]] double horsDesBornes() {
+    tracerDebug("Angle en dehors des bornes");
+    return 0;
+}
+
 std::string texteReel(double x) {
     return formatReelCourt(x);
 }
@@ -215,7 +222,7 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
     *this = std::move(lue);
 }
 
-TCourbe::PositionGamma TCourbe::positionGamma(double g) const {
+inline TCourbe::PositionGamma TCourbe::positionGamma(double g) const {
     PositionGamma p;
     if (FNg > 1) {
         const double w = (g - FGdebDeg) / FGpasDeg;
@@ -229,10 +236,9 @@ TCourbe::PositionGamma TCourbe::positionGamma(double g) const {
     return p;
 }
 
-double TCourbe::valeurPlan(std::int32_t i, const PositionGamma& p) const {
+inline double TCourbe::valeurPlan(std::int32_t i, const PositionGamma& p) const {
     if (!p.dedans || i < 0 || i >= FNc || p.j < 0 || p.j >= FNg) {
-        tracerDebug("Angle en dehors des bornes");
-        return 0;
+        return horsDesBornes();
     }
     const auto& plan = FMesures[static_cast<std::size_t>(i)];
     const double v = plan[static_cast<std::size_t>(p.j)];
@@ -249,7 +255,7 @@ double TCourbe::intensiteCRadGammaRad(double c_rad, double gamma_rad) const {
     return intensiteTable(c_rad, gamma_rad);
 }
 
-double TCourbe::intensiteTable(double c_rad, double gamma_rad) const {
+inline double TCourbe::intensiteTable(double c_rad, double gamma_rad) const {
     const double c = c_rad * kRadiansVersDegres;
     const double g = gamma_rad * kRadiansVersDegres;
     // Written so that a NaN angle falls outside too.
@@ -260,8 +266,7 @@ double TCourbe::intensiteTable(double c_rad, double gamma_rad) const {
     if (FNc > 1) {
         const double u = (c - FCdebDeg) / FCpasDeg;
         if (!(u >= 0) || u >= FNc) {
-            tracerDebug("Angle en dehors des bornes");
-            return 0;
+            return horsDesBornes();
         }
         i = static_cast<std::int32_t>(u);
         t = u - i;
