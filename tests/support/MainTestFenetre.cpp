@@ -4,8 +4,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace lvx::test {
 
@@ -37,6 +43,41 @@ void fixerApparence(QApplication& application) {
     police.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(police);
     (void)application;
+}
+
+void surveillerFenetresModales(QApplication& application) {
+    bool ok = false;
+    int delai = qEnvironmentVariableIntValue("LVX_DELAI_MODAL", &ok);
+    if (!ok || delai <= 0)
+        delai = 30;
+    struct Etat {
+        QPointer<QWidget> fenetre;
+        int secondes = 0;
+    };
+    auto etat = std::make_shared<Etat>();
+    auto* minuterie = new QTimer(&application);
+    minuterie->setInterval(1000);
+    // The timer also runs inside the event loop of a modal window, which is what it watches.
+    QObject::connect(minuterie, &QTimer::timeout, &application, [etat, delai] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr || modale != etat->fenetre) {
+            etat->fenetre = modale;
+            etat->secondes = 0;
+            return;
+        }
+        if (++etat->secondes < delai)
+            return;
+        QString texte;
+        if (auto* boite = qobject_cast<QMessageBox*>(modale))
+            texte = boite->text();
+        // An abort would be reported as a crash; a plain failing exit says what happened.
+        qCritical("modal window left open for %d s: %s \"%s\" %s", delai,
+                  modale->metaObject()->className(), qPrintable(modale->windowTitle()),
+                  qPrintable(texte));
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    });
+    minuterie->start();
 }
 
 } // namespace lvx::test

@@ -13,6 +13,11 @@ namespace lvx::test {
 void preparerEnvironnementFenetres();
 // Once it exists: the Fusion style and its palette, DejaVu Sans 9 pt, the C locale.
 void fixerApparence(QApplication& application);
+// A modal window that nobody answers would otherwise hold the test until the QtTest timeout
+// (five minutes) and then say nothing about it. This watch aborts the program once the same
+// modal window has stayed open for LVX_DELAI_MODAL seconds (30 by default), after printing its
+// class, caption and text.
+void surveillerFenetresModales(QApplication& application);
 
 } // namespace lvx::test
 
@@ -22,6 +27,7 @@ void fixerApparence(QApplication& application);
         lvx::test::preparerEnvironnementFenetres();                                                \
         QApplication application(argc, argv);                                                      \
         lvx::test::fixerApparence(application);                                                    \
+        lvx::test::surveillerFenetresModales(application);                                         \
         ClasseTest test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
