@@ -129,13 +129,16 @@ BENCHMARK(BM_Sources)
 
 // The workshop of SalleAtelier.hpp: the computation alone (selection 0), then with its three
 // filter selections (1), with only the fixed workstations' (2), the route's (3), the grid's (4);
-// the ratio of the selections (1 less 0) to the computation (0) is reported.
+// the ratio of the selections (1 less 0) to the computation (0) is reported, with the geometry
+// the computation keeps for the selections (MB) and what is left of it after them.
 void atelierCalculeEtChoisit(benchmark::State& state) {
     TLocal local;
     atelier(local);
     const std::string racine = LVX_BENCH_ROOT;
+    double apresCalcul = 0;
     for (auto _ : state) {
         local.lanceCalcul();
+        apresCalcul = static_cast<double>(local.octetsMemoGeometrie());
         const long q = state.range(0);
         if (q == 1 || q == 2)
             local.etablitListeFiltrePWFixe(racine, "TFILTRE_Ind.QZF", "");
@@ -144,6 +147,8 @@ void atelierCalculeEtChoisit(benchmark::State& state) {
         if (q == 1 || q == 4)
             local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
     }
+    state.counters["memo_calcul_Mo"] = apresCalcul / 1e6;
+    state.counters["memo_apres_Mo"] = static_cast<double>(local.octetsMemoGeometrie()) / 1e6;
 }
 
 // On the machine's threads, wall-clock time (the fastest of three runs).
@@ -188,6 +193,10 @@ public:
                 const auto a = r.counters.find("allocs/recherche");
                 if (a != r.counters.end())
                     FAllocations = std::max(FAllocations, static_cast<double>(a->second));
+                if (r.benchmark_name().find("BM_Atelier/selection:1") == 0) {
+                    FMemoCalcul = static_cast<double>(r.counters.at("memo_calcul_Mo"));
+                    FMemoApres = static_cast<double>(r.counters.at("memo_apres_Mo"));
+                }
             }
     }
     void resume(std::ostream& o) const {
@@ -221,6 +230,8 @@ public:
         o << "workshop on 1 thread (processor time): computation " << calcul1
           << " s, filter selections " << total1 - calcul1 << " s, selections / computation "
           << (total1 - calcul1) / calcul1 << '\n';
+        o << "workshop geometry kept: " << FMemoCalcul << " MB after the computation, "
+          << FMemoApres << " MB after the selections\n";
     }
 
 private:
@@ -237,6 +248,8 @@ private:
     }
     std::map<std::string, double> FTemps;
     double FAllocations = 0;
+    double FMemoCalcul = 0;
+    double FMemoApres = 0;
 };
 
 } // namespace

@@ -81,19 +81,20 @@ private:
     const std::vector<std::unique_ptr<TSource>>& FSources;
 };
 
-// Values of geometry a grid keeps during a filter selection: about 200 bytes each.
+// Values of geometry a grid keeps during a filter selection: about 100 bytes each.
 constexpr std::size_t kBudgetMemoGeometrie = 500'000;
 
-bool numerosDistincts(const TabSource& sources) {
-    std::vector<bool> vus(sources.size(), false);
-    for (std::size_t i = 1; i < sources.size(); ++i) {
-        const std::int32_t n = sources[i]->getNumSource();
-        if (n < 1 || static_cast<std::size_t>(n) >= sources.size() ||
-            vus[static_cast<std::size_t>(n)])
-            return false;
-        vus[static_cast<std::size_t>(n)] = true;
-    }
-    return true;
+// The passes of a selection change only filters: the location keeps the geometry it computes,
+// which the sources' numbers (distinct) identify. It starts from the geometry its computation
+// kept when that was kept for sources of the very same geometry; a memo of other sources (one
+// moved, turned or given another type since) is dropped.
+void gardeGeometrie(TPoste& poste, const TabSource& sources, MemosPoste memos, std::size_t budget) {
+    if (!numerosDistincts(sources))
+        return;
+    if (!memos.vide() && memos.empreinte == EmpreinteGeometrie(sources))
+        poste.reprendMemosGeometrie(std::move(memos.parPoint), budget);
+    else
+        poste.activeMemoGeometrie(budget);
 }
 
 std::int32_t globalDe(const TIntDomaine& drapeaux) {
@@ -316,7 +317,7 @@ void TListeFiltre::verifieFiltresSource(const TPoste& poste, TSource& s) {
 // --- Selections -------------------------------------------------------------------------------
 
 bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::string&,
-                                     const TabSource& sources_testees) {
+                                     const TabSource& sources_testees, MemosPoste memos) {
     const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
     auto C = copieSources(sources_testees);
     for (std::size_t i = 1; i < C.size(); ++i)
@@ -325,10 +326,8 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::stri
     std::unique_ptr<TPoste> G = copiePoste(poste_etudie);
     G->supprimeFiltre();
     G->valeurCalculeeAzero();
-    // Every pass below changes only filters: the grid keeps the geometry it computes, which the
-    // sources' numbers (distinct) identify.
-    if (numerosDistincts(L))
-        G->activeMemoGeometrie(kBudgetMemoGeometrie);
+    // Every pass below changes only filters.
+    gardeGeometrie(*G, L, std::move(memos), kBudgetMemoGeometrie);
     G->rechDirectionRisqueMax(true, L);
     if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
         return true;
@@ -381,15 +380,14 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::stri
 }
 
 bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::string&,
-                                       const TabSource& sources_testees) {
+                                       const TabSource& sources_testees, MemosPoste memos) {
     auto C = copieSources(sources_testees);
     const TabSource L = listeDe(C);
     std::unique_ptr<TPoste> W = copiePoste(poste_etudie);
     W->supprimeFiltre();
     W->valeurCalculeeAzero();
-    // The passes below differ only by the eye protection worn: the geometry is kept.
-    if (numerosDistincts(L))
-        W->activeMemoGeometrie(kBudgetMemoGeometrie / 8);
+    // The passes below differ only by the eye protection worn.
+    gardeGeometrie(*W, L, std::move(memos), kBudgetMemoGeometrie / 8);
     W->rechDirectionRisqueMax(false, L);
     TIntDomaine drapeaux(1);
     W->intDomainedeRisqueMax(drapeaux);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "hazard/TFiltre.hpp"
 
@@ -38,13 +39,16 @@ public:
     // that brings its own contribution below the threshold, until the grid's overall index is
     // below 1; a full pass that does not reach it tightens the threshold. True when the grid
     // ends without risk. The location and the sources given are not changed.
+    // `memos`: the geometry the location's computation kept (see TLocal::lanceCalcul), taken
+    // when it was kept for sources of the same geometry as those given, else dropped; it is
+    // freed when the search ends.
     bool testeChaqueSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
-                           const TabSource& sources_testees);
+                           const TabSource& sources_testees, MemosPoste memos = {});
     // Fixed or mobile workstation: one list, the eye-protection filters that, worn against all
     // the sources, remove every eye risk in the directions of maximum risk, the least
     // attenuating first. True when the workstation ends without risk.
     bool testeEnsembleSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
-                             const TabSource& sources_testees);
+                             const TabSource& sources_testees, MemosPoste memos = {});
 
     // Readers; lists are numbered 1 .. getNbListe(), filters 1 .. getNbFiltreBon(list). A
     // number outside raises ErreurLvx.

@@ -166,6 +166,21 @@ void TLocal::invalideCalculs() {
     FListeFiltrePFixeCalcule = false;
     FListeFiltrePMobileCalcule = false;
     FListeFiltreGrilleCalcule = false;
+    oublieMemosGeometrie();
+}
+
+void TLocal::oublieMemosGeometrie() {
+    FMemosGrilles.clear();
+    FMemosPostesFixes.clear();
+    FMemosPostesMobiles.clear();
+}
+
+std::size_t TLocal::octetsMemoGeometrie() const {
+    std::size_t n = 0;
+    for (const auto* memos : {&FMemosGrilles, &FMemosPostesFixes, &FMemosPostesMobiles})
+        for (const MemosPoste& m : *memos)
+            n += m.octets();
+    return n;
 }
 
 // --- Lists ------------------------------------------------------------------------------------
@@ -343,6 +358,7 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 // --- Computation ------------------------------------------------------------------------------
 
 void TLocal::lanceCalcul(TAvancement* avancement) {
+    oublieMemosGeometrie();
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);
     const TabSource sources = getListeSource();
@@ -369,6 +385,26 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
     for (const auto& p : FListePostesMobiles)
         mobiles.push_back(std::make_unique<TPosteWMobil>(*p));
 
+    // Every point keeps the geometry it computes, its share of the room's budget, for the
+    // filter selections that follow (which change only filters). The memos are the points' own:
+    // each job fills those of its points only.
+    std::size_t points = fixes.size();
+    for (const auto& g : grilles)
+        points += static_cast<std::size_t>(g->getNx()) * static_cast<std::size_t>(g->getNy());
+    for (const auto& p : mobiles)
+        points += static_cast<std::size_t>(p->indiceMaxPoints());
+    const std::size_t part = kBudgetMemoCalcul / std::max<std::size_t>(1, points);
+    const bool garde = part >= kPartMemoCalculMin && numerosDistincts(sources);
+    if (garde) {
+        for (const auto& g : grilles)
+            g->activeMemoGeometrie(part * static_cast<std::size_t>(g->getNx()) *
+                                   static_cast<std::size_t>(g->getNy()));
+        for (const auto& p : fixes)
+            p->activeMemoGeometrie(part);
+        for (const auto& p : mobiles)
+            p->activeMemoGeometrie(part * static_cast<std::size_t>(p->indiceMaxPoints()));
+    }
+
     // Each location is searched, turned toward its direction of maximum risk (grids and fixed
     // workstations) and evaluated in its line of sight, so that the result files hold the
     // indices and risk flags of the line of sight the user sees. Grid cells and route points
@@ -389,6 +425,18 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
     }
     if (annule())
         return;
+    // The memos are taken out of the copies before these are committed: the room's locations
+    // (and the copies made of them, by any thread) never share them.
+    if (garde) {
+        const EmpreinteGeometrie empreinte(sources);
+        const auto prend = [&](auto& copies, std::vector<MemosPoste>& memos) {
+            for (const auto& c : copies)
+                memos.push_back({empreinte, c->prendMemosGeometrie()});
+        };
+        prend(grilles, FMemosGrilles);
+        prend(fixes, FMemosPostesFixes);
+        prend(mobiles, FMemosPostesMobiles);
+    }
     for (std::size_t i = 0; i < grilles.size(); ++i)
         FListeGrilles[i + 1]->init(*grilles[i]);
     for (std::size_t i = 0; i < fixes.size(); ++i)
@@ -405,16 +453,22 @@ namespace {
 // The lists are made (their catalogues read) in order; with `enParallele` the locations are then
 // tested each as a job of its own (the workstations: each search copies the sources it changes),
 // else one after the other (grids, whose passes run their cells on every thread already).
+// The geometry kept by the computation goes to the search of its location (each search its
+// own), which frees it when it ends; it is taken out of the room first, so that it is freed
+// even when a search fails.
 template <typename T, typename Test>
 void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
-             const ListeBase1<std::unique_ptr<T>>& objets, const std::string& rep,
-             const std::string& base, const std::string& perso, std::int32_t taille,
-             const TabSource& sources, bool enParallele, Test teste) {
+             const ListeBase1<std::unique_ptr<T>>& objets, std::vector<MemosPoste>& memos_local,
+             const std::string& rep, const std::string& base, const std::string& perso,
+             std::int32_t taille, const TabSource& sources, bool enParallele, Test teste) {
+    std::vector<MemosPoste> memos = std::move(memos_local);
+    memos_local.clear();
+    memos.resize(objets.nombre());
     ListeBase1<std::unique_ptr<TListeFiltre>> nouvelles(objets.nombre());
     for (std::size_t j = 1; j <= objets.nombre(); ++j)
         nouvelles[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
     const auto tache = [&](std::size_t k) {
-        teste(*nouvelles[k + 1], *objets[k + 1], rep, sources);
+        teste(*nouvelles[k + 1], *objets[k + 1], rep, sources, std::move(memos[k]));
     };
     if (enParallele) {
         pourChaqueTache(objets.nombre(), tache);
@@ -429,31 +483,28 @@ void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
 void TLocal::etablitListeFiltreGrille(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
-    etablit(FListeFiltreGrille, FListeGrilles, repertoire_de_base, nom_fichier_base,
+    etablit(FListeFiltreGrille, FListeGrilles, FMemosGrilles, repertoire_de_base, nom_fichier_base,
             nom_fichier_perso, FNbSources, getListeSource(), false,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
-                l.testeChaqueSource(p, r, s);
-            });
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
+               MemosPoste m) { l.testeChaqueSource(p, r, s, std::move(m)); });
     FListeFiltreGrilleCalcule = true;
 }
 void TLocal::etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
                                       const std::string& nom_fichier_base,
                                       const std::string& nom_fichier_perso) {
-    etablit(FListeFiltrePosteFixe, FListePostesFixes, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
-                l.testeEnsembleSource(p, r, s);
-            });
+    etablit(FListeFiltrePosteFixe, FListePostesFixes, FMemosPostesFixes, repertoire_de_base,
+            nom_fichier_base, nom_fichier_perso, 1, getListeSource(), true,
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
+               MemosPoste m) { l.testeEnsembleSource(p, r, s, std::move(m)); });
     FListeFiltrePFixeCalcule = true;
 }
 void TLocal::etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
                                         const std::string& nom_fichier_base,
                                         const std::string& nom_fichier_perso) {
-    etablit(FListeFiltrePosteMobile, FListePostesMobiles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s) {
-                l.testeEnsembleSource(p, r, s);
-            });
+    etablit(FListeFiltrePosteMobile, FListePostesMobiles, FMemosPostesMobiles, repertoire_de_base,
+            nom_fichier_base, nom_fichier_perso, 1, getListeSource(), true,
+            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
+               MemosPoste m) { l.testeEnsembleSource(p, r, s, std::move(m)); });
     FListeFiltrePMobileCalcule = true;
 }
 
@@ -598,6 +649,9 @@ void TLocal::echange(TLocal& a) noexcept {
     std::swap(FListeFiltrePosteFixe, a.FListeFiltrePosteFixe);
     std::swap(FListeFiltrePosteMobile, a.FListeFiltrePosteMobile);
     std::swap(FListeFiltreGrille, a.FListeFiltreGrille);
+    std::swap(FMemosGrilles, a.FMemosGrilles);
+    std::swap(FMemosPostesFixes, a.FMemosPostesFixes);
+    std::swap(FMemosPostesMobiles, a.FMemosPostesMobiles);
     std::swap(FCalculEffectue, a.FCalculEffectue);
     std::swap(FListeFiltrePFixeCalcule, a.FListeFiltrePFixeCalcule);
     std::swap(FListeFiltrePMobileCalcule, a.FListeFiltrePMobileCalcule);

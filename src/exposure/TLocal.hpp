@@ -6,6 +6,7 @@
 #include "common/DEFTYPE.hpp"
 #include "common/ListeBase1.hpp"
 #include "exposure/TListeFiltre.hpp"
+#include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lvx {
 
@@ -23,6 +25,12 @@ class TContexteApplication;
 
 class TFiltre;
 class TReferentielRisques;
+
+// The values of geometry a computation keeps for the filter selections that follow it, for the
+// whole room (about 100 bytes each); when a point's share is below kPartMemoCalculMin, nothing
+// is kept (each selection then computes the geometry it needs).
+inline constexpr std::size_t kBudgetMemoCalcul = 1'000'000;
+inline constexpr std::size_t kPartMemoCalculMin = 64;
 
 class TLocal {
 public:
@@ -59,6 +67,9 @@ public:
     bool getListeFiltreGrille_calcule() const { return FListeFiltreGrilleCalcule; }
     bool getListeFiltrePFixe_calcule() const { return FListeFiltrePFixeCalcule; }
     bool getListeFiltrePMobile_calcule() const { return FListeFiltrePMobileCalcule; }
+    // The bytes of geometry the last computation keeps for the filter selections to come (see
+    // lanceCalcul): each selection frees what it used, every change of the room frees it all.
+    std::size_t octetsMemoGeometrie() const;
     // True when every object of the list has a filter (an empty list included).
     bool getTousLesPostesFixesOntunFiltre() const;
     bool getTousLesPostesMobilesOntunFiltre() const;
@@ -114,6 +125,10 @@ public:
     // same results whatever the thread count. With `avancement`, counts each job done (a cell
     // or a point once searched) and stops at the next job once a cancel is requested: the
     // locations, their results and the validity of the results are then left as they were.
+    // Every evaluation point keeps the geometry of the sources it computes (configuration
+    // factors, radiance shares, subtenses: at most kBudgetMemoCalcul values for the room), which
+    // the filter selection of its location then only re-weights; the geometry kept by a
+    // previous computation is freed first.
     void lanceCalcul(TAvancement* avancement = nullptr);
     // The filter selection of one kind of location, from the two catalogue names (under
     // repertoire_de_base + "Filtres\"; an empty name is no catalogue).
@@ -157,6 +172,7 @@ private:
     void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
     void verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const;
     void invalideCalculs();
+    void oublieMemosGeometrie();
     void majEchelle();
     // Exchanges every field with the other room (used to commit a load).
     void echange(TLocal& autre) noexcept;
@@ -177,6 +193,11 @@ private:
     ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteFixe;
     ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteMobile;
     ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltreGrille;
+    // The geometry the last computation kept, by location (index n - 1 for location n); empty
+    // when nothing is kept.
+    std::vector<MemosPoste> FMemosGrilles;
+    std::vector<MemosPoste> FMemosPostesFixes;
+    std::vector<MemosPoste> FMemosPostesMobiles;
     bool FCalculEffectue = false;
     bool FListeFiltrePFixeCalcule = false;
     bool FListeFiltrePMobileCalcule = false;

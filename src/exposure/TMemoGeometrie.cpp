@@ -1,14 +1,83 @@
 // The memo of filter-independent geometry of a receiving surface.
 #include "exposure/TMemoGeometrie.hpp"
 
+#include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
+
+#include <algorithm>
 #include <bit>
 #include <functional>
 
 namespace lvx {
 
+namespace {
+
+std::uint64_t bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+// The place of a number in a table of ranks, the table grown when needed.
+std::uint32_t& rang(std::vector<std::uint32_t>& rangs, std::size_t k, std::uint32_t taille) {
+    if (k >= rangs.size())
+        rangs.resize(std::max<std::size_t>(k + 1, taille), 0);
+    return rangs[k];
+}
+
+} // namespace
+
+EmpreinteGeometrie::EmpreinteGeometrie(const std::vector<const TSource*>& sources) {
+    FMots.reserve(1 + 8 * sources.size());
+    FMots.push_back(sources.size());
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const TSource& s = *sources[i];
+        const TPoint3DLvx& c = s.getCentreSourceDansRepereGeneral();
+        const std::array<double, 3> angles = s.Inclinaison();
+        FMots.insert(FMots.end(),
+                     {static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.getNumSource())),
+                      s.getTypeSource().getNumeroConstruction(), bits(c.getX()), bits(c.getY()),
+                      bits(c.getZ()), bits(angles[0]), bits(angles[1]), bits(angles[2])});
+    }
+}
+
+bool numerosDistincts(const std::vector<const TSource*>& sources) {
+    std::vector<bool> vus(sources.size(), false);
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const std::int32_t n = sources[i]->getNumSource();
+        if (n < 1 || static_cast<std::size_t>(n) >= sources.size() ||
+            vus[static_cast<std::size_t>(n)])
+            return false;
+        vus[static_cast<std::size_t>(n)] = true;
+    }
+    return true;
+}
+
+TMemoGeometrie::TMemoGeometrie(const TPoint3DLvx& centre, std::size_t budget)
+    : FCentre(centre), FBudget(budget) {}
+
+bool TMemoGeometrie::pourCentre(const TPoint3DLvx& c) const {
+    return bits(c.getX()) == bits(FCentre.getX()) && bits(c.getY()) == bits(FCentre.getY()) &&
+           bits(c.getZ()) == bits(FCentre.getZ());
+}
+
+void TMemoGeometrie::elargitBudget(std::size_t budget) {
+    FBudget = std::max(FBudget, budget);
+}
+
+std::size_t TMemoGeometrie::octets() const {
+    // A node of the table: its key and entry and the link to the next node (the hash is cached).
+    constexpr std::size_t kNoeud = sizeof(Cle) + sizeof(Entree) + 2 * sizeof(void*);
+    std::size_t n = sizeof(*this) + FEntrees.bucket_count() * sizeof(void*) +
+                    FAlphas.capacity() * sizeof(Alphas) + FAlphasPresents.capacity() / 8;
+    for (const auto& [cle, e] : FEntrees)
+        n += kNoeud +
+             (e.FRangsFacteurs.capacity() + e.FRangsLuminances.capacity()) * sizeof(std::uint32_t) +
+             e.FFacteurs.capacity() * sizeof(RcDomaine) +
+             e.FLuminances.capacity() * sizeof(Luminance);
+    return n;
+}
+
 TMemoGeometrie::Cle TMemoGeometrie::cle(double x, double y, double z, double duree) {
-    return Cle{{std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
-                std::bit_cast<std::uint64_t>(z), std::bit_cast<std::uint64_t>(duree)}};
+    return Cle{{bits(x), bits(y), bits(z), bits(duree)}};
 }
 
 std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
@@ -18,59 +87,76 @@ std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
     return h;
 }
 
-TMemoGeometrie::Valeur* TMemoGeometrie::Entree::trouve(std::int32_t numero) {
-    if (numero < 0)
-        return nullptr;
+const RcDomaine* TMemoGeometrie::Entree::facteur(std::int32_t numero) const {
     const auto k = static_cast<std::size_t>(numero);
-    if (k >= FPresentes.size() || !FPresentes[k])
+    if (numero < 1 || k >= FRangsFacteurs.size() || FRangsFacteurs[k] == 0)
         return nullptr;
-    return &FValeurs[k];
+    return &FFacteurs[FRangsFacteurs[k] - 1];
+}
+
+const TMemoGeometrie::Luminance* TMemoGeometrie::Entree::luminance(std::int32_t numero) const {
+    const auto k = static_cast<std::size_t>(numero);
+    if (numero < 1 || k >= FRangsLuminances.size() || FRangsLuminances[k] == 0)
+        return nullptr;
+    return &FLuminances[FRangsLuminances[k] - 1];
 }
 
 TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction, std::size_t nb_sources) {
     const auto it = FEntrees.find(cle_direction);
     if (it != FEntrees.end())
         return &it->second;
-    if (FNombre >= FBudget)
+    if (budgetEpuise())
         return nullptr;
     Entree& e = FEntrees[cle_direction];
-    e.FValeurs.resize(nb_sources);
-    e.FPresentes.resize(nb_sources, false);
+    e.FNbSources = static_cast<std::uint32_t>(nb_sources);
     return &e;
 }
 
-TMemoGeometrie::Valeur* TMemoGeometrie::place(Entree& e, std::int32_t numero) {
-    if (numero < 0)
-        return nullptr;
-    const auto k = static_cast<std::size_t>(numero);
-    if (k < e.FPresentes.size() && e.FPresentes[k])
-        return &e.FValeurs[k];
-    if (FNombre >= FBudget)
-        return nullptr;
-    if (k >= e.FPresentes.size()) {
-        e.FPresentes.resize(k + 1, false);
-        e.FValeurs.resize(k + 1);
-    }
+void TMemoGeometrie::gardeFacteur(Entree& e, std::int32_t numero, const RcDomaine& facteur) {
+    if (numero < 1 || budgetEpuise())
+        return;
+    std::uint32_t& r = rang(e.FRangsFacteurs, static_cast<std::size_t>(numero), e.FNbSources);
+    if (r != 0)
+        return;
+    // A list asks for all its sources in turn: room for all of them at the first.
+    if (e.FFacteurs.empty())
+        e.FFacteurs.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
+    e.FFacteurs.push_back(facteur);
+    r = static_cast<std::uint32_t>(e.FFacteurs.size());
     ++FNombre;
-    e.FPresentes[k] = true;
-    e.FValeurs[k] = Valeur{};
-    return &e.FValeurs[k];
+}
+
+void TMemoGeometrie::gardeLuminance(Entree& e, std::int32_t numero, const RcDomaine& surf,
+                                    const std::vector<TAngleAdmission::OperationPoids>& ops) {
+    if (numero < 1 || budgetEpuise() || ops.size() > kOperationsMax)
+        return;
+    std::uint32_t& r = rang(e.FRangsLuminances, static_cast<std::size_t>(numero), e.FNbSources);
+    if (r != 0)
+        return;
+    if (e.FLuminances.empty())
+        e.FLuminances.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
+    Luminance& l = e.FLuminances.emplace_back();
+    l.surfAdmission = surf;
+    l.nbOperations = ops.size();
+    std::copy(ops.begin(), ops.end(), l.operations.begin());
+    r = static_cast<std::uint32_t>(e.FLuminances.size());
+    ++FNombre;
 }
 
 const TMemoGeometrie::Alphas* TMemoGeometrie::alphas(std::int32_t numero, double duree) const {
     const auto k = static_cast<std::size_t>(numero);
-    if (numero < 0 || std::bit_cast<std::uint64_t>(duree) != FDureeAlphas ||
-        k >= FAlphasPresents.size() || !FAlphasPresents[k])
+    if (numero < 1 || bits(duree) != FDureeAlphas || k >= FAlphasPresents.size() ||
+        !FAlphasPresents[k])
         return nullptr;
     return &FAlphas[k];
 }
 
 void TMemoGeometrie::gardeAlphas(std::int32_t numero, double duree, const Alphas& a) {
-    if (numero < 0)
+    if (numero < 1)
         return;
-    if (std::bit_cast<std::uint64_t>(duree) != FDureeAlphas) {
+    if (bits(duree) != FDureeAlphas) {
         FAlphasPresents.assign(FAlphasPresents.size(), false);
-        FDureeAlphas = std::bit_cast<std::uint64_t>(duree);
+        FDureeAlphas = bits(duree);
     }
     const auto k = static_cast<std::size_t>(numero);
     if (k >= FAlphas.size()) {
@@ -79,6 +165,14 @@ void TMemoGeometrie::gardeAlphas(std::int32_t numero, double duree, const Alphas
     }
     FAlphas[k] = a;
     FAlphasPresents[k] = true;
+}
+
+std::size_t MemosPoste::octets() const {
+    std::size_t n = 0;
+    for (const auto& m : parPoint)
+        if (m)
+            n += m->octets();
+    return n;
 }
 
 } // namespace lvx

@@ -1,39 +1,70 @@
-// What a receiving surface may keep of the sources' geometry during a filter selection: the
-// configuration factors and the radiance shares (with their tested ray weights) that one source
-// gives for one viewing direction. None of them depends on a filter, so the passes of a filter
-// selection, which change only filters, re-weight these values instead of computing them again.
+// What a receiving surface may keep of the sources' geometry: the configuration factors and the
+// radiance shares (with their tested ray weights) that one source gives for one viewing
+// direction, and the sources' subtenses. None of them depends on a filter, so the passes of a
+// filter selection, which change only filters, re-weight these values instead of computing them
+// again; a computation keeps them too, for the selections that follow it.
 #pragma once
 
+#include "geometry/TPoint3DLvx.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "sources/TAngleAdmission.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace lvx {
 
+class TSource;
+
+// What the geometry of a list of sources (entry 0 empty) depends on, bit for bit: per source
+// its number, the build of its type (its surfaces, curve and reference factors), its point and
+// its three angles. The filters and the framework are not part of it: the geometry does not
+// depend on them. Two lists of equal descriptions give the same configuration factors, radiance
+// shares and subtenses at every point.
+class EmpreinteGeometrie {
+public:
+    EmpreinteGeometrie() = default;
+    explicit EmpreinteGeometrie(const std::vector<const TSource*>& sources);
+    bool operator==(const EmpreinteGeometrie&) const = default;
+    bool vide() const { return FMots.empty(); }
+
+private:
+    std::vector<std::uint64_t> FMots;
+};
+
+// True when the sources (entry 0 empty) have distinct numbers 1 .. size - 1: a memo finds the
+// values of a source by its number.
+bool numerosDistincts(const std::vector<const TSource*>& sources);
+
 class TMemoGeometrie {
 public:
-    // What one source gives for one direction. The irradiance part (the factor records) and the
-    // radiance part (the share records and the changes the ray test made to the tested weights
-    // of the acceptance cones, at most kOperationsMax) are computed independently of each
-    // other: each is kept once it has been asked for, whichever evaluation asked.
+    // The radiance part of one source for one direction: the share records and the changes the
+    // ray test made to the tested weights of the acceptance cones (at most kOperationsMax; a
+    // part that made more is not kept).
     static constexpr std::size_t kOperationsMax = 4;
-    struct Valeur {
-        RcDomaine facteurConfig;
+    struct Luminance {
         RcDomaine surfAdmission;
         std::array<TAngleAdmission::OperationPoids, kOperationsMax> operations{};
         std::size_t nbOperations = 0;
-        bool eclairement = false;
-        bool luminance = false;
     };
 
-    // The memo of one surface; `budget` bounds the values it keeps (beyond it, values are
-    // computed and not kept).
-    explicit TMemoGeometrie(std::size_t budget) : FBudget(budget) {}
+    // The memo of the surface centred at `centre`; `budget` bounds the values it keeps (beyond
+    // it, values are computed and not kept).
+    TMemoGeometrie(const TPoint3DLvx& centre, std::size_t budget);
+
+    // The point the values were computed at.
+    const TPoint3DLvx& centre() const { return FCentre; }
+    // True when the values hold for a surface centred there (compared bit for bit).
+    bool pourCentre(const TPoint3DLvx& centre) const;
+    // A larger budget for the passes to come (never a smaller one).
+    void elargitBudget(std::size_t budget);
+    std::size_t nombreValeurs() const { return FNombre; }
+    // The bytes the memo holds (its tables and values, allocator overheads left out).
+    std::size_t octets() const;
 
     // A viewing direction (unit vector, general frame) and a duration, compared bit for bit:
     // only the very same inputs find a kept value.
@@ -43,24 +74,35 @@ public:
     };
     static Cle cle(double x, double y, double z, double duree);
 
-    // The values of one key, by source number (0 and up).
+    // The values of one key, by source number (1 and up): the irradiance part (a configuration
+    // factor record) and the radiance part are kept independently of each other, each once it
+    // has been asked for, whichever evaluation asked.
     class Entree {
     public:
         // Null when nothing is kept for that source.
-        Valeur* trouve(std::int32_t numero);
+        const RcDomaine* facteur(std::int32_t numero) const;
+        const Luminance* luminance(std::int32_t numero) const;
 
     private:
         friend class TMemoGeometrie;
-        std::vector<Valeur> FValeurs;
-        std::vector<bool> FPresentes;
+        // By number: 0 when absent, else 1 + the place of the value.
+        std::vector<std::uint32_t> FRangsFacteurs;
+        std::vector<std::uint32_t> FRangsLuminances;
+        std::vector<RcDomaine> FFacteurs;
+        std::vector<Luminance> FLuminances;
+        // The length of the lists that asked for this key, to size the tables once.
+        std::uint32_t FNbSources = 0;
     };
 
-    // The entry of that key, made empty when new, with room for sources 0 .. nb_sources - 1;
+    // The entry of that key (for lists of nb_sources entries, entry 0 included), empty when new;
     // null when the budget is spent and the key is new (nothing will be kept for it).
     Entree* entree(const Cle& cle_direction, std::size_t nb_sources);
-    // The place of source `numero` in that entry, empty when new; null when it is new and the
-    // budget is spent.
-    Valeur* place(Entree& entree_direction, std::int32_t numero);
+    // Keeps a value of source `numero` in that entry, unless the budget is spent or the number
+    // is not positive. An irradiance or radiance part already kept is left as it is.
+    void gardeFacteur(Entree& entree_direction, std::int32_t numero, const RcDomaine& facteur);
+    void gardeLuminance(Entree& entree_direction, std::int32_t numero,
+                        const RcDomaine& surf_admission,
+                        const std::vector<TAngleAdmission::OperationPoids>& operations);
 
     // The subtenses of a source seen from the surface's point (for limit values), which depend
     // neither on the viewing direction nor on filters: kept per source number for the last
@@ -77,12 +119,26 @@ private:
     struct Hachage {
         std::size_t operator()(const Cle& c) const noexcept;
     };
+    bool budgetEpuise() const { return FNombre >= FBudget; }
+
     std::unordered_map<Cle, Entree, Hachage> FEntrees;
+    TPoint3DLvx FCentre;
     std::size_t FBudget;
     std::size_t FNombre = 0;
     std::vector<Alphas> FAlphas; // by source number
     std::vector<bool> FAlphasPresents;
     std::uint64_t FDureeAlphas = 0; // bits
+};
+
+// The memos of the evaluation points of one location (the cells of a grid row by row, the
+// points of a route, the point of a fixed workstation), with the description of the sources
+// they were computed for: what a computation leaves to the filter selection that follows.
+struct MemosPoste {
+    EmpreinteGeometrie empreinte;
+    std::vector<std::shared_ptr<TMemoGeometrie>> parPoint;
+
+    bool vide() const { return parPoint.empty(); }
+    std::size_t octets() const;
 };
 
 } // namespace lvx

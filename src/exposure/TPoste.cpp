@@ -4,11 +4,15 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "exposure/TMemoGeometrie.hpp"
+#include "exposure/TSvMaille.hpp"
 #include "geometry/TMatrice.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "sources/TSource.hpp"
+
+#include <algorithm>
 
 namespace lvx {
 
@@ -71,6 +75,43 @@ void TPoste::remiseAZero() {
     FRx = FRy = FRz = 0;
     FFiltre.reset();
     resultatAzero();
+}
+
+namespace {
+
+// A point's share of a location's budget of kept values: at least a search's worth.
+std::size_t partDuBudget(std::size_t budget, std::size_t nb_points) {
+    return std::max<std::size_t>(64, budget / std::max<std::size_t>(1, nb_points));
+}
+
+} // namespace
+
+void TPoste::activeMemoGeometrie(std::size_t budget) {
+    const std::vector<TSvMaille*> points = pointsEvalues();
+    for (TSvMaille* m : points)
+        m->activeMemoGeometrie(partDuBudget(budget, points.size()));
+}
+
+std::vector<std::shared_ptr<TMemoGeometrie>> TPoste::prendMemosGeometrie() {
+    std::vector<std::shared_ptr<TMemoGeometrie>> memos;
+    for (TSvMaille* m : pointsEvalues())
+        memos.push_back(m->prendMemoGeometrie());
+    return memos;
+}
+
+std::size_t TPoste::reprendMemosGeometrie(std::vector<std::shared_ptr<TMemoGeometrie>> memos,
+                                          std::size_t budget) {
+    const std::vector<TSvMaille*> points = pointsEvalues();
+    // Memos of another set of points are not taken at all.
+    if (memos.size() != points.size())
+        memos.clear();
+    memos.resize(points.size());
+    std::size_t repris = 0;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (points[k]->reprendMemoGeometrie(std::move(memos[k]),
+                                            partDuBudget(budget, points.size())))
+            ++repris;
+    return repris;
 }
 
 bool TPoste::risqueDansDirectionUneSource(const TSource&) {

@@ -34,7 +34,9 @@ inline constexpr std::int64_t kPointsParcoursLocalMax = 50000; // of a room's ro
 class EcrivainTexte;
 class LecteurTexte;
 class TFiltre;
+class TMemoGeometrie;
 class TSource;
+class TSvMaille;
 
 class TPoste {
 public:
@@ -56,9 +58,19 @@ public:
     virtual void valeurCalculeeAzero() = 0;
     virtual void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) = 0;
     // Every evaluation point keeps the geometry of the sources it evaluates, for passes that
-    // differ only by filters (a filter selection): at most about `budget` values in all, shared
-    // by the copies made afterwards. The sources must keep their place and distinct numbers.
-    virtual void activeMemoGeometrie(std::size_t budget) = 0;
+    // differ only by filters (a computation and the filter selections that follow it): at most
+    // about `budget` values in all, shared by the copies made afterwards. The sources must keep
+    // their place and distinct numbers.
+    void activeMemoGeometrie(std::size_t budget);
+    // The memos of the evaluation points (null where a point has none), in the order of
+    // pointsEvalues, taken out: the points keep none, nor will the copies made afterwards.
+    std::vector<std::shared_ptr<TMemoGeometrie>> prendMemosGeometrie();
+    // Each point takes the memo of its rank when it was kept at that very point (see
+    // TSurfaceReceptrice::reprendMemoGeometrie), or a new one: as activeMemoGeometrie, with the
+    // values already kept. The memos must hold the geometry of the sources the passes to come
+    // evaluate (see EmpreinteGeometrie). Answers how many memos were taken.
+    std::size_t reprendMemosGeometrie(std::vector<std::shared_ptr<TMemoGeometrie>> memos,
+                                      std::size_t budget);
     virtual bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) = 0;
     // A grid's single-source test; workstations have none (ErreurLvx "opération abstraite").
     virtual bool risqueDansDirectionUneSource(const TSource& source_etudiee);
@@ -115,6 +127,9 @@ public:
                           std::int32_t numero) const;
 
 protected:
+    // The evaluation points: the cells of a grid row by row, the points of a route, the point
+    // of a fixed workstation.
+    virtual std::vector<TSvMaille*> pointsEvalues() = 0;
     // Places the eye-protection filter on a source, and takes it off; without a filter the
     // source is not touched.
     void filtreOeilSur(TSource& source) const;

@@ -68,10 +68,6 @@ void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
     FIndiceGlobal.SetDomaine(FMaille.getIPlanMax());
 }
 
-void TPosteWFixe::activeMemoGeometrie(std::size_t budget) {
-    FMaille.activeMemoGeometrie(budget);
-}
-
 bool TPosteWFixe::risqueDansDirectionAxeVision(const TabSource& L) {
     FIndiceGlobal.toutaZero();
     {

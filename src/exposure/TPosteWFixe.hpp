@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lvx {
 
@@ -28,7 +29,6 @@ public:
     // Searches the directions of maximum risk at the point; the indices of the location become
     // those in the directions of maximum risk.
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
-    void activeMemoGeometrie(std::size_t budget) override;
     // Indices in the line of sight; true when some domain exceeds its limit.
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
     bool risqueDansDirectionUneSourceOeilSeulement(TSource& source_etudiee) override;
@@ -54,6 +54,9 @@ public:
 
     const TSvMaille& getMaille() const { return FMaille; }
     const TVecteur& getDirectionRisqueMax() const { return FDirectionRisqueMax; }
+
+protected:
+    std::vector<TSvMaille*> pointsEvalues() override { return {&FMaille}; }
 
 private:
     TSvMaille FMaille;

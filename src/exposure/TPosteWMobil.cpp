@@ -114,10 +114,11 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
     return true;
 }
 
-void TPosteWMobil::activeMemoGeometrie(std::size_t budget) {
-    const std::size_t n = std::max<std::size_t>(1, FTbMaille.size() - 1);
+std::vector<TSvMaille*> TPosteWMobil::pointsEvalues() {
+    std::vector<TSvMaille*> points;
     for (std::size_t k = 1; k < FTbMaille.size(); ++k)
-        FTbMaille[k]->activeMemoGeometrie(std::max<std::size_t>(64, budget / n));
+        points.push_back(FTbMaille[k].get());
+    return points;
 }
 
 bool TPosteWMobil::cumuleParcours() {

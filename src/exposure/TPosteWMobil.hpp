@@ -34,7 +34,6 @@ public:
     // the points in those directions, taken in the route's order. The sources given are only
     // read (an eye protection is worn by one set of copies that every point reads).
     void rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees) override;
-    void activeMemoGeometrie(std::size_t budget) override;
     // The same, counting each point done on `avancement` and stopping at a cancel request
     // between points: false then, and the results are not to be used.
     bool rechDirectionRisqueMax(bool calc_peau, const TabSource& sources_etudiees,
@@ -93,6 +92,9 @@ public:
     // indices in its line of sight and its directions of maximum risk. All or nothing.
     void chargeResultats(const std::string& repertoire_appli, std::int32_t num_fichier,
                          std::int32_t num_source);
+
+protected:
+    std::vector<TSvMaille*> pointsEvalues() override;
 
 private:
     std::size_t verifiePoint(std::int32_t num_etape) const;

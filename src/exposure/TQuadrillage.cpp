@@ -223,9 +223,11 @@ bool TQuadrillage::calculeGrille(bool calc_peau, const TabSource& L, TAvancement
     });
 }
 
-void TQuadrillage::activeMemoGeometrie(std::size_t budget) {
-    const std::size_t parMaille = std::max<std::size_t>(64, budget / nombreMailles());
-    pourChaqueMaille([&](TSvMaille& m) { m.activeMemoGeometrie(parMaille); });
+std::vector<TSvMaille*> TQuadrillage::pointsEvalues() {
+    std::vector<TSvMaille*> points;
+    points.reserve(nombreMailles());
+    pourChaqueMaille([&](TSvMaille& m) { points.push_back(&m); });
+    return points;
 }
 
 void TQuadrillage::InitAxeVisdansDirectionRisqueMax() {

@@ -64,11 +64,6 @@ public:
     bool calculeGrille(bool calc_peau, const TabSource& sources_etudiees,
                        TAvancement* avancement = nullptr);
     void InitAxeVisdansDirectionRisqueMax();
-    // Every cell keeps the geometry of the sources it evaluates, for passes that differ only by
-    // the sources' filters (a filter selection): at most about `budget` values in all, shared
-    // by the copies of the grid made afterwards.
-    void activeMemoGeometrie(std::size_t budget) override;
-
     double getLx() const { return FLx; }
     double getLy() const { return FLy; }
     std::int32_t getNx() const { return FNx; }
@@ -83,6 +78,9 @@ public:
 
     // "Grille<n>.txt" and "ContribGrille<n>.txt" in the directory (ending with a separator).
     void ecritFichiersResultats(const std::string& repertoire, std::int32_t num_fichier) const;
+
+protected:
+    std::vector<TSvMaille*> pointsEvalues() override;
 
 private:
     TSvMaille& maille(std::int32_t i, std::int32_t j) const;

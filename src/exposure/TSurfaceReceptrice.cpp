@@ -68,17 +68,32 @@ void TSurfaceReceptrice::init(const TSurfaceReceptrice& c) {
 }
 
 void TSurfaceReceptrice::initCentre(const TPoint3DLvx& coor_centre) {
-    if (FMemo && !(coor_centre == FCentreSurf))
+    if (FMemo && !FMemo->pourCentre(coor_centre))
         FMemo.reset();
     FCentreSurf = coor_centre;
 }
 
 void TSurfaceReceptrice::activeMemoGeometrie(std::size_t budget) {
-    FMemo = std::make_shared<TMemoGeometrie>(budget);
+    FMemo = std::make_shared<TMemoGeometrie>(FCentreSurf, budget);
 }
 
 void TSurfaceReceptrice::oublieMemoGeometrie() {
     FMemo.reset();
+}
+
+std::shared_ptr<TMemoGeometrie> TSurfaceReceptrice::prendMemoGeometrie() {
+    return std::move(FMemo);
+}
+
+bool TSurfaceReceptrice::reprendMemoGeometrie(std::shared_ptr<TMemoGeometrie> memo,
+                                              std::size_t budget) {
+    if (memo && memo->pourCentre(FCentreSurf)) {
+        memo->elargitBudget(budget);
+        FMemo = std::move(memo);
+        return true;
+    }
+    activeMemoGeometrie(budget);
+    return false;
 }
 
 void TSurfaceReceptrice::initVecteur(const TVecteur& axe_visee) {
@@ -130,9 +145,13 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         }
         // Only the parts not kept yet are computed, the changes the ray test makes to the
         // tested weights noted; a kept radiance part makes its changes again.
-        TMemoGeometrie::Valeur* garde = entree ? entree->trouve(s.getNumSource()) : nullptr;
-        const bool eclairement = FCalculerEclairement && !(garde && garde->eclairement);
-        const bool luminance = FCalculerLuminance && !(garde && garde->luminance);
+        const std::int32_t numero = s.getNumSource();
+        const RcDomaine* facteur =
+            entree && FCalculerEclairement ? entree->facteur(numero) : nullptr;
+        const TMemoGeometrie::Luminance* lum =
+            entree && FCalculerLuminance ? entree->luminance(numero) : nullptr;
+        const bool eclairement = FCalculerEclairement && !facteur;
+        const bool luminance = FCalculerLuminance && !lum;
         if (eclairement || luminance) {
             FOperationsPoids.clear();
             FAngleAdmission.enregistreOperations(&FOperationsPoids);
@@ -140,29 +159,20 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
             FAngleAdmission.enregistreOperations(nullptr);
         }
         if (!eclairement)
-            FTbCoefConfig[i] = FCalculerEclairement ? garde->facteurConfig : RcDomaine{};
+            FTbCoefConfig[i] = facteur ? *facteur : RcDomaine{};
         if (!luminance) {
-            FTbCoefSurfDansAngAdmission[i] =
-                FCalculerLuminance ? garde->surfAdmission : RcDomaine{};
-            if (FCalculerLuminance)
-                for (std::size_t k = 0; k < garde->nbOperations; ++k)
-                    FAngleAdmission.rejoue(garde->operations[k]);
+            FTbCoefSurfDansAngAdmission[i] = lum ? lum->surfAdmission : RcDomaine{};
+            if (lum)
+                for (std::size_t k = 0; k < lum->nbOperations; ++k)
+                    FAngleAdmission.rejoue(lum->operations[k]);
         }
-        const bool gardeLuminance =
-            luminance && FOperationsPoids.size() <= TMemoGeometrie::kOperationsMax;
-        TMemoGeometrie::Valeur* v = nullptr;
-        if (entree && (eclairement || gardeLuminance))
-            v = garde ? garde : FMemo->place(*entree, s.getNumSource());
-        if (v && eclairement) {
-            v->facteurConfig = FTbCoefConfig[i];
-            v->eclairement = true;
-        }
-        if (v && gardeLuminance) {
-            v->surfAdmission = FTbCoefSurfDansAngAdmission[i];
-            v->nbOperations = FOperationsPoids.size();
-            std::copy(FOperationsPoids.begin(), FOperationsPoids.end(), v->operations.begin());
-            v->luminance = true;
-        }
+        if (!entree)
+            continue;
+        if (eclairement)
+            FMemo->gardeFacteur(*entree, numero, FTbCoefConfig[i]);
+        if (luminance)
+            FMemo->gardeLuminance(*entree, numero, FTbCoefSurfDansAngAdmission[i],
+                                  FOperationsPoids);
     }
     toutaZero();
 }

@@ -53,6 +53,13 @@ public:
     // distinct, while the memo lives). Moving the surface forgets them.
     void activeMemoGeometrie(std::size_t budget);
     void oublieMemoGeometrie();
+    // The memo taken out (null when none): the surface keeps none.
+    std::shared_ptr<TMemoGeometrie> prendMemoGeometrie();
+    // Takes that memo (kept for the same sources, see activeMemoGeometrie) when it was computed
+    // at this surface's centre, its budget raised to `budget`; otherwise, or when null, a new
+    // one. True when the memo given was taken.
+    bool reprendMemoGeometrie(std::shared_ptr<TMemoGeometrie> memo, std::size_t budget);
+    const TMemoGeometrie* getMemoGeometrie() const { return FMemo.get(); }
     // Direction := axe_visee made unit.
     void initVecteur(const TVecteur& axe_visee);
     // Zeroes the summed and largest irradiances, the radiance and the indices, and empties their

@@ -10,6 +10,8 @@
 #include "hazard/TDomaine.hpp"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace lvx {
@@ -30,6 +32,12 @@ public:
     void initCentre(const TPoint3DLvx& centre_recept);
     // The surface keeps the sources' geometry (see TSurfaceReceptrice::activeMemoGeometrie).
     void activeMemoGeometrie(std::size_t budget) { FSurfRecept.activeMemoGeometrie(budget); }
+    std::shared_ptr<TMemoGeometrie> prendMemoGeometrie() {
+        return FSurfRecept.prendMemoGeometrie();
+    }
+    bool reprendMemoGeometrie(std::shared_ptr<TMemoGeometrie> memo, std::size_t budget) {
+        return FSurfRecept.reprendMemoGeometrie(std::move(memo), budget);
+    }
     // Copies centre, surface, indices and directions.
     void init(const TSvMaille& mailles_copiees);
     // Zeroes the surface's results and both index sets.

@@ -13,6 +13,7 @@
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace lvx {
@@ -83,7 +84,8 @@ TTypeDeSource::TTypeDeSource(const TTypeDeSource& a)
       FObservateurReference(a.FObservateurReference),
       FRectangleEnglobeSource(
           std::make_unique<TRectangleEnglobeSource>(*a.FRectangleEnglobeSource)),
-      FDiametreCirculaire(a.FDiametreCirculaire), FPonctuel(a.FPonctuel) {
+      FDiametreCirculaire(a.FDiametreCirculaire), FPonctuel(a.FPonctuel),
+      FNumeroConstruction(a.FNumeroConstruction) {
     for (const auto& s : a.FListeSurf)
         FListeSurf.ajouter(s->copie(*FCourbe));
 }
@@ -254,6 +256,9 @@ void TTypeDeSource::adopte(Etat&& etat, TFacteurConfig&& calculateur) {
     FRectangleEnglobeSource = std::move(etat.rectangle);
     FFacteurConfig = calculateur;
     noteFormes();
+    // Types are built on any thread (a project loaded by a worker): the numbers are shared.
+    static std::atomic<std::uint64_t> constructions{0};
+    FNumeroConstruction = ++constructions;
 }
 
 void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {

@@ -130,6 +130,10 @@ public:
     double diametreDeLaSourceSiCirculaire() const { return FDiametreCirculaire; }
     // Whether the first surface is a point source; found once as well.
     bool estPonctuel() const { return FPonctuel; }
+    // A number given to every build or reload of a type (from files or models) and kept by its
+    // memory copies: two types of the same number have the same surfaces, curve, reference
+    // factors and bounding rectangle (filters and framework apart).
+    std::uint64_t getNumeroConstruction() const { return FNumeroConstruction; }
     void ajouteFiltreSource(const TFiltre& filtre_ajoute);
     void ajouteFiltreProtectOeil(const TFiltre& filtre_ajoute);
     void sansFiltreSource();
@@ -167,6 +171,7 @@ private:
     std::unique_ptr<TRectangleEnglobeSource> FRectangleEnglobeSource;
     double FDiametreCirculaire = -1;
     bool FPonctuel = false;
+    std::uint64_t FNumeroConstruction = 0;
 };
 
 // The measurement text file name of a source type file name: the name without its last 4

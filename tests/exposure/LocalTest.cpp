@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
 #include <thread>
 
 namespace lvx {
@@ -148,6 +151,76 @@ TEST_F(Local, TurningALineOfSightKeepsTheResults) {
     EXPECT_TRUE(local.getCalculEffectue());
     local.modifiePosteFixe(local.getListePosteFixe(1), 1);
     EXPECT_FALSE(local.getCalculEffectue());
+}
+
+// The geometry a computation keeps serves the selections that follow only while the sources
+// keep the geometry it was computed for: a source moved, turned or given another type behind
+// the room's back (no change of the room was declared) leaves a memo that must be dropped, and
+// the selections then equal those made after a computation of the changed room.
+TEST_F(Local, SelectionsDropTheGeometryOfSourcesChangedSinceTheComputation) {
+    const auto listes = [](const TLocal& l) {
+        std::string t;
+        const auto ajoute = [&](const char* quoi, const TListeFiltre* f) {
+            t += quoi;
+            for (std::int32_t i = 1; f && i <= f->getNbListe(); ++i) {
+                t += " " + std::to_string(static_cast<int>(f->getIlexisteUnFiltre(i))) + ":";
+                for (std::int32_t j = 1; j <= f->getNbFiltreBon(i); ++j) {
+                    char indice[40];
+                    std::snprintf(indice, sizeof indice, "%a", f->getIndiceFiltre(i, j));
+                    t += " " + f->getNomFiltre(i, j) + " " + indice;
+                }
+            }
+            t += "\n";
+        };
+        ajoute("grid", l.getListeFiltreGrille(1));
+        ajoute("fixed", l.getListeFiltrePFixe(1));
+        ajoute("route", l.getListeFiltrePMobile(1));
+        return t;
+    };
+    const auto selectionne = [](TLocal& l) {
+        l.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+        l.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+        l.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+    };
+    const std::map<std::string, std::function<void(TSource&)>> changements = {
+        {"moved",
+         [](TSource& s) {
+             s.positionne({2.4, 1.8, 0.6});
+         }},
+        {"turned", [](TSource& s) { s.initInclinaison(30, 20, 0); }},
+        {"another type",
+         [](TSource& s) {
+             s.init(*sourceCatalogue("00000013", {2, 2, 0.5}));
+             s.initNumSource(1);
+         }},
+    };
+    TLocal inchange;
+    remplit(inchange);
+    inchange.lanceCalcul();
+    EXPECT_GT(inchange.octetsMemoGeometrie(), 0u);
+    selectionne(inchange);
+    EXPECT_EQ(inchange.octetsMemoGeometrie(), 0u);
+    for (const auto& [nom, change] : changements) {
+        TLocal perime;
+        remplit(perime);
+        perime.lanceCalcul();
+        change(perime.getListeSource(1));
+        selectionne(perime);
+        TLocal frais;
+        remplit(frais);
+        change(frais.getListeSource(1));
+        frais.lanceCalcul();
+        selectionne(frais);
+        EXPECT_EQ(listes(perime), listes(frais)) << nom;
+        // The change matters to the selections: a stale memo would have shown.
+        EXPECT_NE(listes(perime), listes(inchange)) << nom;
+    }
+    // A change declared to the room frees the geometry at once.
+    inchange.lanceCalcul();
+    ASSERT_GT(inchange.octetsMemoGeometrie(), 0u);
+    const TSource meme(inchange.getListeSource(1));
+    inchange.modifieSource(meme, 1);
+    EXPECT_EQ(inchange.octetsMemoGeometrie(), 0u);
 }
 
 TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {

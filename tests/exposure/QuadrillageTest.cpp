@@ -6,6 +6,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TQuadrillage.hpp"
 
@@ -201,6 +202,22 @@ TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
     sources[1]->ajouteFiltreSource(*porteur.getFiltre());
     sources[0]->supprimeFiltreSource();
     compare("the filter moved to the arc");
+
+    // The memos taken out of a grid go to another grid: a copy takes them all and finds the
+    // same results; a grid of other cells takes none.
+    const std::size_t valeurs =
+        avecMemo->getMaille(1, 2).getSurfRecept().getMemoGeometrie()->nombreValeurs();
+    EXPECT_GT(valeurs, 0u);
+    TQuadrillage copie(*avecMemo);
+    auto memos = avecMemo->prendMemosGeometrie();
+    EXPECT_EQ(avecMemo->getMaille(1, 2).getSurfRecept().getMemoGeometrie(), nullptr);
+    EXPECT_EQ(copie.reprendMemosGeometrie(memos, 100000), 3u);
+    EXPECT_EQ(copie.getMaille(1, 2).getSurfRecept().getMemoGeometrie()->nombreValeurs(), valeurs);
+    TQuadrillage decalee(TPoint3DLvx(1.3, 1.75, 2), 1.5, 0.5, 3, 1, 600);
+    EXPECT_EQ(decalee.reprendMemosGeometrie(memos, 100000), 0u);
+    EXPECT_EQ(decalee.getMaille(1, 2).getSurfRecept().getMemoGeometrie()->nombreValeurs(), 0u);
+    avecMemo = std::make_unique<TQuadrillage>(copie);
+    compare("the memos taken by a copy");
 }
 
 TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
