@@ -15,10 +15,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -56,7 +59,7 @@ BENCHMARK(BM_Grille)
 // The cost against the cells and against the sources, on one thread (processor time: the
 // machine may be shared). So that every size asks the same work per cell and per source, the
 // cells sample the same 20 x 20 cm square under the ring of sources (finer and finer), and the
-// sources are one furnace repeated.
+// sources are one furnace repeated (salleFours).
 void salleReguliere(TLocal& local, int nb_sources, int cote) {
     definirRacineForcee(LVX_BENCH_ROOT);
     local.initDimensionsLocal(10, 10, 3.5);
@@ -71,41 +74,13 @@ void salleReguliere(TLocal& local, int nb_sources, int cote) {
     local.ajouteGrille(TQuadrillage({4.9, 4.9, 1.5}, 0.2, 0.2, cote, cote, 3600));
 }
 
-void BM_Mailles(benchmark::State& state) {
-    definirNombreThreads(1);
-    const int n = static_cast<int>(state.range(0));
-    TLocal local;
-    salleReguliere(local, 4, n);
-    for (auto _ : state)
-        local.lanceCalcul();
-    definirNombreThreads(0);
-    // The heap allocations of one cell's search once its surface is warmed up: the loops over
-    // directions, sources and elements make none.
-    const TabSource sources = local.getListeSource();
-    TContribSource contribution(4);
-    TSvMaille maille(TPoint3DLvx(5, 5, 1.5));
-    maille.rechDirectionRisqueMax(true, contribution, sources, 3600);
-    state.counters["allocs/recherche"] = allocationsParAppel(
-        [&] { maille.rechDirectionRisqueMax(true, contribution, sources, 3600); });
-}
-BENCHMARK(BM_Mailles)
-    ->ArgName("cote")
-    ->Arg(3)
-    ->Arg(6)
-    ->Arg(9)
-    ->Arg(12)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
 // n copies of the same furnace at the same place over the square: every source asks the same
 // work and the search takes the same directions whatever n.
-void BM_Sources(benchmark::State& state) {
-    definirNombreThreads(1);
+void salleFours(TLocal& local, int nb_sources) {
     definirRacineForcee(LVX_BENCH_ROOT);
     const std::string racine = LVX_BENCH_ROOT;
-    TLocal local;
     local.initDimensionsLocal(10, 10, 3.5);
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < nb_sources; ++i) {
         TSource s;
         s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS", "00000016.CG");
         s.initGenreSource(kGenreFours);
@@ -114,18 +89,60 @@ void BM_Sources(benchmark::State& state) {
         local.ajouteSource(s);
     }
     local.ajouteGrille(TQuadrillage({4.9, 4.9, 1.5}, 0.2, 0.2, 4, 4, 3600));
-    for (auto _ : state)
-        local.lanceCalcul();
-    definirNombreThreads(0);
 }
-BENCHMARK(BM_Sources)
-    ->ArgName("sources")
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
-    ->Arg(32)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+
+// The processor time of the calling thread, which runs the whole computation on one thread.
+double tempsProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The sides of the grids (16 to 256 cells, 4 sources) and the numbers of furnaces (over 16
+// cells) of the growth measurements.
+constexpr std::array<int, 4> kCotes = {4, 8, 12, 16};
+constexpr std::array<int, 4> kNombresSources = {4, 8, 16, 32};
+constexpr int kTours = 5;
+
+// Every room of the growth measurements computed in turn, kTours rounds: the fastest run of each
+// room counts (processor time, one thread), so that a disturbance of the machine falls on one run
+// of a size rather than on every run of one size. The counters "mailles:N" and "sources:N" give
+// those times (s).
+void BM_Croissance(benchmark::State& state) {
+    definirNombreThreads(1);
+    std::vector<std::unique_ptr<TLocal>> salles;
+    std::vector<std::string> noms;
+    for (const int cote : kCotes) {
+        salles.push_back(std::make_unique<TLocal>());
+        salleReguliere(*salles.back(), 4, cote);
+        noms.push_back("mailles:" + std::to_string(cote * cote));
+    }
+    for (const int n : kNombresSources) {
+        salles.push_back(std::make_unique<TLocal>());
+        salleFours(*salles.back(), n);
+        noms.push_back("sources:" + std::to_string(n));
+    }
+    std::vector<double> meilleurs(salles.size(), std::numeric_limits<double>::infinity());
+    for (auto _ : state)
+        for (int tour = 0; tour < kTours; ++tour)
+            for (std::size_t k = 0; k < salles.size(); ++k) {
+                const double debut = tempsProcesseur();
+                salles[k]->lanceCalcul();
+                meilleurs[k] = std::min(meilleurs[k], tempsProcesseur() - debut);
+            }
+    definirNombreThreads(0);
+    for (std::size_t k = 0; k < salles.size(); ++k)
+        state.counters[noms[k]] = meilleurs[k];
+    // The heap allocations of one cell's search once its surface is warmed up: the loops over
+    // directions, sources and elements make none.
+    const TabSource sources = salles.front()->getListeSource();
+    TContribSource contribution(4);
+    TSvMaille maille(TPoint3DLvx(5, 5, 1.5));
+    maille.rechDirectionRisqueMax(true, contribution, sources, 3600);
+    state.counters["allocs/recherche"] = allocationsParAppel(
+        [&] { maille.rechDirectionRisqueMax(true, contribution, sources, 3600); });
+}
+BENCHMARK(BM_Croissance)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The workshop of SalleAtelier.hpp: the computation alone (selection 0), then with its three
 // filter selections (1), with only the fixed workstations' (2), the route's (3), the grid's (4);
@@ -193,6 +210,9 @@ public:
                 const auto a = r.counters.find("allocs/recherche");
                 if (a != r.counters.end())
                     FAllocations = std::max(FAllocations, static_cast<double>(a->second));
+                if (r.benchmark_name().find("BM_Croissance") == 0)
+                    for (const auto& [nom, c] : r.counters)
+                        FCompteurs[nom] = static_cast<double>(c);
                 if (r.benchmark_name().find("BM_Atelier/selection:1") == 0) {
                     FMemoCalcul = static_cast<double>(r.counters.at("memo_calcul_Mo"));
                     FMemoApres = static_cast<double>(r.counters.at("memo_apres_Mo"));
@@ -204,22 +224,29 @@ public:
             const auto it = FTemps.find(nom);
             return it == FTemps.end() ? std::nan("") : it->second;
         };
+        const auto compteur = [&](const std::string& nom) {
+            const auto it = FCompteurs.find(nom);
+            return it == FCompteurs.end() ? std::nan("") : it->second;
+        };
         const double un = temps("BM_Grille/threads:1/iterations:1/repeats:3/real_time");
         const double deux = temps("BM_Grille/threads:2/iterations:1/repeats:3/real_time");
         o << "grid 24x24, 6 sources: " << un << " s on 1 thread, " << deux
           << " s on 2 threads, speedup " << un / deux << '\n';
-        o << "exponent against the cells: "
-          << exposant({9, 36, 81, 144}, {temps("BM_Mailles/cote:3/iterations:1"),
-                                         temps("BM_Mailles/cote:6/iterations:1"),
-                                         temps("BM_Mailles/cote:9/iterations:1"),
-                                         temps("BM_Mailles/cote:12/iterations:1")})
-          << '\n';
-        o << "exponent against the sources: "
-          << exposant({4, 8, 16, 32}, {temps("BM_Sources/sources:4/iterations:1"),
-                                       temps("BM_Sources/sources:8/iterations:1"),
-                                       temps("BM_Sources/sources:16/iterations:1"),
-                                       temps("BM_Sources/sources:32/iterations:1")})
-          << '\n';
+        std::vector<double> mailles, tMailles, sources, tSources;
+        for (const int cote : kCotes) {
+            mailles.push_back(cote * cote);
+            tMailles.push_back(compteur("mailles:" + std::to_string(cote * cote)));
+        }
+        for (const int n : kNombresSources) {
+            sources.push_back(n);
+            tSources.push_back(compteur("sources:" + std::to_string(n)));
+        }
+        o << "exponent against the cells (" << kCotes.front() * kCotes.front() << " to "
+          << kCotes.back() * kCotes.back() << ", fastest of " << kTours
+          << " interleaved runs): " << exposant(mailles, tMailles) << '\n';
+        o << "exponent against the sources (" << kNombresSources.front() << " to "
+          << kNombresSources.back() << ", fastest of " << kTours
+          << " interleaved runs): " << exposant(sources, tSources) << '\n';
         o << "heap allocations per cell search (largest over the sizes): " << FAllocations << '\n';
         const double calcul = temps("BM_Atelier/selection:0/iterations:1/repeats:3/real_time");
         const double total = temps("BM_Atelier/selection:1/iterations:1/repeats:3/real_time");
@@ -247,6 +274,7 @@ private:
         return (k * sxy - sx * sy) / (k * sxx - sx * sx);
     }
     std::map<std::string, double> FTemps;
+    std::map<std::string, double> FCompteurs;
     double FAllocations = 0;
     double FMemoCalcul = 0;
     double FMemoApres = 0;

@@ -1,6 +1,7 @@
 // The memo of filter-independent geometry of a receiving surface.
 #include "exposure/TMemoGeometrie.hpp"
 
+#include "sources/DomainesSource.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
@@ -21,6 +22,22 @@ std::uint32_t& rang(std::vector<std::uint32_t>& rangs, std::size_t k, std::uint3
     if (k >= rangs.size())
         rangs.resize(std::max<std::size_t>(k + 1, taille), 0);
     return rangs[k];
+}
+
+// The radiance domains of a share record.
+constexpr std::array<ChampDomaine, 4> kDomainesAdmission = {
+    &RcDomaine::Vis_L, &RcDomaine::VisIra, &RcDomaine::Ira, &RcDomaine::Lumineux_L};
+
+// The fields of a record outside `gardes` all hold +0: the record is then the kept fields.
+template <std::size_t N>
+bool seulement(const RcDomaine& r, const std::array<ChampDomaine, N>& gardes) {
+    RcDomaine reste = r;
+    for (ChampDomaine champ : gardes)
+        reste.*champ = 0.0;
+    for (ChampDomaine champ : kTousLesDomaines)
+        if (bits(reste.*champ) != 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -71,7 +88,7 @@ std::size_t TMemoGeometrie::octets() const {
     for (const auto& [cle, e] : FEntrees)
         n += kNoeud +
              (e.FRangsFacteurs.capacity() + e.FRangsLuminances.capacity()) * sizeof(std::uint32_t) +
-             e.FFacteurs.capacity() * sizeof(RcDomaine) +
+             e.FFacteurs.capacity() * sizeof(Facteur) +
              e.FLuminances.capacity() * sizeof(Luminance);
     return n;
 }
@@ -87,11 +104,22 @@ std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
     return h;
 }
 
-const RcDomaine* TMemoGeometrie::Entree::facteur(std::int32_t numero) const {
+RcDomaine TMemoGeometrie::Luminance::partsAdmission() const {
+    RcDomaine r;
+    for (std::size_t d = 0; d < kDomainesAdmission.size(); ++d)
+        r.*kDomainesAdmission[d] = surfAdmission[d];
+    return r;
+}
+
+bool TMemoGeometrie::Entree::facteur(std::int32_t numero, RcDomaine& facteur_config) const {
     const auto k = static_cast<std::size_t>(numero);
     if (numero < 1 || k >= FRangsFacteurs.size() || FRangsFacteurs[k] == 0)
-        return nullptr;
-    return &FFacteurs[FRangsFacteurs[k] - 1];
+        return false;
+    const Facteur& f = FFacteurs[FRangsFacteurs[k] - 1];
+    facteur_config = RcDomaine{};
+    for (std::size_t d = 0; d < kDomainesEclairement.size(); ++d)
+        facteur_config.*kDomainesEclairement[d] = f[d];
+    return true;
 }
 
 const TMemoGeometrie::Luminance* TMemoGeometrie::Entree::luminance(std::int32_t numero) const {
@@ -113,7 +141,7 @@ TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction, std::si
 }
 
 void TMemoGeometrie::gardeFacteur(Entree& e, std::int32_t numero, const RcDomaine& facteur) {
-    if (numero < 1 || budgetEpuise())
+    if (numero < 1 || budgetEpuise() || !seulement(facteur, kDomainesEclairement))
         return;
     std::uint32_t& r = rang(e.FRangsFacteurs, static_cast<std::size_t>(numero), e.FNbSources);
     if (r != 0)
@@ -121,14 +149,17 @@ void TMemoGeometrie::gardeFacteur(Entree& e, std::int32_t numero, const RcDomain
     // A list asks for all its sources in turn: room for all of them at the first.
     if (e.FFacteurs.empty())
         e.FFacteurs.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
-    e.FFacteurs.push_back(facteur);
+    Facteur& f = e.FFacteurs.emplace_back();
+    for (std::size_t d = 0; d < kDomainesEclairement.size(); ++d)
+        f[d] = facteur.*kDomainesEclairement[d];
     r = static_cast<std::uint32_t>(e.FFacteurs.size());
     ++FNombre;
 }
 
 void TMemoGeometrie::gardeLuminance(Entree& e, std::int32_t numero, const RcDomaine& surf,
                                     const std::vector<TAngleAdmission::OperationPoids>& ops) {
-    if (numero < 1 || budgetEpuise() || ops.size() > kOperationsMax)
+    if (numero < 1 || budgetEpuise() || ops.size() > kOperationsMax ||
+        !seulement(surf, kDomainesAdmission))
         return;
     std::uint32_t& r = rang(e.FRangsLuminances, static_cast<std::size_t>(numero), e.FNbSources);
     if (r != 0)
@@ -136,7 +167,8 @@ void TMemoGeometrie::gardeLuminance(Entree& e, std::int32_t numero, const RcDoma
     if (e.FLuminances.empty())
         e.FLuminances.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
     Luminance& l = e.FLuminances.emplace_back();
-    l.surfAdmission = surf;
+    for (std::size_t d = 0; d < kDomainesAdmission.size(); ++d)
+        l.surfAdmission[d] = surf.*kDomainesAdmission[d];
     l.nbOperations = ops.size();
     std::copy(ops.begin(), ops.end(), l.operations.begin());
     r = static_cast<std::uint32_t>(e.FLuminances.size());

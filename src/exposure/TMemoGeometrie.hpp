@@ -42,14 +42,20 @@ bool numerosDistincts(const std::vector<const TSource*>& sources);
 
 class TMemoGeometrie {
 public:
-    // The radiance part of one source for one direction: the share records and the changes the
-    // ray test made to the tested weights of the acceptance cones (at most kOperationsMax; a
-    // part that made more is not kept).
+    // The irradiance part of one source for one direction: its configuration factor record,
+    // of which only the seven irradiance domains are kept (the others are zero; a record that
+    // is not is never kept).
+    using Facteur = std::array<double, 7>;
+    // The radiance part: the radiance domains of its share record (the others zero, as above)
+    // and the changes the ray test made to the tested weights of the acceptance cones (at most
+    // kOperationsMax; a part that made more is not kept).
     static constexpr std::size_t kOperationsMax = 4;
     struct Luminance {
-        RcDomaine surfAdmission;
+        std::array<double, 4> surfAdmission{};
         std::array<TAngleAdmission::OperationPoids, kOperationsMax> operations{};
         std::size_t nbOperations = 0;
+        // The whole share record.
+        RcDomaine partsAdmission() const;
     };
 
     // The memo of the surface centred at `centre`; `budget` bounds the values it keeps (beyond
@@ -79,8 +85,9 @@ public:
     // has been asked for, whichever evaluation asked.
     class Entree {
     public:
+        // False when nothing is kept for that source; else the whole record.
+        bool facteur(std::int32_t numero, RcDomaine& facteur_config) const;
         // Null when nothing is kept for that source.
-        const RcDomaine* facteur(std::int32_t numero) const;
         const Luminance* luminance(std::int32_t numero) const;
 
     private:
@@ -88,7 +95,7 @@ public:
         // By number: 0 when absent, else 1 + the place of the value.
         std::vector<std::uint32_t> FRangsFacteurs;
         std::vector<std::uint32_t> FRangsLuminances;
-        std::vector<RcDomaine> FFacteurs;
+        std::vector<Facteur> FFacteurs;
         std::vector<Luminance> FLuminances;
         // The length of the lists that asked for this key, to size the tables once.
         std::uint32_t FNbSources = 0;

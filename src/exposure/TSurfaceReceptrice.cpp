@@ -146,11 +146,12 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
         // Only the parts not kept yet are computed, the changes the ray test makes to the
         // tested weights noted; a kept radiance part makes its changes again.
         const std::int32_t numero = s.getNumSource();
-        const RcDomaine* facteur =
-            entree && FCalculerEclairement ? entree->facteur(numero) : nullptr;
+        RcDomaine facteur;
+        const bool facteurGarde =
+            entree && FCalculerEclairement && entree->facteur(numero, facteur);
         const TMemoGeometrie::Luminance* lum =
             entree && FCalculerLuminance ? entree->luminance(numero) : nullptr;
-        const bool eclairement = FCalculerEclairement && !facteur;
+        const bool eclairement = FCalculerEclairement && !facteurGarde;
         const bool luminance = FCalculerLuminance && !lum;
         if (eclairement || luminance) {
             FOperationsPoids.clear();
@@ -159,9 +160,9 @@ void TSurfaceReceptrice::initConfigEclEtLuminance(bool calculer_eclairement,
             FAngleAdmission.enregistreOperations(nullptr);
         }
         if (!eclairement)
-            FTbCoefConfig[i] = facteur ? *facteur : RcDomaine{};
+            FTbCoefConfig[i] = facteur;
         if (!luminance) {
-            FTbCoefSurfDansAngAdmission[i] = lum ? lum->surfAdmission : RcDomaine{};
+            FTbCoefSurfDansAngAdmission[i] = lum ? lum->partsAdmission() : RcDomaine{};
             if (lum)
                 for (std::size_t k = 0; k < lum->nbOperations; ++k)
                     FAngleAdmission.rejoue(lum->operations[k]);
