@@ -40,6 +40,11 @@ bool seulement(const RcDomaine& r, const std::array<ChampDomaine, N>& gardes) {
     return true;
 }
 
+// The values an entry asked for by lists of nb_sources entries (entry 0 included) will hold.
+std::size_t placesPrevues(std::uint32_t nb_sources) {
+    return nb_sources > 1 ? nb_sources - 1 : 1;
+}
+
 } // namespace
 
 EmpreinteGeometrie::EmpreinteGeometrie(const std::vector<const TSource*>& sources) {
@@ -148,7 +153,7 @@ void TMemoGeometrie::gardeFacteur(Entree& e, std::int32_t numero, const RcDomain
         return;
     // A list asks for all its sources in turn: room for all of them at the first.
     if (e.FFacteurs.empty())
-        e.FFacteurs.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
+        e.FFacteurs.reserve(placesPrevues(e.FNbSources));
     Facteur& f = e.FFacteurs.emplace_back();
     for (std::size_t d = 0; d < kDomainesEclairement.size(); ++d)
         f[d] = facteur.*kDomainesEclairement[d];
@@ -165,7 +170,7 @@ void TMemoGeometrie::gardeLuminance(Entree& e, std::int32_t numero, const RcDoma
     if (r != 0)
         return;
     if (e.FLuminances.empty())
-        e.FLuminances.reserve(std::max<std::size_t>(1, e.FNbSources - 1));
+        e.FLuminances.reserve(placesPrevues(e.FNbSources));
     Luminance& l = e.FLuminances.emplace_back();
     for (std::size_t d = 0; d < kDomainesAdmission.size(); ++d)
         l.surfAdmission[d] = surf.*kDomainesAdmission[d];
