@@ -102,33 +102,40 @@ double tempsProcesseur() {
 // cells) of the growth measurements.
 constexpr std::array<int, 4> kCotes = {4, 8, 12, 16};
 constexpr std::array<int, 4> kNombresSources = {4, 8, 16, 32};
-constexpr int kTours = 5;
+constexpr int kTours = 8;
 
-// Every room of the growth measurements computed in turn, kTours rounds: the fastest run of each
-// room counts (processor time, one thread), so that a disturbance of the machine falls on one run
-// of a size rather than on every run of one size. The counters "mailles:N" and "sources:N" give
-// those times (s).
+// Every room of the growth measurements computed in turn, kTours rounds: the fastest sample of
+// each room counts (processor time per computation, one thread), so that a disturbance of the
+// machine falls on one sample of a size rather than on every sample of one size. A sample of a
+// smaller room computes it again and again as long as the largest room of its series takes (16
+// times the 16-cell grid, once the 256-cell one), so that every sample is as exposed to a
+// lasting load as any other. The counters "mailles:N" and "sources:N" give those times (s).
 void BM_Croissance(benchmark::State& state) {
     definirNombreThreads(1);
     std::vector<std::unique_ptr<TLocal>> salles;
     std::vector<std::string> noms;
+    std::vector<int> repetitions;
+    const int maillesMax = kCotes.back() * kCotes.back();
     for (const int cote : kCotes) {
         salles.push_back(std::make_unique<TLocal>());
         salleReguliere(*salles.back(), 4, cote);
         noms.push_back("mailles:" + std::to_string(cote * cote));
+        repetitions.push_back(std::max(1, (maillesMax + cote * cote / 2) / (cote * cote)));
     }
     for (const int n : kNombresSources) {
         salles.push_back(std::make_unique<TLocal>());
         salleFours(*salles.back(), n);
         noms.push_back("sources:" + std::to_string(n));
+        repetitions.push_back(kNombresSources.back() / n);
     }
     std::vector<double> meilleurs(salles.size(), std::numeric_limits<double>::infinity());
     for (auto _ : state)
         for (int tour = 0; tour < kTours; ++tour)
             for (std::size_t k = 0; k < salles.size(); ++k) {
                 const double debut = tempsProcesseur();
-                salles[k]->lanceCalcul();
-                meilleurs[k] = std::min(meilleurs[k], tempsProcesseur() - debut);
+                for (int r = 0; r < repetitions[k]; ++r)
+                    salles[k]->lanceCalcul();
+                meilleurs[k] = std::min(meilleurs[k], (tempsProcesseur() - debut) / repetitions[k]);
             }
     definirNombreThreads(0);
     for (std::size_t k = 0; k < salles.size(); ++k)
