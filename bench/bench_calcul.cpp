@@ -254,7 +254,7 @@ public:
         o << "exponent against the sources (" << kNombresSources.front() << " to "
           << kNombresSources.back() << ", fastest of " << kTours
           << " interleaved runs): " << exposant(sources, tSources) << '\n';
-        o << "heap allocations per cell search (largest over the sizes): " << FAllocations << '\n';
+        o << "heap allocations per cell search: " << FAllocations << '\n';
         const double calcul = temps("BM_Atelier/selection:0/iterations:1/repeats:3/real_time");
         const double total = temps("BM_Atelier/selection:1/iterations:1/repeats:3/real_time");
         o << "workshop: computation " << calcul << " s, filter selections " << total - calcul
