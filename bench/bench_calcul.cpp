@@ -10,6 +10,7 @@
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
+#include "ContexteBanc.hpp"
 #include "SalleAtelier.hpp"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +59,7 @@ BENCHMARK(BM_Grille)
 // cells sample the same 20 x 20 cm square under the ring of sources (finer and finer), and the
 // sources are one furnace repeated.
 void salleReguliere(TLocal& local, int nb_sources, int cote) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i) {
         auto s = sourcePendue(i, nb_sources);
@@ -101,7 +102,7 @@ BENCHMARK(BM_Mailles)
 // work and the search takes the same directions whatever n.
 void BM_Sources(benchmark::State& state) {
     definirNombreThreads(1);
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     const std::string racine = LVX_BENCH_ROOT;
     TLocal local;
     local.initDimensionsLocal(10, 10, 3.5);

@@ -12,6 +12,7 @@
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TScene3D.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -57,14 +59,10 @@ class ActivationCommandesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
+        FContexte.emplace(lvx::test::racineInstallee());
         lvx::enregistrerModelesGeneriques();
     }
-    void cleanupTestCase() {
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
-    }
+    void cleanupTestCase() { FContexte.reset(); }
 
     void commandsFollowTheRoom();
     void clickInTheViewDesignatesTheItem();
@@ -72,6 +70,7 @@ private Q_SLOTS:
 
 private:
     lvx::test::DossierTemporaire FConfig;
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 // The scripted windows: each fills its working object and confirms.

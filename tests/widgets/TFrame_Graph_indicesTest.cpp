@@ -11,6 +11,7 @@
 #include "widgets/TScene3D.hpp"
 
 #include "support/CaptureFenetre.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,13 +68,11 @@ class TFrame_Graph_indicesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
+        FContexte.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -337,6 +337,9 @@ private Q_SLOTS:
                                              QStringLiteral("TFrame_Graph_indices_grilles"));
         QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 LVX_QTEST_MAIN(TFrame_Graph_indicesTest)
