@@ -9,7 +9,7 @@ namespace lvx::bench {
 
 inline void installerContexteBanc() {
     static const TContexteApplication contexte([] {
-        bench::installerContexteBanc();
+        definirRacineForcee(LVX_BENCH_ROOT);
         return repertoireRacine();
     }());
     static const TContexteApplication::Installation installation(contexte);
