@@ -5,8 +5,6 @@
 #include "app/TextesLumivex.hpp"
 
 #include "common/Chemins.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/TFrame_Graph_general.hpp"

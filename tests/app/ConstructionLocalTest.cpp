@@ -14,8 +14,6 @@
 #include "app/TFrame_Graph_temps.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TSDIAppForm.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"

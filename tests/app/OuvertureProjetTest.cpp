@@ -6,7 +6,6 @@
 #include "app/TForm_message_calcul.hpp"
 #include "app/TextesLumivex.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
 #include "sources/TReflecteursGeneriques.hpp"

@@ -1,7 +1,6 @@
 // The spectrum window shows a source's radiation record and saves its chart for the report.
 #include "app/TForm_SaisieSpectre.hpp"
 
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"

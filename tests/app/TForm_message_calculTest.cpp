@@ -2,7 +2,6 @@
 // task and passes a cancel on.
 #include "app/TForm_message_calcul.hpp"
 
-#include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
 
 #include "support/ContexteEssai.hpp"

@@ -4,7 +4,6 @@
 #include "app/TVerificationVersion.hpp"
 
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"

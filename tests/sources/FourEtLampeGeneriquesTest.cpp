@@ -5,11 +5,9 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TSpectre.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TContexteApplication.hpp"

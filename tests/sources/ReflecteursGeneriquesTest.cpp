@@ -6,7 +6,6 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
 #include "sources/TCourbe.hpp"

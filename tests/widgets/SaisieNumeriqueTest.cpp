@@ -1,8 +1,6 @@
 // Numbers in the fields follow the locale, a point being accepted too; the keystroke filters
 // refuse what a numeric field cannot hold; the OK / Cancel frame ends the dialog and marks a
 // cancel.
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TFrame_Valide.hpp"

@@ -4,7 +4,6 @@
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
 

@@ -3,8 +3,6 @@
 #include "widgets/TFrame_Graph_general.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"

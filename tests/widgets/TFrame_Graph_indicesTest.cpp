@@ -4,7 +4,6 @@
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/TGraphePlan.hpp"
