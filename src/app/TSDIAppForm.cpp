@@ -418,7 +418,9 @@ void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
     FEtat.modeCourant = TypeMode::AucuneAction;
     FEtat.numeroCourant = 0;
     try {
-        FEtat.sourceCourante = std::make_unique<TSource>();
+        const TContexteApplication* contexte = TContexteApplication::installe();
+        FEtat.sourceCourante = contexte != nullptr ? std::make_unique<TSource>(*contexte)
+                                                   : std::make_unique<TSource>();
     } catch (const std::exception& e) {
         // Without the catalogue no source can be entered; the rest of the project still works.
         FEtat.sourceCourante.reset();

@@ -67,6 +67,14 @@ TSource::TSource()
     rafraichitRotations();
 }
 
+TSource::TSource(const TContexteApplication& contexte)
+    : FRepTypeSource(contexte.racine() + "Source32\\"),
+      FRepCourbe(contexte.racine() + "Courbes\\") {
+    FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, FRepTypeSource, FRepCourbe,
+                                                    "00000001.QZS", "00000001.CG");
+    rafraichitRotations();
+}
+
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
     lireEnregistrement(fichier, nullptr);
     FNumero = numero;

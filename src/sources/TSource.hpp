@@ -58,6 +58,8 @@ public:
     // Folders root + "Source32\" and root + "Courbes\", centre (0, 0, 0), no angle, no generic
     // part, and the source type 00000001.QZS with curve 00000001.CG of those folders.
     TSource();
+    // The same under the context's data root, the type weighted with the context's table.
+    explicit TSource(const TContexteApplication& contexte);
     // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
     // chargeFiltreSource) and takes the number. Errors name the file and the line.
     TSource(LecteurTexte& fichier, std::int32_t numero);

@@ -89,6 +89,11 @@ TEST(ContexteApplication, SourceTypeTakesTheContextTable) {
     EXPECT_EQ(avecContexte.luminance().FVis_L, lu.luminance().FVis_L);
     s.initTypeSource(contexte, r + "Source32/", r + "Courbes/", "00000001.QZS", "00000001.CG");
     EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
+    // The default source of a context (the root's, read before its table file went): its type
+    // 00000001, weighted with its table.
+    const TSource d(essai.contexte());
+    EXPECT_EQ(d.getRepTypeSource(), r + "Source32\\");
+    EXPECT_EQ(d.getEclairement().FUva, lu.eclairement().FUva);
 }
 
 } // namespace
