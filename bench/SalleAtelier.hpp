@@ -6,6 +6,8 @@
 #include "exposure/TLocal.hpp"
 #include "sources/TSource.hpp"
 
+#include "ContexteBanc.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -34,7 +36,7 @@ inline std::unique_ptr<TSource> sourcePendue(int i, int n) {
 }
 
 inline void remplitSalle(TLocal& local, int nb_sources, int nx, int ny) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i)
         local.ajouteSource(*sourcePendue(i, nb_sources));

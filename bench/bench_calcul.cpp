@@ -10,6 +10,7 @@
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
+#include "ContexteBanc.hpp"
 #include "SalleAtelier.hpp"
 
 #include <benchmark/benchmark.h>
@@ -61,7 +62,7 @@ BENCHMARK(BM_Grille)
 // cells sample the same 20 x 20 cm square under the ring of sources (finer and finer), and the
 // sources are one furnace repeated (salleFours).
 void salleReguliere(TLocal& local, int nb_sources, int cote) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i) {
         auto s = sourcePendue(i, nb_sources);
@@ -77,7 +78,7 @@ void salleReguliere(TLocal& local, int nb_sources, int cote) {
 // n copies of the same furnace at the same place over the square: every source asks the same
 // work and the search takes the same directions whatever n.
 void salleFours(TLocal& local, int nb_sources) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     const std::string racine = LVX_BENCH_ROOT;
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i) {

@@ -7,6 +7,7 @@
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
+#include "ContexteBanc.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ namespace lvx {
 namespace {
 
 std::unique_ptr<TSource> sourceCatalogue(int code) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     const std::string racine = LVX_BENCH_ROOT;
     char nom[16];
     std::snprintf(nom, sizeof nom, "%08d", code);

@@ -8,6 +8,7 @@
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
+#include "ContexteBanc.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ const TPoint3DLvx kPoint(5, 5, 1.6);
 // n catalogue sources (all 22 codes in turn) spread over a sphere of 1.5 to 3 m around the
 // point, each facing it.
 std::vector<std::unique_ptr<TSource>> sourcesAutour(int n) {
-    definirRacineForcee(LVX_BENCH_ROOT);
+    bench::installerContexteBanc();
     const std::string racine = LVX_BENCH_ROOT;
     std::vector<std::unique_ptr<TSource>> sources;
     for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 #include "FuzzCommun.hpp"
 
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,12 +13,13 @@
 namespace lvx::fuzz {
 
 void initialiser() {
-    static const bool fait = [] {
+    // The context of the fuzz program, installed for the rest of the process like a program's.
+    static const TContexteApplication contexte([] {
         const char* racine = std::getenv("LVX_FUZZ_RACINE");
         definirRacineForcee(racine != nullptr && *racine != '\0' ? racine : LVX_FUZZ_RACINE);
-        return true;
-    }();
-    (void)fait;
+        return repertoireRacine();
+    }());
+    static const TContexteApplication::Installation installation(contexte);
 }
 
 const std::string& dossierTemporaire() {

@@ -9,7 +9,8 @@
 
 namespace lvx::fuzz {
 
-// Sets the data root once (LVX_FUZZ_RACINE or the build's installation tree).
+// Sets the data root once (LVX_FUZZ_RACINE or the build's installation tree) and installs the
+// application context read from it.
 void initialiser();
 
 // Writes `octets` to `nom` in the scratch folder (on a memory file system when there is one)

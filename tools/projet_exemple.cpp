@@ -5,6 +5,7 @@
 //   lvx-projet-exemple SOURCE_FOLDER ROOT
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <exception>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         const std::string sources = std::string(argv[1]) + "/";
         const std::string racine = std::string(argv[2]) + "/";
         lvx::definirRacineForcee(racine);
+        // The program's context: the texts and tables of the tree being assembled.
+        const lvx::TContexteApplication contexte(racine);
+        const lvx::TContexteApplication::Installation installation(contexte);
         lvx::enregistrerModelesGeneriques();
 
         lvx::TProjet projet(racine);

@@ -19,6 +19,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TFourGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
@@ -414,8 +415,8 @@ void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::str
     familleDeGenre(genre); // "cas non géré" for a genre outside the families
     // The new type is read into a copy: a file that cannot be read leaves the source whole.
     TSource essai(*FEtat.sourceCourante);
-    essai.initTypeSource(repertoireRacine() + "Source32\\", repertoireRacine() + "Courbes\\",
-                         code + ".QZS", code + ".CG");
+    essai.initTypeSource(contexteInstalle(), repertoireRacine() + "Source32\\",
+                         repertoireRacine() + "Courbes\\", code + ".QZS", code + ".CG");
     essai.initReferenceSource(reference, code);
     essai.initGenreSource(genre);
     FEtat.sourceCourante->init(essai);

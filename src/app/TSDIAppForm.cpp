@@ -12,6 +12,7 @@
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
 #include <QAction>
@@ -417,7 +418,9 @@ void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
     FEtat.modeCourant = TypeMode::AucuneAction;
     FEtat.numeroCourant = 0;
     try {
-        FEtat.sourceCourante = std::make_unique<TSource>();
+        const TContexteApplication* contexte = TContexteApplication::installe();
+        FEtat.sourceCourante = contexte != nullptr ? std::make_unique<TSource>(*contexte)
+                                                   : std::make_unique<TSource>();
     } catch (const std::exception& e) {
         // Without the catalogue no source can be entered; the rest of the project still works.
         FEtat.sourceCourante.reset();
@@ -504,10 +507,15 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
     // The project is read into a new one, which replaces the open project only once all is read:
     // a file that cannot be read leaves the open project as it was.
     auto projet = std::make_unique<TProjet>(repertoireRacine());
+    // With the program's context the sources are weighted with its table; without one (a
+    // faulty installation table) the table file is read.
+    const TContexteApplication* contexte = TContexteApplication::installe();
+    const std::string dossier = dossierDe(info_fichier.absoluteFilePath());
+    const std::string nom = chemin(info_fichier.fileName());
     const std::string erreurChargement = executeTache(
         info(1),
-        travailChargeProjet(*projet, repertoireRacine(), dossierDe(info_fichier.absoluteFilePath()),
-                            chemin(info_fichier.fileName())),
+        contexte != nullptr ? travailChargeProjet(*projet, *contexte, dossier, nom)
+                            : travailChargeProjet(*projet, repertoireRacine(), dossier, nom),
         nullptr);
     if (!erreurChargement.empty()) {
         FErreur(this, texte(erreurChargement));

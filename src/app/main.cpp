@@ -4,13 +4,18 @@
 #include "app/TSDIAppForm.hpp"
 
 #include "common/OptionsProgramme.hpp"
-#include "sources/CataloguesSysteme.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <iostream>
+#include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments;
@@ -24,14 +29,30 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumivex 4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumivex 4"));
 
-    // The catalogue tables are read once, on the main thread, before any window needs them.
+    // The program's context: the texts, the language and the tables of the installation are
+    // read once, on the main thread, before any window needs them, and installed for the
+    // lifetime of the program. When a table is faulty the texts alone are installed, so that
+    // the windows still speak the user's language while the error is shown.
     QString erreurTables;
+    std::unique_ptr<const lvx::TContexteApplication> contexte;
+    std::unique_ptr<const lvx::TTextesApplication> textesSeuls;
+    std::optional<lvx::TContexteApplication::Installation> installation;
+    std::optional<lvx::TTextesApplication::Installation> installationTextes;
+    lvx::enregistrerModelesGeneriques();
+    const std::string racine = lvx::repertoireRacine();
     try {
-        lvx::enregistrerModelesGeneriques();
-        lvx::initialiserCataloguesSysteme();
+        contexte = std::make_unique<const lvx::TContexteApplication>(racine);
+        installation.emplace(*contexte);
     } catch (const std::exception& e) {
         erreurTables = QString::fromStdString(e.what());
+        try {
+            textesSeuls = std::make_unique<const lvx::TTextesApplication>(racine);
+            installationTextes.emplace(*textesSeuls);
+        } catch (const std::exception&) {
+            // No texts either: the main window reports the missing catalogue by name.
+        }
     }
+    lvx::TMessageLvx::installerTextesErreurFichier();
 
     lvx::TSDIAppForm fenetre;
     const QString erreur = fenetre.appliquerTextes();

@@ -290,10 +290,8 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 // one of the command line) and printed; with --filtres the room's three filter selections.
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
                   bool long_accepte, std::ostream& sortie) {
-    // The program's context: the installation read once, handed to the room's loading.
-    const TContexteApplication contexte(repertoireRacine());
     TLocal local;
-    local.chargeFichier(contexte, dossier);
+    local.chargeFichier(contexteInstalle(), dossier);
     exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
@@ -368,15 +366,11 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     }
     if (dossier.back() != '/' && dossier.back() != '\\')
         dossier += '/';
-    // Generic lamps are described by the catalogue tables of the installation.
-    initialiserCataloguesSysteme();
-
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
         return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, long_accepte,
                              sortie);
 
-    const TContexteApplication contexte(repertoireRacine());
-    auto sources = chargeFichierSources(contexte, dossier + "Source.DAT");
+    auto sources = chargeFichierSources(contexteInstalle(), dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
     // Every file is read before anything is computed: the size of the work is known first.
     const bool avecRoutes = std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"));

@@ -236,10 +236,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
 
     const fs::path chemin = fs::absolute(resoudreChemin(fichier));
     const std::string racine = repertoireRacine();
-    // The program's context: the installation read once, handed to the project's loading.
-    const TContexteApplication contexte(racine);
     TProjet projet(racine);
-    projet.chargeProjet(contexte, chemin.parent_path().string() + "/", chemin.filename().string());
+    projet.chargeProjet(contexteInstalle(), chemin.parent_path().string() + "/",
+                        chemin.filename().string());
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte);
     const bool terminal = isatty(fileno(stderr)) != 0;

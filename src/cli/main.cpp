@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
@@ -19,13 +20,11 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 int commandeSourceType(const Arguments& args) {
-    // The program's context: the installation read once, handed to the command.
-    const lvx::TContexteApplication contexte(lvx::repertoireRacine());
-    return lvx::commandeSource(contexte, args, std::cout, std::cerr);
+    return lvx::commandeSource(lvx::contexteInstalle(), args, std::cout, std::cerr);
 }
 
 int commandeVersion(const Arguments&) {
-    const lvx::IndiceLangue langue = lvx::langueCourante();
+    const lvx::IndiceLangue langue = lvx::contexteInstalle().langue();
     std::cout << "Lumivex " << lvx::versionLogiciel() << '\n'
               << "language: " << lvx::codeLangue(langue) << '\n'
               << "data root: " << lvx::repertoireRacine() << '\n';
@@ -80,6 +79,10 @@ int main(int argc, char** argv) {
             afficherAide(std::cerr);
             return 2;
         }
+        // The program's context: the installation read once, installed for every command.
+        const lvx::TContexteApplication contexte(lvx::repertoireRacine());
+        const lvx::TContexteApplication::Installation installation(contexte);
+        lvx::TMessageLvx::installerTextesErreurFichier();
         return it->second(Arguments(args.begin() + 1, args.end()));
     } catch (const std::exception& e) {
         std::cerr << "lumivex-cli: " << e.what() << '\n';

@@ -4,7 +4,6 @@
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 
 #include <filesystem>
 
@@ -45,9 +44,7 @@ std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* a
 
 std::vector<std::string> demarrerProgramme(int argc, const char* const* argv) {
     masquerExceptionsFlottantes();
-    std::vector<std::string> reste = appliquerOptionsCommunes(argc, argv);
-    TMessageLvx::installerTextesErreurFichier();
-    return reste;
+    return appliquerOptionsCommunes(argc, argv);
 }
 
 } // namespace lvx

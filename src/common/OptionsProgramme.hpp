@@ -13,7 +13,8 @@ namespace lvx {
 std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* argv);
 
 // Masks floating-point exceptions and applies the common options: the first thing every
-// program's main does.
+// program's main does, before it builds and installs its application context from the data
+// root (sources/TContexteApplication.hpp).
 std::vector<std::string> demarrerProgramme(int argc, const char* const* argv);
 
 } // namespace lvx

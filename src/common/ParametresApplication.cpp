@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/TTextesApplication.hpp"
 
 #include <array>
 #include <atomic>
@@ -70,6 +71,11 @@ void definirRacineForcee(const std::string& dossier) {
     gRacineForcee = avecSeparateurFinal(ec ? dossier : absolu.lexically_normal().string());
 }
 
+std::string racineForcee() {
+    std::lock_guard verrou(gMutexRacine);
+    return gRacineForcee;
+}
+
 std::string repertoireRacine() {
     {
         std::lock_guard verrou(gMutexRacine);
@@ -108,7 +114,7 @@ std::string lireLigneCle(const std::string& cle, LecteurTexte& fichier) {
 }
 
 IndiceLangue langueCourante() {
-    return langueDeLaRacine(repertoireRacine());
+    return textesInstalles().langue();
 }
 
 IndiceLangue langueDeLaRacine(const std::string& racine) {

@@ -1,6 +1,7 @@
 // What both programs ask of their installation before anything else: where the data tree lies,
-// the user's language, the installed version. Nothing is cached: every query goes back to the
-// working directory and to the parameter file, so an edit takes effect at the next query.
+// the user's language, the installed version. The data root and the version go back to the
+// working directory and to the parameter file at every query; the language is the one the
+// program's context read when it started (common/TTextesApplication.hpp).
 #pragma once
 
 #include "common/DEFTYPE.hpp"
@@ -16,6 +17,8 @@ class LecteurTexte;
 // running program. definirRacineForcee (the --root option) overrides both.
 std::string repertoireRacine();
 void definirRacineForcee(const std::string& dossier); // empty string: back to the default rule
+// The folder definirRacineForcee set (with its trailing separator), empty when none is set.
+std::string racineForcee();
 
 // The root that the working directory alone gives: its parent, kept with a trailing separator;
 // a filesystem root is its own root.
@@ -24,10 +27,12 @@ std::string racineDepuisRepertoire(const std::string& repertoireTravail);
 // Path of the parameter file: root + "EXE\Lumivex.ini".
 std::string cheminParametres();
 
-// The language chosen by the line "LANGUE=" of the parameter file (its last two characters).
-// Throws ErreurFichier when the parameter file is missing or unreadable.
+// The language of the installed texts, read from the parameter file when the program's context
+// was built; ErreurLvx when no context is installed.
 IndiceLangue langueCourante();
-// The same from the parameter file of the data root `racine` (ending with a separator).
+// The language chosen by the line "LANGUE=" (its last two characters) of the parameter file of
+// the data root `racine` (ending with a separator), read now. Throws ErreurFichier when the
+// parameter file is missing or unreadable.
 IndiceLangue langueDeLaRacine(const std::string& racine);
 // Whether language functions pass their notes to the trace (the source editor keeps silent).
 void definirTraceLangue(bool actif);

@@ -4,35 +4,18 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 
 #include <algorithm>
-#include <array>
-#include <memory>
-#include <mutex>
 
 namespace lvx {
 
 namespace {
 
-using Catalogues = std::array<std::unique_ptr<const TMessageLvx>, 3>;
-
-// The catalogue set: filled once, on the first lookup, and read-only afterwards. The mutex makes
-// the first lookup safe even from a worker thread.
-std::mutex gMutexCatalogues;
-std::shared_ptr<const Catalogues> gCatalogues;
-
 // Lines of the error catalogue holding the readers' words (what a field is, what was found).
 constexpr std::int32_t kPremierVocabulaire = 16;
 constexpr std::int32_t kDernierVocabulaire = 99;
 constexpr IndiceLangue kLangueAnglais = 1;
-
-std::shared_ptr<const Catalogues> chargerCatalogues() {
-    auto nouveaux = std::make_shared<Catalogues>();
-    for (const TypeMessage type : {TypeMessage::Erreur, TypeMessage::Info, TypeMessage::Intitule})
-        (*nouveaux)[static_cast<std::size_t>(type)] =
-            std::make_unique<const TMessageLvx>(repertoireRacine(), type, langueCourante());
-    return nouveaux; // visible to lookups only once all three are built
-}
 
 } // namespace
 
@@ -72,14 +55,7 @@ std::string TMessageLvx::message(std::int32_t indice) const {
 }
 
 std::string TMessageLvx::recupererMessage(std::int32_t indice_message, TypeMessage type_message) {
-    std::shared_ptr<const Catalogues> catalogues;
-    {
-        std::lock_guard verrou(gMutexCatalogues);
-        if (!gCatalogues)
-            gCatalogues = chargerCatalogues();
-        catalogues = gCatalogues;
-    }
-    return (*catalogues)[static_cast<std::size_t>(type_message)]->message(indice_message);
+    return textesInstalles().message(indice_message, type_message);
 }
 
 void TMessageLvx::installerTextesErreurFichier() {
@@ -98,7 +74,7 @@ void TMessageLvx::installerTextesErreurFichier() {
                 return;
         // The readers' words: the English catalogue holds them as the code writes them, the
         // user's catalogue at the same line their translation.
-        const TMessageLvx anglais(repertoireRacine(), TypeMessage::Erreur, kLangueAnglais);
+        const TMessageLvx anglais(textesInstalles().racine(), TypeMessage::Erreur, kLangueAnglais);
         const std::int32_t dernier = std::min(kDernierVocabulaire, anglais.nombreMessages());
         for (std::int32_t n = kPremierVocabulaire; n <= dernier; ++n) {
             std::string traduit = recupererMessage(n, TypeMessage::Erreur);
@@ -108,13 +84,8 @@ void TMessageLvx::installerTextesErreurFichier() {
         }
         ::lvx::installerTextesErreurFichier(std::move(t));
     } catch (const ErreurLvx&) {
-        // No catalogue (a bad data root is reported by the program itself): English stays.
+        // No texts installed (the program reports a bad data root itself): English stays.
     }
-}
-
-void TMessageLvx::oublierCatalogues() {
-    std::lock_guard verrou(gMutexCatalogues);
-    gCatalogues.reset();
 }
 
 } // namespace lvx

@@ -17,19 +17,16 @@ public:
     // skipped). Throws ErreurFichier naming the file when it is missing or unreadable.
     TMessageLvx(const std::string& repertoire, TypeMessage type, IndiceLangue langue);
 
-    // Text of message `indice_message` (1-based) of the catalogue of that kind in the language
-    // of the parameter file. The first lookup loads the three catalogues; when a load fails the
-    // set stays unbuilt and the next lookup tries again. A number outside the catalogue throws
-    // an ErreurLvx naming the number and the catalogue.
+    // Text of message `indice_message` (1-based) of the catalogue of that kind in the installed
+    // texts of the program (common/TTextesApplication.hpp): no file is read. A number outside
+    // the catalogue throws an ErreurLvx naming the number and the catalogue; so does a lookup
+    // while no texts are installed.
     static std::string recupererMessage(std::int32_t indice_message, TypeMessage type_message);
 
-    // Installs the frames of the input errors (file, line, expected, found) from the error
-    // catalogue in the user's language; when it cannot be read they stay in English.
+    // Installs the frames of the input errors (file, line, expected, found) from the installed
+    // error catalogue; when no texts are installed they stay in English. Programs call it once
+    // their context is installed.
     static void installerTextesErreurFichier();
-
-    // Drops the loaded catalogues so that the next lookup reads the files again (used when the
-    // data root changes, in tests and by the catalogue checker).
-    static void oublierCatalogues();
 
     std::string message(std::int32_t indice) const;
     std::int32_t nombreMessages() const { return FNbMessages; }

@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <exception>
 #include <utility>
@@ -77,6 +78,13 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_a
                                               std::string rep_projet, std::string nom_fich) {
     return [&projet, a = std::move(rep_application), p = std::move(rep_projet),
             n = std::move(nom_fich)] { projet.chargeProjet(a, p, n); };
+}
+
+TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
+                                              std::string rep_projet, std::string nom_fich) {
+    return [&projet, &contexte, p = std::move(rep_projet), n = std::move(nom_fich)] {
+        projet.chargeProjet(contexte, p, n);
+    };
 }
 
 TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,

@@ -13,6 +13,7 @@
 namespace lvx {
 
 class TAvancement;
+class TContexteApplication;
 class TProjet;
 
 class TExecuteurTaches {
@@ -52,6 +53,10 @@ private:
 TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet, TAvancement* avancement = nullptr);
 // Opening the project file nom_fich in rep_projet, filters read under rep_application.
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
+                                              std::string rep_projet, std::string nom_fich);
+// The same with the program's context (which outlives the task): its root, and its weighting
+// table for the room's sources instead of the table file.
+TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
                                               std::string rep_projet, std::string nom_fich);
 // The filter selection of one kind of location: 0 grids, 1 fixed workstations, 2 mobile
 // workstations (any other kind fails with "cas non géré"), from the catalogues under racine

@@ -2,7 +2,7 @@
 #include "sources/CataloguesSysteme.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <array>
 
@@ -101,11 +101,6 @@ std::vector<ColonneNumerique> colonnesNumeriques(TableSysteme table) {
     }
 }
 
-std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme>& tables() {
-    static std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme> t;
-    return t;
-}
-
 } // namespace
 
 std::string cheminTableSysteme(TableSysteme table, const std::string& racine) {
@@ -123,25 +118,8 @@ std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const st
         c.reference1, c.reference2, '#', creeDecodeur(table), colonnesNumeriques(table));
 }
 
-void initialiserCataloguesSysteme(const std::string& racine) {
-    // Everything is read before anything is replaced, so a faulty table leaves the readers as
-    // they were.
-    std::array<std::unique_ptr<TFichierCatalogue>, kNombreTablesSysteme> nouvelles;
-    for (int i = 0; i < kNombreTablesSysteme; ++i)
-        nouvelles[static_cast<std::size_t>(i)] =
-            creeTableSysteme(static_cast<TableSysteme>(i), racine);
-    tables() = std::move(nouvelles);
-}
-
-void initialiserCataloguesSysteme() {
-    initialiserCataloguesSysteme(repertoireRacine());
-}
-
 const TFichierCatalogue& catalogueSysteme(TableSysteme table) {
-    const auto& t = tables().at(static_cast<std::size_t>(table));
-    if (!t)
-        throw ErreurLvx("the catalogue tables have not been read");
-    return *t;
+    return contexteInstalle().catalogue(table);
 }
 
 const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
@@ -159,11 +137,6 @@ const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
     default:
         throw ErreurLvx(kCasNonGere);
     }
-}
-
-void libererCataloguesSysteme() {
-    for (auto& t : tables())
-        t.reset();
 }
 
 } // namespace lvx

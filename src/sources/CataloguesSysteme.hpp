@@ -1,5 +1,6 @@
 // The built-in catalogue tables of the installation, read once at start-up under the data root
-// and shared read-only by every window and task afterwards.
+// by the application context (sources/TContexteApplication.hpp) and shared read-only by every
+// window and task afterwards.
 #pragma once
 
 #include "sources/TFichierCatalogue.hpp"
@@ -34,17 +35,10 @@ std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table)
 // Reads one table of the installation under `racine` with its configuration.
 std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine);
 
-// Reads every table under `racine` (the data root by default) and makes them the process-wide
-// readers. Call once on the main thread before any window or task; a missing or faulty table
-// raises ErreurFichier and leaves the previous readers in place.
-void initialiserCataloguesSysteme(const std::string& racine);
-void initialiserCataloguesSysteme();
-// The process-wide reader of a table. ErreurLvx before initialisation.
+// The installed context's reader of a table. ErreurLvx when no context is installed.
 const TFichierCatalogue& catalogueSysteme(TableSysteme table);
 // The table of a built-in source genre (1 special lamps ... 5 other sources); "cas non géré"
 // for any other genre.
 const TFichierCatalogue& catalogueDeGenre(std::int32_t genre);
-// Frees the readers (at exit, or in tests that change the data root).
-void libererCataloguesSysteme();
 
 } // namespace lvx

@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
@@ -168,11 +169,13 @@ void TCatalogueSimplifie::initTypeSourceEnCours(std::int32_t NumTypeSourceEnCour
     FCheminImage.clear();
     const std::string repSource = FRep + "Source32\\";
     const std::string repCourbe = FRep + "Courbes\\";
+    // Weighted with the program's table: the type is read, not the table file.
+    const TContexteApplication& contexte = contexteInstalle();
     if (FTypeSourceEnCours)
-        FTypeSourceEnCours->init(repSource, repCourbe, nom + ".QZS", nom + ".CG");
+        FTypeSourceEnCours->init(contexte, repSource, repCourbe, nom + ".QZS", nom + ".CG");
     else
-        FTypeSourceEnCours =
-            std::make_unique<TTypeDeSource>(repSource, repCourbe, nom + ".QZS", nom + ".CG");
+        FTypeSourceEnCours = std::make_unique<TTypeDeSource>(contexte, repSource, repCourbe,
+                                                             nom + ".QZS", nom + ".CG");
     FNumSourceEnCours = NumTypeSourceEnCours;
     const std::string caract = cheminCaractGenCatalogue(FRep, nom);
     if (fichierExiste(caract))
@@ -185,7 +188,8 @@ void TCatalogueSimplifie::initTypeSourceEnCours(std::int32_t NumTypeSourceEnCour
 void TCatalogueSimplifie::miseAJourSourceEnCours(TSource& VSource) const {
     const std::string nom = nomSource(FNumSourceEnCours);
     const std::string reference = refSource(FNumSourceEnCours);
-    VSource.initTypeSource(FRep + "Source32\\", FRep + "Courbes\\", nom + ".QZS", nom + ".CG");
+    VSource.initTypeSource(contexteInstalle(), FRep + "Source32\\", FRep + "Courbes\\",
+                           nom + ".QZS", nom + ".CG");
     VSource.initReferenceSource(reference, reference);
 }
 

@@ -29,7 +29,8 @@ public:
     // N.QZG and its picture FRep + "JPG\" + N.JPG, each only when the file exists.
     void initTypeSourceEnCours(std::int32_t NumTypeSourceEnCours);
     // Gives the current line's files to the placed source and sets its reference and code to
-    // the line's reference text.
+    // the line's reference text. Source types are weighted with the installed context's table
+    // (ErreurLvx when none is installed).
     void miseAJourSourceEnCours(TSource& VSource) const;
 
     // The first 8 characters of line num_source (0-based), and the line from its 10th character

@@ -4,18 +4,31 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TGrilleDeDefilement.hpp"
+
+#include <atomic>
+#include <cassert>
 
 namespace lvx {
+
+namespace {
+
+// Written by the installations on the main thread before tasks start, read by any thread.
+std::atomic<const TContexteApplication*> gContexteInstalle{nullptr};
+
+} // namespace
 
 TContexteApplication::TContexteApplication(const std::string& racine)
     : TContexteApplication(racine, langueDeLaRacine(racine)) {}
 
 TContexteApplication::TContexteApplication(const std::string& racine, IndiceLangue langue)
-    : FRacine(racine), FLangue(langue), FTablesPonderation(std::make_shared<const TabEff>(
-                                            chargeTabEff(racine + kFichierTableSBRRV))) {
+    : FTextes(racine, langue), FTablesPonderation(std::make_shared<const TabEff>(
+                                   chargeTabEff(racine + kFichierTableSBRRV))) {
     for (int i = 0; i < kNombreTablesSysteme; ++i)
         FCatalogues[static_cast<std::size_t>(i)] =
             creeTableSysteme(static_cast<TableSysteme>(i), racine);
+    FGrillesEtTubes = std::make_shared<const TableGrillesEtTubes>(
+        lireTableGrillesEtTubes(racine + kFichierGrillesEtTubes));
     LecteurTexte f(racine + "MESSAGES\\" + nomFichierLangue("IntitSource", langue, ".txt"),
                    Encodage::Utf8);
     while (!f.finFichier())
@@ -31,6 +44,28 @@ const std::string& TContexteApplication::nomGenreSource(std::int32_t genre) cons
         throw ErreurLvx("no name for the source genre " + std::to_string(genre) + " (1.." +
                         std::to_string(FNomsGenres.size()) + ")");
     return FNomsGenres[static_cast<std::size_t>(genre - 1)];
+}
+
+const TContexteApplication* TContexteApplication::installe() {
+    return gContexteInstalle.load(std::memory_order_acquire);
+}
+
+TContexteApplication::Installation::Installation(const TContexteApplication& contexte)
+    : FTextes(contexte.textes()), FInstalle(&contexte),
+      FPrecedent(gContexteInstalle.exchange(&contexte, std::memory_order_acq_rel)) {}
+
+TContexteApplication::Installation::~Installation() {
+    // Installations end in the reverse order of their making.
+    assert(gContexteInstalle.load(std::memory_order_acquire) == FInstalle);
+    gContexteInstalle.store(FPrecedent, std::memory_order_release);
+}
+
+const TContexteApplication& contexteInstalle() {
+    const TContexteApplication* c = TContexteApplication::installe();
+    if (c == nullptr)
+        throw ErreurLvx("no application context is installed: the installation's tables are "
+                        "read when the program starts (a test installs its own context)");
+    return *c;
 }
 
 } // namespace lvx

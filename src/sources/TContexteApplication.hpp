@@ -1,10 +1,15 @@
 // What a program reads once from its installation and then hands to what needs it: the data
-// root, the language, the spectral weighting table, the built-in catalogue tables and the names
-// of the source genres. Owned by the program (tests build their own); nothing in it changes
-// after construction, so every thread may read it.
+// root, the language and the message catalogues (its texts), the spectral weighting table, the
+// built-in catalogue tables, the tube-grid table and the names of the source genres. Each
+// program builds one when it starts (after --root) and installs it for the lifetime of main;
+// the accessors of the installation (message lookups, the language, catalogueSysteme, the
+// tube-grid table, the genre names) read the installed context and no file. A test builds and
+// installs its own over its data root. Nothing in a context changes after construction, so
+// every thread may read it.
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "common/TTextesApplication.hpp"
 #include "hazard/TabEff.hpp"
 #include "sources/CataloguesSysteme.hpp"
 
@@ -15,29 +20,61 @@
 
 namespace lvx {
 
+struct TableGrillesEtTubes;
+
 class TContexteApplication {
 public:
-    // Reads under racine (ending with a separator) the language of its parameter file, its
-    // weighting table, its nine catalogue tables and the genre names of that language. Any
-    // missing or faulty file raises ErreurFichier naming it; nothing is kept then.
+    // Reads under racine (ending with a separator) the language of its parameter file, the
+    // message catalogues of that language, its weighting table, its nine catalogue tables, its
+    // tube-grid table and the genre names of that language. Any missing or faulty file raises
+    // ErreurFichier naming it; nothing is kept then.
     explicit TContexteApplication(const std::string& racine);
     // The same with the language chosen by the caller rather than the parameter file.
     TContexteApplication(const std::string& racine, IndiceLangue langue);
 
-    const std::string& racine() const { return FRacine; }
-    IndiceLangue langue() const { return FLangue; }
+    TContexteApplication(const TContexteApplication&) = delete;
+    TContexteApplication& operator=(const TContexteApplication&) = delete;
+
+    const std::string& racine() const { return FTextes.racine(); }
+    IndiceLangue langue() const { return FTextes.langue(); }
+    const TTextesApplication& textes() const { return FTextes; }
     // Shared, never changed: spectra built with it keep their own copy of the values.
     const TabEff& tablesPonderation() const { return *FTablesPonderation; }
     const TFichierCatalogue& catalogue(TableSysteme table) const;
+    // Shared with the tube-grid luminaires built while the context is installed.
+    const std::shared_ptr<const TableGrillesEtTubes>& tableGrillesEtTubes() const {
+        return FGrillesEtTubes;
+    }
     // Name of genre g (1 .. 12) in the context's language; ErreurLvx outside the file's lines.
     const std::string& nomGenreSource(std::int32_t genre) const;
 
+    // The context the program installed, or null when none is installed.
+    static const TContexteApplication* installe();
+
+    // Makes a context (and its texts) the installed one for its own lifetime and puts back the
+    // one it replaced when it ends. Made and ended on the main thread while no task runs.
+    class Installation {
+    public:
+        explicit Installation(const TContexteApplication& contexte);
+        ~Installation();
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+
+    private:
+        TTextesApplication::Installation FTextes;
+        [[maybe_unused]] const TContexteApplication* FInstalle; // checked by the destructor
+        const TContexteApplication* FPrecedent;
+    };
+
 private:
-    std::string FRacine;
-    IndiceLangue FLangue = 0;
+    TTextesApplication FTextes;
     std::shared_ptr<const TabEff> FTablesPonderation;
     std::array<std::shared_ptr<const TFichierCatalogue>, kNombreTablesSysteme> FCatalogues;
+    std::shared_ptr<const TableGrillesEtTubes> FGrillesEtTubes;
     std::vector<std::string> FNomsGenres;
 };
+
+// The installed context; ErreurLvx when none is installed.
+const TContexteApplication& contexteInstalle();
 
 } // namespace lvx

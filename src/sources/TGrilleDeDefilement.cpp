@@ -5,14 +5,13 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace lvx {
 
@@ -42,16 +41,6 @@ void bornes(LecteurTexte& f, const std::string& axe, double& inf, double& sup) {
         throw ErreurFichier(f.nomFichier(), ligne,
                             "expected the highest " + axe + " above the lowest (" +
                                 formatReelCourt(inf) + "), found " + formatReelCourt(sup));
-}
-
-std::mutex& verrouTable() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<const TableGrillesEtTubes>& tablePartagee() {
-    static std::shared_ptr<const TableGrillesEtTubes> t;
-    return t;
 }
 
 constexpr std::array<double, 2> kParamInf = {0.25225225225225223, 0.5};
@@ -87,17 +76,7 @@ TableGrillesEtTubes lireTableGrillesEtTubes(const std::string& chemin) {
 }
 
 std::shared_ptr<const TableGrillesEtTubes> tableGrillesEtTubes() {
-    const std::lock_guard<std::mutex> garde(verrouTable());
-    auto& t = tablePartagee();
-    if (!t)
-        t = std::make_shared<const TableGrillesEtTubes>(lireTableGrillesEtTubes(
-            repertoireRacine() + "\\LuminairesGeneriques\\GrillesEtTubes.MODEL"));
-    return t;
-}
-
-void oublierTableGrillesEtTubes() {
-    const std::lock_guard<std::mutex> garde(verrouTable());
-    tablePartagee().reset();
+    return contexteInstalle().tableGrillesEtTubes();
 }
 
 TGrilleDeDefilement::TGrilleDeDefilement()

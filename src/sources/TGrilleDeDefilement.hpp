@@ -36,12 +36,12 @@ struct TableGrillesEtTubes {
 // line, a number that does not parse, fewer than two nodes on an axis or bounds that do not
 // increase raise ErreurFichier naming the file and the line.
 TableGrillesEtTubes lireTableGrillesEtTubes(const std::string& chemin);
-// The table of the installation (data root + "\LuminairesGeneriques\GrillesEtTubes.MODEL"),
-// read at the first call and shared read-only afterwards; safe to call from several threads.
-// A faulty file raises, and the next call tries again.
+// The table of the installation: data root + kFichierGrillesEtTubes, read by the application
+// context when the program starts. tableGrillesEtTubes() is the installed context's (shared,
+// read-only; ErreurLvx when no context is installed).
+inline constexpr const char* kFichierGrillesEtTubes =
+    "\\LuminairesGeneriques\\GrillesEtTubes.MODEL";
 std::shared_ptr<const TableGrillesEtTubes> tableGrillesEtTubes();
-// Frees the shared table (at exit, or in tests that change the data root).
-void oublierTableGrillesEtTubes();
 
 class TGrilleDeDefilement : public IReflecteur {
 public:

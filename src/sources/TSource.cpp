@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <mutex>
 
 namespace lvx {
 
@@ -25,16 +23,6 @@ namespace {
 
 constexpr std::int32_t kMessageLampeEtReflecteur = 371;
 constexpr std::int32_t kMessageFourGenerique = 661;
-
-std::mutex& verrouGenres() {
-    static std::mutex m;
-    return m;
-}
-
-std::map<std::string, std::vector<std::string>>& nomsGenresLus() {
-    static std::map<std::string, std::vector<std::string>> noms;
-    return noms;
-}
 
 // Splits "folder/name" at its last separator; the folder keeps the separator.
 void separeDossier(const std::string& chemin, std::string& dossier, std::string& nom) {
@@ -65,26 +53,7 @@ template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t li
 } // namespace
 
 std::string nomGenreSource(std::int32_t genre) {
-    const std::string chemin = repertoireRacine() + "MESSAGES\\" +
-                               nomFichierLangue("IntitSource", langueCourante(), ".txt");
-    const std::lock_guard<std::mutex> garde(verrouGenres());
-    auto& lus = nomsGenresLus();
-    auto it = lus.find(chemin);
-    if (it == lus.end()) {
-        LecteurTexte f(chemin, Encodage::Utf8);
-        std::vector<std::string> lignes;
-        while (!f.finFichier())
-            lignes.push_back(f.lireLigne());
-        it = lus.emplace(chemin, std::move(lignes)).first;
-    }
-    if (genre < 1 || static_cast<std::size_t>(genre) > it->second.size())
-        throw ErreurLvx("no name for the source genre " + std::to_string(genre));
-    return it->second[static_cast<std::size_t>(genre - 1)];
-}
-
-void oublierNomsGenres() {
-    const std::lock_guard<std::mutex> garde(verrouGenres());
-    nomsGenresLus().clear();
+    return contexteInstalle().nomGenreSource(genre);
 }
 
 // --- Construction -----------------------------------------------------------------------------
@@ -95,6 +64,14 @@ TSource::TSource()
     FTypeDeSource =
         std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, "00000001.QZS", "00000001.CG");
     // No angle is the identity, not a null frame change.
+    rafraichitRotations();
+}
+
+TSource::TSource(const TContexteApplication& contexte)
+    : FRepTypeSource(contexte.racine() + "Source32\\"),
+      FRepCourbe(contexte.racine() + "Courbes\\") {
+    FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, FRepTypeSource, FRepCourbe,
+                                                    "00000001.QZS", "00000001.CG");
     rafraichitRotations();
 }
 

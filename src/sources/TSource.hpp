@@ -48,18 +48,18 @@ inline constexpr std::uint8_t kGenreLampeEtReflecteurGeneriques = 11;
 inline constexpr std::uint8_t kGenreFourGenerique = 12;
 inline constexpr int kNbGenresSource = 12;
 
-// Name of genre g (1 .. 12) in the language of the parameter file: line g of
-// root + "MESSAGES\IntitSource" + CODE + ".txt" (UTF-8), read once per file and kept. A missing
-// file raises ErreurFichier; a genre outside the file's lines raises ErreurLvx.
+// Name of genre g (1 .. 12) in the program's language: line g of
+// root + "MESSAGES\IntitSource" + CODE + ".txt" (UTF-8), read by the installed application
+// context. A genre outside the file's lines, or no context installed, raises ErreurLvx.
 std::string nomGenreSource(std::int32_t genre);
-// Drops the names read (tests that change the data root).
-void oublierNomsGenres();
 
 class TSource {
 public:
     // Folders root + "Source32\" and root + "Courbes\", centre (0, 0, 0), no angle, no generic
     // part, and the source type 00000001.QZS with curve 00000001.CG of those folders.
     TSource();
+    // The same under the context's data root, the type weighted with the context's table.
+    explicit TSource(const TContexteApplication& contexte);
     // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
     // chargeFiltreSource) and takes the number. Errors name the file and the line.
     TSource(LecteurTexte& fichier, std::int32_t numero);

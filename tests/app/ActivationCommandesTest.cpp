@@ -5,13 +5,12 @@
 #include "app/TextesLumivex.hpp"
 
 #include "common/Chemins.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TScene3D.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QAction>
@@ -19,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -57,14 +57,10 @@ class ActivationCommandesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
+        FContexte.emplace(lvx::test::racineInstallee());
         lvx::enregistrerModelesGeneriques();
     }
-    void cleanupTestCase() {
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
-    }
+    void cleanupTestCase() { FContexte.reset(); }
 
     void commandsFollowTheRoom();
     void clickInTheViewDesignatesTheItem();
@@ -72,6 +68,7 @@ private Q_SLOTS:
 
 private:
     lvx::test::DossierTemporaire FConfig;
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 // The scripted windows: each fills its working object and confirms.

@@ -15,10 +15,10 @@
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include "SaisieEssai.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -37,6 +37,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -58,9 +59,7 @@ private Q_SLOTS:
     void initTestCase() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         lvx::enregistrerModelesGeneriques();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::initialiserCataloguesSysteme(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         FFenetre = std::make_unique<lvx::TSDIAppForm>();
         FFenetre->definitQuestion([](QWidget*, const QString&) { return true; });
         FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
@@ -75,15 +74,9 @@ private Q_SLOTS:
         QVERIFY(projet().getNbGrille() >= 1 && projet().getNbPWFixe() >= 1 &&
                 projet().getNbPWMobil() >= 1);
     }
-    void init() {
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-    }
     void cleanupTestCase() {
         FFenetre.reset();
-        lvx::libererCataloguesSysteme();
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
+        FContexte.reset();
     }
 
     void buttonFollowsTheReport();
@@ -129,6 +122,7 @@ private:
     lvx::test::DossierTemporaire FProjets;
     std::unique_ptr<lvx::TSDIAppForm> FFenetre;
     QStringList FErreurs;
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 FenetreRapport AjoutRapportTest::ouvre(const QString& genre) const {
@@ -376,7 +370,8 @@ void AjoutRapportTest::capturesWithReport() {
 void AjoutRapportTest::filterCharacteristics() {
     QFETCH(QString, langue);
     lvx::test::InstallationEnLangue installation(langue.toStdString());
-    fs::copy(lvx::test::racineInstallee() + "Filtres", installation.dossier().chemin() / "Filtres");
+    fs::copy(lvx::test::racineInstallee() + "Filtres", installation.dossier().chemin() / "Filtres",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     std::int32_t poste = 0;
     for (std::int32_t n = 1; n <= projet().getNbPWFixe() && poste == 0; ++n)
         if (projet().getListeFiltrePFixe(n)->getNbFiltreBon(1) > 0)

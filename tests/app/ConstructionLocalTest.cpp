@@ -14,13 +14,12 @@
 #include "app/TFrame_Graph_temps.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TSDIAppForm.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -33,6 +32,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using lvx::Commande;
 using lvx::TPoint3DLvx;
@@ -73,11 +73,8 @@ class ConstructionLocalTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-    }
-    void cleanupTestCase() { lvx::definirRacineForcee(""); }
+    void initTestCase() { FContexte.emplace(lvx::test::racineInstallee()); }
+    void cleanupTestCase() { FContexte.reset(); }
 
     void construitEnregistreRouvre() {
         QStringList erreurs;
@@ -264,6 +261,9 @@ private Q_SLOTS:
             QCOMPARE(c.getY(), 1 + 1.5 * ((n - 1) / 3));
         }
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 LVX_QTEST_MAIN(ConstructionLocalTest)

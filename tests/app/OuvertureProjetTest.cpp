@@ -6,12 +6,12 @@
 #include "app/TForm_message_calcul.hpp"
 #include "app/TextesLumivex.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QAction>
@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -33,14 +34,8 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         lvx::enregistrerModelesGeneriques();
     }
-    void init() {
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-    }
-    void cleanup() {
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
-    }
+    void init() { FContexte.emplace(lvx::test::racineInstallee()); }
+    void cleanup() { FContexte.reset(); }
 
     void exampleOpensThroughTheTaskRunner();
     void fileGivenAtStartOpens();
@@ -62,6 +57,7 @@ private:
     }
 
     lvx::test::DossierTemporaire FConfig;
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 namespace {
@@ -322,8 +318,8 @@ void OuvertureProjetTest::mainWindowOnTheExample() {
                  fs::copy_options::recursive);
     d.ecrire("EXE/Lumivex.ini",
              "LANGUE=" + langue.toStdString() + "\r\nVERSION=4.0.0\r\nADRESSE_VERSION=\r\n");
-    lvx::definirRacineForcee(d.racine());
-    lvx::TMessageLvx::oublierCatalogues();
+    lvx::test::copierFichiersContexte(d.racine());
+    FContexte.emplace(d.racine());
 
     Fenetre w;
     QCOMPARE(w.f.appliquerTextes(), QString());

@@ -19,7 +19,6 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -28,6 +27,7 @@
 #include "widgets/TScene3D.hpp"
 
 #include "SaisieEssai.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -50,6 +50,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using lvx::NomDomaine;
 
@@ -74,9 +75,7 @@ private Q_SLOTS:
     void initTestCase() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         lvx::enregistrerModelesGeneriques();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::initialiserCataloguesSysteme(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         FFenetre = std::make_unique<lvx::TSDIAppForm>();
         FFenetre->definitQuestion([](QWidget*, const QString&) { return false; });
         FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
@@ -85,16 +84,9 @@ private Q_SLOTS:
         QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
     }
-    // A test in another language leaves no forced root behind: the installed one again.
-    void init() {
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-        lvx::TMessageLvx::oublierCatalogues();
-    }
     void cleanupTestCase() {
         FFenetre.reset();
-        lvx::libererCataloguesSysteme();
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
+        FContexte.reset();
     }
 
     void riskSummary_data();
@@ -134,6 +126,7 @@ private:
     lvx::test::DossierTemporaire FConfig;
     std::unique_ptr<lvx::TSDIAppForm> FFenetre;
     QStringList FErreurs;
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 void ResultatsTest::riskSummary_data() {
@@ -487,8 +480,9 @@ void ResultatsTest::captures() {
     QVERIFY(FFenetre->etablitListeFiltre(1));
     lvx::test::InstallationEnLangue installation(langue.toStdString());
     // The filter catalogues too, for the filter windows.
-    std::filesystem::copy(lvx::test::racineInstallee() + "Filtres",
-                          installation.dossier().chemin() / "Filtres");
+    std::filesystem::copy(
+        lvx::test::racineInstallee() + "Filtres", installation.dossier().chemin() / "Filtres",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     const QString suffixe = QStringLiteral("_") + langue;
     // Numbers as a user of that language sees them.
     QLocale::setDefault(langue == "fr" ? QLocale(QLocale::French, QLocale::France)

@@ -2,38 +2,35 @@
 // answered and recorded, and screenshots.
 #pragma once
 
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "widgets/BoitesMessage.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lvx::test {
 
-// The installed messages in a temporary root whose parameter file names the language.
+// What a context reads, copied from the installation into a temporary root whose parameter
+// file names the language; the root is forced and its context installed for the object's life.
 class InstallationEnLangue {
 public:
     explicit InstallationEnLangue(const std::string& langue = "fr") {
-        std::filesystem::copy(racineInstallee() + "Messages", FDossier.chemin() / "Messages");
         FDossier.ecrire("EXE/Lumivex.ini", "LANGUE=" + langue + "\r\nVERSION=4.0.0\r\n");
-        definirRacineForcee(FDossier.racine());
-        TMessageLvx::oublierCatalogues();
-    }
-    ~InstallationEnLangue() {
-        TMessageLvx::oublierCatalogues();
-        definirRacineForcee("");
+        copierFichiersContexte(FDossier.racine());
+        FContexte.emplace(FDossier.racine());
     }
     const DossierTemporaire& dossier() const { return FDossier; }
+    const TContexteApplication& contexte() const { return FContexte->contexte(); }
 
 private:
     DossierTemporaire FDossier;
+    std::optional<ContexteEssai> FContexte;
 };
 
 // Records the error boxes instead of showing them and answers the questions.

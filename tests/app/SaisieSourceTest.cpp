@@ -29,7 +29,6 @@
 #include "exposure/TProjet.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "geometry/TVecteur.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TFourGenerique.hpp"
@@ -72,28 +71,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The installed messages in a language, with the installed catalogue beside them; the
+// The installation's context in a language, with the installed catalogue beside it; the
 // pictures are a copy the test may damage.
 class RacineSources {
 public:
     explicit RacineSources(const std::string& langue) : FInstallation(langue) {
         const fs::path r = FInstallation.dossier().chemin();
         const fs::path installee = lvx::test::racineInstallee();
+        // The folders the context's files were copied into are completed by copies, the
+        // others are links.
         for (const auto& d : fs::directory_iterator(installee))
-            if (d.is_directory() && !fs::exists(r / d.path().filename()) &&
-                d.path().filename() != "JPG")
-                fs::create_directory_symlink(d.path(), r / d.path().filename());
+            if (d.is_directory() && d.path().filename() != "JPG" && d.path().filename() != "EXE") {
+                if (fs::exists(r / d.path().filename()))
+                    fs::copy(d.path(), r / d.path().filename(),
+                             fs::copy_options::recursive | fs::copy_options::skip_existing);
+                else
+                    fs::create_directory_symlink(d.path(), r / d.path().filename());
+            }
         for (const auto& f : fs::directory_iterator(installee / "EXE"))
             if (!fs::exists(r / "EXE" / f.path().filename()))
                 fs::create_symlink(f.path(), r / "EXE" / f.path().filename());
         fs::copy(installee / "JPG", r / "JPG");
-        lvx::initialiserCataloguesSysteme(FInstallation.dossier().racine());
         lvx::enregistrerModelesGeneriques();
     }
-    ~RacineSources() {
-        lvx::definirFabriqueModelesGeneriques({});
-        lvx::libererCataloguesSysteme();
-    }
+    ~RacineSources() { lvx::definirFabriqueModelesGeneriques({}); }
     fs::path chemin() const { return FInstallation.dossier().chemin(); }
 
 private:
@@ -822,11 +823,11 @@ private Q_SLOTS:
     // file, the working source and its family stay.
     void ligneDeTableSansType() {
         const fs::path listes = FRacine->chemin() / "ListeSources";
-        fs::remove(listes);
+        fs::remove_all(listes);
         fs::copy(fs::path(lvx::test::racineInstallee()) / "ListeSources", listes);
         std::ofstream(listes / "LAMPSPEC.txt", std::ios::app | std::ios::binary)
             << "9#99999998#Absente#1 W#1#254#1000#1#1#1#1#1#Quartz\r\n";
-        lvx::initialiserCataloguesSysteme(FRacine->chemin().string() + "/");
+        const lvx::test::ContexteEssai relu(FRacine->chemin().string() + "/");
         lvx::test::BoitesEnregistrees boites;
         FEtat->modeCourant = TypeMode::Ajout;
         lvx::TForm_Saisie_Source d(*FEtat);

@@ -1,12 +1,12 @@
 // The spectrum window shows a source's radiation record and saves its chart for the report.
 #include "app/TForm_SaisieSpectre.hpp"
 
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QCheckBox>
@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -43,13 +45,11 @@ class TForm_SaisieSpectreTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
+        FContexte.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -170,6 +170,9 @@ private Q_SLOTS:
         fenetre.setRapport(QString(), QString());
         QVERIFY(!fenetre.boutonSauveGraph()->isEnabled());
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 QTEST_MAIN(TForm_SaisieSpectreTest)

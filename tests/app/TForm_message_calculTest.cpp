@@ -2,9 +2,9 @@
 // task and passes a cancel on.
 #include "app/TForm_message_calcul.hpp"
 
-#include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QLabel>
@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 class TForm_message_calculTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lvx::definirRacineForcee(lvx::test::racineInstallee()); }
-    void cleanupTestCase() { lvx::definirRacineForcee(""); }
+    void initTestCase() { FContexte.emplace(lvx::test::racineInstallee()); }
+    void cleanupTestCase() { FContexte.reset(); }
 
     void onlyTheEndOfTheTaskClosesIt() {
         lvx::TForm_message_calcul f;
@@ -57,6 +59,9 @@ private Q_SLOTS:
         f.termine();
         QVERIFY(!f.isVisible());
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 QTEST_MAIN(TForm_message_calculTest)

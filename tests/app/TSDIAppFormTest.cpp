@@ -1,9 +1,9 @@
 // The main window takes its texts from the catalogues of the configured language.
 #include "app/TSDIAppForm.hpp"
 
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/Erreurs.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QAction>
@@ -12,16 +12,13 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 
 class TSDIAppFormTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { lvx::TMessageLvx::oublierCatalogues(); }
-    void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
-    }
+    void cleanup() { FContexte.reset(); }
 
     void textsFollowTheLanguage_data() {
         QTest::addColumn<QString>("langue");
@@ -47,11 +44,10 @@ private Q_SLOTS:
         QFETCH(QString, fichier);
         QFETCH(QString, quitter);
         lvx::test::DossierTemporaire dossier;
-        std::filesystem::copy(lvx::test::racineInstallee() + "Messages",
-                              dossier.chemin() / "Messages");
         dossier.ecrire("EXE/Lumivex.ini",
                        "LANGUE=" + langue.toStdString() + "\r\nVERSION=9.8.7\r\n");
-        lvx::definirRacineForcee(dossier.racine());
+        lvx::test::copierFichiersContexte(dossier.racine());
+        FContexte.emplace(dossier.racine());
 
         lvx::TSDIAppForm fenetre;
         QCOMPARE(fenetre.appliquerTextes(), QString());
@@ -72,7 +68,7 @@ private Q_SLOTS:
     void closingAsksAndKeepsTheWindowSize() {
         lvx::test::DossierTemporaire config;
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QSize taille;
         {
             lvx::TSDIAppForm fenetre;
@@ -96,15 +92,25 @@ private Q_SLOTS:
         QCOMPARE(suivante.size(), taille);
     }
 
-    // A missing catalogue is reported with the file's name instead of crashing the window.
+    // A missing catalogue is named when the program reads its context; the window without
+    // texts reports it instead of crashing.
     void missingCatalogueIsReported() {
         lvx::test::DossierTemporaire dossier;
         dossier.ecrire("EXE/Lumivex.ini", "LANGUE=en\r\n");
-        lvx::definirRacineForcee(dossier.racine());
+        try {
+            lvx::test::ContexteEssai contexte(dossier.racine());
+            QFAIL("no error");
+        } catch (const lvx::ErreurFichier& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("ErreurEN.txt")),
+                     e.what());
+        }
         lvx::TSDIAppForm fenetre;
         const QString erreur = fenetre.appliquerTextes();
-        QVERIFY2(erreur.contains(QStringLiteral("ErreurEN.txt")), qPrintable(erreur));
+        QVERIFY2(erreur.contains(QStringLiteral("no application context")), qPrintable(erreur));
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 QTEST_MAIN(TSDIAppFormTest)

@@ -4,8 +4,8 @@
 #include "app/TVerificationVersion.hpp"
 
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QMessageBox>
@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QToolButton>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -70,10 +72,7 @@ class VerificationVersionTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<lvx::ResultatVersion>(); }
-    void cleanup() {
-        lvx::definirRacineForcee("");
-        lvx::TMessageLvx::oublierCatalogues();
-    }
+    void cleanup() { FContexte.reset(); }
 
     void outcomes_data() {
         QTest::addColumn<QByteArray>("page");
@@ -124,10 +123,10 @@ private Q_SLOTS:
     void buttonShowsTheOutcome() {
         ServeurPage serveur("<p>Lumivex 4.1.0</p>", false);
         lvx::test::DossierTemporaire d;
-        std::filesystem::copy(lvx::test::racineInstallee() + "Messages", d.chemin() / "Messages");
         d.ecrire("EXE/Lumivex.ini", "LANGUE=fr\r\nVERSION=4.0.0\r\nADRESSE_VERSION=" +
                                         serveur.adresse().toString().toStdString() + "\r\n");
-        lvx::definirRacineForcee(d.racine());
+        lvx::test::copierFichiersContexte(d.racine());
+        FContexte.emplace(d.racine());
         QCOMPARE(lvx::TVerificationVersion::adresseParametres(), serveur.adresse());
 
         lvx::TSDIAppForm f;
@@ -143,12 +142,15 @@ private Q_SLOTS:
 
     // The parameter file is shipped without an address: the check says it cannot be made.
     void shippedParameterFileHasNoAddress() {
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QVERIFY(lvx::TVerificationVersion::adresseParametres().isEmpty());
         lvx::TVerificationVersion v;
         v.lance();
         QCOMPARE(attendResultat(v), QStringLiteral("cannot be checked"));
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 QTEST_MAIN(VerificationVersionTest)

@@ -2,6 +2,7 @@
 // formed RTF document (balanced groups, 7-bit, every picture decodes) holding every heading and
 // one section per item of the project, its CSV files carry their header rows, and, where
 // LibreOffice is installed, the report converts to a PDF with its text and its pictures.
+#include "../support/ContexteEssai.hpp"
 #include "../support/DossierTemporaire.hpp"
 
 #include "common/ParametresApplication.hpp"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -72,9 +74,11 @@ protected:
         commande = "LC_ALL=fr_FR.UTF-8 " + std::string(LVX_CLI) + " --root " +
                    test::racineInstallee() + " projet " +
                    (dossier.chemin() / "Atelier.QZ3").string();
-        definirRacineForcee(test::racineInstallee());
+        contexte.emplace();
     }
-    void TearDown() override { definirRacineForcee(""); }
+    void TearDown() override { contexte.reset(); }
+
+    std::optional<test::ContexteEssai> contexte;
 
     std::string rapport() {
         const int code = std::system(executer(commande + " --filtres --rapport --quiet --csv " +

@@ -2,6 +2,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "common/TTextesApplication.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
@@ -43,7 +44,7 @@ TEST_F(RacineTemporaire, WorkingDirectoryGivesTheRootWithoutOverride) {
     const auto ancien = std::filesystem::current_path();
     std::filesystem::current_path(dossier.chemin() / "EXE");
     const std::string racine = repertoireRacine();
-    const IndiceLangue langue = langueCourante();
+    const IndiceLangue langue = langueDeLaRacine(racine);
     std::filesystem::current_path(ancien);
     EXPECT_EQ(racine, dossier.racine());
     EXPECT_EQ(langue, 3);
@@ -69,7 +70,7 @@ TEST_F(RacineTemporaire, LanguageLine) {
     };
     for (const auto& c : cas) {
         parametres(c.contenu);
-        EXPECT_EQ(langueCourante(), c.attendu) << c.contenu;
+        EXPECT_EQ(langueDeLaRacine(dossier.racine()), c.attendu) << c.contenu;
     }
 }
 
@@ -89,16 +90,24 @@ TEST_F(RacineTemporaire, VersionLine) {
     }
 }
 
-TEST_F(RacineTemporaire, EditsTakeEffectAtTheNextQuery) {
-    parametres("LANGUE=fr\r\n");
-    EXPECT_EQ(langueCourante(), 0);
+// The parameter file is read when asked; the program's language is the one its texts were read
+// in, whatever the file says afterwards.
+TEST_F(RacineTemporaire, TheLanguageIsTheOneTheTextsWereReadIn) {
     parametres("LANGUE=de\r\n");
+    for (const char* base : {"Erreur", "Info", "Intitule"})
+        dossier.ecrire(std::string("Messages/") + base + "DE.txt", "001 x\r\n");
+    EXPECT_THROW(langueCourante(), ErreurLvx); // no texts installed
+    const TTextesApplication textes(dossier.racine());
+    const TTextesApplication::Installation installation(textes);
+    EXPECT_EQ(langueCourante(), 3);
+    parametres("LANGUE=fr\r\n");
+    EXPECT_EQ(langueDeLaRacine(dossier.racine()), 0);
     EXPECT_EQ(langueCourante(), 3);
 }
 
 TEST_F(RacineTemporaire, MissingParameterFileIsAnErrorNamingIt) {
     try {
-        langueCourante();
+        langueDeLaRacine(dossier.racine());
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("Lumivex.ini"), std::string::npos) << e.what();
@@ -133,7 +142,9 @@ TEST(Chemins, ResolverAcceptsBackslashesDoubledSeparatorsAndAnyCase) {
 TEST(Chemins, RootOverrideNeedsAnExistingFolder) {
     definirRacineForcee("/tmp");
     EXPECT_EQ(repertoireRacine(), "/tmp/");
+    EXPECT_EQ(racineForcee(), "/tmp/");
     definirRacineForcee("");
+    EXPECT_EQ(racineForcee(), "");
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 
 #include "support/DossierTemporaire.hpp"
+#include "support/TextesEssai.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <regex>
 
 namespace lvx {
@@ -16,8 +20,6 @@ namespace {
 class Catalogues : public ::testing::Test {
 protected:
     void SetUp() override {
-        definirRacineForcee(dossier.racine());
-        TMessageLvx::oublierCatalogues();
         dossier.ecrire("EXE/Lumivex.ini", "LANGUE=sp\r\n");
         for (const char* code : {"FR", "SP"}) {
             dossier.ecrire(std::string("Messages/Erreur") + code + ".txt", "001 erreur\r\n");
@@ -30,15 +32,14 @@ protected:
                                                   "003\r"
                                                   "\r\n"
                                                   "005 Année");
+        textes = std::make_unique<test::TextesEssai>(dossier.racine());
     }
-    void TearDown() override {
-        TMessageLvx::oublierCatalogues();
-        definirRacineForcee("");
-    }
+    void TearDown() override { textes.reset(); }
     static std::string intitule(int n) {
         return TMessageLvx::recupererMessage(n, TypeMessage::Intitule);
     }
     test::DossierTemporaire dossier;
+    std::unique_ptr<test::TextesEssai> textes;
 };
 
 TEST_F(Catalogues, LineNIsMessageNAfterItsFourCharacterPrefix) {
@@ -64,31 +65,51 @@ TEST_F(Catalogues, NumberOutsideTheCatalogueNamesNumberAndCatalogue) {
     }
 }
 
-TEST_F(Catalogues, FailedLoadIsRetriedAtTheNextLookup) {
-    std::filesystem::remove(dossier.chemin() / "Messages/InfoSP.txt");
+// The texts are read whole when they are built: a missing file is named then, and nothing is
+// kept of the set.
+TEST(Textes, AMissingCatalogueOrParameterFileIsNamedAtConstruction) {
+    test::DossierTemporaire dossier;
+    dossier.ecrire("EXE/Lumivex.ini", "LANGUE=sp\r\n");
+    dossier.ecrire("Messages/ErreurSP.txt", "001 erreur\r\n");
+    dossier.ecrire("Messages/IntituleSP.txt", "001 intitule\r\n");
     try {
-        intitule(1);
+        TTextesApplication textes(dossier.racine());
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("InfoSP.txt"), std::string::npos) << e.what();
     }
-    // No catalogue of the failed set may be used: the error repeats until the file is back.
-    EXPECT_THROW(TMessageLvx::recupererMessage(1, TypeMessage::Erreur), ErreurFichier);
-    dossier.ecrire("Messages/InfoSP.txt", "001 info\r\n");
-    EXPECT_EQ(intitule(1), "Fichier");
+    std::filesystem::remove(dossier.chemin() / "EXE/Lumivex.ini");
+    try {
+        TTextesApplication textes(dossier.racine());
+        FAIL();
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("Lumivex.ini"), std::string::npos) << e.what();
+    }
 }
 
-TEST_F(Catalogues, LoadedOnceUntilForgotten) {
+// Read once: an edit of the files shows only in texts built afterwards; an installation ends
+// by putting back the texts it replaced, and a lookup without texts is an error, not a read.
+TEST_F(Catalogues, ReadOnceAndInstalledUntilTheInstallationEnds) {
     EXPECT_EQ(intitule(1), "Fichier");
     dossier.ecrire("Messages/IntituleSP.txt", "001 Autre\r\n");
-    EXPECT_EQ(intitule(1), "Fichier"); // a language change takes a restart
-    TMessageLvx::oublierCatalogues();
-    EXPECT_EQ(intitule(1), "Autre");
-}
-
-TEST_F(Catalogues, MissingParameterFileFailsTheLookup) {
-    std::filesystem::remove(dossier.chemin() / "EXE/Lumivex.ini");
-    EXPECT_THROW(intitule(1), ErreurFichier);
+    dossier.ecrire("Messages/IntituleFR.txt", "001 Autre\r\n");
+    EXPECT_EQ(intitule(1), "Fichier");
+    EXPECT_EQ(langueCourante(), 2);
+    {
+        const test::TextesEssai francais(dossier.racine(), 0);
+        EXPECT_EQ(intitule(1), "Autre");
+        EXPECT_EQ(langueCourante(), 0);
+        EXPECT_EQ(TMessageLvx::recupererMessage(1, TypeMessage::Info), "info");
+    }
+    EXPECT_EQ(intitule(1), "Fichier");
+    textes.reset();
+    try {
+        intitule(1);
+        FAIL();
+    } catch (const ErreurLvx& e) {
+        EXPECT_NE(std::string(e.what()).find("no application context"), std::string::npos)
+            << e.what();
+    }
 }
 
 // ---- The catalogues shipped in data/Messages ------------------------------------------------

@@ -2,6 +2,7 @@
 // line of sight turned and evaluated, the eye filter only during evaluations, the result files
 // and their reading, and the same results on every run.
 #include "../support/DossierTemporaire.hpp"
+#include "../support/TextesEssai.hpp"
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
@@ -148,22 +149,21 @@ TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
                 const std::string nom = std::string("Messages/") + type + code + ".txt";
                 racine.ecrire(nom, test::lireOctets(test::racineSources() + "data/" + nom));
             }
-        definirRacineForcee(racine.racine());
-        TMessageLvx::oublierCatalogues();
-        TMessageLvx::installerTextesErreurFichier();
         std::string texte;
-        try {
-            const std::string chemin = regressions + c.fichier;
-            if (chemin.ends_with("Grille.DAT"))
-                chargeFichierGrilles(chemin);
-            else
-                chargeFichierPostesFixes(chemin);
-        } catch (const ErreurFichier& e) {
-            texte = e.what();
+        {
+            const test::TextesEssai textes(racine.racine());
+            TMessageLvx::installerTextesErreurFichier();
+            try {
+                const std::string chemin = regressions + c.fichier;
+                if (chemin.ends_with("Grille.DAT"))
+                    chargeFichierGrilles(chemin);
+                else
+                    chargeFichierPostesFixes(chemin);
+            } catch (const ErreurFichier& e) {
+                texte = e.what();
+            }
+            installerTextesErreurFichier({});
         }
-        installerTextesErreurFichier({});
-        TMessageLvx::oublierCatalogues();
-        definirRacineForcee("");
         EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
     }
 }

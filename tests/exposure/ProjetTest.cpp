@@ -7,6 +7,7 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TExecuteurTaches.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,14 @@ TEST_F(Projet, ProjectTasks) {
                       travailChargeProjet(p, test::racineInstallee(), d1.racine(), "Atelier.QZ3")),
               "");
     EXPECT_EQ(p.getNbSource(), 1);
+    // Opened with the program's context: the same sources, weighted with its table.
+    TProjet q(test::racineInstallee());
+    EXPECT_EQ(
+        execute(executeur, travailChargeProjet(q, contexteInstalle(), d1.racine(), "Atelier.QZ3")),
+        "");
+    ASSERT_EQ(q.getNbSource(), 1);
+    EXPECT_EQ(q.getListeSource(1).getEclairement().FUva, p.getListeSource(1).getEclairement().FUva);
+    EXPECT_EQ(q.getListeSource(1).getLuminance().FVis_L, p.getListeSource(1).getLuminance().FVis_L);
     p.initRefVLE(TypeRefVLE::Reglement);
     EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
     EXPECT_TRUE(p.getCalculEffectue());

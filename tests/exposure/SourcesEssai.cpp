@@ -2,7 +2,6 @@
 #include "SourcesEssai.hpp"
 
 #include "../support/DossierTemporaire.hpp"
-#include "common/ParametresApplication.hpp"
 
 namespace lvx::test {
 
@@ -27,11 +26,11 @@ TabSource liste(const std::vector<std::unique_ptr<TSource>>& sources) {
 }
 
 void AvecCatalogue::SetUp() {
-    definirRacineForcee(racineInstallee());
+    FContexte.emplace(racineInstallee());
 }
 
 void AvecCatalogue::TearDown() {
-    definirRacineForcee("");
+    FContexte.reset();
 }
 
 } // namespace lvx::test

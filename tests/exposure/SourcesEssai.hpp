@@ -5,9 +5,12 @@
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "sources/TSource.hpp"
 
+#include "support/ContexteEssai.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,14 @@ std::unique_ptr<TSource> sourceCatalogue(const std::string& code, const TPoint3D
 // The borrowed list (entry 0 empty) of owned sources.
 TabSource liste(const std::vector<std::unique_ptr<TSource>>& sources);
 
-// Tests that read the installed catalogue.
+// Tests that read the installed catalogue, with the installed tree's context.
 class AvecCatalogue : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+private:
+    std::optional<ContexteEssai> FContexte;
 };
 
 } // namespace lvx::test

@@ -7,6 +7,7 @@
 #include "common/TMessageLvx.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/TextesEssai.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,7 @@ TEST(TReferentielRisques, ClefsDesDeuxReferentiels) {
 
 class TEffetsRayonsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        definirRacineForcee(test::racineInstallee());
-        TMessageLvx::oublierCatalogues();
-    }
-    void TearDown() override {
-        TMessageLvx::oublierCatalogues();
-        definirRacineForcee("");
-    }
+    test::TextesEssai textes{test::racineInstallee()};
     static std::string m(int n) { return TMessageLvx::recupererMessage(n, TypeMessage::Intitule); }
 
     // Flags of one location, global flag computed as the domains do it.
@@ -150,8 +144,7 @@ TEST_F(TEffetsRayonsTest, DomainesRefusesEtNumerotation) {
 TEST_F(TEffetsRayonsTest, TextesEnFrancais) {
     dossier.ecrire("EXE/Lumivex.ini", "LANGUE=fr\r\nVERSION=4.0.0\r\n");
     std::filesystem::copy(test::racineInstallee() + "Messages", dossier.chemin() / "Messages");
-    definirRacineForcee(dossier.racine());
-    TMessageLvx::oublierCatalogues();
+    const test::TextesEssai francais(dossier.racine());
     TEffetsRayons e(referentielReglement());
     e.initDomaine(drapeaux({}));
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{"Pas de risque"});

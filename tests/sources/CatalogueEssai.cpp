@@ -3,8 +3,6 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "hazard/TSpectreLampe.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/TCourbe.hpp"
@@ -68,28 +66,20 @@ void ecrireTypeSource(const std::string& rep, const std::string& nom, const RcDo
 
 RacineEssai::RacineEssai() {
     const fs::path installe = racineInstallee();
-    fs::create_directories(FDossier.chemin() / "EXE");
+    copierFichiersContexte(racine());
     fs::create_directories(FDossier.chemin() / "Filtres");
-    for (const char* f : {"Lumivex.ini", "TableSBRRV.DAT"})
-        fs::copy_file(installe / "EXE" / f, FDossier.chemin() / "EXE" / f);
-    fs::copy(installe / "Messages", FDossier.chemin() / "Messages");
     fs::copy_file(installe / "Filtres" / (std::string(kFiltreEssai) + ".QZF"),
                   FDossier.chemin() / "Filtres" / (std::string(kFiltreEssai) + ".QZF"));
     ecrireTypeSource(racine(), "00000001", donneeDisque(0.1, 1.0));
-    definirRacineForcee(racine());
-    TMessageLvx::oublierCatalogues();
-    oublierNomsGenres();
+    FContexte = std::make_unique<ContexteEssai>(racine());
 }
 
-RacineEssai::~RacineEssai() {
-    definirRacineForcee("");
-    TMessageLvx::oublierCatalogues();
-    oublierNomsGenres();
-}
+RacineEssai::~RacineEssai() = default;
 
-void RacineEssai::langue(const std::string& code) const {
+void RacineEssai::langue(const std::string& code) {
     FDossier.ecrire("EXE/Lumivex.ini", "LANGUE=" + code + "\r\n");
-    TMessageLvx::oublierCatalogues();
+    FContexte.reset();
+    FContexte = std::make_unique<ContexteEssai>(racine());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "sources/IModelesGeneriques.hpp"
 #include "sources/RcDonneeRef.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <memory>
@@ -24,9 +25,10 @@ RcDonneeRef donneeRectangle(double a, double b, double dist);
 void ecrireTypeSource(const std::string& rep, const std::string& nom, const RcDonneeRef& d,
                       bool cosinus = true);
 
-// A data root: EXE (parameter file, weighting table), Messages and one filter file "10" copied
-// from the installed tree; the source type 00000001 (a disc) written in it. The root is forced
-// for the life of the object; the message and genre caches are dropped on both ends.
+// A data root: what an application context reads (parameter file, weighting table, Messages,
+// catalogue and tube-grid tables) and one filter file "10" copied from the installed tree; the
+// source type 00000001 (a disc) written in it. For the life of the object the root is forced
+// and a context read from it is installed.
 class RacineEssai {
 public:
     RacineEssai();
@@ -36,11 +38,14 @@ public:
 
     std::string racine() const { return FDossier.racine(); }
     const DossierTemporaire& dossier() const { return FDossier; }
-    // Sets the language line of the parameter file.
-    void langue(const std::string& code) const;
+    // Sets the language line of the parameter file and installs a context read again from the
+    // root in that language.
+    void langue(const std::string& code);
+    const TContexteApplication& contexte() const { return FContexte->contexte(); }
 
 private:
     DossierTemporaire FDossier;
+    std::unique_ptr<ContexteEssai> FContexte;
 };
 
 // The code of the filter copied into the root.

@@ -6,6 +6,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ namespace {
 
 TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLanguage) {
     const std::string racine = test::racineInstallee();
-    initialiserCataloguesSysteme(racine);
+    const test::ContexteEssai contexte(racine);
+    EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours),
+              &contexte.contexte().catalogue(TableSysteme::Fours));
     EXPECT_EQ(&catalogueDeGenre(4), &catalogueSysteme(TableSysteme::Fours));
     EXPECT_EQ(&catalogueDeGenre(1), &catalogueSysteme(TableSysteme::LampesSpeciales));
     EXPECT_THROW(catalogueDeGenre(9), ErreurLvx);
@@ -41,9 +44,7 @@ TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLan
     EXPECT_EQ(numeros.size(), 289u);
 
     // The news of this version.
-    definirRacineForcee(racine);
     const std::string version = versionLogiciel();
-    definirRacineForcee("");
     const TFichierCatalogue& news = catalogueSysteme(TableSysteme::Nouveautes);
     ASSERT_EQ(*news.extraireCategories(), std::vector<std::string>{version});
     for (const auto* e : news.filtrerEnregistrements(version, "")) {
@@ -57,8 +58,6 @@ TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLan
             EXPECT_FALSE(intitules.message(n).empty())
                 << "message " << n << " empty in " << intitules.nomFichier();
     }
-    libererCataloguesSysteme();
-    EXPECT_THROW(catalogueSysteme(TableSysteme::Fours), ErreurLvx);
 }
 
 TEST(CataloguesSysteme, InstalledFilesAreWindows1252WithCrLfAndHeadingsMatchTheColumns) {
@@ -82,13 +81,22 @@ TEST(CataloguesSysteme, InstalledFilesAreWindows1252WithCrLfAndHeadingsMatchTheC
     }
 }
 
-TEST(CataloguesSysteme, AFaultyTableLeavesThePreviousReadersInPlace) {
-    initialiserCataloguesSysteme(test::racineInstallee());
+// The tables are the installed context's: none outside a context, the inner one while contexts
+// nest, and a root without tables makes no context.
+TEST(CataloguesSysteme, TheInstalledContextsTables) {
+    EXPECT_THROW(catalogueSysteme(TableSysteme::Fours), ErreurLvx);
+    const test::ContexteEssai exterieur;
     const TFichierCatalogue* avant = &catalogueSysteme(TableSysteme::Fours);
-    test::DossierTemporaire vide; // no tables at all
-    EXPECT_THROW(initialiserCataloguesSysteme(vide.racine()), ErreurFichier);
+    {
+        const test::ContexteEssai interieur;
+        EXPECT_NE(&catalogueSysteme(TableSysteme::Fours), avant);
+        EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours),
+                  &interieur.contexte().catalogue(TableSysteme::Fours));
+    }
     EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours), avant);
-    libererCataloguesSysteme();
+    test::DossierTemporaire vide; // no tables at all
+    EXPECT_THROW(test::ContexteEssai{vide.racine()}, ErreurFichier);
+    EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours), avant);
 }
 
 } // namespace

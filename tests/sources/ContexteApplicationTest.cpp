@@ -4,7 +4,9 @@
 #include "CatalogueEssai.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
 #include "hazard/TDomaine.hpp"
+#include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
@@ -23,6 +25,10 @@ TEST(ContexteApplication, ReadsTheInstallationOnce) {
     EXPECT_EQ(contexte.tablesPonderation().nbLignes, 841);
     EXPECT_EQ(contexte.catalogue(TableSysteme::Fours).getNomDeFichier(),
               creeTableSysteme(TableSysteme::Fours, racine)->getNomDeFichier());
+    EXPECT_EQ(contexte.textes().racine(), racine);
+    EXPECT_EQ(contexte.textes().message(1, TypeMessage::Intitule),
+              TMessageLvx(racine, TypeMessage::Intitule, contexte.langue()).message(1));
+    EXPECT_EQ(contexte.tableGrillesEtTubes()->nC, 25);
     EXPECT_FALSE(contexte.nomGenreSource(4).empty());
     EXPECT_THROW(contexte.nomGenreSource(13), ErreurLvx);
     // Another language: its own genre names.
@@ -42,6 +48,32 @@ TEST(ContexteApplication, AMissingFileIsNamed) {
     }
 }
 
+// Installed, a context is what the accessors of the installation read, without any file: its
+// texts, language, tables and genre names; an installation ends by putting back the context it
+// replaced.
+TEST(ContexteApplication, InstalledItAnswersTheAccessorsWithoutFiles) {
+    test::RacineEssai essai; // installs a context over its root
+    const TContexteApplication* avant = TContexteApplication::installe();
+    ASSERT_NE(avant, nullptr);
+    {
+        const TContexteApplication anglais(essai.racine(), 1);
+        const TContexteApplication::Installation installation(anglais);
+        for (const char* dossier : {"Messages", "ListeSources", "LuminairesGeneriques"})
+            std::filesystem::remove_all(std::filesystem::path(essai.racine()) / dossier);
+        EXPECT_EQ(&contexteInstalle(), &anglais);
+        EXPECT_EQ(langueCourante(), 1);
+        EXPECT_EQ(TMessageLvx::recupererMessage(100, TypeMessage::Intitule),
+                  anglais.textes().message(100, TypeMessage::Intitule));
+        EXPECT_EQ(&catalogueSysteme(TableSysteme::Soudage),
+                  &anglais.catalogue(TableSysteme::Soudage));
+        EXPECT_EQ(tableGrillesEtTubes(), anglais.tableGrillesEtTubes());
+        EXPECT_EQ(nomGenreSource(4), anglais.nomGenreSource(4));
+        EXPECT_GT(TGrilleDeDefilement().valeurRendementParSteradian(0, 0), 0.0);
+    }
+    EXPECT_EQ(TContexteApplication::installe(), avant);
+    EXPECT_EQ(TTextesApplication::installes(), &avant->textes());
+}
+
 // A type loaded with the context weights its spectrum with the context's table: the same values
 // as a type that reads the table itself, without the table file.
 TEST(ContexteApplication, SourceTypeTakesTheContextTable) {
@@ -57,6 +89,11 @@ TEST(ContexteApplication, SourceTypeTakesTheContextTable) {
     EXPECT_EQ(avecContexte.luminance().FVis_L, lu.luminance().FVis_L);
     s.initTypeSource(contexte, r + "Source32/", r + "Courbes/", "00000001.QZS", "00000001.CG");
     EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
+    // The default source of a context (the root's, read before its table file went): its type
+    // 00000001, weighted with its table.
+    const TSource d(essai.contexte());
+    EXPECT_EQ(d.getRepTypeSource(), r + "Source32\\");
+    EXPECT_EQ(d.getEclairement().FUva, lu.eclairement().FUva);
 }
 
 } // namespace

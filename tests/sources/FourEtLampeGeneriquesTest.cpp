@@ -5,11 +5,9 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TSpectre.hpp"
-#include "sources/CataloguesSysteme.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TContexteApplication.hpp"
@@ -20,6 +18,7 @@
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +27,7 @@
 #include <filesystem>
 #include <locale>
 #include <numbers>
+#include <optional>
 
 namespace lvx {
 namespace {
@@ -80,23 +80,13 @@ ModeleFourGenerique four(int forme, double d, double l, double h, double celsius
     return f;
 }
 
-// The installed tree as data root, with its catalogue tables.
+// The installed tree as data root, with its context installed.
 class RacineInstallee : public ::testing::Test {
 protected:
-    void SetUp() override {
-        definirRacineForcee(racine);
-        TMessageLvx::oublierCatalogues();
-        initialiserCataloguesSysteme(racine);
-        enregistrerModelesGeneriques();
-    }
-    void TearDown() override {
-        definirFabriqueModelesGeneriques({});
-        libererCataloguesSysteme();
-        definirRacineForcee("");
-        TMessageLvx::oublierCatalogues();
-        oublierTableGrillesEtTubes();
-    }
+    void SetUp() override { enregistrerModelesGeneriques(); }
+    void TearDown() override { definirFabriqueModelesGeneriques({}); }
     const std::string racine = test::racineInstallee();
+    const test::ContexteEssai contexteInstalle{racine};
 };
 
 // --- Furnace -----------------------------------------------------------------------------------
@@ -342,9 +332,12 @@ protected:
         for (const char* d :
              {"LampesGeneriques", "VitragesProtection", "ListeSources", "Filtres", "Nouveautes"})
             fs::copy(fs::path(racine) / d, dossier.chemin() / d);
-        definirRacineForcee(dossier.racine());
+        test::copierFichiersContexte(dossier.racine());
+        contexteDossier.emplace(dossier.racine());
     }
     test::DossierTemporaire dossier;
+    // Ends before the installed tree's context, which it replaced.
+    std::optional<test::ContexteEssai> contexteDossier;
 };
 
 TEST_F(DonneesLampesEssai, FaultySpectrumAndGlazingFilesNameTheFileAndLine) {
@@ -387,7 +380,7 @@ TEST_F(DonneesLampesEssai, CategoryIdentifiesTheLampAndTableValuesMustParse) {
     const std::string sain = test::lireOctets(table);
     dossier.ecrire("LampesGeneriques/Repertoire_lampes_generiques.txt",
                    sain + "Incandescente claire#LG24#0.5#0#412#1\r\n");
-    initialiserCataloguesSysteme(dossier.racine());
+    const test::ContexteEssai relu(dossier.racine());
     const auto a =
         TLampeGenerique::genererLampeGenerique(100, "LG01", TypeVitrageProtection::PasDeVitrage);
     const auto b =
@@ -399,7 +392,7 @@ TEST_F(DonneesLampesEssai, CategoryIdentifiesTheLampAndTableValuesMustParse) {
     std::string faute = sain;
     faute.replace(faute.find("#0.82#"), 6, "#0,82#");
     dossier.ecrire("LampesGeneriques/Repertoire_lampes_generiques.txt", faute);
-    attendreErreur([&] { initialiserCataloguesSysteme(dossier.racine()); },
+    attendreErreur([&] { test::ContexteEssai{dossier.racine()}; },
                    "Repertoire_lampes_generiques.txt, line 2");
 }
 

@@ -6,7 +6,6 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
 #include "sources/TCourbe.hpp"
@@ -14,6 +13,7 @@
 #include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
@@ -352,16 +352,10 @@ std::string tableEssai(const std::string& nC = "3", const std::string& Cmax = "3
     return t;
 }
 
+// A root holding what a context reads, with the table the test writes.
 class GrilleDeDefilement : public ::testing::Test {
 protected:
-    void SetUp() override {
-        definirRacineForcee(dossier.racine());
-        oublierTableGrillesEtTubes();
-    }
-    void TearDown() override {
-        definirRacineForcee("");
-        oublierTableGrillesEtTubes();
-    }
+    void SetUp() override { test::copierFichiersContexte(dossier.racine()); }
     void ecrireTable(const std::string& texte) const {
         dossier.ecrire("LuminairesGeneriques/GrillesEtTubes.MODEL", texte);
     }
@@ -370,6 +364,7 @@ protected:
 
 TEST_F(GrilleDeDefilement, LowerNodeWithoutInterpolationAndEdgesBeyond) {
     ecrireTable(tableEssai());
+    const test::ContexteEssai contexte(dossier.racine());
     TGrilleDeDefilement g;
     // Defaults: q0 = 0.14 / 0.08 = 1.75, q1 = 0.75, inside.
     EXPECT_FALSE(g.estRestreint());
@@ -419,16 +414,18 @@ TEST_F(GrilleDeDefilement, FaultyTablesNameTheFileAndLine) {
          "line 32: expected the coefficient a1 of node 3, 2, found the end of the file"},
         {"only one line\r\n", "line 2: expected a line of free text"},
     };
+    // The table is read with the context: its faults stop the context.
+    const auto contexte = [this] { test::ContexteEssai c(dossier.racine()); };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendu);
         ecrireTable(c.texte);
-        oublierTableGrillesEtTubes();
-        attendreErreur([] { TGrilleDeDefilement g; }, c.attendu);
-        attendreErreur([] { TGrilleDeDefilement g; }, "GrillesEtTubes.MODEL");
+        attendreErreur(contexte, c.attendu);
+        attendreErreur(contexte, "GrillesEtTubes.MODEL");
     }
     std::filesystem::remove(dossier.chemin() / "LuminairesGeneriques" / "GrillesEtTubes.MODEL");
-    oublierTableGrillesEtTubes();
-    attendreErreur([] { TGrilleDeDefilement g; }, "GrillesEtTubes.MODEL");
+    attendreErreur(contexte, "GrillesEtTubes.MODEL");
+    // Without a context a grid has no table.
+    attendreErreur([] { TGrilleDeDefilement g; }, "no application context");
 }
 
 TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
@@ -439,26 +436,23 @@ TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
     EXPECT_EQ(t.Cmax, 360.0);
     EXPECT_EQ(t.gammaMax, 90.0);
     EXPECT_EQ(t.coefficients.size(), 25u * 19u);
-    definirRacineForcee(test::racineInstallee());
-    oublierTableGrillesEtTubes();
+    const test::ContexteEssai contexte;
     const auto r = TReflecteursGeneriques::genereReflecteur("Tube grids");
     // Downward intensity largest toward the normal, cut off near the horizontal.
     const double axe = r->valeurRendementParSteradian(0, 0);
     EXPECT_GT(axe, 0.0);
     EXPECT_LT(r->valeurRendementParSteradian(0, 85), 0.05 * axe);
     EXPECT_GE(r->valeurRendementParSteradian(90, 60), r->valeurRendementParSteradian(0, 60));
-    // Two threads reading the shared table for their first grids get the same one.
-    oublierTableGrillesEtTubes();
+    // Two threads reading the installed table for their grids get the context's.
     std::shared_ptr<const TableGrillesEtTubes> t1;
     std::shared_ptr<const TableGrillesEtTubes> t2;
     std::thread a([&] { t1 = tableGrillesEtTubes(); });
     std::thread b([&] { t2 = tableGrillesEtTubes(); });
     a.join();
     b.join();
-    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(t1, contexte.contexte().tableGrillesEtTubes());
+    EXPECT_EQ(t2, t1);
     EXPECT_EQ(TGrilleDeDefilement().valeurRendementParSteradian(0, 0), axe);
-    definirRacineForcee("");
-    oublierTableGrillesEtTubes();
 }
 
 // --- Two threads build the first models --------------------------------------------------------

@@ -69,6 +69,19 @@ TEST_F(CatalogueUtilisateur, ShortLinesAndMissingFiles) {
     EXPECT_THROW(c.chargeFichier(cat, "Trou.Lst"), ErreurFichier);
 }
 
+// The types of a user catalogue are weighted with the program's table, not the table file.
+TEST_F(CatalogueUtilisateur, TypesTakeTheContextTable) {
+    const TTypeDeSource lu(cat + "Source32/", cat + "Courbes/", "00000002.QZS", "00000002.CG");
+    TSource s; // the default type reads the table file
+    std::filesystem::remove(std::filesystem::path(racine.racine()) / "EXE" / "TableSBRRV.DAT");
+    TCatalogueSimplifie c;
+    c.chargeFichier(cat, "Atelier.Lst");
+    EXPECT_EQ(c.getTypeSourceEnCours()->eclairement().FIrPeau, lu.eclairement().FIrPeau);
+    EXPECT_EQ(c.getTypeSourceEnCours()->luminance().FVis_L, lu.luminance().FVis_L);
+    c.miseAJourSourceEnCours(s);
+    EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
+}
+
 TEST(NomSourceSuivante, NextNameRule) {
     EXPECT_EQ(nomSourceSuivante({}), "00000001");
     EXPECT_EQ(nomSourceSuivante({"00000001 A", "00000009 B"}), "00000010");

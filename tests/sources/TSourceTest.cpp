@@ -312,16 +312,13 @@ TEST_F(SourcePlacee, GenreNamesInEveryLanguage) {
     for (const char* code : {"fr", "en", "sp", "de"}) {
         SCOPED_TRACE(code);
         racine.langue(code);
-        oublierNomsGenres();
         for (int g = 1; g <= kNbGenresSource; ++g)
             EXPECT_FALSE(nomGenreSource(g).empty()) << g;
         EXPECT_THROW(nomGenreSource(13), ErreurLvx);
     }
     racine.langue("fr");
-    oublierNomsGenres();
     EXPECT_EQ(nomGenreSource(kGenreFours), "Fours");
     racine.langue("en");
-    oublierNomsGenres();
     TSource s;
     s.initGenreSource(kGenreFourGenerique);
     EXPECT_EQ(s.getGenreSource(), "Generic furnace");

@@ -1,12 +1,11 @@
 // Numbers in the fields follow the locale, a point being accepted too; the keystroke filters
 // refuse what a numeric field cannot hold; the OK / Cancel frame ends the dialog and marks a
 // cancel.
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QDialog>
@@ -15,14 +14,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using lvx::TypeMode;
 
 class SaisieNumeriqueTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { lvx::definirRacineForcee(lvx::test::racineInstallee()); }
-    void cleanupTestCase() { lvx::definirRacineForcee(""); }
+    void initTestCase() { FContexte.emplace(lvx::test::racineInstallee()); }
+    void cleanupTestCase() { FContexte.reset(); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void lectureSelonLaLangue_data() {
@@ -135,7 +136,6 @@ private Q_SLOTS:
         QFETCH(int, action);
         QFETCH(int, resultat);
         QFETCH(int, mode);
-        lvx::TMessageLvx::oublierCatalogues();
         QDialog dialogue;
         TypeMode modeCourant = TypeMode::Modif;
         auto* cadre = new lvx::TFrame_Valide(&dialogue, &modeCourant);
@@ -152,6 +152,9 @@ private Q_SLOTS:
         QCOMPARE(int(modeCourant), mode);
         QVERIFY(!dialogue.isVisible());
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 QTEST_MAIN(SaisieNumeriqueTest)

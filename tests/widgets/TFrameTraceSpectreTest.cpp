@@ -4,11 +4,11 @@
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
 
 #include "support/CaptureFenetre.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,13 +62,11 @@ class TFrameTraceSpectreTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
+        FContexte.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -298,6 +297,9 @@ private Q_SLOTS:
         QCOMPARE(frame.editeurValeur()->text(), QStringLiteral("0.200"));
         QCOMPARE(frame.valeurMesuree(), 0.2);
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 LVX_QTEST_MAIN(TFrameTraceSpectreTest)

@@ -3,8 +3,6 @@
 #include "widgets/TFrame_Graph_general.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
@@ -15,6 +13,7 @@
 #include "widgets/TScene3D.hpp"
 
 #include "support/CaptureFenetre.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -24,6 +23,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -108,14 +108,8 @@ class TFrame_Graph_generalTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
-    }
-    void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
-    }
+    void init() { FContexte.emplace(lvx::test::racineInstallee()); }
+    void cleanup() { FContexte.reset(); }
 
     // A click at the drawn position of an item designates it: its kind, its number, its series.
     void clickDesignatesItem_data() {
@@ -444,6 +438,9 @@ private Q_SLOTS:
             defaut, kReferences, QStringLiteral("TFrame_Graph_general"));
         QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 LVX_QTEST_MAIN(TFrame_Graph_generalTest)

@@ -4,13 +4,13 @@
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/TGraphePlan.hpp"
 #include "widgets/TScene3D.hpp"
 
 #include "support/CaptureFenetre.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
@@ -19,6 +19,7 @@
 #include <QRadioButton>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,13 +67,11 @@ class TFrame_Graph_indicesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee(lvx::test::racineInstallee());
+        FContexte.emplace(lvx::test::racineInstallee());
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() {
-        lvx::TMessageLvx::oublierCatalogues();
-        lvx::definirRacineForcee("");
+        FContexte.reset();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -337,6 +336,9 @@ private Q_SLOTS:
                                              QStringLiteral("TFrame_Graph_indices_grilles"));
         QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
     }
+
+private:
+    std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 LVX_QTEST_MAIN(TFrame_Graph_indicesTest)
