@@ -5,6 +5,7 @@
 #include "../support/ContexteEssai.hpp"
 #include "../support/DossierTemporaire.hpp"
 
+#include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
@@ -161,7 +162,7 @@ TEST_F(ProjetCli, RapportBienForme) {
 
 // The example project of the installation (copied: the installed tree is never written to):
 // one section per grid, fixed and mobile workstation it holds. Its filter selection is left
-// out (the small project above covers the protection chapter; here it would take minutes).
+// out: the small project above covers the protection chapter.
 TEST_F(ProjetCli, ProjetExemple) {
     const fs::path projets = fs::path(test::racineInstallee()) / "Projets";
     const fs::path exemple = projets / "Atelier_exemple.QZ3";
@@ -199,6 +200,42 @@ TEST_F(ProjetCli, ProjetExemple) {
               projet.getNbPWMobil());
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
         EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
+}
+
+// The example project's result files, after its computation and its three filter selections,
+// are the same byte for byte on 1, 2 and 4 threads: the jobs are folded in the serial order and
+// the geometry the computation keeps for the selections changes no value.
+TEST_F(ProjetCli, ProjetExempleMemesResultatsQuelQueSoitLeNombreDeThreads) {
+    const fs::path projets = fs::path(test::racineInstallee()) / "Projets";
+    if (!fs::exists(projets / "Atelier_exemple.QZ3"))
+        GTEST_SKIP() << "no example project in " << projets.string();
+    struct Remise {
+        ~Remise() { definirNombreThreads(0); }
+    } remise;
+    std::vector<fs::path> dossiers;
+    for (int threads : {1, 2, 4}) {
+        definirNombreThreads(threads);
+        const fs::path copie = dossier.chemin() / ("Projets-" + std::to_string(threads));
+        fs::copy(projets, copie, fs::copy_options::recursive);
+        TProjet projet(test::racineInstallee());
+        projet.chargeProjet(test::racineInstallee(), copie.string() + "/", "Atelier_exemple.QZ3");
+        projet.lanceCalcul();
+        projet.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+        projet.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+        projet.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+        dossiers.push_back(dossier.chemin() / ("Resultats-" + std::to_string(threads)));
+        fs::create_directories(dossiers.back());
+        projet.sauvegardeResultats(dossiers.back().string() + "/");
+    }
+    std::size_t nombre = 0;
+    for (const auto& f : fs::directory_iterator(dossiers[0])) {
+        ++nombre;
+        const std::string reference = test::lireOctets(f.path());
+        for (std::size_t i = 1; i < dossiers.size(); ++i)
+            EXPECT_EQ(test::lireOctets(dossiers[i] / f.path().filename()), reference)
+                << f.path().filename() << " on " << dossiers[i].filename();
+    }
+    EXPECT_GE(nombre, 3U) << "result files written in " << dossiers[0];
 }
 
 TEST_F(ProjetCli, ProjetAbsentEchoue) {
