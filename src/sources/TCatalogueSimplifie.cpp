@@ -65,9 +65,9 @@ std::string nomSourceSuivante(const std::vector<std::string>& lignes,
     for (std::size_t i = 0; valide && i < 8; ++i)
         valide = estChiffre(derniere[i]);
     if (!valide)
-        throw ErreurFichier(nom_fichier, static_cast<std::int64_t>(lignes.size()),
-                            "expected a source name of 8 digits, found \"" + derniere.substr(0, 8) +
-                                "\"");
+        throw ErreurFichier(
+            nom_fichier, static_cast<std::int64_t>(lignes.size()),
+            texteAttendu("a source name of 8 digits", "\"" + derniere.substr(0, 8) + "\""));
     const long long suivant = std::stoll(derniere.substr(0, 8)) + 1;
     std::string texte = std::to_string(suivant);
     if (texte.size() < 8)

@@ -86,17 +86,27 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
             throw ErreurFichier(FNomDeFichier, numero, detail);
         };
         if (static_cast<std::int32_t>(champs.size()) != FNombreDeColonnes)
-            faute("expected " + std::to_string(FNombreDeColonnes) + " fields separated by '" +
-                  std::string(1, FSeparateurDeColonne) + "', found " +
-                  std::to_string(champs.size()));
+            faute(texteAttendu(composerMessage(texteLecteur("%1 fields separated by '%2'"),
+                                               {std::to_string(FNombreDeColonnes),
+                                                std::string(1, FSeparateurDeColonne)}),
+                               std::to_string(champs.size())));
+        // "column 5: expected …", in the user's language.
+        const auto fauteColonne = [&](std::int32_t colonne, const std::string& attendu,
+                                      const std::string& trouve) {
+            faute(composerMessage(
+                texteLecteur("column %1: %2"),
+                {std::to_string(colonne), texteAttendu(attendu, "'" + trouve + "'")}));
+        };
         if (FDecodeurColonnes)
             for (const std::int32_t c : FDecodeurColonnes->colonnesTraduites()) {
                 const std::string& v = champs[static_cast<std::size_t>(c)];
                 const std::size_t n = FDecodeurColonnes->valeursColonne(c).size();
                 std::int32_t k = 0;
                 if (!analyserEntier(v, k) || k < 1 || static_cast<std::size_t>(k) > n)
-                    faute("column " + std::to_string(c) + ": expected a coded value from 1 to " +
-                          std::to_string(n) + ", found '" + v + "'");
+                    fauteColonne(c,
+                                 composerMessage(texteLecteur("a coded value from 1 to %1"),
+                                                 {std::to_string(n)}),
+                                 v);
             }
         for (const ColonneNumerique& c : colonnes_numeriques) {
             const std::string& v = champs[static_cast<std::size_t>(c.colonne)];
@@ -105,10 +115,10 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
             const bool bon = c.genre == ColonneNumerique::Genre::Entier ? analyserEntier(v, entier)
                                                                         : analyserReel(v, reel);
             if (!bon)
-                faute("column " + std::to_string(c.colonne) + ": expected " +
-                      (c.genre == ColonneNumerique::Genre::Entier ? "a whole number"
-                                                                  : "a real number") +
-                      ", found '" + v + "'");
+                fauteColonne(c.colonne,
+                             c.genre == ColonneNumerique::Genre::Entier ? "a whole number"
+                                                                        : "a real number",
+                             v);
         }
         FLignesDeSources.push_back(std::move(champs));
         FNumerosLignes.push_back(numero);
