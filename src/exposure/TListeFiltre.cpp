@@ -513,7 +513,8 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
         if (type == TypePoste::grille) {
             const std::int32_t numero = f.lireEntier("the list number");
             if (numero != i)
-                f.echec("expected list " + std::to_string(i) + ", found " + std::to_string(numero));
+                f.echec(texteAttendu(composerMessage(texteLecteur("list %1"), {std::to_string(i)}),
+                                     std::to_string(numero)));
         }
         const std::int32_t compte =
             f.lireEntierEntre("the number of good filters", 0, plafond(f.octetsRestants(), 8));
@@ -536,7 +537,7 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             };
             const std::string code = sansBlancsAutour(texte.substr(0, 8));
             if (code.empty())
-                throw erreur("expected a filter's file name, found \"" + texte + "\"");
+                throw erreur(texteAttendu("a filter's file name", "\"" + texte + "\""));
             // The index follows the name and the scale number; the title is the rest.
             const std::size_t debut =
                 texte.find_first_not_of(' ', std::min<std::size_t>(22, texte.size()));
@@ -549,8 +550,9 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
                                    fin == std::string::npos ? std::string::npos : fin - debut);
             double indice = 0;
             if (!analyserReel(jeton, indice) || !std::isfinite(indice))
-                throw erreur("expected the residual index of filter " + code + ", found \"" +
-                             jeton + "\"");
+                throw erreur(texteAttendu(
+                    composerMessage(texteLecteur("the residual index of filter %1"), {code}),
+                    "\"" + jeton + "\""));
             const std::string titre =
                 fin == std::string::npos ? std::string{} : sansBlancsAutour(texte.substr(fin));
             try {

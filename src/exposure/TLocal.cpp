@@ -50,9 +50,9 @@ void agrandit(TPoint3DLvx& max, const TPoint3DLvx& p) {
 void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
     const std::string ligne = f.lireLigne();
     if (ligne.empty() || (ligne[0] != '0' && ligne[0] != '1'))
-        throw ErreurFichier(f.nomFichier(), f.numeroLigne() - 1,
-                            "expected the validity of the results (0 or 1), found \"" + ligne +
-                                "\"");
+        throw ErreurFichier(
+            f.nomFichier(), f.numeroLigne() - 1,
+            texteAttendu("the validity of the results (0 or 1)", "\"" + ligne + "\""));
     calcul = ligne[0] != '0';
     ref = ligne.back() == '1' ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
 }

@@ -232,7 +232,7 @@ void TPoste::filtreOeilHors(TSource& source) const {
 void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
     const std::int32_t drapeau = f.lireEntier();
     if (drapeau != 0 && drapeau != 1)
-        f.echec("expected the filter flag (1 or 0), found " + std::to_string(drapeau));
+        f.echec(texteAttendu("the filter flag (1 or 0)", std::to_string(drapeau)));
     f.passerLigne();
     if (drapeau == 0)
         return;

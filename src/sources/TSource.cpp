@@ -499,8 +499,7 @@ void TSource::chargeFiltreSource(LecteurTexte& fichier) {
     if (drapeau != 1) {
         if (drapeau != 0)
             throw ErreurFichier(fichier.nomFichier(), ligneDrapeau,
-                                "expected the filter flag (1 or 0), found " +
-                                    std::to_string(drapeau));
+                                texteAttendu("the filter flag (1 or 0)", std::to_string(drapeau)));
         return;
     }
     const std::int64_t ligneNom = fichier.numeroLigne();
@@ -529,7 +528,7 @@ ListeBase1<std::unique_ptr<TSource>> lisFichierSources(const std::string& chemin
     const std::int32_t nombre = f.entierSurLigne("the number of sources");
     if (nombre < 0)
         throw ErreurFichier(f.nomFichier(), ligneNombre,
-                            "expected a number of sources, found " + std::to_string(nombre));
+                            texteAttendu("a number of sources", std::to_string(nombre)));
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
         auto s = contexte != nullptr ? std::make_unique<TSource>(f, i, *contexte)

@@ -3,6 +3,7 @@
 // catalogue where nothing suffices, collective filters for a grid, and the "Lfiltre" files
 // written, read back and written again, with faulty files.
 #include "../support/DossierTemporaire.hpp"
+#include "../support/TextesEssai.hpp"
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
@@ -308,6 +309,28 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
         }
         // A faulty file leaves the lists as they were.
         EXPECT_EQ(l.getNbListe(), 2);
+    }
+    // In the user's language, with the reader's words.
+    const struct {
+        IndiceLangue langue;
+        const char* contenu;
+        const char* attendu;
+    } langues[] = {
+        {0, "  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
+         "ligne 4 : attendu : l'indice résiduel du filtre 11, trouvé : "},
+        {3, "  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n", "der Restindex des Filters 11"},
+    };
+    for (const auto& c : langues) {
+        dossier.ecrire("LfiltrePWM1.txt", c.contenu);
+        const test::ErreursEnLangue langue(c.langue);
+        TListeFiltre l(test::racineInstallee(), 2);
+        try {
+            l.chargeResultats(dossier.racine(), TypePoste::PMobile, 1);
+            ADD_FAILURE() << "accepted: " << c.contenu;
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
+                << e.what() << "\n  expected: " << c.attendu;
+        }
     }
     // A catalogue that cannot be read.
     try {

@@ -3,7 +3,6 @@
 #include "sources/CataloguesSysteme.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/TMessageLvx.hpp"
 
 #include "support/DossierTemporaire.hpp"
 #include "support/TextesEssai.hpp"
@@ -124,39 +123,29 @@ TEST_F(TableFours, FaultyTablesNameFileLineExpectedAndFound) {
 // A damaged table is reported in the user's language: the frame and the reader's words alike.
 TEST_F(TableFours, FaultyTableSaidInTheUsersLanguage) {
     struct Cas {
-        const char* langue;
+        IndiceLangue langue;
         const char* ligne;
         const char* attendu;
     } const cas[] = {
-        {"fr", "1#00000101#3#Four#1200#2",
-         "ligne 3 : attendu : 7 champs séparés par '#', trouvé : 6"},
-        {"fr", "1#00000101#9#Four#1200#2#1",
+        {0, "1#00000101#3#Four#1200#2", "ligne 3 : attendu : 7 champs séparés par '#', trouvé : 6"},
+        {0, "1#00000101#9#Four#1200#2#1",
          "colonne 2 : attendu : une valeur codée de 1 à 8, trouvé : '9'"},
-        {"de", "1#00000101#3#Four#1200#2", "7 durch '#' getrennte Felder"},
-        {"sp", "1#00000101#9#Four#1200#2#1", "columna 2: "},
-        {"en", "1#00000101#9#Four#1200#2#1",
+        {3, "1#00000101#3#Four#1200#2", "7 durch '#' getrennte Felder"},
+        {2, "1#00000101#9#Four#1200#2#1", "columna 2: "},
+        {1, "1#00000101#9#Four#1200#2#1",
          "line 3: column 2: expected a coded value from 1 to 8, found '9'"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.langue) + " " + c.ligne);
-        test::DossierTemporaire racine;
-        racine.ecrire("EXE/Lumivex.ini", std::string("LANGUE=") + c.langue + "\r\n");
-        for (const char* code : {"FR", "EN", "SP", "DE"})
-            for (const char* type : {"Erreur", "Info", "Intitule"}) {
-                const std::string nom = std::string("Messages/") + type + code + ".txt";
-                racine.ecrire(nom, test::lireOctets(test::racineSources() + "data/" + nom));
-            }
+        SCOPED_TRACE(std::to_string(c.langue) + " " + c.ligne);
         ecrire(std::string("heading\r\n1#00000100#3#Four#1200#2#1\r\n") + c.ligne + "\r\n");
         std::string texte;
         {
-            const test::TextesEssai textes(racine.racine());
-            TMessageLvx::installerTextesErreurFichier();
+            const test::ErreursEnLangue langue(c.langue);
             try {
                 lire();
             } catch (const ErreurFichier& e) {
                 texte = e.what();
             }
-            installerTextesErreurFichier({});
         }
         EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
     }

@@ -3,8 +3,12 @@
 // program does at start-up).
 #pragma once
 
+#include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TMessageLvx.hpp"
 #include "common/TTextesApplication.hpp"
+
+#include "DossierTemporaire.hpp"
 
 #include <string>
 
@@ -39,6 +43,21 @@ private:
     RacineForceeEssai FRacine;
     TTextesApplication FTextes;
     TTextesApplication::Installation FInstallation;
+};
+
+// The readers' error texts of the installed tree in the language `langue` (0 French, 1 English,
+// 2 Spanish, 3 German) for the fixture's lifetime; the English frames again when it ends.
+class ErreursEnLangue {
+public:
+    explicit ErreursEnLangue(IndiceLangue langue) : FTextes(racineInstallee(), langue) {
+        TMessageLvx::installerTextesErreurFichier();
+    }
+    ~ErreursEnLangue() { installerTextesErreurFichier({}); }
+    ErreursEnLangue(const ErreursEnLangue&) = delete;
+    ErreursEnLangue& operator=(const ErreursEnLangue&) = delete;
+
+private:
+    TextesEssai FTextes;
 };
 
 } // namespace lvx::test
