@@ -279,6 +279,7 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
     struct Cas {
         const char* contenu;
         const char* attendu;
+        IndiceLangue langue = 1; // English, or 0 French, 3 German
     };
     const Cas cas[] = {
         {"", "LfiltrePWM1.txt, line 1: expected the number of lists"},
@@ -296,31 +297,12 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
         {"1200800000\r\n 0\r\nNon\r\n",
          "LfiltrePWM1.txt, line 1: expected the number of lists between 0 and 5, found 1200800000"},
         {"  1\r\n 0\r\n", "LfiltrePWM1.txt, line 3: expected the answer of list 1"},
+        // In the user's language, with the reader's words.
+        {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
+         "ligne 4 : attendu : l'indice résiduel du filtre 11, trouvé : ", 0},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n", "der Restindex des Filters 11", 3},
     };
     for (const Cas& c : cas) {
-        dossier.ecrire("LfiltrePWM1.txt", c.contenu);
-        TListeFiltre l(test::racineInstallee(), 2);
-        try {
-            l.chargeResultats(dossier.racine(), TypePoste::PMobile, 1);
-            ADD_FAILURE() << "accepted: " << c.contenu;
-        } catch (const ErreurFichier& e) {
-            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
-                << e.what() << "\n  expected: " << c.attendu;
-        }
-        // A faulty file leaves the lists as they were.
-        EXPECT_EQ(l.getNbListe(), 2);
-    }
-    // In the user's language, with the reader's words.
-    const struct {
-        IndiceLangue langue;
-        const char* contenu;
-        const char* attendu;
-    } langues[] = {
-        {0, "  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
-         "ligne 4 : attendu : l'indice résiduel du filtre 11, trouvé : "},
-        {3, "  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n", "der Restindex des Filters 11"},
-    };
-    for (const auto& c : langues) {
         dossier.ecrire("LfiltrePWM1.txt", c.contenu);
         const test::ErreursEnLangue langue(c.langue);
         TListeFiltre l(test::racineInstallee(), 2);
@@ -331,6 +313,8 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
                 << e.what() << "\n  expected: " << c.attendu;
         }
+        // A faulty file leaves the lists as they were.
+        EXPECT_EQ(l.getNbListe(), 2);
     }
     // A catalogue that cannot be read.
     try {
