@@ -151,7 +151,7 @@ std::shared_ptr<TLampeGenerique> TLampeGenerique::genererLampeGenerique(LecteurT
     const std::int64_t vitrage = lireEntierEnTeteDeLigne(f, "the glazing (0, 1 or 2)");
     if (vitrage < 0 || vitrage > 2)
         throw ErreurFichier(f.nomFichier(), ligneVitrage,
-                            "expected the glazing (0, 1 or 2), found " + std::to_string(vitrage));
+                            texteAttendu("the glazing (0, 1 or 2)", std::to_string(vitrage)));
     l->FVitrageProtection = static_cast<TypeVitrageProtection>(vitrage);
     l->chargerSpectre();
     return l;

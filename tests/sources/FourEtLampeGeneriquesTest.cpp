@@ -20,6 +20,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/TextesEssai.hpp"
 
 #include <gtest/gtest.h>
 
@@ -311,14 +312,19 @@ TEST_F(RacineInstallee, LampBlockRoundTripWhateverTheLocale) {
     const struct {
         std::string texte;
         std::string attendu;
+        IndiceLangue langue = 1; // English, or 0 French, 2 Spanish
     } fautes[] = {
         {"LG99\r\n100\r\n0\r\n", "Source.DAT, line 1: Code de lampe inconnu : LG99"},
         {"LG01\r\n100,5\r\n0\r\n", "Source.DAT, line 2"},
         {"LG01\r\n100\r\n3\r\n", "Source.DAT, line 3: expected the glazing (0, 1 or 2), found 3"},
         {"LG01\r\n100\r\n", "Source.DAT, line 3"},
+        {"LG01\r\n100\r\n3\r\n",
+         "Source.DAT, ligne 3 : attendu : le vitrage de protection (0, 1 ou 2), trouvé : 3", 0},
+        {"LG01\r\n100,5\r\n0\r\n", "la potencia eléctrica de la lámpara (W)", 2},
     };
     for (const auto& f : fautes) {
         SCOPED_TRACE(f.texte);
+        const test::ErreursEnLangue langue(f.langue);
         LecteurTexte lf("Source.DAT", f.texte, Encodage::Cp1252);
         attendreErreur([&] { TLampeGenerique::genererLampeGenerique(lf); }, f.attendu);
     }
