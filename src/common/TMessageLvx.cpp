@@ -12,9 +12,11 @@ namespace lvx {
 
 namespace {
 
-// Lines of the error catalogue holding the readers' words (what a field is, what was found).
+// Lines of the error catalogue holding the readers' words (what a field is, what was found):
+// 16 to 99, then on from 101 (100 is a message of its own).
 constexpr std::int32_t kPremierVocabulaire = 16;
-constexpr std::int32_t kDernierVocabulaire = 99;
+constexpr std::int32_t kDernierVocabulaire = 199;
+constexpr std::int32_t kHorsVocabulaire = 100;
 constexpr IndiceLangue kLangueAnglais = 1;
 
 } // namespace
@@ -77,6 +79,8 @@ void TMessageLvx::installerTextesErreurFichier() {
         const TMessageLvx anglais(textesInstalles().racine(), TypeMessage::Erreur, kLangueAnglais);
         const std::int32_t dernier = std::min(kDernierVocabulaire, anglais.nombreMessages());
         for (std::int32_t n = kPremierVocabulaire; n <= dernier; ++n) {
+            if (n == kHorsVocabulaire)
+                continue;
             std::string traduit = recupererMessage(n, TypeMessage::Erreur);
             std::string cle = anglais.message(n);
             if (!cle.empty() && !traduit.empty())

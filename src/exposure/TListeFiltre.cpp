@@ -520,18 +520,21 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             f.lireEntierEntre("the number of good filters", 0, plafond(f.octetsRestants(), 8));
         f.passerLigne();
         const std::string etat =
-            f.ligneObligatoire("the answer of list " + std::to_string(i)).substr(0, 3);
+            f.ligneObligatoire(
+                 composerMessage(texteLecteur("the answer of list %1"), {std::to_string(i)}))
+                .substr(0, 3);
         l.reponse = etat == kTexteOui   ? ReponseTestFiltre::RepOui
                     : etat == kTexteNon ? ReponseTestFiltre::RepNon
                                         : ReponseTestFiltre::NonTeste;
         if (l.reponse != ReponseTestFiltre::RepOui)
             continue;
         if (compte == 0)
-            f.echec("list " + std::to_string(i) + " answers \"Oui\" but holds no filter");
+            f.echec(composerMessage(texteLecteur("list %1 answers \"Oui\" but holds no filter"),
+                                    {std::to_string(i)}));
         for (std::int32_t j = 1; j <= compte; ++j) {
             const std::int64_t ligne = f.numeroLigne();
-            const std::string texte = f.ligneObligatoire("good filter " + std::to_string(j) +
-                                                         " of list " + std::to_string(i));
+            const std::string texte = f.ligneObligatoire(composerMessage(
+                texteLecteur("good filter %1 of list %2"), {std::to_string(j), std::to_string(i)}));
             auto erreur = [&](const std::string& detail) {
                 return ErreurFichier(f.nomFichier(), ligne, detail);
             };

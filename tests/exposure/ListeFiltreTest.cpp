@@ -300,6 +300,11 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
         // In the user's language, with the reader's words.
         {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
          "ligne 4 : attendu : l'indice résiduel du filtre 11, trouvé : ", 0},
+        {"  1\r\n 0\r\nOui\r\n",
+         "ligne 4 : la liste 1 répond \"Oui\" mais ne contient aucun filtre", 0},
+        {"  1\r\n 0\r\n", "la réponse de la liste 1", 0},
+        {"  1\r\n 2\r\nOui\r\n11         11.0      1.0E-0001  t\r\n",
+         "der geeignete Filter 2 der Liste 1", 3},
         {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n", "der Restindex des Filters 11", 3},
     };
     for (const Cas& c : cas) {
