@@ -2,6 +2,7 @@
 // task and passes a cancel on.
 #include "app/TForm_message_calcul.hpp"
 
+#include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
 
 #include "support/ContexteEssai.hpp"
@@ -41,7 +42,9 @@ private Q_SLOTS:
         avancement.debut(40);
         avancement.avance(10);
         lvx::TForm_message_calcul f;
-        f.initLibelle(QStringLiteral("Calcul en cours"));
+        // The label the main window gives a computation, in the installed language.
+        f.initLibelle(
+            QString::fromStdString(lvx::TMessageLvx::recupererMessage(2, lvx::TypeMessage::Info)));
         f.suitAvancement(&avancement);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
