@@ -171,7 +171,7 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
         MemoLampe->setPlainText(libelle(409));
     } else {
         MemoLampe->setPlainText(libelle(370) + QStringLiteral(" : ") +
-                                QString::number(FLampe.puissance) + QStringLiteral("W\n") +
+                                texteLocal(FLampe.puissance) + QStringLiteral(" W\n") +
                                 libelle(372) + QStringLiteral(" : ") +
                                 libelle(TLampeGenerique::indiceTraductionLampe(FLampe.code)));
     }

@@ -1096,6 +1096,13 @@ private Q_SLOTS:
         QFETCH(QString, langue);
         prepare(langue.toStdString());
         const QString suffixe = QStringLiteral("_") + langue;
+        // Numbers as a user of that language sees them.
+        struct Locale {
+            explicit Locale(const QLocale& l) { QLocale::setDefault(l); }
+            ~Locale() { QLocale::setDefault(FAvant); }
+            QLocale FAvant; // the default before
+        } locale(langue == QStringLiteral("fr") ? QLocale(QLocale::French, QLocale::France)
+                                                : QLocale());
         FEtat->modeCourant = TypeMode::Ajout;
         lvx::TForm_Saisie_Source d(*FEtat);
         d.preparer(lvx::TSaisieSource{});
