@@ -61,7 +61,7 @@ void TPosteWFixe::rechDirectionRisqueMax(bool calc_peau, const TabSource& L) {
     {
         const TSourcesVues vues(L, FFiltre.get());
         FMaille.rechDirectionRisqueMax(calc_peau, FContributionSource, vues.sources(),
-                                       FDureeExpoJournaliere);
+                                       FDureeExpoJournaliere, &FAxeVision);
     }
     FDirectionRisqueMax = FMaille.getDirectionRisqueMax();
     FMaille.domaineDeRisqueMax(FDomaineDeRisqueMax);

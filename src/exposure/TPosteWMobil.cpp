@@ -101,7 +101,7 @@ bool TPosteWMobil::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
         [&](std::size_t k, std::size_t q) {
             parts[q].toutAZero();
             FTbMaille[k + 1]->rechDirectionRisqueMax(calc_peau, parts[q], vues.sources(),
-                                                     FTbt[k + 1]);
+                                                     FTbt[k + 1], &FTbAxeVision[k + 1]);
         },
         [&](std::size_t k, std::size_t q) {
             FContributionSource.ajoute(parts[q]);

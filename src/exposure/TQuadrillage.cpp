@@ -166,7 +166,8 @@ bool TQuadrillage::rechDirectionRisqueMax(bool calc_peau, const TabSource& L,
         nombreMailles(), avancement, true,
         [&](std::size_t k, std::size_t q) {
             parts[q].toutAZero();
-            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], L, FDureeExpoJournaliere);
+            mailleNumero(k).rechDirectionRisqueMax(calc_peau, parts[q], L, FDureeExpoJournaliere,
+                                                   &FAxeVision);
         },
         [&](std::size_t k, std::size_t q) {
             const TSvMaille& m = mailleNumero(k);

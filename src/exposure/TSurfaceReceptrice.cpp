@@ -1,6 +1,7 @@
 // The receiving surface: preparation for a source list and evaluation of its risk indices.
 #include "exposure/TSurfaceReceptrice.hpp"
 
+#include "common/Erreurs.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
@@ -233,14 +234,18 @@ void TSurfaceReceptrice::noteSourcesDominantesLuminance(std::size_t nb) {
                 meilleur = m;
             }
         }
-        // The combined radiance index is credited to the dominant source(s).
-        if (liste[1] != 0)
+        // The combined blue-light index is credited to the dominant source(s); the thermal
+        // indices are each source's own.
+        if (liste[1] != 0 && r == kRangsLuminance[0])
             FIndiceEnCours.*TDomaine::kListes[r] = liste;
     }
 }
 
 void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
     const std::size_t n = sources.size();
+    if (FCalculerLuminance)
+        for (auto& v : FIndicesLuminanceSource)
+            v.assign(n, 0.0);
     for (std::size_t i = 1; i < n; ++i) {
         const TSource& s = *sources[i];
         FEclEnCours.toutaZero();
@@ -263,15 +268,46 @@ void TSurfaceReceptrice::evalueRisque(const TabSource& sources, double duree) {
             FEclairement.sommeEcl(FEclEnCours);
             FEclairementMax.maxiEntreLuimemeEt(FEclEnCours);
         }
+        // Radiance: the thermal domains take each source's own radiance with its own angular
+        // subtense (their limits depend on it), and the combination keeps the largest index;
+        // blue light, whose limit does not, is the radiance of all the sources averaged over
+        // the cone, combined once, at the last source.
         RcDomaine luminance;
-        if (FCalculerLuminance && i == n - 1) {
-            luminance = FAngleAdmission.luminanceDansAngleAdmission(FTabLumSurf);
-            noteSourcesDominantesLuminance(n);
+        if (FCalculerLuminance) {
+            if (i == n - 1) {
+                luminance = FAngleAdmission.luminanceDansAngleAdmission(FTabLumSurf);
+                noteSourcesDominantesLuminance(n);
+            }
+            luminance.VisIra = FTabLumSurf[i].VisIra;
+            luminance.Ira = FTabLumSurf[i].Ira;
         }
         FIndiceEnCours.calculRisque(duree, alpha, alpha2013, FEclEnCours, luminance, referentiel);
         FIndice.sommeEclouMaxiLum(FIndiceEnCours);
         FIndiceMax.maxiEntreLuimemeEt(FIndiceEnCours);
+        if (FCalculerLuminance) {
+            FIndicesLuminanceSource[1][i] = FIndiceEnCours.FVisIra;
+            FIndicesLuminanceSource[2][i] = FIndiceEnCours.FIra;
+        }
     }
+    if (FCalculerLuminance && n > 1) {
+        double somme = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            somme += FTabLumSurf[k].Vis_L;
+        for (std::size_t k = 1; k < n; ++k)
+            FIndicesLuminanceSource[0][k] =
+                somme > 0 ? FIndiceEnCours.FVis_L * (FTabLumSurf[k].Vis_L / somme) : 0.0;
+    }
+}
+
+double TSurfaceReceptrice::getIndiceLuminanceSource(NomDomaine d, std::size_t k) const {
+    const std::size_t r = d == NomDomaine::Dom_Vis_L    ? 0
+                          : d == NomDomaine::Dom_VisIra ? 1
+                          : d == NomDomaine::Dom_Ira    ? 2
+                                                        : 3;
+    if (r == 3)
+        throw ErreurLvx(kCasNonGere);
+    const auto& v = FIndicesLuminanceSource[r];
+    return k < v.size() ? v[k] : 0.0;
 }
 
 void TSurfaceReceptrice::evalueRisque(const TSource& source, double duree) {

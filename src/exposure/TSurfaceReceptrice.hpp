@@ -10,6 +10,7 @@
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TSource.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,6 +83,10 @@ public:
     const TDomaine& getLuminance() const { return FLuminance; }
     const TDomaine& getIndice() const { return FIndice; }
     const TDomaine& getIndiceMax() const { return FIndiceMax; }
+    // The index that source k (1 ... N of the last list evaluated with radiance) reaches on its
+    // own in radiance domain d (Vis_L, VisIra or Ira): its share of the combined blue-light index,
+    // its own thermal indices.
+    double getIndiceLuminanceSource(NomDomaine d, std::size_t k) const;
     double getIndice(NomDomaine Ndomaine) const {
         return FIndice.retourneValeurPourDomaine(Ndomaine);
     }
@@ -109,6 +114,8 @@ private:
     TAngleAdmission FAngleAdmission;
     TDomaine FEclEnCours;
     TabRcDomaine FTabLumSurf;
+    // Per radiance domain (Vis_L, VisIra, Ira), each source's own index in the last evaluation.
+    std::array<std::vector<double>, 3> FIndicesLuminanceSource;
     TDomaine FIndiceEnCours;
     TDomaine FEclairement;
     TDomaine FEclairementMax;

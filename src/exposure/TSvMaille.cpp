@@ -7,6 +7,7 @@
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace lvx {
@@ -56,44 +57,70 @@ void TSvMaille::domaineDeRisqueMax(TIntDomaine& risque_par_domaine) const {
     FIPlanMax.domaineSupAValeurLimite(1, 1, risque_par_domaine);
 }
 
+void TSvMaille::evalueCandidat(const TVecteur& direction, bool calc_peau,
+                               const TabSource& sources, double t, bool& luminance_placee) {
+    FSurfRecept.initConfigEclEtLuminance(true, true, direction, sources, t);
+    FSurfRecept.evalueRisque(sources, t);
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i) {
+        const NomDomaine d = kDomainesStockes[i];
+        if (d == NomDomaine::Dom_lumineux_E || d == NomDomaine::Dom_lumineux_L)
+            continue;
+        if (!calc_peau && (d == NomDomaine::Dom_Uvr || d == NomDomaine::Dom_IrPeau))
+            continue;
+        const bool luminance = d == NomDomaine::Dom_Vis_L || d == NomDomaine::Dom_VisIra ||
+                               d == NomDomaine::Dom_Ira;
+        const double indice = FSurfRecept.getIndice(d);
+        TVecteur& meilleure = FDirectionRisqueMaxParDomaine.FVecteurs[i];
+        if (indice > meilleure.getN() || (luminance && !luminance_placee)) {
+            meilleure = direction;
+            meilleure.rendUnitaire();
+            meilleure.initNorme(indice);
+        }
+    }
+    luminance_placee = true;
+    for (std::size_t r = 0; r < kDomainesLuminance.size(); ++r)
+        for (std::size_t k = 1; k < sources.size(); ++k)
+            FIndicesLuminance[r][k] = std::max(
+                FIndicesLuminance[r][k], FSurfRecept.getIndiceLuminanceSource(kDomainesLuminance[r], k));
+}
+
 void TSvMaille::rechDirectionRisqueMax(bool calc_peau, TContribSource& contribution,
-                                       const TabSource& sources, double t) {
+                                       const TabSource& sources, double t,
+                                       const TVecteur* axe_vision) {
     TDirectionRisqueMax recherche;
     recherche.rechercheDirectionRisqueMax(calc_peau, contribution, sources, FCentre, t,
                                           FSurfRecept);
     FDirectionRisqueMaxParDomaine.init(recherche.getDirectionRisqueMaxParDomaine());
 
-    // Radiance domains: each source looked at in turn; the one of largest index stands for
-    // the domain, with the direction toward its centre.
     const std::size_t n = sources.size();
-    std::array<double, 3> meilleur;
-    meilleur.fill(std::numeric_limits<double>::lowest());
-    std::array<TVecteur, 3> direction{};
     for (auto& indices : FIndicesLuminance)
         indices.assign(n, 0.0);
+    // A source smaller than the spacing of the lattice's directions, an arc in an 11 mrad cone
+    // above all, is found only by looking straight at it.
+    bool luminance_placee = false;
     for (std::size_t i = 1; i < n; ++i) {
-        const TSource& s = *sources[i];
         TVecteur v;
-        v.creeVecteurUnitaireEntreDeuxPoints(FCentre, s.getCentreSourceDansRepereGeneral());
-        FSurfRecept.initConfigEclEtLuminance(false, true, v, s, t);
-        FSurfRecept.evalueRisque(s, t);
-        for (std::size_t d = 0; d < 3; ++d) {
-            const double indice = FSurfRecept.getIndice(kDomainesLuminance[d]);
-            FIndicesLuminance[d][i] = indice;
-            if (indice > meilleur[d]) {
-                meilleur[d] = indice;
-                direction[d] = v;
-                direction[d].initNorme(indice);
-            }
-        }
+        v.creeVecteurUnitaireEntreDeuxPoints(FCentre, sources[i]->pointDeVisee());
+        if (v.getN() > 0)
+            evalueCandidat(v, calc_peau, sources, t, luminance_placee);
     }
+    if (axe_vision != nullptr && axe_vision->getN() > 0)
+        evalueCandidat(*axe_vision, calc_peau, sources, t, luminance_placee);
     if (n > 1)
-        for (std::size_t d = 0; d < 3; ++d) {
-            FDirectionRisqueMaxParDomaine.init(kDomainesLuminance[d], direction[d]);
+        for (std::size_t d = 0; d < 3; ++d)
             contribution.ajouteContributionLuminance(kDomainesLuminance[d], FIndicesLuminance[d]);
-        }
 
+    // The overall direction comes from one domain; evaluated in all of them, its indices are
+    // then never above those of the directions of maximum risk. A direction an eye was sent to
+    // by the lattice is evaluated once more with every source; the maxima it raises point to
+    // it, so the overall direction stays one evaluated whole.
     FDirectionRisqueMax = FDirectionRisqueMaxParDomaine.directionNormeMax();
+    if (n > 1 && FDirectionRisqueMax.getN() > 0) {
+        TVecteur globale = FDirectionRisqueMax;
+        globale.rendUnitaire();
+        evalueCandidat(globale, calc_peau, sources, t, luminance_placee);
+        FDirectionRisqueMax = FDirectionRisqueMaxParDomaine.directionNormeMax();
+    }
     RcDomaine normes;
     for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
         normes.*RcDomaine::kChamps[i] = FDirectionRisqueMaxParDomaine.FVecteurs[i].getN();
@@ -128,7 +155,7 @@ void TSvMaille::initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(const Tab
 
 void TSvMaille::initConfigEclEtLuminance(const TSource& s, double t) {
     TVecteur v;
-    v.creeVecteurUnitaireEntreDeuxPoints(FCentre, s.getCentreSourceDansRepereGeneral());
+    v.creeVecteurUnitaireEntreDeuxPoints(FCentre, s.pointDeVisee());
     FSurfRecept.initCentre(FCentre);
     FSurfRecept.initConfigEclEtLuminance(true, true, v, s, t);
 }

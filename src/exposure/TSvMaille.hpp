@@ -63,12 +63,15 @@ public:
     void domaineDeRisque(TIntDomaine& risque_par_domaine) const;
     void domaineDeRisqueMax(TIntDomaine& risque_par_domaine) const;
 
-    // The search at the cell: the irradiance domains by the search over directions, the
-    // radiance domains (Vis_L, VisIra, Ira) source by source looking at each source's centre,
-    // the source of largest index standing for each of them; then the overall direction and
-    // the indices in the directions of maximum risk.
+    // The search at the cell: the irradiance domains by the search over directions; then every
+    // domain over the directions an eye may take that a lattice of directions a few degrees
+    // apart would miss (straight at each source, and the line of sight when one is given),
+    // each evaluated with every source, so that no domain's maximum falls below its index in
+    // one of them. The overall direction is itself evaluated in every domain. Then the indices
+    // in the directions of maximum risk.
     void rechDirectionRisqueMax(bool calc_peau, TContribSource& contribution_source,
-                                const TabSource& sources_considerees, double duree_exposition);
+                                const TabSource& sources_considerees, double duree_exposition,
+                                const TVecteur* axe_vision = nullptr);
     // Indices for a line of sight; Uvr and IrPeau keep their worst value over all directions,
     // and the lumineux_E entry holds the illuminance itself.
     void initConfigEclEtLuminanceEtCalculIndiceDansPlan(const TVecteur& axe_vision,
@@ -78,7 +81,8 @@ public:
     void
     initConfigEclEtLuminanceEtCalculIndiceDansDirectionMax(const TabSource& sources_considerees,
                                                            double duree_exposition);
-    // Prepares the surface to look at one source's centre, with irradiance and radiance.
+    // Prepares the surface to look straight at one source (TSource::pointDeVisee), with
+    // irradiance and radiance.
     void initConfigEclEtLuminance(const TSource& source_consideree, double t);
     // Evaluates the surface prepared by initConfigEclEtLuminance; FIPlan := its indices (the
     // eye-only form leaves out Uvr and IrPeau).
@@ -105,6 +109,12 @@ private:
     TDomaine FIPlan;
     TDomaine FIPlanMax;
     double FEPLumineuxEcl = 0;
+    // Evaluates one direction with every source (irradiance and radiance) and keeps it for
+    // each domain where it does better; the radiance domains take it the first time whatever
+    // its index, so that they always point somewhere.
+    void evalueCandidat(const TVecteur& direction, bool calc_peau, const TabSource& sources,
+                        double duree_exposition, bool& luminance_placee);
+
     // Per source, the indices of the radiance domains of the last search (entry 0 unused).
     std::vector<double> FIndicesLuminance[3];
 };

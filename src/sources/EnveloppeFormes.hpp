@@ -29,9 +29,23 @@ struct EnveloppeFormes {
     // False whenever it cannot be told for sure.
     bool horsDuCone(double h, double ax, double ay, double az, double cx, double cy,
                     double cos_min) const;
+
+    // Whether every point of the rectangle placed at (cx, cy) lies within the cone of half-angle
+    // cosine cos_demi_angle around the unit axis (ax, ay, az) seen from (0, 0, h): its four
+    // corners do, the cone being convex. False whenever it cannot be told for sure.
+    bool dansLeCone(double h, double ax, double ay, double az, double cx, double cy,
+                    double cos_demi_angle) const;
 };
 
 // The rectangle of every shape of the list (shapes of numbers 1 and up).
 EnveloppeFormes enveloppeDesFormes(const ListeSurfaces& surfaces);
+
+// The solid angle (sr) that the shapes of the list fill, seen from (0, 0, h) with the source
+// centre at (cx, cy): a midpoint sum over a grid of each shape's rectangle, the cells along the
+// outline cut finer, each piece inside adding h dA / r^3. It does not depend on any viewing
+// direction, so a source seen whole within an acceptance cone fills the same share of it
+// wherever the eye aims inside the cone. 0 when a shape has no known extent or the observer is
+// not in front of the plane.
+double angleSolideFormes(const ListeSurfaces& surfaces, double h, double cx, double cy);
 
 } // namespace lvx

@@ -116,19 +116,30 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const double cx = centre_source_dans_son_plan.getX();
     const double cy = centre_source_dans_son_plan.getY();
 
-    // One generator per evaluation, seeded from everything the evaluation depends on.
+    // One generator per evaluation, seeded from everything the evaluation depends on, each
+    // rounded to 1e-12 first: a direction that comes back through a normalisation with its last
+    // bits changed (a direction of maximum risk made the line of sight) draws the same rays.
     std::uint64_t graine = cache.getGraineBase();
+    const auto arrondi = [](double v) { return std::nearbyint(v * 1e12) * 1e-12; };
     for (double v :
          {h, ax, ay, az, cx, cy, centre_source_dans_son_plan.getX(),
           centre_source_dans_son_plan.getY(), angle_admission_par_domaine.getDureeExposition()})
-        graine = GenerateurAleatoire::melange(graine, v);
+        graine = GenerateurAleatoire::melange(graine, arrondi(v));
     GenerateurAleatoire aleatoire(graine);
 
     // Rays that cross the plane outside the shapes' rectangle miss without asking each shape;
     // a source whose rectangle lies wholly outside the widest cone is missed by every ray (its
     // shares are then 0 whatever the draws), so that none is drawn.
     const EnveloppeFormes enveloppe = enveloppeDesFormes(surfaces_de_base);
-    const bool hors_cone = enveloppe.horsDuCone(h, ax, ay, az, cx, cy, c_min);
+    // A source seen whole within a cone fills a share of it that the solid angle of its shapes
+    // gives directly: the same wherever the eye aims inside the cone, where a few rays on a
+    // small source would make it jump with the aim. When it lies whole within the three cones,
+    // no ray is drawn.
+    const bool entiere_vis_l = enveloppe.dansLeCone(h, ax, ay, az, cx, cy, c_vis_l);
+    const bool entiere_visira = enveloppe.dansLeCone(h, ax, ay, az, cx, cy, c_visira);
+    const bool entiere_ira = enveloppe.dansLeCone(h, ax, ay, az, cx, cy, c_ira);
+    const bool hors_cone = enveloppe.horsDuCone(h, ax, ay, az, cx, cy, c_min) ||
+                           (entiere_vis_l && entiere_visira && entiere_ira);
 
     // Per radiance domain, the weight of the rays within its cone (hit or not) and of those that
     // hit: their ratio is the share of the cone the source fills.
@@ -255,15 +266,25 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     lanceEnAttente();
 
     const auto part = [](double touche_, double cone) { return cone > 0 ? touche_ / cone : 0.0; };
-    const double part_vis_l = part(touche_vis_l, cone_vis_l);
-    const double part_visira = part(touche_visira, cone_visira);
-    const double part_ira = part(touche_ira, cone_ira);
+    double part_vis_l = part(touche_vis_l, cone_vis_l);
+    // The source's centre, ray 1, lies in every cone that holds its whole rectangle.
+    const bool vue_visira = entiere_visira || part(touche_visira, cone_visira) > 0;
+    const bool vue_ira = entiere_ira || part(touche_ira, cone_ira) > 0;
+    if (entiere_vis_l) {
+        const double cone = 2 * std::numbers::pi * (1 - c_vis_l);
+        part_vis_l = cone > 0 ? angleSolideFormes(surfaces_de_base, h, cx, cy) / cone
+                              : 0.0;
+    }
     // Blue light is averaged over the whole cone, which counts once for the receiving point
-    // whatever the number of sources; the two thermal radiances over the part of the cone the
-    // sources fill, which grows with each source's share.
+    // whatever the number of sources. The two thermal radiances are each source's own radiance
+    // wherever some of it lies in the cone (the exposure limits of these domains follow the
+    // source's angular subtense, so sources are weighed one at a time): each source seen counts
+    // one, and the mean over the sources seen is what a single surface returns.
     angle_admission_par_domaine.compteConeEntier(NomDomaine::Dom_Vis_L);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(part_visira, NomDomaine::Dom_VisIra);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(part_ira, NomDomaine::Dom_Ira);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_visira ? 1.0 : 0.0,
+                                                             NomDomaine::Dom_VisIra);
+    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_ira ? 1.0 : 0.0,
+                                                             NomDomaine::Dom_Ira);
 
     // Luminance factor toward the observer: intensity per unit projected area.
     const double cxs = centre_source_dans_son_plan.getX();
@@ -273,8 +294,8 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
 
     DomainesSource surf{};
     surf.Vis_L = part_vis_l * f;
-    surf.VisIra = part_visira * f;
-    surf.Ira = part_ira * f;
+    surf.VisIra = vue_visira ? f : 0.0;
+    surf.Ira = vue_ira ? f : 0.0;
     return surf;
 }
 

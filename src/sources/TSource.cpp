@@ -9,6 +9,7 @@
 #include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TSpectre.hpp"
+#include "sources/EnveloppeFormes.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TTypeDeSource.hpp"
@@ -310,6 +311,41 @@ TObservateurDansSource TSource::observateurDansRepereSource(const TPoint3DLvx& p
     FCentre.dansRepereSource(RepereGeneralVersSource, pied, r.centreSource);
     point.dansRepereSource(RepereGeneralVersSource, pied, r.origineVisee);
     return r;
+}
+
+TPoint3DLvx TSource::pointDeVisee() const {
+    const ListeSurfaces& surfaces = FTypeDeSource->getListeSurfaces();
+    const auto dansUneForme = [&](double x, double y) {
+        for (const auto& s : surfaces)
+            if (s->estDansForme(x, y))
+                return true;
+        return false;
+    };
+    if (dansUneForme(0, 0))
+        return FCentre;
+    const EnveloppeFormes e = enveloppeDesFormes(surfaces);
+    if (!e.bornee)
+        return FCentre;
+    // The nodes of a grid over the shapes' rectangle, the nearest inside a shape.
+    constexpr int kPas = 32;
+    double meilleure = std::numeric_limits<double>::infinity();
+    double xv = 0, yv = 0;
+    for (int j = 0; j <= kPas; ++j)
+        for (int i = 0; i <= kPas; ++i) {
+            const double x = e.x0 + (e.x1 - e.x0) * i / kPas;
+            const double y = e.y0 + (e.y1 - e.y0) * j / kPas;
+            const double d = x * x + y * y;
+            if (d < meilleure && dansUneForme(x, y)) {
+                meilleure = d;
+                xv = x;
+                yv = y;
+            }
+        }
+    if (!std::isfinite(meilleure))
+        return FCentre;
+    TPoint3DLvx p;
+    TPoint3DLvx(xv, yv, 0).dansRepereGeneral(RepereSourceVersGeneral, FCentre, p);
+    return p;
 }
 
 TFacteursObservateur TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(

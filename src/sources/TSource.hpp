@@ -151,6 +151,10 @@ public:
     // stands on the z axis at (0, 0, h) (origineVisee) and the source's point at (x, y, 0) from
     // its foot (centreSource). Reads the source only.
     TObservateurDansSource observateurDansRepereSource(const TPoint3DLvx& point) const;
+    // Where an eye looks to look straight at the source (room frame): its point when a shape
+    // holds it, otherwise the point of its shapes nearest to it (the middle of a lamp's tubes
+    // may be a gap, where a narrow cone would see nothing).
+    TPoint3DLvx pointDeVisee() const;
     // The type's scale factors for that observer looking along axe_vision (source axes).
     TFacteursObservateur FacteurConfigEtSurfDansAngAdmissionSurReference(
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,

@@ -153,5 +153,62 @@ TEST(EnveloppeFormes, OutOfTheConeOnlyWhenEveryRayMisses) {
     EXPECT_FALSE(e.horsDuCone(h, 2 * px, 2 * py, 0, cx, cy, cos_min));
 }
 
+TEST(EnveloppeFormes, SolidAngleOfTheShapesAgainstClosedForms) {
+    // A disc seen from its axis: 2 pi (1 - h / sqrt(h^2 + R^2)). A rectangle a x b seen from
+    // the normal at its corner: asin(a b / sqrt((a^2 + h^2)(b^2 + h^2))). Two halves of a square
+    // that overlap count once; a point fills nothing.
+    TCourbe courbe;
+    courbe.remiseAZero();
+    courbe.setIcosGammaOK();
+    struct Cas {
+        std::string nom;
+        std::function<void(ListeSurfaces&)> remplit;
+        double h, cx, cy, exact;
+    };
+    const auto disque = [&](double r) {
+        return [&courbe, r](ListeSurfaces& l) {
+            l.ajouter(std::make_unique<TSurfCercle>(0, 0, courbe, RcCercle{1, 0, 0, 0, 2 * kPi, r}));
+        };
+    };
+    const auto coin = [](double a, double b, double h) {
+        return std::asin(a * b / std::sqrt((a * a + h * h) * (b * b + h * h)));
+    };
+    const std::vector<Cas> cas = {
+        {"arc of 12 mm at 5 m", disque(0.006), 5, 0, 0,
+         2 * kPi * (1 - 5 / std::hypot(5.0, 0.006))},
+        {"disc filling 30 degrees", disque(0.5), 0.5 / std::tan(kPi / 12), 0, 0,
+         2 * kPi * (1 - std::cos(kPi / 12))},
+        {"rectangle from its corner",
+         [&](ListeSurfaces& l) {
+             l.ajouter(std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0, 0, 0.6, 0.4}));
+         },
+         2, 0, 0, coin(0.6, 0.4, 2)},
+        {"two overlapping halves of that rectangle",
+         [&](ListeSurfaces& l) {
+             l.ajouter(std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0, 0, 0.4, 0.4}));
+             l.ajouter(
+                 std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0.2, 0, 0.6, 0.4}));
+         },
+         2, 0, 0, coin(0.6, 0.4, 2)},
+        {"a thin tube beside a wide gap, from its corner",
+         [&](ListeSurfaces& l) {
+             l.ajouter(std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0, 0, 1.2, 0.026}));
+             l.ajouter(std::make_unique<TSurfPonct>(0, 0, courbe));
+         },
+         3, 0, 0, coin(1.2, 0.026, 3)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ListeSurfaces l;
+        c.remplit(l);
+        const double omega = angleSolideFormes(l, c.h, c.cx, c.cy);
+        EXPECT_NEAR(omega, c.exact, 1e-3 * c.exact);
+    }
+    // Seen from behind the plane, nothing.
+    ListeSurfaces l;
+    disque(0.1)(l);
+    EXPECT_EQ(angleSolideFormes(l, -1, 0, 0), 0);
+}
+
 } // namespace
 } // namespace lvx

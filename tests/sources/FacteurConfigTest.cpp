@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -176,38 +177,56 @@ ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree,
     return {l.Vis_L, l.VisIra, l.Ira};
 }
 
-TEST(FacteurConfig, RayShareOfTheConeMatchesTheSolidAngleShare) {
-    // Cone of 110 mrad (10 000 rays) and of 11 mrad (100 rays); a disc filling part of it.
+TEST(FacteurConfig, ShareOfADiscInTheConeIsItsSolidAngleShare) {
+    // Cone of 110 mrad (10 000 rays) and of 11 mrad (100 rays); a disc on the axis filling part
+    // of it. Held whole by the cone (0.3 and 0.6 of the half-angle), its share is its solid
+    // angle over the cone's: within 2e-3 of the exact share, with no ray, the same for every seed and
+    // wherever the aim stands while it holds the disc. Wider (0.9: its square crosses the cone's
+    // edge), the rays find it: their mean over seeds within the tolerance of their count.
     struct Cas {
         double duree, demi_cone, tolerance_moyenne, tolerance_ecart;
     };
     for (const Cas& c : {Cas{20000, 0.055, 0.0005, 0.001}, Cas{50, 0.0055, 0.004, 0.012}}) {
         for (double fraction : {0.3, 0.6, 0.9}) {
+            SCOPED_TRACE(fraction);
             const double h = 2;
             const double alpha = fraction * c.demi_cone;
             Source s;
             s.surfaces.ajouter(std::make_unique<TSurfCercle>(
                 0, 0, s.courbe, RcCercle{1, 0, 0, 0, 2 * kPi, h * std::tan(alpha)}));
             const double exacte = partExacte(alpha, c.demi_cone);
+            const bool entier = fraction * std::sqrt(2.0) < 1;
             const int n = 40;
             double somme = 0, somme2 = 0;
             for (int graine = 0; graine < n; ++graine) {
                 const ResultatRayons r = lanceRayons(s, {h, 0, 0, -1}, c.duree, graine);
                 somme += r.part_vis_l;
                 somme2 += r.part_vis_l * r.part_vis_l;
-                // The thermal cones (11 mrad) are within the disc or hit-only: always full.
-                if (alpha > 0.0055) {
-                    EXPECT_EQ(r.part_visira, 1);
+                // Some of the disc lies in the thermal cones: its own radiance, whole.
+                EXPECT_EQ(r.part_visira, 1);
+                EXPECT_EQ(r.part_ira, 1);
+                if (entier) {
+                    EXPECT_NEAR(r.part_vis_l, exacte, 2e-3 * exacte);
+                    EXPECT_EQ(r.part_vis_l, lanceRayons(s, {h, 0, 0, -1}, c.duree, 0).part_vis_l);
                 }
-                EXPECT_EQ(r.part_ira, r.part_visira);
             }
             const double moyenne = somme / n;
-            const double ecart = std::sqrt(somme2 / n - moyenne * moyenne);
+            const double ecart = std::sqrt(std::max(0.0, somme2 / n - moyenne * moyenne));
             std::printf("cone %g mrad, disc %g of the half-angle: exact share %.4f, mean of %d "
                         "seeds %.4f, spread between seeds %.4f\n",
                         2000 * c.demi_cone, fraction, exacte, n, moyenne, ecart);
-            EXPECT_NEAR(moyenne, exacte, c.tolerance_moyenne) << fraction;
-            EXPECT_LT(ecart, c.tolerance_ecart) << fraction;
+            EXPECT_NEAR(moyenne, exacte, c.tolerance_moyenne);
+            EXPECT_LT(ecart, c.tolerance_ecart);
+            if (entier) {
+                // Aims off the disc's centre by a third of the room left in the cone.
+                const double e = (c.demi_cone - alpha * std::sqrt(2.0)) / 3;
+                for (const double ecart_visee : {e, -e / 2}) {
+                    const double n2 = std::sqrt(1 + ecart_visee * ecart_visee);
+                    EXPECT_NEAR(lanceRayons(s, {h, ecart_visee / n2, 0, -1 / n2}, c.duree, 3)
+                                    .part_vis_l,
+                                moyenne, 1e-9 * moyenne);
+                }
+            }
         }
     }
 }
@@ -239,11 +258,11 @@ TEST(FacteurConfig, SameInputsSameResultWhateverTheOrder) {
 }
 
 TEST(FacteurConfig, PointSourceCrossingTheConeKeepsItsThermalRadiance) {
-    // A point source is met only by the ray toward its centre. Its share of the cone is that
-    // ray's weight, small and never zero, straight ahead included (where a weight measured as
-    // the centre's distance from the line of sight once gave nothing); averaged over the part of
-    // the cone it fills, its thermal radiance is its own wherever it stands in the cone, and
-    // nothing once it leaves it. Lambertian: the luminance factor is the same everywhere.
+    // A point source is met only by the ray toward its centre: its thermal radiance is its own
+    // wherever it stands in the cone, straight ahead included (where a weight measured as the
+    // centre's distance from the line of sight once gave nothing), and nothing once it leaves
+    // it. Lambertian: the luminance factor is the same everywhere. It fills no solid angle, so
+    // it adds nothing to the blue-light radiance averaged over the cone.
     Source s;
     s.surfaces.ajouter(std::make_unique<TSurfPonct>(0, 0, s.courbe));
     TFacteurConfig fc;
@@ -262,13 +281,9 @@ TEST(FacteurConfig, PointSourceCrossingTheConeKeepsItsThermalRadiance) {
         const double attendu = fraction < 1 ? 1.0 : 0.0;
         EXPECT_NEAR(l.VisIra, attendu, 1e-12);
         EXPECT_NEAR(l.Ira, attendu, 1e-12);
-        const double part = sources[1].VisIra;
-        if (fraction < 1) {
-            // A hundredth of a drawn ray among about a hundred: the same wherever it stands.
-            EXPECT_NEAR(part, 0.01 / 98, 0.01 / 98 * 0.01);
-        } else {
-            EXPECT_EQ(part, 0);
-        }
+        EXPECT_EQ(sources[1].VisIra, attendu);
+        EXPECT_EQ(a.getNbRayonsTestesParDomaine().VisIra, attendu);
+        EXPECT_LT(l.Vis_L, 2e-4);
     }
 }
 
