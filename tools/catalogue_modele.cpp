@@ -6,6 +6,7 @@
 // modeles/ModeleSpectres); nothing here is a measurement, and every description and table row
 // says so.
 // usage: lvx-catalogue-modele WEIGHTING_TABLE CATALOGUE_TABLE OUTPUT_ROOT
+#include "modeles/ModeleFiltre.hpp"
 #include "modeles/ModeleSpectres.hpp"
 
 #include "common/Erreurs.hpp"
@@ -38,6 +39,7 @@ struct SourceModelee {
     std::string code;
     Table table;
     ParametresSpectre spectre;
+    double verreMm = 0; // a soda-lime glass cover of that thickness in front of the lamp, or 0
     Echelle echelle;
     double valeurEchelle;   // cd/m², W/m²/sr in the band, a factor, or the arc's UV (W/m²)
     double bandeDe, bandeA; // nm, for Echelle::BandeWm2sr
@@ -112,6 +114,15 @@ Grille ponderation(const TableauBase1<long double, lvx::kNbLongueursOnde>& table
 
 Grille luminanceSpectrale(const SourceModelee& s, const TabEff& tables) {
     Grille L = spectreModele(s.spectre);
+    // A luminaire's glass cover: the lamp's spectrum seen through the modelled float glass of
+    // the collective screens (its ultraviolet edge near 315 nm), before the level is set, so that
+    // the level is that of the cover's face.
+    if (s.verreMm > 0) {
+        const Grille tau = transmissionModelee(
+            {"VERRE", FamilleFiltre::VerreMineral, 0, s.verreMm}, efficaciteLumineuse());
+        for (std::size_t k = 0; k < L.size(); ++k)
+            L[k] *= tau[k];
+    }
     switch (s.echelle) {
     case Echelle::Absolue:
         break;
@@ -238,7 +249,15 @@ std::vector<SourceModelee> lireCatalogue(const std::string& chemin) {
         SourceModelee s{};
         s.code = c[0];
         s.table = choix(tables, c[1], "table");
-        s.spectre.genre = choix(modeles, c[2], "spectrum model");
+        // "<model>+verre:<mm>": the model behind a glass cover.
+        std::string modele = c[2];
+        if (const std::size_t plus = modele.find("+verre:"); plus != std::string::npos) {
+            s.verreMm = reel(modele.substr(plus + 7), "a glass thickness in mm");
+            if (!(s.verreMm > 0 && s.verreMm <= 20))
+                echec("glass thickness '" + modele.substr(plus + 7) + "': expected 0 to 20 mm");
+            modele.resize(plus);
+        }
+        s.spectre.genre = choix(modeles, modele, "spectrum model");
         const bool celsius = !c[3].empty() && c[3].back() == 'C';
         const double T = reel(celsius ? c[3].substr(0, c[3].size() - 1) : c[3], "a temperature");
         s.spectre.temperatureK = celsius ? kelvin(T) : T;

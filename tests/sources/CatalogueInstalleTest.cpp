@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -79,6 +80,31 @@ TEST_F(CatalogueInstalle, EveryRowOfTheTablesLoadsIntoASourceType) {
     }
     // A source created without argument loads this one.
     EXPECT_EQ(codes.count("00000001"), 1u);
+}
+
+// General lighting against the risk groups of the lamp-safety standard (IEC 62471), assessed at
+// the distance that gives 500 lx: the exempt group ends at an actinic ultraviolet (S-weighted)
+// irradiance of 1 mW/m² and a UVA irradiance of 10 W/m², risk group 1 at 3 mW/m² and 33 W/m².
+// Irradiances scale with illuminance for one spectrum, so the ratios at the reference observer
+// tell. A workshop's luminaire with a glass cover is exempt; the bare clear lamp, titled so, is
+// not, and stays within risk group 1.
+TEST_F(CatalogueInstalle, GeneralLightingAgainstTheLampSafetyRiskGroups) {
+    struct Cas {
+        const char* code;
+        double actiniqueMin, actiniqueMax, uvaMax; // W/m² at 500 lx
+    };
+    for (const Cas& c : {Cas{"00000023", 0, 1e-3, 10}, Cas{"00000004", 1e-3, 3e-3, 33}}) {
+        SCOPED_TRACE(c.code);
+        const TTypeDeSource t = charge(c.code);
+        const double a500 = 500 / t.eclairement().FLumineux_E;
+        const double actinique = t.eclairement().FUvr * a500;
+        const double uva = t.eclairement().FUva * a500;
+        std::printf("%s at 500 lx: actinic UV %.3g mW/m2, UVA %.3g W/m2\n", c.code,
+                    actinique * 1e3, uva);
+        EXPECT_GE(actinique, c.actiniqueMin);
+        EXPECT_LT(actinique, c.actiniqueMax);
+        EXPECT_LT(uva, c.uvaMax);
+    }
 }
 
 // Spectral radiance of a black body, W·m⁻²·sr⁻¹·nm⁻¹, at lambda nm and T kelvin.
