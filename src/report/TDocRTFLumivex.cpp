@@ -7,6 +7,7 @@
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/MaterielRapport.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <filesystem>
@@ -139,6 +140,20 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     setStyle(TypeStyle::AUCUN);
     setPolice(TypePolice::ARIAL, 12);
     ajouterTexte(txt("Fichier : ", "File : ") + FNomProjet + ".QZ3");
+    sautDeLigne(2);
+    // How the radiances within the acceptance angles were found, so that a result can be
+    // compared with one computed the other way.
+    const TContexteApplication* contexte = TContexteApplication::installe();
+    const bool rayons =
+        contexte != nullptr && contexte->methodePartCone() == MethodePartCone::Rayons;
+    ajouterTexte(rayons ? txt("Luminances dans les angles d'admission estimées par tirage de "
+                              "rayons (méthode de comparaison, PART_CONE=RAYONS).",
+                              "Radiances within the acceptance angles estimated by casting rays "
+                              "(the comparison method, PART_CONE=RAYONS).")
+                        : txt("Luminances dans les angles d'admission calculées exactement à "
+                              "partir des contours des surfaces émettrices.",
+                              "Radiances within the acceptance angles computed exactly from the "
+                              "outlines of the emitting surfaces."));
     sautdePage();
 
     setAlignement(TypeAlignement::CENTRE);

@@ -15,6 +15,11 @@ class TAngleAdmission;
 // What the radiance ray test derives from the acceptance cones: rebuilt whenever the exposure
 // duration of the acceptance object changes or the object is re-initialised. Each computation
 // (each receiving surface of each worker) owns its own.
+// How the share of an acceptance cone that a source fills is found: from the outlines of its
+// shapes (exact, the default) or by the seeded rays (to compare a result with one computed that
+// way; the parameter file's line "PART_CONE=RAYONS").
+enum class MethodePartCone { Exacte, Rayons };
+
 class TCacheRayons {
 public:
     // Rebuilds from the acceptance object when needed: half-angle cosines of Vis_L, VisIra and
@@ -35,6 +40,14 @@ public:
     std::uint64_t getGraineBase() const { return FGraineBase; }
     void setGraineBase(std::uint64_t graine) { FGraineBase = graine; }
 
+    // The method of the installed application context (exact when none is installed), unless
+    // one was chosen here.
+    MethodePartCone methode() const;
+    void choisitMethode(MethodePartCone m) {
+        FMethode = m;
+        FMethodeChoisie = true;
+    }
+
 private:
     bool FValide = false;
     double FDuree = 0;
@@ -45,6 +58,8 @@ private:
     double FTangente = 0;
     std::int64_t FNbRayons = 0;
     std::uint64_t FGraineBase = 0;
+    MethodePartCone FMethode = MethodePartCone::Exacte;
+    bool FMethodeChoisie = false;
 };
 
 class TAngleAdmission {

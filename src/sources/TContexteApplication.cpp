@@ -33,6 +33,11 @@ TContexteApplication::TContexteApplication(const std::string& racine, IndiceLang
                    Encodage::Utf8);
     while (!f.finFichier())
         FNomsGenres.push_back(f.lireLigne());
+    LecteurTexte parametres(racine + "EXE\\Lumivex.ini");
+    const std::string cle = "PART_CONE=";
+    const std::string ligne = lireLigneCle(cle, parametres);
+    if (ligne.compare(0, cle.size() + 6, cle + "RAYONS") == 0)
+        FMethodePartCone = MethodePartCone::Rayons;
 }
 
 const TFichierCatalogue& TContexteApplication::catalogue(TableSysteme table) const {

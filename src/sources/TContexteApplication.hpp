@@ -12,6 +12,7 @@
 #include "common/TTextesApplication.hpp"
 #include "hazard/TabEff.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TAngleAdmission.hpp"
 
 #include <array>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     const std::shared_ptr<const TableGrillesEtTubes>& tableGrillesEtTubes() const {
         return FGrillesEtTubes;
     }
+    // How the radiance shares of the acceptance cones are found: the parameter file's line
+    // "PART_CONE=RAYONS" asks for the seeded rays; any other value, or none, the exact shares.
+    MethodePartCone methodePartCone() const { return FMethodePartCone; }
     // Name of genre g (1 .. 12) in the context's language; ErreurLvx outside the file's lines.
     const std::string& nomGenreSource(std::int32_t genre) const;
 
@@ -72,6 +76,7 @@ private:
     std::array<std::shared_ptr<const TFichierCatalogue>, kNombreTablesSysteme> FCatalogues;
     std::shared_ptr<const TableGrillesEtTubes> FGrillesEtTubes;
     std::vector<std::string> FNomsGenres;
+    MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
 };
 
 // The installed context; ErreurLvx when none is installed.

@@ -6,6 +6,7 @@
 #include "geometry/TPoint3DLvx.hpp"
 #include "sources/EnveloppeFormes.hpp"
 #include "sources/GenerateurAleatoire.hpp"
+#include "sources/PartCone.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
 
@@ -131,6 +132,57 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     // a source whose rectangle lies wholly outside the widest cone is missed by every ray (its
     // shares are then 0 whatever the draws), so that none is drawn.
     const EnveloppeFormes enveloppe = enveloppeDesFormes(surfaces_de_base);
+
+    // Blue light is averaged over the whole cone, which counts once for the receiving point
+    // whatever the number of sources. The two thermal radiances are each source's own radiance
+    // wherever some of it lies in the cone (the exposure limits of these domains follow the
+    // source's angular subtense, so sources are weighed one at a time): each source seen counts
+    // one, and the mean over the sources seen is what a single surface returns.
+    const auto termine = [&](double part_vis_l, bool vue_visira, bool vue_ira) {
+        angle_admission_par_domaine.compteConeEntier(NomDomaine::Dom_Vis_L);
+        angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_visira ? 1.0 : 0.0,
+                                                                 NomDomaine::Dom_VisIra);
+        angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_ira ? 1.0 : 0.0,
+                                                                 NomDomaine::Dom_Ira);
+        // Luminance factor toward the observer: intensity per unit projected area.
+        const double cxs = centre_source_dans_son_plan.getX();
+        const double cys = centre_source_dans_son_plan.getY();
+        const double f = premiere.getCourbe().intensiteRelative(cxs, cys, h) /
+                         (h / std::sqrt(cxs * cxs + cys * cys + h * h));
+        DomainesSource surf{};
+        surf.Vis_L = part_vis_l * f;
+        surf.VisIra = vue_visira ? f : 0.0;
+        surf.Ira = vue_ira ? f : 0.0;
+        return surf;
+    };
+
+    // The exact shares, from the outlines of the shapes. The thermal domains also see a source
+    // whose centre lies in their cone, as the ray toward the centre does (a point source has no
+    // outline).
+    if (cache.methode() == MethodePartCone::Exacte) {
+        const double n_centre = std::sqrt(cx * cx + cy * cy + h * h);
+        const double k_centre = (cx * ax + cy * ay - h * az) / n_centre;
+        double parts[3] = {0, 0, 0};
+        const double cosinus[3] = {c_vis_l, c_visira, c_ira};
+        bool exactes = true;
+        for (int d = 0; d < 3 && exactes; ++d) {
+            if (d > 0 && cosinus[d] == cosinus[d - 1]) {
+                parts[d] = parts[d - 1];
+                continue;
+            }
+            if (enveloppe.horsDuCone(h, ax, ay, az, cx, cy, cosinus[d]))
+                continue;
+            const double omega =
+                angleSolideDansCone(surfaces_de_base, cx, cy, {h, ax, ay, az, cosinus[d]});
+            if (omega < 0)
+                exactes = false;
+            else
+                parts[d] = std::clamp(omega / angleSolideCone(cosinus[d]), 0.0, 1.0);
+        }
+        if (exactes)
+            return termine(parts[0], parts[1] > 0 || k_centre >= c_visira,
+                           parts[2] > 0 || k_centre >= c_ira);
+    }
     // A source seen whole within a cone fills a share of it that the solid angle of its shapes
     // gives directly: the same wherever the eye aims inside the cone, where a few rays on a
     // small source would make it jump with the aim. When it lies whole within the three cones,
@@ -275,28 +327,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
         part_vis_l = cone > 0 ? angleSolideFormes(surfaces_de_base, h, cx, cy) / cone
                               : 0.0;
     }
-    // Blue light is averaged over the whole cone, which counts once for the receiving point
-    // whatever the number of sources. The two thermal radiances are each source's own radiance
-    // wherever some of it lies in the cone (the exposure limits of these domains follow the
-    // source's angular subtense, so sources are weighed one at a time): each source seen counts
-    // one, and the mean over the sources seen is what a single surface returns.
-    angle_admission_par_domaine.compteConeEntier(NomDomaine::Dom_Vis_L);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_visira ? 1.0 : 0.0,
-                                                             NomDomaine::Dom_VisIra);
-    angle_admission_par_domaine.ajouteRayonsTestesParDomaine(vue_ira ? 1.0 : 0.0,
-                                                             NomDomaine::Dom_Ira);
-
-    // Luminance factor toward the observer: intensity per unit projected area.
-    const double cxs = centre_source_dans_son_plan.getX();
-    const double cys = centre_source_dans_son_plan.getY();
-    const double f = premiere.getCourbe().intensiteRelative(cxs, cys, h) /
-                     (h / std::sqrt(cxs * cxs + cys * cys + h * h));
-
-    DomainesSource surf{};
-    surf.Vis_L = part_vis_l * f;
-    surf.VisIra = vue_visira ? f : 0.0;
-    surf.Ira = vue_ira ? f : 0.0;
-    return surf;
+    return termine(part_vis_l, vue_visira, vue_ira);
 }
 
 DomainesSource TFacteurConfig::facteurConfigSurConfigRef(const DomainesSource& facteur) const {

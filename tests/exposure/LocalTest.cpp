@@ -244,8 +244,8 @@ TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
 
     // A cancel during the computation of a computed room leaves its results as they were, byte
     // for byte, and valid: the jobs' results are committed only at the end. The cancel comes
-    // once the first job is counted, with dozens of cells still to go.
-    local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 12, 8, 28800));
+    // once the first job is counted, with a thousand cells still to go.
+    local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 40, 30, 28800));
     local.lanceCalcul();
     local.sauvegardeResultats(d1.racine());
     local.getListeGrille(2).initDureeExpos(1); // a change the next computation would show

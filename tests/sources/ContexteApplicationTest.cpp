@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
 
 namespace lvx {
 namespace {
@@ -45,6 +48,29 @@ TEST(ContexteApplication, AMissingFileIsNamed) {
         FAIL() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("TableSBRRV"), std::string::npos) << e.what();
+    }
+}
+
+// The radiance shares of the acceptance cones: exact unless the parameter file asks for the
+// rays; an acceptance object follows the installed context unless told otherwise.
+TEST(ContexteApplication, TheParameterFileChoosesHowConeSharesAreFound) {
+    test::RacineEssai essai;
+    const auto ini = std::filesystem::path(essai.racine()) / "EXE" / "Lumivex.ini";
+    for (const auto& [ligne, attendue] :
+         std::vector<std::pair<std::string, MethodePartCone>>{
+             {"", MethodePartCone::Exacte},
+             {"PART_CONE=EXACTE\r\n", MethodePartCone::Exacte},
+             {"PART_CONE=RAYONS\r\n", MethodePartCone::Rayons},
+             {"PART_CONE=rayons\r\n", MethodePartCone::Exacte}}) {
+        SCOPED_TRACE(ligne);
+        std::ofstream(ini, std::ios::binary) << "LANGUE=fr\r\n" << ligne;
+        const TContexteApplication contexte(essai.racine());
+        EXPECT_EQ(contexte.methodePartCone(), attendue);
+        const TContexteApplication::Installation installation(contexte);
+        TCacheRayons cache;
+        EXPECT_EQ(cache.methode(), attendue);
+        cache.choisitMethode(MethodePartCone::Exacte);
+        EXPECT_EQ(cache.methode(), MethodePartCone::Exacte);
     }
 }
 

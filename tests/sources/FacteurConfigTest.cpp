@@ -1,6 +1,7 @@
 // Acceptance angles, configuration-factor ratios and the radiance ray test: published angles,
 // the reference observer, Monte Carlo shares against exact solid-angle shares, reproducibility.
 #include "sources/FormesSurface.hpp"
+#include "sources/PartCone.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
 #include "sources/TFacteurConfig.hpp"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -164,12 +166,14 @@ struct ResultatRayons {
 };
 
 ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree,
-                           std::uint64_t graine) {
+                           std::uint64_t graine,
+                           MethodePartCone methode = MethodePartCone::Rayons) {
     TFacteurConfig fc;
     fc.calculeFacteurLumReference(*s.surfaces[1], {obs.dist, 0, 0, -1});
     TAngleAdmission a;
     a.init(duree);
     a.cacheRayons().setGraineBase(graine);
+    a.cacheRayons().choisitMethode(methode);
     std::vector<DomainesSource> sources(2);
     sources[1] = fc.surfDansAngleAdmissionSurFacteurLumReference(
         fc.calculeSurfaceDansAngleAdmissParDomaine(s.surfaces, obs, a, s.surfaces[1]->getCentre()));
@@ -367,6 +371,165 @@ TEST(FacteurConfig, ShareOfARectangleAndOfAStripWhateverTheirOrientation) {
         EXPECT_GT(exacte, 0.05);
         EXPECT_LT(exacte, 0.99);
         EXPECT_NEAR(moyenne, exacte, 4 * ecart / std::sqrt(graines) + 2e-5);
+    }
+}
+
+// The share of the cone from the outlines, against what the rays converge to: closed forms, a
+// fine quadrature over the cone, and the mean of the seeded ray estimates.
+double partExacteCalculee(Source& s, const RcObservateur& obs, double duree) {
+    return lanceRayons(s, obs, duree, 0, MethodePartCone::Exacte).part_vis_l;
+}
+
+TEST(PartCone, ClosedForms) {
+    const double h = 2;
+    const auto disque = [](Source& s, double r) {
+        s.surfaces.ajouter(
+            std::make_unique<TSurfCercle>(0, 0, s.courbe, RcCercle{1, 0, 0, 0, 2 * kPi, r}));
+    };
+    // A disc of angular radius 0.3 of the 110 mrad cone, on its axis.
+    {
+        Source s;
+        const double alpha = 0.3 * 0.055;
+        disque(s, h * std::tan(alpha));
+        EXPECT_NEAR(partExacteCalculee(s, {h, 0, 0, -1}, 20000), partExacte(alpha, 0.055), 1e-7);
+    }
+    // The cone wholly inside a disc, the disc off the axis: all of it.
+    {
+        Source s;
+        disque(s, 0.5);
+        const double n = std::sqrt(1 + 0.1 * 0.1);
+        EXPECT_NEAR(partExacteCalculee(s, {h, 0.1 / n, 0, -1 / n}, 20000), 1, 1e-12);
+    }
+    // A rectangle seen from the normal through its corner, in a cone of 60 degrees.
+    {
+        Source s;
+        s.surfaces.ajouter(
+            std::make_unique<TSurfRectangle>(0, 0, s.courbe, RcRectg{1, 0, 0, 0.6, 0.4}));
+        TAngleAdmission a;
+        a.init(50);
+        const double omega =
+            angleSolideDansCone(s.surfaces, 0, 0, {h, 0, 0, -1, std::cos(kPi / 6)});
+        const double exact = std::asin(0.6 * 0.4 / std::sqrt((0.36 + h * h) * (0.16 + h * h)));
+        EXPECT_NEAR(omega, exact, 1e-13);
+        EXPECT_NEAR(angleSolideCone(std::cos(kPi / 6)), 2 * kPi * (1 - std::cos(kPi / 6)), 1e-15);
+    }
+    // Behind the source plane, or looking away from it: nothing.
+    {
+        Source s;
+        disque(s, 0.5);
+        EXPECT_EQ(angleSolideDansCone(s.surfaces, 0, 0, {-1, 0, 0, 1, 0.99}), 0);
+        EXPECT_EQ(angleSolideDansCone(s.surfaces, 0, 0, {1, 0, 0, 1, 0.99}), 0);
+    }
+}
+
+TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
+    // The shapes of the catalogue and of the generic models crossing the 110 mrad cone in every
+    // way (the closed forms above hold the outlines to 1e-7; the quadrature, to some 5e-5): edges, corners, a cone wholly inside, tangencies, sectors, a tilted ellipse, and a
+    // surface that passes under the observer (part of it behind the plane across the axis).
+    struct Cas {
+        const char* nom;
+        std::function<void(Source&)> remplit;
+        RcObservateur obs;
+    };
+    const auto rect = [](double x0, double y0, double x1, double y1) {
+        return [=](Source& s) {
+            s.surfaces.ajouter(
+                std::make_unique<TSurfRectangle>(0, 0, s.courbe, RcRectg{1, x0, y0, x1, y1}));
+        };
+    };
+    const auto cercle = [](double xc, double yc, double debut, double ouverture, double r) {
+        return [=](Source& s) {
+            s.surfaces.ajouter(std::make_unique<TSurfCercle>(
+                0, 0, s.courbe, RcCercle{1, xc, yc, debut, ouverture, r}));
+        };
+    };
+    const double T = std::tan(0.055);
+    const double e = 0.03;
+    const double n = std::sqrt(1 + e * e);
+    const double horizontal = std::sqrt(1 - 0.02 * 0.02);
+    const std::vector<Cas> cas = {
+        {"opening clipped by the cone", rect(-0.3, -0.15, 0.3, 0.15), {3, 0, 0, -1}},
+        {"strip through the axis, tilted", rect(-1, -0.025, 1, 0.025), {2, e / n, e / n, -1 / n}},
+        {"corner of a square in the cone", rect(0.02, 0.03, 1, 1), {1, 0, 0, -1}},
+        {"disc whose edge crosses the cone", cercle(0.06, 0, 0, 2 * kPi, 0.05), {1, 0, 0, -1}},
+        {"disc tangent inside the cone", cercle(0.01, 0, 0, 2 * kPi, T - 0.01), {1, 0, 0, -1}},
+        {"disc tangent outside the cone", cercle(T + 0.02, 0, 0, 2 * kPi, 0.02), {1, 0, 0, -1}},
+        {"half disc", cercle(0, 0, 0.3, kPi, 0.08), {1, 0, 0, -1}},
+        {"three quarters of a disc", cercle(0.012, 0.005, 1, 1.5 * kPi, 0.04), {1, 0, 0, -1}},
+        {"tilted ellipse",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe, RcEllipse{1, 0.01, 0, 0, 2 * kPi, 0.09, 0.03, 0.5}));
+         },
+         {1, 0, 0, -1}},
+        {"triangle",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfTriangle>(
+                 0, 0, s.courbe, RcTriangle{1, -0.05, 0.08, 0.0, -0.04, -0.02, 0.07}));
+         },
+         {1, 0, 0, -1}},
+        {"floor passing under the observer", rect(-1, -1, 3, 1),
+         {0.05, horizontal, 0, -0.02}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Source s;
+        c.remplit(s);
+        const double attendue = partParQuadrature(s.surfaces, c.obs, 0.055);
+        const double exacte = partExacteCalculee(s, c.obs, 20000);
+        std::printf("%s: quadrature %.6f, outlines %.6f\n", c.nom, attendue, exacte);
+        // The quadrature's own cells along an edge leave it some 5e-5 away.
+        EXPECT_NEAR(exacte, attendue, 6e-5);
+    }
+}
+
+TEST(PartCone, TheRaysConvergeToTheExactShare) {
+    // The mean of the seeded ray estimates finds the exact share within four standard errors,
+    // for a disc, a rectangle and a strip crossing the cone, in the 110 and 11 mrad cones.
+    struct Cas {
+        const char* nom;
+        std::function<void(Source&)> remplit;
+        RcObservateur obs;
+        double duree;
+    };
+    const std::vector<Cas> cas = {
+        {"disc crossing the 110 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfCercle>(
+                 0, 0, s.courbe, RcCercle{1, 0.08, 0, 0, 2 * kPi, 0.06}));
+         },
+         {1, 0, 0, -1}, 20000},
+        {"rectangle crossing the 11 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfRectangle>(
+                 0, 0, s.courbe, RcRectg{1, 0.002, -0.01, 0.1, 0.01}));
+         },
+         {1, 0, 0, -1}, 50},
+        {"strip across the 110 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfRectangle>(
+                 0, 0, s.courbe, RcRectg{1, -1, -0.025, 1, 0.025}));
+         },
+         {2, 0, 0, -1}, 20000},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Source s;
+        c.remplit(s);
+        const double exacte = partExacteCalculee(s, c.obs, c.duree);
+        const int graines = 24;
+        double somme = 0, somme2 = 0;
+        for (int g = 0; g < graines; ++g) {
+            const double p = lanceRayons(s, c.obs, c.duree, g).part_vis_l;
+            somme += p;
+            somme2 += p * p;
+        }
+        const double moyenne = somme / graines;
+        const double ecart = std::sqrt(std::max(0.0, somme2 / graines - moyenne * moyenne));
+        std::printf("%s: exact %.5f, rays %.5f +- %.5f\n", c.nom, exacte, moyenne,
+                    ecart / std::sqrt(graines));
+        EXPECT_GT(exacte, 0.01);
+        EXPECT_NEAR(moyenne, exacte, 4 * ecart / std::sqrt(graines) + 1e-4);
     }
 }
 
