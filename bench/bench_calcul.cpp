@@ -152,6 +152,42 @@ void BM_Croissance(benchmark::State& state) {
 }
 BENCHMARK(BM_Croissance)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The whole grid job per cell and per source: a 40 x 40 grid under 4 sources of mixed kinds,
+// one thread, processor time, the fastest of three computations ("ms/maille.source"); beside
+// it, one irradiance-only evaluation of a cell for one source, the unit of an irradiance-only
+// room calculator ("ms/eclairement"), and their ratio.
+void BM_MailleSource(benchmark::State& state) {
+    definirNombreThreads(1);
+    TLocal local;
+    remplitSalle(local, 4, 40, 40);
+    double meilleur = std::numeric_limits<double>::infinity();
+    for (auto _ : state)
+        for (int tour = 0; tour < 3; ++tour) {
+            const double debut = tempsProcesseur();
+            local.lanceCalcul();
+            meilleur = std::min(meilleur, tempsProcesseur() - debut);
+        }
+    definirNombreThreads(0);
+    const double parMailleSource = meilleur / (40.0 * 40.0 * 4.0);
+    const TabSource sources = local.getListeSource();
+    TSurfaceReceptrice surface(TPoint3DLvx(5, 5, 1.5), TVecteur(0, 0, 1));
+    constexpr int kRepetitions = 2000;
+    double meilleurEcl = std::numeric_limits<double>::infinity();
+    for (int tour = 0; tour < 3; ++tour) {
+        const double debut = tempsProcesseur();
+        for (int r = 0; r < kRepetitions; ++r) {
+            surface.initConfigEclEtLuminance(true, false, TVecteur(0, 0.3, 1), sources, 3600);
+            surface.evalueRisque(sources, 3600);
+        }
+        meilleurEcl = std::min(meilleurEcl, (tempsProcesseur() - debut) / kRepetitions);
+    }
+    const double eclairement = meilleurEcl / 4.0;
+    state.counters["ms/maille.source"] = 1e3 * parMailleSource;
+    state.counters["ms/eclairement"] = 1e3 * eclairement;
+    state.counters["rapport"] = parMailleSource / eclairement;
+}
+BENCHMARK(BM_MailleSource)->Unit(benchmark::kSecond)->Iterations(1);
+
 // The workshop of SalleAtelier.hpp: the computation alone (selection 0), then with its three
 // filter selections (1), with only the fixed workstations' (2), the route's (3), the grid's (4);
 // the ratio of the selections (1 less 0) to the computation (0) is reported, with the geometry

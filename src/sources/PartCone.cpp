@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kDeuxPi = 2 * std::numbers::pi;
 // Coarse steps of a conic's outline, and the longest chord (over tan γ) where it nears the disc.
-constexpr int kPasGrossiers = 128;
-constexpr double kCordeSurRayon = 1.0 / 200;
+constexpr int kPasGrossiers = 64;
+constexpr double kCordeSurRayon = 1.0 / 50;
 constexpr int kCordesMax = 4096;
 
 // Follows a closed outline of the source plane, point after point, and adds up the solid angle
@@ -61,6 +61,13 @@ public:
         px = (v.x * FE1[0] + v.y * FE1[1] + v.z * FE1[2]) / z;
         py = (v.x * FE2[0] + v.y * FE2[1] + v.z * FE2[2]) / z;
         return true;
+    }
+
+    // Moves on to (x, y) along an arc that stays outside the disc and in front of the cut,
+    // sweeping dphi around the axis: only the sector counts.
+    void balaie(double x, double y, double dphi) {
+        FSomme += FPoidsSecteur * dphi;
+        FPrecedent = vers(x, y);
     }
 
     void point(double x, double y) {
@@ -193,72 +200,123 @@ private:
     bool FDejaEntre = false;
 };
 
-// A conic's outline from parameter t0 to t1 (its points given by f), fed to the integrator:
-// coarse chords where they stay well away from the disc (a chord far outside sweeps the same
-// sector as its arc), chords no longer than tan γ / 200 near and inside it.
-template <typename F>
-void suitConique(Integrateur& integ, double t0, double t1, const F& f, int finesse) {
+// A conic's outline from polar angle t0 to t1, its point at angle θ being (xc, yc) + ρ(θ) (cos θ,
+// sin θ) turned by the inclination, followed at once by two integrators, the second with chords
+// of half the length. Coarse steps that stay well away from the disc sweep their sector, taken
+// from the angles at the ends of each run of them and the turns the run makes around the axis;
+// near and inside the disc, chords no longer than tan γ / 50. The cosines and sines come from
+// rotations, not from the trigonometric functions.
+template <typename R>
+void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, double t0,
+                 double t1, double inclinaison, const R& rayon) {
     const double T = integ.tangente();
+    const double ci = std::cos(inclinaison), si = std::sin(inclinaison);
+    const auto place = [&](double c, double s, double& x, double& y) {
+        const double r = rayon(c, s);
+        const double u = r * c, v = r * s;
+        x = xc + u * ci - v * si;
+        y = yc + u * si + v * ci;
+    };
     const double pas = (t1 - t0) / kPasGrossiers;
+    const double cp = std::cos(pas), sp = std::sin(pas);
+    double ca = std::cos(t0), sa = std::sin(t0);
     double xa = 0, ya = 0;
-    f(t0, xa, ya);
+    place(ca, sa, xa, ya);
     integ.point(xa, ya);
+    fin.point(xa, ya);
     double pxa = 0, pya = 0;
     bool devantA = integ.projette(xa, ya, pxa, pya);
+    // A run of steps far outside the disc: the angle where it began and its turns.
+    bool dansUnBalayage = false;
+    double angleDebut = 0;
+    int tours = 0;
+    const auto finitBalayage = [&](double x, double y, double px, double py) {
+        if (!dansUnBalayage)
+            return;
+        const double dphi = std::atan2(py, px) - angleDebut + kDeuxPi * tours;
+        integ.balaie(x, y, dphi);
+        fin.balaie(x, y, dphi);
+        dansUnBalayage = false;
+    };
     for (int k = 1; k <= kPasGrossiers; ++k) {
-        const double tb = k == kPasGrossiers ? t1 : t0 + k * pas;
+        double cb = ca * cp - sa * sp, sb = sa * cp + ca * sp;
+        if (k == kPasGrossiers)
+            cb = std::cos(t1), sb = std::sin(t1);
         double xb = 0, yb = 0;
-        f(tb, xb, yb);
+        place(cb, sb, xb, yb);
         double pxb = 0, pyb = 0;
         const bool devantB = integ.projette(xb, yb, pxb, pyb);
         int cordes = 1;
+        bool loin = false;
         if (devantA && devantB) {
             const double dx = pxb - pxa, dy = pyb - pya;
             const double l2 = dx * dx + dy * dy;
             const double u = l2 > 0 ? std::clamp(-(pxa * dx + pya * dy) / l2, 0.0, 1.0) : 0.0;
             const double ex = pxa + u * dx, ey = pya + u * dy;
             const double longueur = std::sqrt(l2);
-            if (std::sqrt(ex * ex + ey * ey) < T + 2 * longueur)
+            loin = std::sqrt(ex * ex + ey * ey) >= T + 2 * longueur;
+            if (!loin)
                 cordes = static_cast<int>(std::clamp(
                     std::ceil(longueur / (kCordeSurRayon * T)), 1.0, double{kCordesMax}));
         } else if (devantA || devantB) {
             cordes = 64;
         }
-        cordes *= finesse;
-        for (int j = 1; j < cordes; ++j) {
-            double x = 0, y = 0;
-            f(t0 + (k - 1) * pas + (tb - (t0 + (k - 1) * pas)) * j / cordes, x, y);
-            integ.point(x, y);
+        if (loin) {
+            if (!dansUnBalayage) {
+                dansUnBalayage = true;
+                angleDebut = std::atan2(pya, pxa);
+                tours = 0;
+            }
+            // Across the negative x axis the angle jumps by a turn.
+            if ((pya >= 0) != (pyb >= 0)) {
+                const double x0 = pxa + (pxb - pxa) * (pya / (pya - pyb));
+                if (x0 < 0)
+                    tours += pya >= 0 ? 1 : -1;
+            }
+        } else {
+            finitBalayage(xa, ya, pxa, pya);
+            // The chords of this step for each integrator, from rotations of the step's start.
+            for (int finesse = 1; finesse <= 2; ++finesse) {
+                Integrateur& cible = finesse == 1 ? integ : fin;
+                const int n = cordes * finesse;
+                if (n > 1) {
+                    const double petit = pas / n;
+                    const double cf = std::cos(petit), sf = std::sin(petit);
+                    double c = ca, s = sa;
+                    for (int j = 1; j < n; ++j) {
+                        const double c2 = c * cf - s * sf;
+                        s = s * cf + c * sf;
+                        c = c2;
+                        double x = 0, y = 0;
+                        place(c, s, x, y);
+                        cible.point(x, y);
+                    }
+                }
+                cible.point(xb, yb);
+            }
         }
-        integ.point(xb, yb);
-        pxa = pxb, pya = pyb, devantA = devantB;
+        ca = cb, sa = sb, xa = xb, ya = yb, pxa = pxb, pya = pyb, devantA = devantB;
     }
+    finitBalayage(xa, ya, pxa, pya);
 }
 
-// The outline of a sector (from its start angle over its opening) or of the whole conic, whose
-// point at polar angle θ is (xc, yc) + ρ(θ) (cos θ, sin θ) turned by `inclinaison`.
 // Chords leave out the sliver between each arc and its chord, in proportion to the square of
 // their length: the outline followed with chords of half the length leaves out a quarter of it,
-// and (4 Ω(half) − Ω(whole)) / 3 takes both slivers away (Richardson).
+// and (4 Ω(half) − Ω(whole)) / 3 takes both slivers away (Richardson). A sector (from its start
+// angle over its opening) begins and ends at its centre; a whole conic has no centre point.
 template <typename R>
 double secteur(Integrateur& integ, double xc, double yc, double debut, double ouverture,
                double inclinaison, const R& rayon) {
-    const double ci = std::cos(inclinaison), si = std::sin(inclinaison);
-    const auto f = [&](double theta, double& x, double& y) {
-        const double r = rayon(theta);
-        const double u = r * std::cos(theta), v = r * std::sin(theta);
-        x = xc + u * ci - v * si;
-        y = yc + u * si + v * ci;
-    };
     const bool complet = ouverture >= kDeuxPi;
-    double omega[2] = {0, 0};
-    for (int finesse = 1; finesse <= 2; ++finesse) {
-        if (!complet)
-            integ.point(xc, yc);
-        suitConique(integ, debut, debut + std::min(ouverture, kDeuxPi), f, finesse);
-        omega[finesse - 1] = integ.ferme();
+    Integrateur fin = integ;
+    if (!complet) {
+        integ.point(xc, yc);
+        fin.point(xc, yc);
     }
-    return (4 * omega[1] - omega[0]) / 3;
+    suitConique(integ, fin, xc, yc, debut, debut + std::min(ouverture, kDeuxPi), inclinaison,
+                rayon);
+    const double grossier = integ.ferme();
+    return (4 * fin.ferme() - grossier) / 3;
 }
 
 } // namespace
@@ -302,7 +360,7 @@ double angleSolideDansCone(const ListeSurfaces& surfaces, double cx, double cy,
             if (!(r > 0) || !(c.angleI > 0))
                 continue;
             omega = secteur(integ, c.Xc, c.Yc, c.angleD, c.angleI, 0.0,
-                            [r](double) { return r; });
+                            [r](double, double) { return r; });
         } else if (genre == typeid(TSurfEllipse)) {
             const RcEllipse& e = static_cast<const TSurfEllipse&>(*s).getEllipse();
             signe = e.signe;
@@ -311,8 +369,8 @@ double angleSolideDansCone(const ListeSurfaces& surfaces, double cx, double cy,
                 continue;
             // The point of the ellipse at polar angle θ.
             omega = secteur(integ, e.Xc, e.Yc, e.angleD, e.angleI, e.inclin,
-                            [a, b](double theta) {
-                                const double u = std::cos(theta) / a, v = std::sin(theta) / b;
+                            [a, b](double c, double s) {
+                                const double u = c / a, v = s / b;
                                 return 1 / std::sqrt(u * u + v * v);
                             });
         } else if (genre == typeid(TSurfPonct) || genre == typeid(TSurfBase)) {
