@@ -102,7 +102,7 @@ void TGraphePlan::setLegendeVisible(bool visible) {
 TGraphePlan::Cadre TGraphePlan::cadre(const QRectF& zone, double echelle) const {
     const double gauche = 52 * echelle;
     const double bas = 44 * echelle;
-    const double haut = ((FTitre.isEmpty() ? 14 : 34) + (FSousTitre.isEmpty() ? 0 : 16)) * echelle;
+    const double haut = ((FTitre.isEmpty() ? 14 : 34) + (FSousTitre.isEmpty() ? 0 : 28)) * echelle;
     const double droite = FLegendeVisible && !FLegende.empty()
                               ? largeurTextesLegende(echelle) + 48 * echelle
                               : 18 * echelle;
