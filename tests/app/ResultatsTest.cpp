@@ -564,6 +564,13 @@ void ResultatsTest::captures() {
         f.choisitVue(lvx::VueIndicesGrille::MaximumParMaille);
         QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-log" + suffixe));
         f.ChkBxEchelleLog->setChecked(false);
+        // The eye's infrared domain, where the two views part most.
+        f.Panneau->choisitDomaine(NomDomaine::Dom_Ir);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-ir" + suffixe));
+        f.choisitVue(lvx::VueIndicesGrille::AxeDeLaGrille);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-axe-ir" + suffixe));
+        f.choisitVue(lvx::VueIndicesGrille::MaximumParMaille);
+        f.Panneau->choisitDomaine(NomDomaine::Dom_Global);
         f.afficheTableau();
         QVERIFY(lvx::test::capture(*f.tableau(), "TForm_TableauResultatGrille" + suffixe));
     }
