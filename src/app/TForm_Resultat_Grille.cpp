@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -37,6 +39,25 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     Frame_Graph = new TFrame_Graph_indices_grilles(this);
     Frame_Graph->setMinimumSize(560, 420);
     gauche->addWidget(Frame_Graph, 1);
+    // What the map shows: the view of the indices and the colour scale.
+    auto* choix = new QHBoxLayout;
+    auto* lblVue =
+        new QLabel(QString::fromStdString(titreVueIndicesGrille(kVueIndicesGrilleDefaut))
+                       .remove(QString::fromStdString(nomVueIndicesGrille(kVueIndicesGrilleDefaut)))
+                       .trimmed(),
+                   this);
+    choix->addWidget(lblVue);
+    CbxVue = new QComboBox(this);
+    CbxVue->setObjectName("CbxVue");
+    for (const VueIndicesGrille v :
+         {VueIndicesGrille::MaximumParMaille, VueIndicesGrille::AxeDeLaGrille})
+        CbxVue->addItem(QString::fromStdString(nomVueIndicesGrille(v)), static_cast<int>(v));
+    lblVue->setBuddy(CbxVue);
+    choix->addWidget(CbxVue, 1);
+    ChkBxEchelleLog = new QCheckBox(libelle(kMsgEchelleLogarithmique), this);
+    ChkBxEchelleLog->setObjectName("ChkBxEchelleLog");
+    choix->addWidget(ChkBxEchelleLog);
+    gauche->addLayout(choix);
     ChkBxNumSource = new QCheckBox(libelle(136), this);
     gauche->addWidget(ChkBxNumSource);
     principal->addLayout(gauche, 1);
@@ -77,6 +98,8 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     for (QSlider* s : Frame_Rotation->TrackBar)
         connect(s, &QSlider::sliderReleased, this, &TForm_Resultat_Grille::rotationModifiee);
     connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessineGrille(); });
+    connect(CbxVue, &QComboBox::currentIndexChanged, this, &TForm_Resultat_Grille::vueChoisie);
+    connect(ChkBxEchelleLog, &QCheckBox::toggled, this, [this] { dessineGrille(); });
     connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
         Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
     });
@@ -98,6 +121,27 @@ NomDomaine TForm_Resultat_Grille::domaine() const {
     return Panneau->domaine();
 }
 
+VueIndicesGrille TForm_Resultat_Grille::vue() const {
+    return static_cast<VueIndicesGrille>(CbxVue->currentData().toInt());
+}
+
+void TForm_Resultat_Grille::choisitVue(VueIndicesGrille v) {
+    CbxVue->setCurrentIndex(CbxVue->findData(static_cast<int>(v)));
+}
+
+bool TForm_Resultat_Grille::echelleLogarithmique() const {
+    return ChkBxEchelleLog->isChecked();
+}
+
+void TForm_Resultat_Grille::vueChoisie() {
+    if (!FEffets)
+        return;
+    majRisques();
+    dessineGrille();
+    if (FTableau != nullptr && FTableau->isVisible())
+        afficheTableau();
+}
+
 void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
@@ -117,6 +161,10 @@ void TForm_Resultat_Grille::initialise(const QString& referentiel) {
                                                               : std::vector<std::int32_t>{});
     StatusPanel->setToolTip(referentiel);
     FNombreCalculs = 0;
+    {
+        const QSignalBlocker bloque(CbxVue);
+        choisitVue(kVueIndicesGrilleDefaut);
+    }
     Panneau->choisitDomaine(NomDomaine::Dom_Global);
     calculeGrille();
     dessineGrille();
@@ -133,6 +181,14 @@ void TForm_Resultat_Grille::rotationModifiee() {
     if (rx == FRx && ry == FRy && rz == FRz)
         return;
     calculeGrille();
+    // Turning the line of sight changes only the one-direction view: it is shown.
+    if (vue() != VueIndicesGrille::AxeDeLaGrille) {
+        const QSignalBlocker bloque(CbxVue);
+        choisitVue(VueIndicesGrille::AxeDeLaGrille);
+        majRisques();
+        if (FTableau != nullptr && FTableau->isVisible())
+            afficheTableau();
+    }
     dessineGrille();
     QApplication::beep();
 }
@@ -150,8 +206,12 @@ void TForm_Resultat_Grille::calculeGrille() {
     }
     ++FNombreCalculs;
     LblCalcul->setVisible(false);
+    majRisques();
+}
+
+void TForm_Resultat_Grille::majRisques() {
     TIntDomaine drapeaux(1);
-    g.intDomainedeRisque(drapeaux);
+    FEtat.grilleCourante.intDomainedeRisque(drapeaux, vue());
     FEffets->initDomaine(drapeaux);
     Panneau->majRisques(*FEffets, QColor(0, 255, 0));
 }
@@ -162,8 +222,11 @@ void TForm_Resultat_Grille::dessineGrille() {
     const TQuadrillage& g = FEtat.grilleCourante;
     const NomDomaine d = domaine();
     Frame_Graph->initTitreGraphe(QString::fromStdString(FEffets->titre(d)));
+    Frame_Graph->initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue())));
+    Frame_Graph->setEchelle(echelleLogarithmique() ? EchelleCouleur::Logarithmique
+                                                   : EchelleCouleur::Lineaire);
     Frame_Graph->dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
-                               g.tableauIndiceGlobalParMaille(d));
+                               g.tableauIndicesParMaille(d, vue()));
     StatusPanel->setText(texteAxeVision(g.getAxeVis()));
 }
 
@@ -179,22 +242,23 @@ void TForm_Resultat_Grille::afficheTableau() {
     if (FTableau == nullptr)
         FTableau = new TForm_TableauResultat(this);
     FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(),
-                         QString::fromStdString(FEffets->titre(domaine())));
+                         QString::fromStdString(FEffets->titre(domaine())), vue());
     FTableau->open();
 }
 
-// The section of the grid as the window shows it: its index chart for the domain shown, the
-// rotation chart, the effects and the table of the turned surfaces, then its line in the list.
+// The section of the grid as the window shows it: its index chart for the domain shown in the
+// view and scale shown, the rotation chart, the effects and the table of that view, the view and
+// scale for the report's caption, then its line in the list.
 // The table of the domain shown as its window shows it (format and row order chosen there), the
 // window refreshed first; the default form when it was never opened.
 TableauTexte TForm_Resultat_Grille::tableauAffiche() {
     const QString titre = QString::fromStdString(FEffets->titre(domaine()));
     if (FTableau != nullptr) {
-        FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(), titre);
+        FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(), titre, vue());
         return FTableau->modele().tableauAffiche();
     }
     TModeleTableauResultat defaut;
-    defaut.initGrille(FEtat.grilleCourante, domaine(), false);
+    defaut.initGrille(FEtat.grilleCourante, domaine(), false, vue());
     return defaut.tableauAffiche();
 }
 
@@ -208,6 +272,7 @@ void TForm_Resultat_Grille::ajouteAuRapport() {
         Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
         section.ecritEffets(*FEffets);
         section.ecritTableau(tableauAffiche());
+        section.ecritVueGrille(vue(), echelleLogarithmique());
         section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
     });
 }

@@ -1,10 +1,13 @@
-// The result window of a grid: the colour map of its cells' indices for the domain shown, the
-// orientation of its receiving surfaces, which the user turns (one evaluation per release of a
-// slider) and may keep in the room, and the table of the values.
+// The result window of a grid: the colour map of its cells' indices for the domain shown, in one
+// of two views (each cell's own maximum, by default, or every cell looking in the grid's one
+// line of sight) and on a linear or logarithmic colour scale; the orientation of its receiving
+// surfaces, which the user turns (one evaluation per release of a slider, shown in the
+// one-direction view) and may keep in the room; and the table of the values.
 #pragma once
 
 #include "app/TEtatCourant.hpp"
 #include "common/DEFTYPE.hpp"
+#include "exposure/VueIndicesGrille.hpp"
 #include "report/MaterielRapport.hpp"
 
 #include <QDialog>
@@ -12,6 +15,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +47,11 @@ public:
 
     const TQuadrillage& grille() const { return FEtat.grilleCourante; }
     NomDomaine domaine() const;
+    // The view shown, as the chooser holds it; choosing one redraws the map, the risk summary
+    // and an open table.
+    VueIndicesGrille vue() const;
+    void choisitVue(VueIndicesGrille vue);
+    bool echelleLogarithmique() const;
     const TEffetsRayons& effets() const { return *FEffets; }
     // How many evaluations the window made since it was filled.
     int nombreCalculs() const { return FNombreCalculs; }
@@ -54,6 +63,8 @@ public:
     QLabel* LblCalcul = nullptr;
     QLabel* StatusPanel = nullptr;
     QCheckBox* ChkBxNumSource = nullptr;
+    QComboBox* CbxVue = nullptr;
+    QCheckBox* ChkBxEchelleLog = nullptr;
     QPushButton* BtnRapport = nullptr;
     QPushButton* BtnSauveOrientation = nullptr;
     QPushButton* BtnTableau = nullptr;
@@ -61,6 +72,9 @@ public:
 private:
     TableauTexte tableauAffiche();
     void calculeGrille();
+    // The risk summary of the view shown.
+    void majRisques();
+    void vueChoisie();
     void dessineGrille();
     TProjet& projet() const;
 

@@ -72,15 +72,17 @@ TForm_TableauResultat::TForm_TableauResultat(QWidget* parent) : QDialog(parent) 
 
 void TForm_TableauResultat::rafraichitGrille() {
     if (FGrille != nullptr)
-        FModele->initGrille(*FGrille, FDomaine, FDecroissant);
+        FModele->initGrille(*FGrille, FDomaine, FDecroissant, FVue);
 }
 
 void TForm_TableauResultat::initGrille(const TQuadrillage& grille, std::int32_t numero,
-                                       NomDomaine domaine, const QString& titre) {
+                                       NomDomaine domaine, const QString& titre,
+                                       VueIndicesGrille vue) {
     FGrille = &grille;
     FDomaine = domaine;
+    FVue = vue;
     setWindowTitle(libelle(218) + QString::number(numero));
-    LblTitre->setText(titre);
+    LblTitre->setText(titre + '\n' + QString::fromStdString(titreVueIndicesGrille(vue)));
     BtnOrdre->setVisible(true);
     rafraichitGrille();
 }

@@ -19,9 +19,9 @@ class TForm_TableauResultat : public QDialog {
 public:
     explicit TForm_TableauResultat(QWidget* parent = nullptr);
 
-    // Caption message 218 and the grid number; title: the chart's title.
+    // Caption message 218 and the grid number; title: the chart's title and the view shown.
     void initGrille(const TQuadrillage& grille, std::int32_t numero, NomDomaine domaine,
-                    const QString& titre);
+                    const QString& titre, VueIndicesGrille vue = kVueIndicesGrilleDefaut);
     // Caption message 189; title: the chart's title.
     void initParcours(const TPosteWMobil& poste, std::int32_t numero, NomDomaine domaine,
                       const QString& titre);
@@ -45,6 +45,7 @@ private:
     TModeleTableauResultat* FModele = nullptr;
     const TQuadrillage* FGrille = nullptr;
     NomDomaine FDomaine = NomDomaine::Dom_Global;
+    VueIndicesGrille FVue = kVueIndicesGrilleDefaut;
     bool FDecroissant = false;
 };
 

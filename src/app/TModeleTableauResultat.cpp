@@ -41,12 +41,13 @@ QString exposant(const QLocale& l, double v, int chiffres) {
 
 TModeleTableauResultat::TModeleTableauResultat(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TModeleTableauResultat::initGrille(const TQuadrillage& g, NomDomaine domaine,
-                                        bool decroissant) {
+void TModeleTableauResultat::initGrille(const TQuadrillage& g, NomDomaine domaine, bool decroissant,
+                                        VueIndicesGrille vue) {
     beginResetModel();
     FGrille = true;
+    FVue = vue;
     FCoin = decroissant ? QStringLiteral("Y \\ X ") : QStringLiteral(" Y  \\  X ");
-    const auto M = g.tableauIndiceGlobalParMaille(domaine);
+    const auto M = g.tableauIndicesParMaille(domaine, vue);
     const double pasX = g.getLx() / g.getNx();
     const double pasY = g.getLy() / g.getNy();
     FClesColonnes.clear();
@@ -185,8 +186,11 @@ QString TModeleTableauResultat::texteCopie() const {
 QString TModeleTableauResultat::texteCsv() const {
     QString s;
     if (FGrille) {
-        // First row: the x of each column; first column: the y of each row.
-        s += QStringLiteral("\"y (m) \\ x (m); %1 (-)\"").arg(libelle(69));
+        // First row: the x of each column; first column: the y of each row. The corner names
+        // the quantity and the view (a double quote within a field is doubled).
+        QString coin = QStringLiteral("y (m) \\ x (m); %1 (-); %2")
+                           .arg(libelle(69), QString::fromStdString(titreVueIndicesGrille(FVue)));
+        s += '"' + coin.replace('"', QStringLiteral("\"\"")) + '"';
         for (double x : FClesColonnes)
             s += ',' + nombreFichier(x);
         s += '\n';

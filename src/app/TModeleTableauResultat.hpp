@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/VueIndicesGrille.hpp"
 #include "report/MaterielRapport.hpp"
 
 #include <QAbstractTableModel>
@@ -25,13 +26,16 @@ public:
 
     explicit TModeleTableauResultat(QObject* parent = nullptr);
 
-    // One row per cell row of the grid, in increasing y or, when `decroissant`, decreasing y.
-    void initGrille(const TQuadrillage& grille, NomDomaine domaine, bool decroissant);
+    // One row per cell row of the grid, in increasing y or, when `decroissant`, decreasing y;
+    // each cell's index in the view given (by default its own maximum).
+    void initGrille(const TQuadrillage& grille, NomDomaine domaine, bool decroissant,
+                    VueIndicesGrille vue = kVueIndicesGrilleDefaut);
     // One row per route point: x, y, z and the index.
     void initParcours(const TPosteWMobil& poste, NomDomaine domaine);
     void setFormat(Format format);
     Format format() const { return FFormat; }
     bool estGrille() const { return FGrille; }
+    VueIndicesGrille vue() const { return FVue; }
     // An index as the table shows it in the locale: 12.34 is "1.2E+1" with 2 significant
     // digits, "12.3" in fixed form.
     static QString texteIndice(double valeur, Format format, int chiffres_significatifs);
@@ -49,8 +53,8 @@ public:
     TableauTexte tableauAffiche() const;
     // The whole table as shown, tab-separated, for the clipboard.
     QString texteCopie() const;
-    // The whole table in CSV: a header row naming each quantity and its unit, a point as
-    // decimal separator, full precision.
+    // The whole table in CSV: a header row naming each quantity and its unit (for a grid, its
+    // first field also names the view shown), a point as decimal separator, full precision.
     QString texteCsv() const;
     // Writes texteCsv() to the file; throws ErreurFichier naming it on failure.
     void ecritCsv(const QString& fichier) const;
@@ -59,6 +63,7 @@ private:
     QString texteValeur(double v, int colonne) const;
 
     bool FGrille = true;
+    VueIndicesGrille FVue = kVueIndicesGrilleDefaut;
     Format FFormat = Format::Exposant;
     QString FCoin;
     std::vector<double> FClesColonnes; // grid: x of the cell centres

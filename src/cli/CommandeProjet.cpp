@@ -139,8 +139,14 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
         const TQuadrillage& g = projet.getListeGrille(n);
         std::vector<std::vector<std::vector<double>>> indices;
         for (const auto& c : kColonnes)
-            indices.push_back(g.tableauIndiceGlobalParMaille(c.domaine));
-        std::string t = "row,column,x (m),y (m),z (m)" + enteteIndices() + "\r\n";
+            indices.push_back(g.tableauIndicesParMaille(c.domaine, kVueIndicesGrilleDefaut));
+        // A title line names, in the user's language, the view of the indices: each cell's own
+        // maximum, not the cells looking in the grid's one line of sight.
+        std::string titre = titreVueIndicesGrille(kVueIndicesGrilleDefaut);
+        for (std::size_t k = titre.find('"'); k != std::string::npos; k = titre.find('"', k + 2))
+            titre.insert(k, 1, '"');
+        std::string t = '"' + titre + "\"\r\n";
+        t += "row,column,x (m),y (m),z (m)" + enteteIndices() + "\r\n";
         for (std::int32_t i = 1; i <= g.getNy(); ++i)
             for (std::int32_t j = 1; j <= g.getNx(); ++j) {
                 const TPoint3DLvx& c = g.getTbMaille(i, j);

@@ -90,7 +90,8 @@ void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& 
 
 // The index charts of the three result windows for the domain shown.
 void DessinateurRapportQt::dessineIndices(const TLocal& local, TypePoste type, std::int32_t numero,
-                                          NomDomaine domaine, const std::string& fichier) {
+                                          NomDomaine domaine, VueIndicesGrille vue_grille,
+                                          const std::string& fichier) {
     const TFrame_Graph_general& v = vue(local);
     const QString nom = QString::fromStdString(fichier);
     if (type == TypePoste::grille) {
@@ -99,12 +100,13 @@ void DessinateurRapportQt::dessineIndices(const TLocal& local, TypePoste type, s
         f.resize(900, 640);
         f.initDimension_Local(dimensions(local));
         f.initTitreGraphe(titreEffets(local, g, domaine));
+        f.initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue_grille)));
         if (v.getSeriesSources()) {
             f.dessineSource(*v.getSeriesSources());
             f.afficheNumSource(numerosSources(local));
         }
         f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
-                        g.tableauIndiceGlobalParMaille(domaine));
+                        g.tableauIndicesParMaille(domaine, vue_grille));
         f.sauveImageGraph(nom);
         return;
     }

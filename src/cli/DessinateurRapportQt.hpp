@@ -18,7 +18,8 @@ public:
     void dessineLocal(const TLocal& local, const std::string& fichier) override;
     void dessineSpectre(const TSource& source, const std::string& fichier) override;
     void dessineIndices(const TLocal& local, TypePoste type, std::int32_t numero,
-                        NomDomaine domaine, const std::string& fichier) override;
+                        NomDomaine domaine, VueIndicesGrille vue,
+                        const std::string& fichier) override;
     void dessineRotation(const TLocal& local, TypePoste type, std::int32_t numero,
                          const std::string& fichier) override;
 

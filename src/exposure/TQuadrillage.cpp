@@ -261,6 +261,26 @@ std::vector<std::vector<double>> TQuadrillage::tableauIndiceGlobalParMaille(NomD
     return t;
 }
 
+std::vector<std::vector<double>> TQuadrillage::tableauIndicesParMaille(NomDomaine d,
+                                                                       VueIndicesGrille vue) const {
+    if (vue == VueIndicesGrille::AxeDeLaGrille)
+        return tableauIndiceGlobalParMaille(d);
+    std::vector<std::vector<double>> t(static_cast<std::size_t>(FNy) + 1,
+                                       std::vector<double>(static_cast<std::size_t>(FNx) + 1));
+    for (std::int32_t i = 1; i <= FNy; ++i)
+        for (std::int32_t j = 1; j <= FNx; ++j)
+            t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                maille(i, j).getIPlanMax().retourneValeurPourDomaine(d);
+    return t;
+}
+
+void TQuadrillage::intDomainedeRisque(TIntDomaine& drapeaux, VueIndicesGrille vue) const {
+    if (vue == VueIndicesGrille::MaximumParMaille)
+        intDomainedeRisqueMax(drapeaux);
+    else
+        intDomainedeRisque(drapeaux);
+}
+
 void TQuadrillage::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
                               TypeRefVLE referentiel) const {
     ecritFichiersResultats(repertoire, num_fichier);

@@ -6,6 +6,7 @@
 #include "common/ListeBase1.hpp"
 #include "exposure/TPoste.hpp"
 #include "exposure/TSvMaille.hpp"
+#include "exposure/VueIndicesGrille.hpp"
 
 #include <memory>
 #include <string>
@@ -75,6 +76,14 @@ public:
     // [i][j] = cell (i, j)'s index for that domain in the last evaluation; row 0 and column 0
     // unused.
     std::vector<std::vector<double>> tableauIndiceGlobalParMaille(NomDomaine domaine) const;
+    // [i][j] = cell (i, j)'s index for that domain in the view: its own maximum (the index in
+    // its direction of maximum risk for that domain) or, as above, in the grid's line of sight.
+    std::vector<std::vector<double>> tableauIndicesParMaille(NomDomaine domaine,
+                                                             VueIndicesGrille vue) const;
+    // The flags of the domains at risk in the view: over the cells' own maxima (those of the
+    // search, kept whatever line of sight is evaluated afterwards) or in the last evaluation.
+    void intDomainedeRisque(TIntDomaine& drapeaux, VueIndicesGrille vue) const;
+    using TPoste::intDomainedeRisque;
 
     // "Grille<n>.txt" and "ContribGrille<n>.txt" in the directory (ending with a separator).
     void ecritFichiersResultats(const std::string& repertoire, std::int32_t num_fichier) const;

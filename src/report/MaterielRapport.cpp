@@ -192,6 +192,13 @@ void TSectionRapport::ecritIndicesCumules(const TPosteWMobil& poste) const {
     f.enregistrer(nom("Ind", ".txt"), Encodage::Cp1252);
 }
 
+void TSectionRapport::ecritVueGrille(VueIndicesGrille vue, bool echelle_logarithmique) const {
+    EcrivainTexte f;
+    f.ligne(vue == VueIndicesGrille::MaximumParMaille ? "MaximumParMaille" : "AxeDeLaGrille");
+    f.ligne(echelle_logarithmique ? "Logarithmique" : "Lineaire");
+    f.enregistrer(nom("Vue", ".txt"), Encodage::Cp1252);
+}
+
 void TSectionRapport::valide(const std::string& ligne) const {
     EcrivainTexte f;
     std::error_code ec;
@@ -246,8 +253,9 @@ std::string formatExposant(double x, int decimales) {
     return formatFixe(m, 0, decimales) + "E" + (e < 0 ? "-" : "+") + std::to_string(e < 0 ? -e : e);
 }
 
-TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine) {
-    const auto indices = grille.tableauIndiceGlobalParMaille(domaine);
+TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine,
+                                   VueIndicesGrille vue) {
+    const auto indices = grille.tableauIndicesParMaille(domaine, vue);
     const double dx = grille.getLx() / grille.getNx();
     const double dy = grille.getLy() / grille.getNy();
     const TPoint3DLvx& o = grille.getOrigine();
@@ -315,26 +323,35 @@ std::string nomImageSpectreSource(const std::string& nom_fichier_source) {
 
 namespace {
 
-TEffetsRayons effetsDe(const TLocal& local, const TPoste& poste) {
+TEffetsRayons effetsDe(const TLocal& local, const TIntDomaine& drapeaux) {
     if (!local.getReferentielDeRisque())
         throw ErreurLvx("report: the room has no risk framework (compute it first)");
     TEffetsRayons effets(*local.getReferentielDeRisque());
-    TIntDomaine drapeaux{1};
-    poste.intDomainedeRisque(drapeaux);
     effets.initDomaine(drapeaux);
     return effets;
+}
+
+TEffetsRayons effetsDe(const TLocal& local, const TPoste& poste) {
+    TIntDomaine drapeaux{1};
+    poste.intDomainedeRisque(drapeaux);
+    return effetsDe(local, drapeaux);
 }
 
 } // namespace
 
 void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                         NomDomaine domaine, IDessinateurRapport& dessinateur) {
+                         NomDomaine domaine, IDessinateurRapport& dessinateur,
+                         VueIndicesGrille vue) {
     const TQuadrillage& grille = local.getListeGrille(n);
     const TSectionRapport section(rep_rapport, TypePoste::grille);
-    dessinateur.dessineIndices(local, TypePoste::grille, n, domaine, section.nomImageIndices());
+    dessinateur.dessineIndices(local, TypePoste::grille, n, domaine, vue,
+                               section.nomImageIndices());
     dessinateur.dessineRotation(local, TypePoste::grille, n, section.nomImageRotation());
-    section.ecritEffets(effetsDe(local, grille));
-    section.ecritTableau(tableauResultatGrille(grille, domaine));
+    TIntDomaine drapeaux{1};
+    grille.intDomainedeRisque(drapeaux, vue);
+    section.ecritEffets(effetsDe(local, drapeaux));
+    section.ecritTableau(tableauResultatGrille(grille, domaine, vue));
+    section.ecritVueGrille(vue, false);
     section.valide(ligneSectionGrille(n, grille));
 }
 
@@ -342,7 +359,8 @@ void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local,
                             NomDomaine domaine, IDessinateurRapport& dessinateur) {
     const TPosteWFixe& poste = local.getListePosteFixe(n);
     const TSectionRapport section(rep_rapport, TypePoste::PFixe);
-    dessinateur.dessineIndices(local, TypePoste::PFixe, n, domaine, section.nomImageIndices());
+    dessinateur.dessineIndices(local, TypePoste::PFixe, n, domaine, kVueIndicesGrilleDefaut,
+                               section.nomImageIndices());
     dessinateur.dessineRotation(local, TypePoste::PFixe, n, section.nomImageRotation());
     section.ecritEffets(effetsDe(local, poste));
     section.valide(ligneSectionPosteFixe(n, poste));
@@ -354,7 +372,8 @@ void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& loca
     const TSectionRapport section(rep_rapport, TypePoste::PMobile);
     section.ecritParcours(poste);
     section.ecritIndicesCumules(poste);
-    dessinateur.dessineIndices(local, TypePoste::PMobile, n, domaine, section.nomImageIndices());
+    dessinateur.dessineIndices(local, TypePoste::PMobile, n, domaine, kVueIndicesGrilleDefaut,
+                               section.nomImageIndices());
     section.ecritEffets(effetsDe(local, poste));
     section.ecritTableau(tableauResultatPosteMobile(poste, domaine));
     section.valide(ligneSectionPosteMobile(n, poste));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/VueIndicesGrille.hpp"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // Cfgpwm<n>.txt and Indpwm<n>.txt of a mobile workstation.
     void ecritParcours(const TPosteWMobil& poste) const;
     void ecritIndicesCumules(const TPosteWMobil& poste) const;
+    // VueGrille<n>.txt: the view of a grid's indices and the colour scale of its chart, each a
+    // word on a line ("MaximumParMaille" or "AxeDeLaGrille", "Lineaire" or "Logarithmique"),
+    // which the report names in its language.
+    void ecritVueGrille(VueIndicesGrille vue, bool echelle_logarithmique) const;
     // Appends the line to the section list and saves it.
     void valide(const std::string& ligne) const;
 
@@ -65,9 +70,11 @@ std::string ligneSectionPosteFixe(std::int32_t numero, const TPosteWFixe& poste)
 std::string ligneSectionPosteMobile(std::int32_t numero, const TPosteWMobil& poste);
 
 // The result tables of the table windows for one domain: for a grid, the x of the cell centres
-// on the first row, the y on the first column (increasing), the indices in exponent form with 2
-// significant digits; for a route, x, y, z and the index (4 significant digits) per point.
-TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine);
+// on the first row, the y on the first column (increasing), the indices of the view in exponent
+// form with 2 significant digits; for a route, x, y, z and the index (4 significant digits) per
+// point.
+TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine,
+                                   VueIndicesGrille vue = kVueIndicesGrilleDefaut);
 TableauTexte tableauResultatPosteMobile(const TPosteWMobil& poste, NomDomaine domaine);
 // Exponent form with `decimales` digits after the point: 12.34 gives "1.2E+1" with 1.
 std::string formatExposant(double x, int decimales);
@@ -88,25 +95,30 @@ public:
     virtual ~IDessinateurRapport() = default;
     virtual void dessineLocal(const TLocal& local, const std::string& fichier) = 0;
     virtual void dessineSpectre(const TSource& source, const std::string& fichier) = 0;
-    // The hazard-index chart of a location for one domain (Dom_Global for all).
+    // The hazard-index chart of a location for one domain (Dom_Global for all); a grid's in
+    // the view given, on the linear colour scale.
     virtual void dessineIndices(const TLocal& local, TypePoste type, std::int32_t numero,
-                                NomDomaine domaine, const std::string& fichier) = 0;
+                                NomDomaine domaine, VueIndicesGrille vue,
+                                const std::string& fichier) = 0;
     // The rotation chart of a grid or fixed workstation, its title shown, on white.
     virtual void dessineRotation(const TLocal& local, TypePoste type, std::int32_t numero,
                                  const std::string& fichier) = 0;
 };
 
-// The three presses of one location, as the result windows make them for the domain shown.
+// The three presses of one location, as the result windows make them for the domain shown (a
+// grid in the view given, on the linear colour scale).
 void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                         NomDomaine domaine, IDessinateurRapport& dessinateur);
+                         NomDomaine domaine, IDessinateurRapport& dessinateur,
+                         VueIndicesGrille vue = kVueIndicesGrilleDefaut);
 void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
                             NomDomaine domaine, IDessinateurRapport& dessinateur);
 void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
                               NomDomaine domaine, IDessinateurRapport& dessinateur);
 
 // Everything a user can add to an open report of a computed project: the room picture, the
-// spectrum of every source, a section for every grid, fixed and mobile workstation (all
-// domains), and the filter lists of every kind whose selection was made.
+// spectrum of every source, a section for every grid (each cell's own maximum, linear scale),
+// fixed and mobile workstation (all domains), and the filter lists of every kind whose selection
+// was made.
 void ajouteProjetAuRapport(const TProjet& projet, IDessinateurRapport& dessinateur);
 
 } // namespace lvx

@@ -284,6 +284,31 @@ void TDocRTFLumivex::ajouteTableau(const std::string& nom) {
     consomme(nom);
 }
 
+// The line naming the view of a grid's indices and the colour scale of its chart, from the
+// words the section wrote; nothing when the section wrote none.
+void TDocRTFLumivex::ajouteVueGrille(const std::string& nom) {
+    if (!existe(nom))
+        return;
+    const std::vector<std::string> mots = lignes(nom);
+    const bool axe = !mots.empty() && mots[0] == "AxeDeLaGrille";
+    const bool log = mots.size() > 1 && mots[1] == "Logarithmique";
+    std::string texte =
+        axe ? txt("Vue : toutes les mailles regardant dans la direction unique de la grille",
+                  "View: every cell looking in the grid's one direction")
+            : txt("Vue : maximum propre à chaque maille (chaque maille regardant dans sa propre "
+                  "direction de risque maximal)",
+                  "View: each cell's own maximum (each cell looking in its own direction of "
+                  "maximum risk)");
+    texte += log ? txt(" ; échelle de couleurs logarithmique", "; logarithmic colour scale")
+                 : txt(" ; échelle de couleurs linéaire", "; linear colour scale");
+    setStyle(TypeStyle::ITALIQUE);
+    setPolice(TypePolice::ARIAL, 10);
+    ajouterTexte(texte);
+    sautDeLigne(1);
+    setStyle(TypeStyle::AUCUN);
+    consomme(nom);
+}
+
 void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
     const std::string liste = cle + ".txt";
     if (!existe(liste))
@@ -342,6 +367,8 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         ajouterTexte(txt("Indices de risque : ", "Hazard indices  : "));
         paragraphe(1, 0);
         setStyle(TypeStyle::AUCUN);
+        if (grille)
+            ajouteVueGrille("Vue" + cle + n + ".txt");
         const std::string indices = cle + n + ".png";
         ajouterImage(FRepDocRtf + indices, 100);
         sautDeLigne(2);

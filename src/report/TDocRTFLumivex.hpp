@@ -62,6 +62,7 @@ private:
     void consomme(const std::string& nom);
     void ajouteEffets(const std::string& nom, const std::vector<std::string>* indices);
     void ajouteTableau(const std::string& nom);
+    void ajouteVueGrille(const std::string& nom);
     void ajouteResultatsFixes(const std::string& cle);
     void ajouteResultatsMobiles(const std::string& cle);
     void ajouteBlocFiltres(const std::string& titre, const std::string& nom);

@@ -45,10 +45,10 @@ TFrame_Graph_indices_grilles::TFrame_Graph_indices_grilles(QWidget* parent) : QW
     auto* cote = new QWidget(this);
     auto* grille = new QGridLayout(cote);
     grille->addWidget(pastille(cote, QColor(0, 255, 0)), 0, 0);
-    FLblVert = new QLabel(QStringLiteral("< 0.8"), cote);
+    FLblVert = new QLabel(Tcouleur::texteVert(QLocale()), cote);
     grille->addWidget(FLblVert, 0, 1);
     grille->addWidget(pastille(cote, QColor(255, 255, 255)), 1, 0);
-    FLblBlanc = new QLabel(QStringLiteral("<=1"), cote);
+    FLblBlanc = new QLabel(Tcouleur::texteBlanc(QLocale()), cote);
     grille->addWidget(FLblBlanc, 1, 1);
     grille->setRowStretch(2, 1);
     auto* mise_en_page = new QHBoxLayout(this);
@@ -65,6 +65,10 @@ void TFrame_Graph_indices_grilles::initDimension_Local(const TPoint3DLvx& dimens
 
 void TFrame_Graph_indices_grilles::initTitreGraphe(const QString& titre) {
     FChart->setTitre(titre);
+}
+
+void TFrame_Graph_indices_grilles::initSousTitre(const QString& sous_titre) {
+    FChart->setSousTitre(sous_titre);
 }
 
 void TFrame_Graph_indices_grilles::dessineSource(const TSeriePoints3D& sources) {
@@ -91,12 +95,11 @@ void TFrame_Graph_indices_grilles::dessineGrille(const TPoint3DLvx& origine, dou
                         std::to_string(nb_valeur_Y) + " cells: expected at least 1 x 1");
     // Rows of the matrix run along y, columns along x.
     FMax = maxTableau2D(matrice_valeurs, nb_valeur_Y, nb_valeur_X);
-    FPalette.initEchelle(1, FMax);
-    std::vector<std::pair<QString, QColor>> legende;
+    FPalette.initEchelle(1, FMax, FEchelle);
     const QLocale locale;
-    for (const auto& [valeur, couleur] : FPalette.pas())
-        legende.emplace_back(locale.toString(valeur, 'f', 1), couleur);
-    FChart->setLegende(std::move(legende));
+    FLblVert->setText(Tcouleur::texteVert(locale));
+    FLblBlanc->setText(Tcouleur::texteBlanc(locale));
+    FChart->setLegende(FPalette.legende(locale));
     FChart->setLegendeVisible(FMax > 1);
 
     std::vector<TGraphePlan::Noeud> noeuds;

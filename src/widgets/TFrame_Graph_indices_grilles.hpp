@@ -31,6 +31,11 @@ public:
     // Horizontal axis 0 .. length (room x), vertical axis 0 .. width (room y).
     void initDimension_Local(const TPoint3DLvx& dimensions);
     void initTitreGraphe(const QString& titre);
+    // The line under the title saying what the map shows (the view of the indices).
+    void initSousTitre(const QString& sous_titre);
+    // The scale of the palette of the next drawings (linear until told otherwise).
+    void setEchelle(EchelleCouleur echelle) { FEchelle = echelle; }
+    EchelleCouleur echelle() const { return FEchelle; }
     // The room view's sources in plan.
     void dessineSource(const TSeriePoints3D& sources);
     // Source k (from 0) labelled numeros[k + 1]; or source numeros[k] - 1 labelled k (its rank
@@ -39,8 +44,9 @@ public:
     void afficheContribSource(const std::vector<std::int32_t>& numeros);
     // The cells of a grid of dimension_X × dimension_Y metres from its corner `origine`:
     // matrice_valeurs[i][j] is the index of cell row i (along y, 1 .. nb_valeur_Y), column j
-    // (along x, 1 .. nb_valeur_X). The palette spans 1 .. the largest index; the legend shows
-    // it only when that index is above 1.
+    // (along x, 1 .. nb_valeur_X). The palette spans 1 .. the largest index on the frame's
+    // scale; the legend shows its steps as ranges in the user's locale, only when that index
+    // is above 1.
     void dessineGrille(const TPoint3DLvx& origine, double dimension_X, double dimension_Y,
                        std::int32_t nb_valeur_X, std::int32_t nb_valeur_Y,
                        const Tab2Double& matrice_valeurs);
@@ -61,6 +67,7 @@ private:
     QLabel* FLblBlanc = nullptr;
     double FMax = 0;
     Tcouleur FPalette;
+    EchelleCouleur FEchelle = EchelleCouleur::Lineaire;
 };
 
 } // namespace lvx

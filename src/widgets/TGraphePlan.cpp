@@ -84,6 +84,11 @@ const TGraphePlan::Noeud& TGraphePlan::noeud(int i, int j) const {
     return FNoeuds[static_cast<std::size_t>(i) * FNbX + j];
 }
 
+void TGraphePlan::setSousTitre(const QString& sous_titre) {
+    FSousTitre = sous_titre;
+    update();
+}
+
 void TGraphePlan::setLegende(std::vector<std::pair<QString, QColor>> entrees) {
     FLegende = std::move(entrees);
     update();
@@ -97,8 +102,10 @@ void TGraphePlan::setLegendeVisible(bool visible) {
 TGraphePlan::Cadre TGraphePlan::cadre(const QRectF& zone, double echelle) const {
     const double gauche = 52 * echelle;
     const double bas = 44 * echelle;
-    const double haut = (FTitre.isEmpty() ? 14 : 34) * echelle;
-    const double droite = (FLegendeVisible && !FLegende.empty() ? 120 : 18) * echelle;
+    const double haut = ((FTitre.isEmpty() ? 14 : 34) + (FSousTitre.isEmpty() ? 0 : 28)) * echelle;
+    const double droite = FLegendeVisible && !FLegende.empty()
+                              ? largeurTextesLegende(echelle) + 48 * echelle
+                              : 18 * echelle;
     const double w = std::max(1.0, zone.width() - gauche - droite);
     const double h = std::max(1.0, zone.height() - haut - bas);
     // Plan to scale: one metre is as long across as up.
@@ -106,6 +113,14 @@ TGraphePlan::Cadre TGraphePlan::cadre(const QRectF& zone, double echelle) const 
     const QRectF trace(zone.left() + gauche + (w - s * FMaxX) / 2,
                        zone.top() + haut + (h - s * FMaxY) / 2, s * FMaxX, s * FMaxY);
     return {trace, s};
+}
+
+double TGraphePlan::largeurTextesLegende(double echelle) const {
+    const QFontMetricsF mesures(policePixels(8, echelle));
+    double l = 72 * echelle;
+    for (const auto& entree : FLegende)
+        l = std::max(l, mesures.horizontalAdvance(entree.first) + 2 * echelle);
+    return l;
 }
 
 QPointF TGraphePlan::pointEcran(double x, double y) const {
@@ -237,21 +252,30 @@ void TGraphePlan::dessine(QPainter& peintre, const QRectF& zone, double echelle)
                                 QFontMetricsF(f).height() * 1.3),
                          Qt::AlignHCenter | Qt::AlignTop, FTitre);
     }
+    if (!FSousTitre.isEmpty()) {
+        const QFont f = policePixels(9, echelle);
+        peintre.setFont(f);
+        peintre.setPen(Qt::black);
+        const double y = zone.top() + (FTitre.isEmpty() ? 6 : 28) * echelle;
+        peintre.drawText(QRectF(zone.left(), y, zone.width(), QFontMetricsF(f).height() * 1.3),
+                         Qt::AlignHCenter | Qt::AlignTop, FSousTitre);
+    }
     if (FLegendeVisible && !FLegende.empty()) {
         peintre.setFont(police);
         const double ligne = mesures.height() * 1.35;
-        const double gauche = zone.right() - 108 * echelle;
+        const double textes = largeurTextesLegende(echelle);
+        const double gauche = zone.right() - textes - 36 * echelle;
         double y = c.trace.top();
         peintre.setPen(QPen(QColor(120, 120, 120), std::max(1.0, 0.5 * echelle)));
         peintre.setBrush(Qt::white);
-        peintre.drawRect(QRectF(gauche - 4 * echelle, y - 4 * echelle, 104 * echelle,
+        peintre.drawRect(QRectF(gauche - 4 * echelle, y - 4 * echelle, textes + 32 * echelle,
                                 ligne * static_cast<double>(FLegende.size()) + 8 * echelle));
         for (const auto& [texte, couleur] : FLegende) {
             peintre.setPen(QPen(QColor(90, 90, 90), std::max(1.0, 0.5 * echelle)));
             peintre.setBrush(couleur);
             peintre.drawRect(QRectF(gauche, y + ligne * 0.15, 18 * echelle, ligne * 0.7));
             peintre.setPen(Qt::black);
-            peintre.drawText(QRectF(gauche + 24 * echelle, y, 72 * echelle, ligne),
+            peintre.drawText(QRectF(gauche + 24 * echelle, y, textes, ligne),
                              Qt::AlignRight | Qt::AlignVCenter, texte);
             y += ligne;
         }

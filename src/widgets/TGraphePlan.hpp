@@ -35,6 +35,9 @@ public:
     void setTitresAxes(const QString& x, const QString& y);
     void setTitre(const QString& titre);
     const QString& titre() const { return FTitre; }
+    // A smaller line under the title (what the chart shows), none when empty.
+    void setSousTitre(const QString& sous_titre);
+    const QString& sousTitre() const { return FSousTitre; }
 
     // Nodes row by row: nb_y rows along y of nb_x nodes along x.
     void setGrille(int nb_x, int nb_y, std::vector<Noeud> noeuds);
@@ -74,12 +77,15 @@ private:
         double s = 1;
     };
     Cadre cadre(const QRectF& zone, double echelle) const;
+    // The width of the legend's longest text.
+    double largeurTextesLegende(double echelle) const;
 
     double FMaxX = 1;
     double FMaxY = 1;
     QString FTitreX = QStringLiteral("X");
     QString FTitreY = QStringLiteral("Y");
     QString FTitre;
+    QString FSousTitre;
     int FNbX = 0;
     int FNbY = 0;
     std::vector<Noeud> FNoeuds;

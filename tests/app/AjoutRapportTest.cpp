@@ -23,6 +23,7 @@
 #include "support/MainTestFenetre.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -175,8 +176,8 @@ void AjoutRapportTest::pressWritesTheListedFiles_data() {
     // The section list, one line per press; empty for the filter lists, rewritten each time.
     QTest::addColumn<QString>("liste");
     QTest::newRow("grid") << "grid"
-                          << QStringList{"Grille.txt", "Grille%1.png", "RotGrille%1.png",
-                                         "EffGrille%1.txt", "TabGrille%1.txt"}
+                          << QStringList{"Grille.txt",      "Grille%1.png",    "RotGrille%1.png",
+                                         "EffGrille%1.txt", "TabGrille%1.txt", "VueGrille%1.txt"}
                           << "Grille.txt";
     QTest::newRow("fixed") << "fixed"
                            << QStringList{"pwf.txt", "pwf%1.png", "Rotpwf%1.png", "Effpwf%1.txt"}
@@ -282,7 +283,8 @@ void AjoutRapportTest::unwritableDirectoryIsSaid() {
 }
 
 // The grid's table file holds the table as its window shows it, here in fixed form with the
-// largest y first, in the user's locale.
+// largest y first, in the user's locale, in the view shown, which the view file names with the
+// colour scale.
 void AjoutRapportTest::tableFileAsShown() {
     rapportOuvert();
     lvx::test::BoitesEnregistrees boites;
@@ -293,11 +295,18 @@ void AjoutRapportTest::tableFileAsShown() {
     f.afficheTableau();
     f.tableau()->RadioFixe->setChecked(true);
     f.tableau()->BtnOrdre->setChecked(true);
+    f.choisitVue(lvx::VueIndicesGrille::AxeDeLaGrille);
+    f.ChkBxEchelleLog->setChecked(true);
     const int n = lignesListe("Grille.txt") + 1;
     f.BtnRapport->click();
     QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
+    QFile vue(QString::fromStdString(
+        (repertoireRapport() / ("VueGrille" + std::to_string(n) + ".txt")).string()));
+    QVERIFY(vue.open(QIODevice::ReadOnly));
+    QCOMPARE(vue.readAll(), QByteArray("AxeDeLaGrille\r\nLogarithmique\r\n"));
     const lvx::TQuadrillage& g = f.grille();
-    const auto indices = g.tableauIndiceGlobalParMaille(lvx::NomDomaine::Dom_Global);
+    const auto indices = g.tableauIndicesParMaille(lvx::NomDomaine::Dom_Global,
+                                                   lvx::VueIndicesGrille::AxeDeLaGrille);
     const QLocale fr;
     const double yMax = g.getOrigine().getY() + g.getLy() - g.getLy() / g.getNy() / 2;
     // Thousands without their separator, which the files' code page cannot write.

@@ -23,7 +23,9 @@
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TFrame_Graph_indices_grilles.hpp"
 #include "widgets/TFrame_Valide.hpp"
+#include "widgets/TGraphePlan.hpp"
 #include "widgets/TScene3D.hpp"
 
 #include "SaisieEssai.hpp"
@@ -33,6 +35,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void fixedOrientationIsKeptOnlyWhenSaved();
     void gridEvaluatesOncePerRelease();
     void gridTableHoldsTheGrid();
+    void gridViewsAndScales();
     void gridOrientationIsKeptOnlyWhenSaved();
     void mobileRouteFollowsTheBands();
     void tableExportsForSpreadsheets();
@@ -281,6 +285,8 @@ void ResultatsTest::gridEvaluatesOncePerRelease() {
     QCOMPARE(f.nombreCalculs(), 1);
     s->setSliderDown(false); // the release
     QCOMPARE(f.nombreCalculs(), 2);
+    // A turned line of sight shows in the one-direction view.
+    QCOMPARE(f.vue(), lvx::VueIndicesGrille::AxeDeLaGrille);
     // The grid shown is the core's grid turned by the frame's angles.
     double rx, ry, rz;
     f.Frame_Rotation->recupAngleRotation(rx, ry, rz);
@@ -311,25 +317,63 @@ void ResultatsTest::gridTableHoldsTheGrid() {
     lvx::TModeleTableauResultat& m = f.tableau()->modele();
     QAbstractItemModelTester testeur(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const lvx::TQuadrillage& g = f.grille();
-    const auto M = g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global);
-    for (bool decroissant : {false, true}) {
-        f.tableau()->BtnOrdre->setChecked(decroissant);
-        QCOMPARE(m.rowCount(), g.getNy());
-        QCOMPARE(m.columnCount(), g.getNx());
-        const QLocale l;
-        for (int r = 0; r < m.rowCount(); ++r) {
-            const std::int32_t i = decroissant ? g.getNy() - r : r + 1;
-            for (int c = 0; c < m.columnCount(); ++c) {
-                const lvx::TPoint3DLvx& centre = g.getTbMaille(i, c + 1);
-                QCOMPARE(m.headerData(c, Qt::Horizontal).toString(),
-                         l.toString(centre.getX(), 'f', 3));
-                QCOMPARE(m.headerData(r, Qt::Vertical).toString(),
-                         l.toString(centre.getY(), 'f', 3));
-                QCOMPARE(m.data(m.index(r, c), Qt::UserRole).toDouble(),
-                         M[std::size_t(i)][std::size_t(c + 1)]);
+    // The table follows the view chosen in the window, each cell's own maximum first.
+    for (const auto vue :
+         {lvx::VueIndicesGrille::MaximumParMaille, lvx::VueIndicesGrille::AxeDeLaGrille}) {
+        f.choisitVue(vue);
+        QCOMPARE(m.vue(), vue);
+        QVERIFY(f.tableau()->LblTitre->text().contains(
+            QString::fromStdString(lvx::nomVueIndicesGrille(vue))));
+        const auto M = g.tableauIndicesParMaille(NomDomaine::Dom_Global, vue);
+        for (bool decroissant : {false, true}) {
+            f.tableau()->BtnOrdre->setChecked(decroissant);
+            QCOMPARE(m.rowCount(), g.getNy());
+            QCOMPARE(m.columnCount(), g.getNx());
+            const QLocale l;
+            for (int r = 0; r < m.rowCount(); ++r) {
+                const std::int32_t i = decroissant ? g.getNy() - r : r + 1;
+                for (int c = 0; c < m.columnCount(); ++c) {
+                    const lvx::TPoint3DLvx& centre = g.getTbMaille(i, c + 1);
+                    QCOMPARE(m.headerData(c, Qt::Horizontal).toString(),
+                             l.toString(centre.getX(), 'f', 3));
+                    QCOMPARE(m.headerData(r, Qt::Vertical).toString(),
+                             l.toString(centre.getY(), 'f', 3));
+                    QCOMPARE(m.data(m.index(r, c), Qt::UserRole).toDouble(),
+                             M[std::size_t(i)][std::size_t(c + 1)]);
+                }
             }
         }
     }
+}
+
+// The map shows each cell's own maximum by default, the chooser switches it and the risk
+// summary to the one-direction view, and the check box to the logarithmic scale; the view is
+// written under the chart's title.
+void ResultatsTest::gridViewsAndScales() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    QCOMPARE(f.vue(), lvx::VueIndicesGrille::MaximumParMaille);
+    QVERIFY(!f.echelleLogarithmique());
+    const lvx::TQuadrillage& g = f.grille();
+    const lvx::TGraphePlan& plan = *f.Frame_Graph->Chart_indices();
+    for (const auto vue :
+         {lvx::VueIndicesGrille::MaximumParMaille, lvx::VueIndicesGrille::AxeDeLaGrille}) {
+        f.choisitVue(vue);
+        QCOMPARE(plan.sousTitre(), QString::fromStdString(lvx::titreVueIndicesGrille(vue)));
+        const auto M = g.tableauIndicesParMaille(f.domaine(), vue);
+        for (std::int32_t i = 1; i <= g.getNy(); ++i)
+            for (std::int32_t j = 1; j <= g.getNx(); ++j)
+                QCOMPARE(plan.noeud(i - 1, j - 1).valeur, M[std::size_t(i)][std::size_t(j)]);
+        lvx::TIntDomaine attendus(1);
+        g.intDomainedeRisque(attendus, vue);
+        QCOMPARE(f.Panneau->LblRisque->text(), lvx::libelle(attendus.FGlobal[1] == 1 ? 173 : 175));
+    }
+    QCOMPARE(f.Frame_Graph->palette().echelle(), lvx::EchelleCouleur::Lineaire);
+    f.ChkBxEchelleLog->setChecked(true);
+    QCOMPARE(f.Frame_Graph->echelle(), lvx::EchelleCouleur::Logarithmique);
+    if (f.Frame_Graph->getMax() > 1)
+        QCOMPARE(f.Frame_Graph->palette().echelle(), lvx::EchelleCouleur::Logarithmique);
 }
 
 void ResultatsTest::gridOrientationIsKeptOnlyWhenSaved() {
@@ -407,10 +451,22 @@ void ResultatsTest::tableExportsForSpreadsheets() {
     QCOMPARE(lignes.size(), g.getNy() + 1);
     QVERIFY(lignes[0].contains("x (m)") && lignes[0].contains("y (m)") &&
             lignes[0].contains("(-)"));
+    // The header names the view, each cell's own maximum unless told otherwise.
+    QVERIFY(lignes[0].contains(QString::fromStdString(
+        lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::MaximumParMaille))));
     const QStringList premiere = lignes[1].split(',');
     QCOMPARE(premiere.size(), g.getNx() + 1);
     QCOMPARE(premiere[0].toDouble(), g.getTbMaille(1, 1).getY());
-    QCOMPARE(premiere[1].toDouble(), g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
+    QCOMPARE(premiere[1].toDouble(),
+             g.tableauIndicesParMaille(NomDomaine::Dom_Global,
+                                       lvx::VueIndicesGrille::MaximumParMaille)[1][1]);
+    lvx::TModeleTableauResultat axe;
+    axe.initGrille(g, NomDomaine::Dom_Global, false, lvx::VueIndicesGrille::AxeDeLaGrille);
+    const QString enteteAxe = axe.texteCsv().section('\n', 0, 0);
+    QVERIFY(enteteAxe.contains(
+        QString::fromStdString(lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::AxeDeLaGrille))));
+    QCOMPARE(axe.texteCsv().section('\n', 1, 1).split(',')[1].toDouble(),
+             g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
     QVERIFY(!lignes[1].contains(QStringLiteral(";")));
     lvx::test::DossierTemporaire d;
     const QString fichier = QString::fromStdString((d.chemin() / "grille.csv").string());
@@ -500,6 +556,21 @@ void ResultatsTest::captures() {
         f.initialise("ICNIRP 2013");
         f.show();
         QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille" + suffixe));
+        // The other view, and both on the logarithmic scale.
+        f.choisitVue(lvx::VueIndicesGrille::AxeDeLaGrille);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-axe" + suffixe));
+        f.ChkBxEchelleLog->setChecked(true);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-axe-log" + suffixe));
+        f.choisitVue(lvx::VueIndicesGrille::MaximumParMaille);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-log" + suffixe));
+        f.ChkBxEchelleLog->setChecked(false);
+        // The eye's infrared domain, where the two views part most.
+        f.Panneau->choisitDomaine(NomDomaine::Dom_Ir);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-ir" + suffixe));
+        f.choisitVue(lvx::VueIndicesGrille::AxeDeLaGrille);
+        QVERIFY(lvx::test::capture(f, "TForm_Resultat_Grille-axe-ir" + suffixe));
+        f.choisitVue(lvx::VueIndicesGrille::MaximumParMaille);
+        f.Panneau->choisitDomaine(NomDomaine::Dom_Global);
         f.afficheTableau();
         QVERIFY(lvx::test::capture(*f.tableau(), "TForm_TableauResultatGrille" + suffixe));
     }

@@ -130,6 +130,8 @@ TEST_F(ProjetCli, RapportBienForme) {
               t("Protection des postes de travail fixes ", "Protection of fixed workstations ")),
           std::string(
               t("Protection des postes de travail mobiles ", "Protection of moving workstations ")),
+          // The grid's section names the view of its indices.
+          std::string(t("Vue : maximum propre à chaque maille", "View: each cell's own maximum")),
           std::string("Atelier {essai}"), std::string("Four à arc")})
         EXPECT_NE(rtf.find(echapperTexteRtf(titre)), std::string::npos) << titre;
     // One section per grid, fixed and mobile workstation of the project.
@@ -149,6 +151,13 @@ TEST_F(ProjetCli, RapportBienForme) {
         std::ifstream f(dossier.chemin() / "csv" / csv);
         std::string entete;
         std::getline(f, entete);
+        if (std::string(csv) == "Grille1.csv") {
+            // A grid's file first says which view of its indices it holds, in the user's
+            // language: each cell's own maximum.
+            EXPECT_EQ(entete,
+                      '"' + titreVueIndicesGrille(VueIndicesGrille::MaximumParMaille) + "\"\r");
+            std::getline(f, entete);
+        }
         EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
         EXPECT_NE(entete.find("global index (1)"), std::string::npos) << csv;
         // As many fields on every row as in the header: no decimal comma.

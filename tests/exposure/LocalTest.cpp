@@ -426,6 +426,27 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     EXPECT_EQ(relu.getListeFiltreGrille(1)->getNbListe(), 1);
     EXPECT_EQ(relu.getListeFiltrePMobile(1)->getNbFiltreBon(1),
               local.getListeFiltrePMobile(1)->getNbFiltreBon(1));
+    // Every cell of the grid has its own maximum back, the default view of its map, and the
+    // grid its flags of that view.
+    const TQuadrillage& grille = local.getListeGrille(1);
+    for (const NomDomaine d : {NomDomaine::Dom_Uvr, NomDomaine::Dom_Vis, NomDomaine::Dom_IrPeau,
+                               NomDomaine::Dom_Ir, NomDomaine::Dom_Global}) {
+        const auto lu =
+            relu.getListeGrille(1).tableauIndicesParMaille(d, VueIndicesGrille::MaximumParMaille);
+        const auto calcule = grille.tableauIndicesParMaille(d, VueIndicesGrille::MaximumParMaille);
+        for (std::int32_t i = 1; i <= grille.getNy(); ++i)
+            for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
+                const double v = calcule[std::size_t(i)][std::size_t(j)];
+                EXPECT_NEAR(lu[std::size_t(i)][std::size_t(j)], v, 1e-4 * v)
+                    << "domain " << int(d) << ", cell " << i << ", " << j;
+            }
+    }
+    EXPECT_GT(grille.getMaille(1, 2).getIPlanMax().FIr, 1);
+    TIntDomaine maxLu(1), maxCalcule(1);
+    relu.getListeGrille(1).intDomainedeRisque(maxLu, VueIndicesGrille::MaximumParMaille);
+    grille.intDomainedeRisque(maxCalcule, VueIndicesGrille::MaximumParMaille);
+    for (const auto champ : TIntDomaine::kTableaux)
+        EXPECT_EQ((maxLu.*champ)[1], (maxCalcule.*champ)[1]);
     // The fixed workstation is evaluated again in its saved line of sight.
     const double plan = local.getListePosteFixe(1).getMaille().getIPlan().retourneValeurMax();
     EXPECT_GT(plan, 0.1); // the infrared filter worn leaves a quarter of the limit

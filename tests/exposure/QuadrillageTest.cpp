@@ -1,6 +1,6 @@
 // Work-area grid: its cells, its record in "Grille.DAT" both ways and faulty files, a cell above a
-// furnace against the fixed workstation at that point, and its results surviving a project
-// opened and saved again.
+// furnace against the fixed workstation at that point, the two views of its indices before two
+// furnaces, and its results surviving a project opened and saved again.
 #include "../support/DossierTemporaire.hpp"
 #include "SourcesEssai.hpp"
 
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace lvx {
 namespace {
@@ -159,6 +160,73 @@ TEST_F(Quadrillage, ACellAboveTheFurnaceIsTheFixedWorkstationAtThatPoint) {
     EXPECT_THROW(g->risqueDansDirectionUneSourceOeilSeulement(*sources[0]), ErreurLvx);
 }
 
+// Two furnaces back to back before a row of two cells. The worst cell, 0.3 m before the first
+// opening, gives the grid its line of sight, toward that opening; the other cell, 0.6 m before
+// the second opening, then has every opening at its back: nothing in the grid's direction,
+// while looking at the furnace it faces it is far above the limit. Its own maximum is what the
+// map, the table and the CSV show by default.
+TEST_F(Quadrillage, EachCellsOwnMaximumShowsTheFurnaceItFaces) {
+    sources.clear();
+    sources.push_back(sourceCatalogue("00000016", {4.0, 2, 1.5}, 0, -90, 0));
+    sources.push_back(sourceCatalogue("00000016", {2.6, 2, 1.5}, 0, 90, 0));
+    ASSERT_GT(sources[0]->getNormaleS().getX(), 0.999);  // opening toward +x
+    ASSERT_LT(sources[1]->getNormaleS().getX(), -0.999); // toward -x
+    L = test::liste(sources);
+    TQuadrillage g(TPoint3DLvx(0.85, 1.75, 1.5), 4.6, 0.5, 2, 1, 28800);
+    ASSERT_EQ(g.getTbMaille(1, 1), TPoint3DLvx(2.0, 2, 1.5));
+    ASSERT_EQ(g.getTbMaille(1, 2), TPoint3DLvx(4.3, 2, 1.5));
+    g.calculeGrille(true, L);
+    EXPECT_LT(g.getAxeVis().getX(), -0.99);
+
+    using V = VueIndicesGrille;
+    using D = NomDomaine;
+    constexpr double kSansBorne = std::numeric_limits<double>::infinity();
+    struct Cas {
+        V vue;
+        std::int32_t colonne;
+        D domaine;
+        double min, max;
+    };
+    const Cas cas[] = {
+        // The cell before the second furnace: its eye indices vanish looking the grid's way.
+        {V::AxeDeLaGrille, 1, D::Dom_Ir, 0, 0},
+        {V::AxeDeLaGrille, 1, D::Dom_Vis, 0, 0},
+        {V::MaximumParMaille, 1, D::Dom_Ir, 50, kSansBorne},
+        {V::MaximumParMaille, 1, D::Dom_Global, 50, kSansBorne},
+        // The worst cell looks at its furnace in both views.
+        {V::AxeDeLaGrille, 2, D::Dom_Ir, 50, kSansBorne},
+        {V::MaximumParMaille, 2, D::Dom_Ir, 50, kSansBorne},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "view " << int(c.vue) << ", cell " << c.colonne
+                                        << ", domain " << int(c.domaine));
+        const double v = g.tableauIndicesParMaille(c.domaine, c.vue)[1][std::size_t(c.colonne)];
+        EXPECT_GE(v, c.min);
+        EXPECT_LE(v, c.max);
+    }
+    // The own maxima are the cells' indices in their directions of maximum risk, the other view
+    // their indices in the line of sight; the risk flags follow the view.
+    for (std::int32_t j = 1; j <= 2; ++j)
+        for (const D d : {D::Dom_Uvr, D::Dom_Vis, D::Dom_IrPeau, D::Dom_Ir, D::Dom_Global}) {
+            EXPECT_EQ(g.tableauIndicesParMaille(d, V::MaximumParMaille)[1][std::size_t(j)],
+                      g.getMaille(1, j).getIPlanMax().retourneValeurPourDomaine(d));
+            EXPECT_EQ(g.tableauIndicesParMaille(d, V::AxeDeLaGrille),
+                      g.tableauIndiceGlobalParMaille(d));
+        }
+    TQuadrillage tournee(g);
+    tournee.rotationAxeVis(0, 0, 90); // a line of sight that sees neither opening head on
+    tournee.risqueDansDirectionAxeVision(L);
+    EXPECT_EQ(tournee.tableauIndicesParMaille(D::Dom_Ir, V::MaximumParMaille),
+              g.tableauIndicesParMaille(D::Dom_Ir, V::MaximumParMaille));
+    TIntDomaine max(1), axe(1);
+    tournee.intDomainedeRisque(max, V::MaximumParMaille);
+    tournee.intDomainedeRisque(axe, V::AxeDeLaGrille);
+    EXPECT_EQ(max.FIr[1], 1);
+    TIntDomaine attendu(1);
+    tournee.intDomainedeRisque(attendu);
+    EXPECT_EQ(axe.FIr[1], attendu.FIr[1]);
+}
+
 // A grid keeping the sources' geometry gives, pass after pass, what a grid computing everything
 // gives, when only a filter changes between the passes (a filter selection) - and also when
 // nothing changes at all or a single source is looked at.
@@ -246,6 +314,18 @@ TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
                 1e-4 * calculee.getIndiceGlobal().FIr);
     EXPECT_NEAR(lue.getMaille(2, 3).getIPlan().FIr, calculee.getMaille(2, 3).getIPlan().FIr,
                 1e-4 * calculee.getMaille(2, 3).getIPlan().FIr);
+    // Each cell's own maximum, the default view of the map, comes back with the results.
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i) {
+        const NomDomaine d = kDomainesStockes[i];
+        const auto a = lue.tableauIndicesParMaille(d, VueIndicesGrille::MaximumParMaille);
+        const auto b = calculee.tableauIndicesParMaille(d, VueIndicesGrille::MaximumParMaille);
+        for (std::int32_t k = 1; k <= 2; ++k)
+            for (std::int32_t j = 1; j <= 3; ++j)
+                EXPECT_NEAR(a[std::size_t(k)][std::size_t(j)], b[std::size_t(k)][std::size_t(j)],
+                            1e-4 * b[std::size_t(k)][std::size_t(j)])
+                    << kLibellesDomaines[i] << " cell " << k << ", " << j;
+    }
+    EXPECT_GT(lue.getMaille(1, 1).getIPlanMax().FIr, 1);
     TIntDomaine a(1), b(1);
     lue.intDomainedeRisque(a);
     calculee.intDomainedeRisque(b);

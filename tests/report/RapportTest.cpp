@@ -34,7 +34,7 @@ class DessinateurEssai : public IDessinateurRapport {
 public:
     void dessineLocal(const TLocal&, const std::string& f) override { ecrit(f); }
     void dessineSpectre(const TSource&, const std::string& f) override { ecrit(f); }
-    void dessineIndices(const TLocal&, TypePoste, std::int32_t, NomDomaine,
+    void dessineIndices(const TLocal&, TypePoste, std::int32_t, NomDomaine, VueIndicesGrille,
                         const std::string& f) override {
         ecrit(f);
     }
@@ -200,6 +200,27 @@ TEST_F(Rapport, CasDAssemblage) {
              const std::string resultats = rtf.substr(rtf.find(echapperTexteRtf("Résultats")));
              EXPECT_EQ(compte(resultats, "\\page\r\n"), 2U);
          }},
+        {"a grid section names the view of its indices: each cell's own maximum by default",
+         rien,
+         [](Rapport& r) {
+             ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+         },
+         L::Francais,
+         {"Vue : maximum propre à chaque maille", "échelle de couleurs linéaire"},
+         {"direction unique de la grille"},
+         nullptr},
+        {"and the one-direction view on the logarithmic scale, as the window shows it",
+         rien,
+         [](Rapport& r) {
+             ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur,
+                                 VueIndicesGrille::AxeDeLaGrille);
+             EXPECT_EQ(test::lireOctets(r.rep + "VueGrille1.txt"), "AxeDeLaGrille\r\nLineaire\r\n");
+             r.ecrire("VueGrille1.txt", "AxeDeLaGrille\r\nLogarithmique\r\n");
+         },
+         L::Anglais,
+         {"View: every cell looking in the grid's one direction; logarithmic colour scale"},
+         {"own maximum"},
+         nullptr},
         {"a mobile workstation with a filter, in French",
          rien,
          pressePosteMobile2,

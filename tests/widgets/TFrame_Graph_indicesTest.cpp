@@ -8,6 +8,7 @@
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/TGraphePlan.hpp"
 #include "widgets/TScene3D.hpp"
+#include "widgets/Tcouleur.hpp"
 
 #include "support/CaptureFenetre.hpp"
 #include "support/ContexteEssai.hpp"
@@ -110,10 +111,10 @@ private Q_SLOTS:
         QCOMPARE(plan.celluleEn(QPointF(2.0, 2.2)), std::make_optional(std::make_pair(1, 1)));
         QVERIFY(!plan.celluleEn(QPointF(9, 5)));
 
-        // Legend: ten steps of the palette from the top down, numbers with one decimal.
+        // Legend: ten steps of the palette from the top down, written as ranges.
         QCOMPARE(plan.legende().size(), std::size_t{10});
-        QCOMPARE(plan.legende().front().first, QStringLiteral("2.8"));
-        QCOMPARE(plan.legende().back().first, QStringLiteral("1.0"));
+        QCOMPARE(plan.legende().front().first, QStringLiteral("\u2265 2.8"));
+        QCOMPARE(plan.legende().back().first, QStringLiteral("1 \u2013 1.2"));
         QCOMPARE(plan.legende().front().second, QColor(252, 1, 1));
 
         // Every index at or below the limit: no palette, no legend.
@@ -137,13 +138,93 @@ private Q_SLOTS:
                                                      matrice({{0.8, 0.9, 1.0}, {0.1, 0.2, 0.5}})));
     }
 
-    // Legend values follow the user's locale, with thousands separators.
+    // Legend values follow the user's locale, with thousands separators, and so do the two
+    // bands below the limit; the map takes the scale it is given.
     void colourMapLegendInLocale() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         lvx::TFrame_Graph_indices_grilles carte;
         carte.initDimension_Local(TPoint3DLvx(10, 6, 3));
         carte.dessineGrille(TPoint3DLvx(0, 0, 0), 2, 2, 2, 1, matrice({{10001, 0.5}}));
-        QCOMPARE(carte.Chart_indices()->legende().front().first, QStringLiteral("9.001,0"));
+        QCOMPARE(carte.Chart_indices()->legende().front().first, QStringLiteral("\u2265 9.001"));
+        QCOMPARE(carte.findChildren<QLabel*>().size(), 4);
+        QStringList textes;
+        for (const QLabel* l : carte.findChildren<QLabel*>())
+            textes << l->text();
+        QVERIFY(textes.contains(QStringLiteral("< 0,8")));
+        QVERIFY(textes.contains(QStringLiteral("0,8 \u2013 1")));
+        carte.setEchelle(lvx::EchelleCouleur::Logarithmique);
+        carte.dessineGrille(TPoint3DLvx(0, 0, 0), 2, 2, 2, 1, matrice({{10001, 0.5}}));
+        QCOMPARE(carte.palette().echelle(), lvx::EchelleCouleur::Logarithmique);
+        QCOMPARE(carte.Chart_indices()->legende().front().first, QStringLiteral("\u2265 3.981"));
+    }
+
+    // The steps of the palette on both scales: their edges, the step of an index and the
+    // legend texts. With 7 781 at the top the linear steps are 778 wide, so that 62 and 779
+    // share the first one; the logarithmic steps grow by a ratio of 2.45.
+    void colourScaleSteps_data() {
+        QTest::addColumn<bool>("logarithmique");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QList<double>>("bornes");  // edges 1, 5 and 9
+        QTest::addColumn<QList<double>>("indices"); // indices whose steps follow
+        QTest::addColumn<QList<int>>("pas");        // their steps
+        QTest::addColumn<QStringList>("textes");    // legend: top, bottom, step of 62
+        const QLocale anglais(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale francais(QLocale::French, QLocale::France);
+        const QList<double> issue{1.0, 62, 778.9, 779.1, 7781, 1e9};
+        QTest::newRow("linear, up to 7781")
+            << false << 7781.0 << anglais << QList<double>{1, 3891, 7003} << issue
+            << QList<int>{0, 0, 0, 1, 9, 9}
+            << QStringList{"\u2265 7,003", "1 \u2013 779", "1 \u2013 779"};
+        QTest::newRow("logarithmic, up to 7781")
+            << true << 7781.0 << anglais << QList<double>{1, 88.21, 3176.7} << issue
+            << QList<int>{0, 4, 7, 7, 9, 9}
+            << QStringList{"\u2265 3,176", "1 \u2013 2.4", "36 \u2013 88"};
+        QTest::newRow("logarithmic, up to 7781, French")
+            << true << 7781.0 << francais << QList<double>{1, 88.21, 3176.7} << issue
+            << QList<int>{0, 4, 7, 7, 9, 9}
+            << QStringList{"\u2265 3\u202f176", "1 \u2013 2,4", "36 \u2013 88"};
+        QTest::newRow("linear, up to 3")
+            << false << 3.0 << anglais << QList<double>{1, 2, 2.8} << QList<double>{1.19, 1.21, 3}
+            << QList<int>{0, 1, 9} << QStringList{"\u2265 2.8", "1 \u2013 1.2", ""};
+        QTest::newRow("logarithmic, up to 3")
+            << true << 3.0 << anglais << QList<double>{1, 1.7321, 2.6879}
+            << QList<double>{1.11, 1.12, 2.7} << QList<int>{0, 1, 9}
+            << QStringList{"\u2265 2.7", "1 \u2013 1.1", ""};
+    }
+    void colourScaleSteps() {
+        QFETCH(bool, logarithmique);
+        QFETCH(double, maximum);
+        QFETCH(QLocale, locale);
+        QFETCH(QList<double>, bornes);
+        QFETCH(QList<double>, indices);
+        QFETCH(QList<int>, pas);
+        QFETCH(QStringList, textes);
+        lvx::Tcouleur c;
+        c.initEchelle(1, maximum,
+                      logarithmique ? lvx::EchelleCouleur::Logarithmique
+                                    : lvx::EchelleCouleur::Lineaire);
+        const std::vector<double> b = c.bornes();
+        QCOMPARE(b.size(), std::size_t{11});
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(std::abs(b[std::size_t(4 * k + (k > 0 ? 1 : 0))] - bornes[k]) <
+                         1e-3 * bornes[k],
+                     qPrintable(QString::number(k)));
+        QCOMPARE(b.back(), maximum);
+        for (int k = 0; k < indices.size(); ++k)
+            QCOMPARE(c.pasDe(indices[k]), pas[k]);
+        const auto legende = c.legende(locale);
+        QCOMPARE(legende.size(), std::size_t{10});
+        QCOMPARE(legende.front().first, textes[0]);
+        QCOMPARE(legende.back().first, textes[1]);
+        if (!textes[2].isEmpty())
+            QCOMPARE(legende[std::size_t(9 - c.pasDe(62))].first, textes[2]);
+        // Each step's colour, from pale at the bottom to red at the top, is the palette's.
+        QCOMPARE(legende.front().second, lvx::Tcouleur::couleurFin());
+        QCOMPARE(c.couleurPalette(indices.back()), legende[std::size_t(9 - pas.back())].second);
+        // Consecutive edges are written apart.
+        for (std::size_t k = 0; k + 1 < legende.size(); ++k)
+            QVERIFY(legende[k].first != legende[k + 1].first);
     }
 
     // The sources in plan, labelled by number or by rank of contribution.
