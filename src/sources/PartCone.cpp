@@ -369,8 +369,8 @@ double angleSolideDansCone(const ListeSurfaces& surfaces, double cx, double cy,
                 continue;
             // The point of the ellipse at polar angle θ.
             omega = secteur(integ, e.Xc, e.Yc, e.angleD, e.angleI, e.inclin,
-                            [a, b](double c, double s) {
-                                const double u = c / a, v = s / b;
+                            [a, b](double cosinus, double sinus) {
+                                const double u = cosinus / a, v = sinus / b;
                                 return 1 / std::sqrt(u * u + v * v);
                             });
         } else if (genre == typeid(TSurfPonct) || genre == typeid(TSurfBase)) {
