@@ -39,8 +39,11 @@ std::size_t rang(NomDomaine d) {
     return static_cast<std::size_t>(d);
 }
 
-bool connus(const IndicesParDomaine& v) {
-    return std::any_of(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
+// Whether the values of those domains can be written: a file holds finite numbers only.
+template <typename Domaines>
+bool ecrivables(const IndicesParDomaine& v, const Domaines& domaines) {
+    return std::all_of(std::begin(domaines), std::end(domaines),
+                       [&](NomDomaine d) { return std::isfinite(v[rang(d)]); });
 }
 
 // A grid selection that keeps failing by a hair would otherwise tighten its threshold forever.
@@ -562,16 +565,16 @@ void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste typ
         }
     }
     // The indices per domain follow the lists, where a reader of the lists alone stops.
-    bool bloc = connus(FIndicesPeau);
+    bool bloc = ecrivables(FIndicesPeau, kDomainesPeau);
     for (std::int32_t i = 1; i <= FNbListe; ++i)
         for (const IndicesParDomaine& d : FListes[static_cast<std::size_t>(i)].domaines)
-            bloc = bloc || connus(d);
+            bloc = bloc || ecrivables(d, kDomainesFichier);
     if (bloc) {
         f.ligne(kTexteIndicesParDomaine);
         for (std::int32_t i = 1; i <= FNbListe; ++i) {
             const Liste& l = FListes[static_cast<std::size_t>(i)];
             for (std::size_t j = 0; j < l.domaines.size(); ++j) {
-                if (!connus(l.domaines[j]))
+                if (!ecrivables(l.domaines[j], kDomainesFichier))
                     continue;
                 f.entier(i, 3).entier(static_cast<long long>(j + 1), 4);
                 for (NomDomaine d : kDomainesFichier)
@@ -579,7 +582,7 @@ void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste typ
                 f.finLigne();
             }
         }
-        if (connus(FIndicesPeau)) {
+        if (ecrivables(FIndicesPeau, kDomainesPeau)) {
             f.texte(kTextePeau);
             for (NomDomaine d : kDomainesPeau)
                 f.texte(" ").e23(FIndicesPeau[rang(d)]);
