@@ -36,7 +36,7 @@ std::vector<ArcConseille> arcsConseilles(const TLocal& local, const TableEchelon
         const std::optional<ArcSoudage> arc = arcDeSource(local.getListeSource(i));
         if (!arc)
             continue;
-        arcs.push_back(ArcConseille{i, *arc, table.recommande(arc->procede, arc->courant)});
+        arcs.push_back(ArcConseille{i, *arc, table.recommande(*arc)});
     }
     return arcs;
 }

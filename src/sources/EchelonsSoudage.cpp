@@ -197,6 +197,12 @@ std::optional<PlageEchelons> TableEchelonsSoudage::recommande(ProcedeSoudage pro
     return r;
 }
 
+std::optional<PlageEchelons> TableEchelonsSoudage::recommande(const ArcSoudage& arc) const {
+    if (!arc.procede)
+        return std::nullopt;
+    return recommande(*arc.procede, arc.courant);
+}
+
 std::optional<ArcSoudage> arcDuCatalogue(std::int32_t genre,
                                          const std::vector<std::string>& champs) {
     const auto champ = [&](std::size_t i) { return i < champs.size() ? champs[i] : std::string(); };
@@ -218,9 +224,11 @@ std::optional<ArcSoudage> arcDuCatalogue(std::int32_t genre,
             return ArcSoudage{ProcedeSoudage::TIG, *courant, 510};
         case 6:
             return ArcSoudage{ProcedeSoudage::CoupagePlasma, *courant, 512};
+        case 5:
+            // Plasma welding: the table's only plasma welding row is micro-plasma, which is
+            // not that process at the currents of the catalogue.
+            return ArcSoudage{std::nullopt, *courant, 511};
         default:
-            // Plasma welding (5): the table's only plasma welding row is micro-plasma, which
-            // is not that process at the currents of the catalogue.
             return std::nullopt;
         }
     }

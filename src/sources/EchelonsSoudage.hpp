@@ -13,6 +13,7 @@ namespace lvx {
 
 class LecteurTexte;
 class TSource;
+struct ArcSoudage;
 
 enum class ProcedeSoudage : std::uint8_t {
     ElectrodeEnrobee,  // covered electrodes
@@ -61,6 +62,8 @@ public:
     // (bounds included): one cell inside it, two on a shared boundary; none outside the cells
     // transcribed, for a process without cells or a current that is not a number.
     std::optional<PlageEchelons> recommande(ProcedeSoudage procede, double courant) const;
+    // The same for an arc; none for an arc whose process the table has no row for.
+    std::optional<PlageEchelons> recommande(const ArcSoudage& arc) const;
 
     const std::string& norme() const { return FNorme; }
     const std::string& titre() const { return FTitre; }
@@ -81,7 +84,8 @@ inline constexpr const char* kFichierEchelonsSoudage = "EXE\\EchelonsSoudage.txt
 
 // A welding or cutting arc as its catalogue entry describes it.
 struct ArcSoudage {
-    ProcedeSoudage procede;
+    // None for a process the table has no row for (plasma welding): no recommendation.
+    std::optional<ProcedeSoudage> procede;
     double courant = 0; // A
     // The Intitule message naming the process as the catalogue does (507 .. 512).
     std::int32_t messageProcede = 0;
@@ -90,9 +94,9 @@ struct ArcSoudage {
 // The fields of a catalogue record: welding table (genre 3) columns 3 current (A), 5 welded
 // metal, 6 process (1 covered electrode, 2 MIG, 3 MAG, 4 TIG, 5 plasma welding, 6 plasma
 // cutting); other sources' table (genre 5) column 2 the kind of source (1 plasma) and column 3
-// the designation, which names a cutting arc and ends with its current ("... 200 A"). None for
-// another genre, a record that is not a welding or cutting arc, a process the table has no
-// row for (plasma welding) or a current that cannot be read.
+// the designation, which names a cutting arc and ends with its current ("... 200 A"). Plasma
+// welding is an arc without a process of the table. None for another genre, a record that is
+// not a welding or cutting arc, a process code outside 1 .. 6 or a current that cannot be read.
 std::optional<ArcSoudage> arcDuCatalogue(std::int32_t genre,
                                          const std::vector<std::string>& champs);
 // The arc of a placed source: its catalogue entry (by the code of its source file) in the

@@ -104,6 +104,22 @@ TEST_F(ConseilFiltres, ReportShowsWhatTheSelectionFoundAndTheStandardsTable) {
         EXPECT_LT(loin->getIndicesPeau()[std::size_t(d)], 1.0);
 }
 
+// An arc the table has no cell for is still listed, saying so.
+TEST_F(ConseilFiltres, AnArcOutsideTheTableIsSaidToHaveNoRecommendation) {
+    const TableEchelonsSoudage tig =
+        TableEchelonsSoudage::lireTexte("T.txt", "norme|X\r\ntig|5|20|9\r\n");
+    const std::vector<ArcConseille> arcs = arcsConseilles(*p, tig);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].numeroSource, 1);
+    EXPECT_FALSE(arcs[0].echelons.has_value());
+    const std::vector<LigneConseil> lignes =
+        lignesConseil(ConseilPoste{}, arcs, tig.norme(), nombreRapport);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].texte, composerMessage(intitule(kMsgEchelonNorme), {"X"}));
+    EXPECT_EQ(lignes[1].texte,
+              composerMessage(intitule(kMsgArcSansEchelon), {"1", intitule(509), "300"}));
+}
+
 TEST(ConseilPeau, SkinDomainsAtOrAboveOneAreNamed) {
     const double inconnu = std::numeric_limits<double>::quiet_NaN();
     const auto peau = [&](double uvr, double irPeau) {

@@ -150,14 +150,20 @@ TEST(EchelonsSoudage, ArcsOfTheCatalogue) {
     // Not arcs: a furnace, liquid steel among the other sources.
     EXPECT_FALSE(arc(kGenreFours, "00000016").has_value());
     EXPECT_FALSE(arc(kGenreAutresSources, "00000020").has_value());
-    // MIG by its metal; plasma welding has no row; a record without a current is none.
+    // MIG by its metal; plasma welding is an arc the table has no row for; an unknown
+    // process or a record without a current is none.
     const auto mig = [](const char* metal, const char* procede, const char* courant) {
         return arcDuCatalogue(kGenreSoudage,
                               {"1", "X", "MIG", courant, "20", metal, procede, "1", "1", "1"});
     };
     EXPECT_EQ(mig("Aluminium", "2", "180")->procede, P::MIGAlliagesLegers);
     EXPECT_EQ(mig("Acier", "2", "180")->procede, P::MIGMetauxLourds);
-    EXPECT_FALSE(mig("Acier", "5", "180").has_value());
+    EXPECT_FALSE(mig("Acier", "7", "180").has_value());
+    const std::optional<ArcSoudage> plasma = mig("Acier", "5", "180");
+    ASSERT_TRUE(plasma.has_value());
+    EXPECT_FALSE(plasma->procede.has_value());
+    EXPECT_EQ(plasma->messageProcede, 511);
+    EXPECT_FALSE(contexte.contexte().echelonsSoudage().recommande(*plasma).has_value());
     EXPECT_FALSE(mig("Acier", "3", "").has_value());
     EXPECT_FALSE(arcDuCatalogue(kGenreSoudage, {"1", "X"}).has_value());
 }
