@@ -10,6 +10,7 @@
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/MaterielRapport.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QComboBox>
@@ -50,6 +51,13 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
     ListBox_ListeFiltre->setFont(fixe);
     g->addWidget(ListBox_ListeFiltre);
     d->addWidget(groupe, 1);
+    Lbl_Conseil = new QLabel(this);
+    Lbl_Conseil->setObjectName("Lbl_Conseil");
+    Lbl_Conseil->setWordWrap(true);
+    Lbl_Conseil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Lbl_Conseil->setFrameShape(QFrame::StyledPanel);
+    Lbl_Conseil->setMargin(6);
+    d->addWidget(Lbl_Conseil);
     Panel_caracteristique_filtre = new QWidget(this);
     auto* caract = new QHBoxLayout(Panel_caracteristique_filtre);
     caract->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +99,10 @@ void TForm_Affiche_ListeFiltre::initialise() {
     TProjet& p = *FEtat.projetCourant;
     Btn_AjoutRapport->setEnabled(rapportDisponible(p));
     ComBox_Liste->clear();
+    FArcs.clear();
+    Lbl_Conseil->setVisible(FTypePoste != TypePoste::grille);
+    if (FTypePoste != TypePoste::grille)
+        FArcs = arcsConseilles(p);
     switch (FTypePoste) {
     case TypePoste::grille:
         setWindowTitle(libelle(23) + QString::number(FEtat.numeroCourant));
@@ -141,6 +153,7 @@ void TForm_Affiche_ListeFiltre::choisitListe(int k) {
                               QString::number(k));
     std::int32_t n = 1;
     const TListeFiltre* l = listeCourante(n);
+    afficheConseil(FTypePoste == TypePoste::grille ? nullptr : l);
     if (l == nullptr) {
         Lbl_IlexisteUnFiltre->setText(libelle(32));
         Edt_NbFiltrebon->setText(QStringLiteral("0"));
@@ -168,6 +181,52 @@ void TForm_Affiche_ListeFiltre::choisitListe(int k) {
     }
     if (bons > 0)
         ListBox_ListeFiltre->setCurrentRow(0);
+}
+
+void TForm_Affiche_ListeFiltre::afficheConseil(const TListeFiltre* liste) {
+    if (FTypePoste == TypePoste::grille) {
+        Lbl_Conseil->clear();
+        return;
+    }
+    const auto nombre = [](double x) { return QLocale().toString(x, 'g', 3).toStdString(); };
+    const std::vector<LigneConseil> lignes = lignesConseil(
+        conseilPoste(liste), FArcs, contexteInstalle().echelonsSoudage().norme(), nombre);
+    // One paragraph per kind of advice: the filter the limits require in bold, the standard's
+    // recommendations below their heading, the skin note in red.
+    QString html;
+    bool ouvert = false;
+    const auto ouvre = [&](const QString& style) {
+        html += (ouvert ? QStringLiteral("</p>") : QString()) +
+                QStringLiteral("<p style=\"margin:4px 0 0 0;%1\">").arg(style);
+        ouvert = true;
+    };
+    for (const LigneConseil& l : lignes) {
+        // The two blanks between the domains of a line stay two.
+        const QString t = QString::fromStdString(l.texte).toHtmlEscaped().replace(
+            QStringLiteral("  "), QStringLiteral("&nbsp; "));
+        switch (l.genre) {
+        case LigneConseil::Genre::FiltrePropose:
+        case LigneConseil::Genre::Norme:
+            ouvre(QString());
+            html += QStringLiteral("<b>") + t + QStringLiteral("</b>");
+            break;
+        case LigneConseil::Genre::Domaines:
+        case LigneConseil::Genre::Arc:
+            if (!ouvert)
+                ouvre(QString());
+            html += QStringLiteral("<br>&nbsp;&nbsp;&nbsp;") + t;
+            break;
+        case LigneConseil::Genre::Peau:
+            ouvre(QStringLiteral(" color:#b00000;"));
+            html += t;
+            break;
+        }
+    }
+    if (ouvert)
+        html += QStringLiteral("</p>");
+    Lbl_Conseil->setTextFormat(Qt::RichText);
+    Lbl_Conseil->setText(html);
+    Lbl_Conseil->setVisible(!lignes.empty());
 }
 
 bool TForm_Affiche_ListeFiltre::filtreSelectionne() {

@@ -4,10 +4,12 @@
 
 #include "app/TEtatCourant.hpp"
 #include "common/DEFTYPE.hpp"
+#include "report/ConseilFiltres.hpp"
 
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -54,16 +56,22 @@ public:
     QWidget* Panel_caracteristique_filtre = nullptr;
     QPushButton* BitBtnCaract_gene = nullptr;
     QPushButton* BitBtnCaract_spect = nullptr;
+    // Workstations: the proposed filter (what the limit values require) with its residual
+    // index per eye domain, the scale number the welding standard's table recommends for each
+    // welding arc of the room (comfort and glare), and the skin note; hidden for a grid.
+    QLabel* Lbl_Conseil = nullptr;
 
 private:
     const TListeFiltre* listeCourante(std::int32_t& numero_liste) const;
     bool filtreSelectionne();
+    void afficheConseil(const TListeFiltre* liste);
 
     TEtatCourant& FEtat;
     TEditionLocal& FEdition;
     TypePoste FTypePoste = TypePoste::grille;
     std::string FFichierColOuInd;
     int FNumSelect = 1;
+    std::vector<ArcConseille> FArcs;
 };
 
 } // namespace lvx

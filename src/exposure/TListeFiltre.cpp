@@ -8,11 +8,14 @@
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "exposure/TSvMaille.hpp"
+#include "hazard/RcDomaine.hpp"
+#include "hazard/TDomaine.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "sources/TSource.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -24,6 +27,24 @@ namespace {
 constexpr const char* kTexteOui = "Oui";
 constexpr const char* kTexteNon = "Non";
 constexpr const char* kTexteNonTeste = "non testés, cette source ne présente pas de risque";
+constexpr const char* kTexteIndicesParDomaine = "Indices par domaine";
+constexpr const char* kTextePeau = "Peau";
+// The domains of a line of the block "Indices par domaine", in order.
+constexpr NomDomaine kDomainesFichier[] = {
+    NomDomaine::Dom_Uvr,   NomDomaine::Dom_Uvbc,  NomDomaine::Dom_Uva,
+    NomDomaine::Dom_Vis_E, NomDomaine::Dom_Vis_L, NomDomaine::Dom_VisIra,
+    NomDomaine::Dom_Ira,   NomDomaine::Dom_Ir,    NomDomaine::Dom_IrPeau};
+
+std::size_t rang(NomDomaine d) {
+    return static_cast<std::size_t>(d);
+}
+
+// Whether the values of those domains can be written: a file holds finite numbers only.
+template <typename Domaines>
+bool ecrivables(const IndicesParDomaine& v, const Domaines& domaines) {
+    return std::all_of(std::begin(domaines), std::end(domaines),
+                       [&](NomDomaine d) { return std::isfinite(v[rang(d)]); });
+}
 
 // A grid selection that keeps failing by a hair would otherwise tighten its threshold forever.
 constexpr int kPassesMax = 1000;
@@ -102,6 +123,26 @@ std::int32_t globalDe(const TIntDomaine& drapeaux) {
 }
 
 } // namespace
+
+const char* libelleDomaineStocke(NomDomaine domaine) {
+    for (std::size_t k = 0; k < kDomainesStockes.size(); ++k)
+        if (kDomainesStockes[k] == domaine)
+            return kLibellesDomaines[k];
+    return "";
+}
+
+IndicesParDomaine indicesInconnus() {
+    IndicesParDomaine v;
+    v.fill(std::numeric_limits<double>::quiet_NaN());
+    return v;
+}
+
+IndicesParDomaine indicesParDomaine(const TDomaine& indices) {
+    IndicesParDomaine v = indicesInconnus();
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k] = indices.retourneValeurPourDomaine(static_cast<NomDomaine>(k));
+    return v;
+}
 
 std::unique_ptr<TPoste> copiePoste(const TPoste& poste) {
     if (const auto* q = dynamic_cast<const TQuadrillage*>(&poste))
@@ -193,19 +234,27 @@ double TListeFiltre::getIndiceFiltre(std::int32_t n, std::int32_t j) const {
     return liste(n).indices[filtre(n, j)];
 }
 
+const IndicesParDomaine& TListeFiltre::getIndicesFiltreParDomaine(std::int32_t n,
+                                                                  std::int32_t j) const {
+    return liste(n).domaines[filtre(n, j)];
+}
+
 // --- Lists ------------------------------------------------------------------------------------
 
-void TListeFiltre::ajouteFiltreBon(std::size_t r, const Filtre& f, double indice) {
+void TListeFiltre::ajouteFiltreBon(std::size_t r, const Filtre& f, double indice,
+                                   const IndicesParDomaine& domaines) {
     Liste& l = FListes[r];
     l.reponse = ReponseTestFiltre::RepOui;
     l.filtres.push_back(f);
     l.indices.push_back(indice);
+    l.domaines.push_back(domaines);
 }
 
 void TListeFiltre::retireFiltre(std::size_t r, std::size_t j) {
     Liste& l = FListes[r];
     l.filtres.erase(l.filtres.begin() + static_cast<std::ptrdiff_t>(j));
     l.indices.erase(l.indices.begin() + static_cast<std::ptrdiff_t>(j));
+    l.domaines.erase(l.domaines.begin() + static_cast<std::ptrdiff_t>(j));
     if (l.filtres.empty())
         l.reponse = ReponseTestFiltre::RepNon;
 }
@@ -221,6 +270,7 @@ void TListeFiltre::trieParIndice(std::size_t r) {
             if (l.indices[j] < l.indices[j + 1]) {
                 std::swap(l.indices[j], l.indices[j + 1]);
                 std::swap(l.filtres[j], l.filtres[j + 1]);
+                std::swap(l.domaines[j], l.domaines[j + 1]);
                 echange = true;
             }
     }
@@ -237,8 +287,8 @@ std::size_t TListeFiltre::numeroListe(const TSource& source) const {
 
 // --- Single-source tests ----------------------------------------------------------------------
 
-double TListeFiltre::indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
-                                      double duree) const {
+IndicesParDomaine TListeFiltre::indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s,
+                                                 const TFiltre& f, double duree) const {
     maille.toutAzero();
     if (grille) {
         s.ajouteFiltreSource(f);
@@ -249,7 +299,7 @@ double TListeFiltre::indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s
         maille.calculIndiceDansPlanUneSourceOeilSeulement(s, duree);
         s.supprimeFiltreProtectOeil();
     }
-    return maille.getIndiceGlobal(NomDomaine::Dom_Global);
+    return indicesParDomaine(maille.getIPlan());
 }
 
 namespace {
@@ -285,11 +335,12 @@ void TListeFiltre::selectionneFiltresSource(const TPoste& poste, TSource& s) {
     const bool grille = poste.getTypeDePoste() == TypePoste::grille;
     double duree = 0;
     const std::unique_ptr<TSvMaille> maille = mailleDeTest(poste, s, false, duree);
-    FListes[r] = Liste{ReponseTestFiltre::RepNon, {}, {}};
+    FListes[r] = Liste{ReponseTestFiltre::RepNon, {}, {}, {}};
     for (std::size_t k = 1; k < FListeDeBase.size(); ++k) {
-        const double v = indiceAvecFiltre(grille, *maille, s, *FListeDeBase[k], duree);
+        const IndicesParDomaine d = indiceAvecFiltre(grille, *maille, s, *FListeDeBase[k], duree);
+        const double v = maille->getIndiceGlobal(NomDomaine::Dom_Global);
         if (v < FSeuilIndice)
-            ajouteFiltreBon(r, FListeDeBase[k], v);
+            ajouteFiltreBon(r, FListeDeBase[k], v, d);
     }
     trieParIndice(r);
 }
@@ -302,7 +353,8 @@ void TListeFiltre::verifieFiltresSource(const TPoste& poste, TSource& s) {
     // Every filter present at the start is tested once.
     const std::vector<Filtre> depart = FListes[r].filtres;
     for (const Filtre& f : depart) {
-        const double v = indiceAvecFiltre(grille, *maille, s, *f, duree);
+        indiceAvecFiltre(grille, *maille, s, *f, duree);
+        const double v = maille->getIndiceGlobal(NomDomaine::Dom_Global);
         if (v >= FSeuilIndice) {
             const auto& l = FListes[r].filtres;
             for (std::size_t j = 0; j < l.size(); ++j)
@@ -388,6 +440,21 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
     W->valeurCalculeeAzero();
     // The passes below differ only by the eye protection worn.
     gardeGeometrie(*W, L, std::move(memos), kBudgetMemoGeometrie / 8);
+    const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
+    const bool reponse = selectionneProtectionOeil(*W, C, L, N);
+    // An eye-protection filter leaves the skin as it is: its indices are those of the sources
+    // alone, searched in every direction.
+    W->rechDirectionRisqueMax(true, L);
+    FIndicesPeau = indicesInconnus();
+    for (NomDomaine d : kDomainesPeau)
+        FIndicesPeau[rang(d)] = W->getIGlobal(d);
+    return reponse;
+}
+
+bool TListeFiltre::selectionneProtectionOeil(TPoste& poste,
+                                             const std::vector<std::unique_ptr<TSource>>& C,
+                                             const TabSource& L, std::int32_t N) {
+    TPoste* const W = &poste;
     W->rechDirectionRisqueMax(false, L);
     TIntDomaine drapeaux(1);
     W->intDomainedeRisqueMax(drapeaux);
@@ -396,7 +463,6 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
 
     init(1);
     FSeuilIndice = 1;
-    const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
     std::vector<std::int32_t> ordre(static_cast<std::size_t>(N) + 1, 0);
     std::iota(ordre.begin() + 1, ordre.end(), 1);
     W->contribSourceTriee(NomGrandeur::Indice, NomDomaine::Dom_Global, ordre);
@@ -430,8 +496,10 @@ bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::st
                 continue;
             if (globalDe(drapeaux) == 1)
                 retireFiltre(1, j);
-            else
+            else {
                 l.indices[j] = W->getIGlobal(NomDomaine::Dom_Global);
+                l.domaines[j] = indicesParDomaine(W->getIndiceGlobal());
+            }
             break;
         }
     }
@@ -494,6 +562,31 @@ void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste typ
                 .e23(l.indices[j])
                 .texte("  ")
                 .ligne(l.filtres[j]->getIntitule());
+        }
+    }
+    // The indices per domain follow the lists, where a reader of the lists alone stops.
+    bool bloc = ecrivables(FIndicesPeau, kDomainesPeau);
+    for (std::int32_t i = 1; i <= FNbListe; ++i)
+        for (const IndicesParDomaine& d : FListes[static_cast<std::size_t>(i)].domaines)
+            bloc = bloc || ecrivables(d, kDomainesFichier);
+    if (bloc) {
+        f.ligne(kTexteIndicesParDomaine);
+        for (std::int32_t i = 1; i <= FNbListe; ++i) {
+            const Liste& l = FListes[static_cast<std::size_t>(i)];
+            for (std::size_t j = 0; j < l.domaines.size(); ++j) {
+                if (!ecrivables(l.domaines[j], kDomainesFichier))
+                    continue;
+                f.entier(i, 3).entier(static_cast<long long>(j + 1), 4);
+                for (NomDomaine d : kDomainesFichier)
+                    f.texte(" ").e23(l.domaines[j][rang(d)]);
+                f.finLigne();
+            }
+        }
+        if (ecrivables(FIndicesPeau, kDomainesPeau)) {
+            f.texte(kTextePeau);
+            for (NomDomaine d : kDomainesPeau)
+                f.texte(" ").e23(FIndicesPeau[rang(d)]);
+            f.finLigne();
         }
     }
     f.enregistrer(repertoire_appli + nom, Encodage::Cp1252);
@@ -567,10 +660,69 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
                 throw erreur("filter \"" + code + "\": " + e.what());
             }
             l.indices.push_back(indice);
+            l.domaines.push_back(indicesInconnus());
         }
     }
+    IndicesParDomaine peau = indicesInconnus();
+    lireIndicesParDomaine(f, listes, peau);
     FNbListe = nbListes;
     FListes = std::move(listes);
+    FIndicesPeau = peau;
+}
+
+void TListeFiltre::lireIndicesParDomaine(LecteurTexte& f, std::vector<Liste>& listes,
+                                         IndicesParDomaine& peau) const {
+    if (f.finFichierApresBlancs())
+        return;
+    const std::int64_t entete = f.numeroLigne();
+    const std::string titre = sansBlancsAutour(f.lireLigne());
+    if (titre != kTexteIndicesParDomaine)
+        f.echecAttendu(entete, std::string("\"") + kTexteIndicesParDomaine + "\"",
+                       "\"" + titre + "\"");
+    const auto nbListes = static_cast<std::int32_t>(listes.size()) - 1;
+    while (!f.finFichierApresBlancs()) {
+        const std::int64_t ligne = f.numeroLigne();
+        const std::string mot = f.lireMot();
+        IndicesParDomaine* cible = nullptr;
+        const NomDomaine* premier = std::begin(kDomainesFichier);
+        const NomDomaine* dernier = std::end(kDomainesFichier);
+        if (mot == kTextePeau) {
+            cible = &peau;
+            premier = kDomainesPeau.data();
+            dernier = kDomainesPeau.data() + kDomainesPeau.size();
+        } else {
+            std::int32_t i = 0;
+            if (!analyserEntier(mot, i) || i < 1 || i > nbListes)
+                f.echecAttendu(ligne,
+                               composerMessage(texteLecteur("a list number between 1 and %1 or "
+                                                            "\"Peau\""),
+                                               {std::to_string(nbListes)}),
+                               "\"" + mot + "\"");
+            Liste& l = listes[static_cast<std::size_t>(i)];
+            const std::int32_t j = f.lireEntierEntre(
+                composerMessage(texteLecteur("the good filter's number in list %1"),
+                                {std::to_string(i)}),
+                1, static_cast<std::int32_t>(l.domaines.size()));
+            cible = &l.domaines[static_cast<std::size_t>(j) - 1];
+        }
+        for (const NomDomaine* d = premier; d != dernier; ++d) {
+            const double v =
+                f.lireReel(composerMessage(texteLecteur("the index of domain %1"),
+                                           {sansBlancsAutour(libelleDomaineStocke(*d))}));
+            if (v < 0)
+                f.echec(
+                    texteHorsBornes(composerMessage(texteLecteur("the index of domain %1"),
+                                                    {sansBlancsAutour(libelleDomaineStocke(*d))}),
+                                    "0", "1e308", formatReelCourt(v)));
+            (*cible)[rang(*d)] = v;
+        }
+        if (cible != &peau) {
+            IndicesParDomaine& v = *cible;
+            v[rang(NomDomaine::Dom_Vis)] =
+                std::max(v[rang(NomDomaine::Dom_Vis_E)], v[rang(NomDomaine::Dom_Vis_L)]);
+        }
+        f.passerLigne();
+    }
 }
 
 } // namespace lvx

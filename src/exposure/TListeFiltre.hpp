@@ -8,6 +8,7 @@
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "hazard/TFiltre.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +16,28 @@
 
 namespace lvx {
 
+class LecteurTexte;
+class TDomaine;
 class TPoste;
 class TSvMaille;
+
+// Indices per domain, indexed by NomDomaine from Dom_Uvr to Dom_IrPeau (Dom_Vis holds the
+// greater of the two blue-light indices); NaN where a value is unknown.
+using IndicesParDomaine = std::array<double, 10>;
+IndicesParDomaine indicesParDomaine(const TDomaine& indices);
+// Every value unknown.
+IndicesParDomaine indicesInconnus();
+
+// The domains an eye-protection filter acts on (the skin domains Dom_Uvr and Dom_IrPeau are
+// reached by what is placed in front of the sources only), in the order of the result files.
+inline constexpr std::array<NomDomaine, 7> kDomainesOeil = {
+    NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva, NomDomaine::Dom_Vis_E, NomDomaine::Dom_Vis_L,
+    NomDomaine::Dom_VisIra, NomDomaine::Dom_Ira, NomDomaine::Dom_Ir};
+// The twelve-character label of a stored domain in the result files ("UVBC        "); "" for
+// Dom_Vis and Dom_Global.
+const char* libelleDomaineStocke(NomDomaine domaine);
+inline constexpr std::array<NomDomaine, 2> kDomainesPeau = {NomDomaine::Dom_Uvr,
+                                                            NomDomaine::Dom_IrPeau};
 
 class TListeFiltre {
 public:
@@ -64,6 +85,16 @@ public:
     double getEchelonFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
     // The residual index the filter leaves (the worst eye and ultraviolet index).
     double getIndiceFiltre(std::int32_t numero_de_liste, std::int32_t numero_de_filtre) const;
+    // The residual index the filter leaves in each domain, from the evaluation that gave
+    // getIndiceFiltre (whose value is the greatest of Dom_Uvr .. Dom_Ir here); unknown for a
+    // list read from a file that does not hold them.
+    const IndicesParDomaine& getIndicesFiltreParDomaine(std::int32_t numero_de_liste,
+                                                        std::int32_t numero_de_filtre) const;
+    // A workstation's skin indices (Dom_Uvr and Dom_IrPeau slots; the others unknown) in the
+    // directions of maximum risk of its sources once the selection has run: an eye-protection
+    // filter does not change them, so they stay whatever filter is worn. Unknown for a grid,
+    // before a selection and for a file that does not hold them.
+    const IndicesParDomaine& getIndicesPeau() const { return FIndicesPeau; }
     double getSeuilIndice() const { return FSeuilIndice; }
 
     // "Lfiltre" + GR|PWF|PWM + indice_fichier + ".txt" in the data directory repertoire_appli
@@ -72,6 +103,9 @@ public:
     // of location raises "cas non géré".
     void sauvegarde(const std::string& repertoire_appli, TypePoste type_de_poste,
                     std::int32_t indice_fichier) const;
+    // After the lists, when known, a block "Indices par domaine": per good filter a line "<list>
+    // <filter>" and its nine indices Dom_Uvr .. Dom_IrPeau (Dom_Vis left out), and a line
+    // "Peau" with the skin indices of a workstation.
     // Reads that file back; each filter is read again from its own file under the data root,
     // with the title of the list (without surrounding blanks). A faulty file raises
     // ErreurFichier naming the file and the line; the lists are then left as they were.
@@ -87,6 +121,7 @@ private:
         ReponseTestFiltre reponse = ReponseTestFiltre::NonTeste;
         std::vector<Filtre> filtres; // 0-based here; numbered 1 .. n outside
         std::vector<double> indices;
+        std::vector<IndicesParDomaine> domaines;
     };
 
     const Liste& liste(std::int32_t numero_de_liste) const;
@@ -96,13 +131,19 @@ private:
     void selectionneFiltresSource(const TPoste& poste, TSource& source);
     // The good filters of the source's list tested again against the current threshold.
     void verifieFiltresSource(const TPoste& poste, TSource& source);
-    void ajouteFiltreBon(std::size_t r, const Filtre& f, double indice);
+    void ajouteFiltreBon(std::size_t r, const Filtre& f, double indice,
+                         const IndicesParDomaine& domaines);
+    // The eye-protection part of a workstation's selection, on its copy W and the sources C.
+    bool selectionneProtectionOeil(TPoste& W, const std::vector<std::unique_ptr<TSource>>& C,
+                                   const TabSource& L, std::int32_t nb_sources);
+    void lireIndicesParDomaine(LecteurTexte& f, std::vector<Liste>& listes,
+                               IndicesParDomaine& peau) const;
     void retireFiltre(std::size_t r, std::size_t j);
     void trieParIndice(std::size_t r);
     // The index of source s alone, with filter f, at the cell (a filter in front of the source
     // for a grid, worn as eye protection otherwise).
-    double indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
-                            double duree) const;
+    IndicesParDomaine indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
+                                       double duree) const;
 
     std::string FRepFiltre;
     std::string FRepDeBase;
@@ -111,6 +152,7 @@ private:
     std::int32_t FNbListe = 0;
     std::vector<Liste> FListes; // entry 0 unused
     double FSeuilIndice = 1;
+    IndicesParDomaine FIndicesPeau = indicesInconnus();
 };
 
 // A copy of a grid, fixed or mobile workstation, of its own kind.

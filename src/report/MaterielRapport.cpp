@@ -10,6 +10,8 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TFiltre.hpp"
+#include "report/ConseilFiltres.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -75,13 +77,17 @@ std::string sousChaine(const std::string& utf8, std::size_t debut, std::size_t n
 }
 
 // The workstations' file: per workstation its answer and, when filters suffice, one line per
-// filter whose title is cut in two columns.
-void ecritFiltresPostes(const std::string& chemin, std::int32_t nb, std::int32_t message,
-                        bool ligne_vide_toujours,
+// filter whose title is cut in two columns, then the proposed filter with its residual index per
+// eye domain and the skin note; after the workstations, the scale number the welding
+// standard's table recommends for each welding arc of the room.
+void ecritFiltresPostes(const std::string& chemin, const TLocal& local, std::int32_t nb,
+                        std::int32_t message, bool ligne_vide_toujours,
                         const std::function<TListeFiltre*(std::int32_t)>& liste_de) {
     EcrivainTexte f;
+    bool teste = false;
     for (std::int32_t q = 1; q <= nb; ++q) {
         const TListeFiltre* liste = liste_de(q);
+        teste = teste || liste != nullptr;
         f.ligne(intitule(message) + " " + std::to_string(q) + "  - " + reponseFiltre(liste, 1));
         const bool oui = aDesFiltres(liste, 1);
         if (oui) {
@@ -92,8 +98,19 @@ void ecritFiltresPostes(const std::string& chemin, std::int32_t nb, std::int32_t
                         echelon(*liste, 1, k));
             }
         }
-        if (oui || ligne_vide_toujours)
+        const std::vector<LigneConseil> conseil =
+            lignesConseil(conseilPoste(liste), {}, {}, nombreRapport);
+        for (const LigneConseil& l : conseil)
+            f.ligne(l.texte);
+        if (oui || ligne_vide_toujours || !conseil.empty())
             f.ligne("");
+    }
+    if (teste) {
+        const TableEchelonsSoudage& table = contexteInstalle().echelonsSoudage();
+        const std::vector<ArcConseille> arcs = arcsConseilles(local, table);
+        for (const LigneConseil& l :
+             lignesConseil(ConseilPoste{}, arcs, table.norme(), nombreRapport))
+            f.ligne(l.genre == LigneConseil::Genre::Arc ? "  " + l.texte : l.texte);
     }
     f.enregistrer(chemin, Encodage::Cp1252);
 }
@@ -304,12 +321,12 @@ void ecritFiltresGrille(const std::string& rep_rapport, const TLocal& local, std
 }
 
 void ecritFiltresPostesFixes(const std::string& rep_rapport, const TLocal& local) {
-    ecritFiltresPostes(rep_rapport + "FiltrePwF.txt", local.getNbPWFixe(), 26, false,
+    ecritFiltresPostes(rep_rapport + "FiltrePwF.txt", local, local.getNbPWFixe(), 26, false,
                        [&local](std::int32_t q) { return local.getListeFiltrePFixe(q); });
 }
 
 void ecritFiltresPostesMobiles(const std::string& rep_rapport, const TLocal& local) {
-    ecritFiltresPostes(rep_rapport + "FiltrePwM.txt", local.getNbPWMobil(), 27, true,
+    ecritFiltresPostes(rep_rapport + "FiltrePwM.txt", local, local.getNbPWMobil(), 27, true,
                        [&local](std::int32_t q) { return local.getListeFiltrePMobile(q); });
 }
 

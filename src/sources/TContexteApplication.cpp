@@ -29,6 +29,8 @@ TContexteApplication::TContexteApplication(const std::string& racine, IndiceLang
             creeTableSysteme(static_cast<TableSysteme>(i), racine);
     FGrillesEtTubes = std::make_shared<const TableGrillesEtTubes>(
         lireTableGrillesEtTubes(racine + kFichierGrillesEtTubes));
+    FEchelonsSoudage = std::make_shared<const TableEchelonsSoudage>(
+        TableEchelonsSoudage::lire(racine + kFichierEchelonsSoudage));
     LecteurTexte f(racine + "MESSAGES\\" + nomFichierLangue("IntitSource", langue, ".txt"),
                    Encodage::Utf8);
     while (!f.finFichier())

@@ -1,6 +1,7 @@
 // What a program reads once from its installation and then hands to what needs it: the data
 // root, the language and the message catalogues (its texts), the spectral weighting table, the
-// built-in catalogue tables, the tube-grid table and the names of the source genres. Each
+// built-in catalogue tables, the tube-grid table, the welding filters' recommended scale
+// numbers and the names of the source genres. Each
 // program builds one when it starts (after --root) and installs it for the lifetime of main;
 // the accessors of the installation (message lookups, the language, catalogueSysteme, the
 // tube-grid table, the genre names) read the installed context and no file. A test builds and
@@ -12,6 +13,7 @@
 #include "common/TTextesApplication.hpp"
 #include "hazard/TabEff.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/EchelonsSoudage.hpp"
 #include "sources/TAngleAdmission.hpp"
 
 #include <array>
@@ -27,8 +29,9 @@ class TContexteApplication {
 public:
     // Reads under racine (ending with a separator) the language of its parameter file, the
     // message catalogues of that language, its weighting table, its nine catalogue tables, its
-    // tube-grid table and the genre names of that language. Any missing or faulty file raises
-    // ErreurFichier naming it; nothing is kept then.
+    // tube-grid table, the table of recommended welding-filter scale numbers and the genre
+    // names of that language. Any missing or faulty file raises ErreurFichier naming it;
+    // nothing is kept then.
     explicit TContexteApplication(const std::string& racine);
     // The same with the language chosen by the caller rather than the parameter file.
     TContexteApplication(const std::string& racine, IndiceLangue langue);
@@ -49,6 +52,8 @@ public:
     // How the radiance shares of the acceptance cones are found: the parameter file's line
     // "PART_CONE=RAYONS" asks for the seeded rays; any other value, or none, the exact shares.
     MethodePartCone methodePartCone() const { return FMethodePartCone; }
+    // The welding standard's table of recommended scale numbers (EXE\EchelonsSoudage.txt).
+    const TableEchelonsSoudage& echelonsSoudage() const { return *FEchelonsSoudage; }
     // Name of genre g (1 .. 12) in the context's language; ErreurLvx outside the file's lines.
     const std::string& nomGenreSource(std::int32_t genre) const;
 
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<const TabEff> FTablesPonderation;
     std::array<std::shared_ptr<const TFichierCatalogue>, kNombreTablesSysteme> FCatalogues;
     std::shared_ptr<const TableGrillesEtTubes> FGrillesEtTubes;
+    std::shared_ptr<const TableEchelonsSoudage> FEchelonsSoudage;
     std::vector<std::string> FNomsGenres;
     MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
 };

@@ -14,12 +14,15 @@
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "app/TSDIAppForm.hpp"
+#include "common/Erreurs.hpp"
 #include "common/TextesInformation.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "report/ConseilFiltres.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
@@ -51,6 +54,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -112,6 +116,7 @@ private Q_SLOTS:
     void captures();
     void filterWindowChoosesFromTheCatalogue_data();
     void filterWindowChoosesFromTheCatalogue();
+    void filterListShowsTheAdvice();
     void filterListAppliesTheFilter();
 
 private:
@@ -628,6 +633,57 @@ void ResultatsTest::captures() {
         QVERIFY(lvx::test::capture(sombre, "TForm_AfficheSpectreFiltre_echelon10" + suffixe));
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Each workstation's list shows the proposed filter with the residual index per eye domain the
+// selection found, the scale number the welding standard's table recommends for the welder's
+// MAG arc (source 1, 300 A), and the skin note exactly where a skin index stays at or above 1.
+void ResultatsTest::filterListShowsTheAdvice() {
+    QVERIFY(FFenetre->etablitListeFiltre(1));
+    lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
+    f.setFTypePoste(lvx::TypePoste::PFixe);
+    f.setFichierColOuInd("FILTRE_Ind");
+    f.initialise();
+    const auto texte = [](int n) { return lvx::libelle(n); };
+    const QString peau = texte(lvx::kMsgProtectionPeau).section(QLatin1Char('%'), 0, 0);
+    const QString arc = QString::fromStdString(lvx::composerMessage(
+        texte(lvx::kMsgArcEchelon).toStdString(),
+        {"1", texte(509).toStdString(), QLocale().toString(300).toStdString(), "13"}));
+    int notes = 0;
+    int proposes = 0;
+    for (std::int32_t n = 1; n <= projet().getNbPWFixe(); ++n) {
+        f.choisitListe(n);
+        const QString t = f.Lbl_Conseil->text();
+        const lvx::TListeFiltre* l = projet().getListeFiltrePFixe(n);
+        QVERIFY(l != nullptr);
+        const bool propose = l->getIlexisteUnFiltre(1) == lvx::ReponseTestFiltre::RepOui;
+        QCOMPARE(t.contains(texte(lvx::kMsgFiltrePropose)), propose);
+        if (propose) {
+            ++proposes;
+            QVERIFY(t.contains(QString::fromStdString(l->getIntituleFiltre(1, 1))));
+            double pire = 0;
+            for (NomDomaine d : lvx::kDomainesOeil) {
+                const double v = l->getIndicesFiltreParDomaine(1, 1)[std::size_t(d)];
+                pire = std::max(pire, v);
+                QVERIFY2(t.contains(QString::fromStdString(lvx::libelleCourtDomaine(d)) +
+                                    QChar(0x00A0) + QLocale().toString(v, 'g', 3)),
+                         qPrintable(t));
+            }
+            QCOMPARE(pire, l->getIndiceFiltre(1, 1));
+        }
+        const bool note = !lvx::peauAProteger(l->getIndicesPeau()).empty();
+        notes += note ? 1 : 0;
+        QCOMPARE(t.contains(peau), note);
+        QVERIFY2(t.contains(arc), qPrintable(t));
+    }
+    QVERIFY(proposes > 0);
+    QVERIFY(notes > 0);
+    // A grid's lists are filters in front of the sources: no eye advice.
+    lvx::TForm_Affiche_ListeFiltre g(etat(), *FFenetre->edition());
+    g.setFTypePoste(lvx::TypePoste::grille);
+    etat().numeroCourant = 1;
+    g.initialise();
+    QVERIFY(g.Lbl_Conseil->isHidden());
 }
 
 // Runs last: it changes the room, which clears its results.

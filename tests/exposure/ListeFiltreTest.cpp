@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lvx {
 namespace {
 
@@ -121,6 +124,65 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
         EXPECT_EQ(apres.getIGlobal(NomDomaine::Dom_Global),
                   temoin.getIGlobal(NomDomaine::Dom_Global));
     }
+}
+
+// What the filter list shows per domain is what the selection found: for each good filter the
+// greatest of its eye-domain indices is its residual index; the skin indices are those the
+// workstation keeps whatever eye filter it wears; and both survive the list file.
+TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
+    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+    const std::int32_t n = liste.getNbFiltreBon(1);
+    ASSERT_GE(n, 2);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const IndicesParDomaine& d = liste.getIndicesFiltreParDomaine(1, j);
+        double pire = 0;
+        for (NomDomaine k : kDomainesOeil) {
+            ASSERT_FALSE(std::isnan(d[static_cast<std::size_t>(k)]));
+            pire = std::max(pire, d[static_cast<std::size_t>(k)]);
+        }
+        EXPECT_DOUBLE_EQ(pire, liste.getIndiceFiltre(1, j)) << liste.getIntituleFiltre(1, j);
+    }
+    // The skin of a welder half a metre from a 300 A arc: far above its limit, with or without
+    // the proposed filter before the eyes.
+    const IndicesParDomaine& peau = liste.getIndicesPeau();
+    const double uvr = peau[static_cast<std::size_t>(NomDomaine::Dom_Uvr)];
+    EXPECT_GT(uvr, 1.0);
+    EXPECT_FALSE(std::isnan(peau[static_cast<std::size_t>(NomDomaine::Dom_IrPeau)]));
+    for (const TFiltre* f : {&liste.getFiltre(1, 1), &liste.getFiltre(1, n)}) {
+        TPosteWFixe p(soudeur);
+        p.ajouteFiltre(test::racineInstallee(), *f);
+        p.rechDirectionRisqueMax(true, L);
+        EXPECT_DOUBLE_EQ(p.getIGlobal(NomDomaine::Dom_Uvr), uvr);
+        EXPECT_DOUBLE_EQ(p.getIGlobal(NomDomaine::Dom_IrPeau),
+                         peau[static_cast<std::size_t>(NomDomaine::Dom_IrPeau)]);
+    }
+
+    liste.sauvegarde(dossier.racine(), TypePoste::PFixe, 1);
+    TListeFiltre relue(test::racineInstallee(), 0);
+    relue.chargeResultats(dossier.racine(), TypePoste::PFixe, 1);
+    const auto proches = [](const IndicesParDomaine& a, const IndicesParDomaine& b,
+                            std::initializer_list<NomDomaine> domaines) {
+        for (NomDomaine k : domaines) {
+            const double x = a[static_cast<std::size_t>(k)];
+            const double y = b[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(x, y, 1e-14 * std::abs(y)) << static_cast<int>(k);
+        }
+    };
+    for (std::int32_t j = 1; j <= n; ++j)
+        proches(relue.getIndicesFiltreParDomaine(1, j), liste.getIndicesFiltreParDomaine(1, j),
+                {NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc, NomDomaine::Dom_Uva,
+                 NomDomaine::Dom_Vis_E, NomDomaine::Dom_Vis_L, NomDomaine::Dom_Vis,
+                 NomDomaine::Dom_VisIra, NomDomaine::Dom_Ira, NomDomaine::Dom_Ir,
+                 NomDomaine::Dom_IrPeau});
+    proches(relue.getIndicesPeau(), peau, {NomDomaine::Dom_Uvr, NomDomaine::Dom_IrPeau});
+
+    // A file written before the indices per domain were kept: the lists alone, nothing known.
+    dossier.ecrire("LfiltrePWF2.txt",
+                   "  1\r\n 1\r\nOui\r\n11           11.0      1.0E-0001  t\r\n");
+    relue.chargeResultats(dossier.racine(), TypePoste::PFixe, 2);
+    EXPECT_TRUE(std::isnan(relue.getIndicesFiltreParDomaine(1, 1)[1]));
+    EXPECT_TRUE(std::isnan(relue.getIndicesPeau()[0]));
 }
 
 TEST_F(ListeFiltre, TheSearchKeepsTheFrameworkOfTheSources) {
@@ -297,6 +359,25 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
         {"1200800000\r\n 0\r\nNon\r\n",
          "LfiltrePWM1.txt, line 1: expected the number of lists between 0 and 5, found 1200800000"},
         {"  1\r\n 0\r\n", "LfiltrePWM1.txt, line 3: expected the answer of list 1"},
+        // The block of indices per domain after the lists.
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices\r\n",
+         "LfiltrePWM1.txt, line 5: expected \"Indices par domaine\", found \"Indices\""},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices par domaine\r\n"
+         "  2   1 0 0 0 0 0 0 0 0 0\r\n",
+         "LfiltrePWM1.txt, line 6: expected a list number between 1 and 1 or \"Peau\", found "
+         "\"2\""},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices par domaine\r\n"
+         "  1   2 0 0 0 0 0 0 0 0 0\r\n",
+         "line 6: expected the good filter's number in list 1 between 1 and 1, found 2"},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices par domaine\r\n"
+         "  1   1 0 0 x 0 0 0 0 0 0\r\n",
+         "line 6: expected the index of domain UVA"},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices par domaine\r\n"
+         "Peau 1.5\r\n",
+         "expected the index of domain IrPeau, found the end of the file"},
+        {"  1\r\n 1\r\nOui\r\n11         11.0      1.0E-0001  t\r\nIndices par domaine\r\n"
+         "Peau -1 0\r\n",
+         "line 6: expected the index of domain UVR between 0 and"},
         // In the user's language, with the reader's words.
         {"  1\r\n 1\r\nOui\r\n11         11.0      abc  t\r\n",
          "ligne 4 : attendu : l'indice résiduel du filtre 11, trouvé : ", 0},

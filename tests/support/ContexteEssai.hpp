@@ -53,6 +53,7 @@ inline void copierFichiersContexte(const std::string& racine) {
     for (int i = 0; i < kNombreTablesSysteme; ++i)
         copier(cheminTableSysteme(static_cast<TableSysteme>(i), installee));
     copier(installee + kFichierGrillesEtTubes);
+    copier(installee + kFichierEchelonsSoudage);
 }
 
 } // namespace lvx::test

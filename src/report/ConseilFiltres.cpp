@@ -1,0 +1,127 @@
+// The filter advice of a workstation.
+#include "report/ConseilFiltres.hpp"
+
+#include "common/Erreurs.hpp"
+#include "common/FormatTexte.hpp"
+#include "common/TMessageLvx.hpp"
+#include "exposure/TLocal.hpp"
+#include "sources/TContexteApplication.hpp"
+#include "sources/TSource.hpp"
+
+#include <cmath>
+
+namespace lvx {
+
+namespace {
+
+std::string intitule(std::int32_t numero) {
+    return TMessageLvx::recupererMessage(numero, TypeMessage::Intitule);
+}
+
+constexpr const char* kInsecable = "\u00A0";
+
+bool connu(double x) {
+    return !std::isnan(x);
+}
+
+} // namespace
+
+std::vector<ArcConseille> arcsConseilles(const TLocal& local) {
+    return arcsConseilles(local, contexteInstalle().echelonsSoudage());
+}
+
+std::vector<ArcConseille> arcsConseilles(const TLocal& local, const TableEchelonsSoudage& table) {
+    std::vector<ArcConseille> arcs;
+    for (std::int32_t i = 1; i <= local.getNbSource(); ++i) {
+        const std::optional<ArcSoudage> arc = arcDeSource(local.getListeSource(i));
+        if (!arc)
+            continue;
+        arcs.push_back(ArcConseille{i, *arc, table.recommande(*arc)});
+    }
+    return arcs;
+}
+
+std::vector<std::pair<NomDomaine, double>> peauAProteger(const IndicesParDomaine& peau) {
+    std::vector<std::pair<NomDomaine, double>> r;
+    for (NomDomaine d : kDomainesPeau) {
+        const double v = peau[static_cast<std::size_t>(d)];
+        if (connu(v) && v >= 1)
+            r.emplace_back(d, v);
+    }
+    return r;
+}
+
+ConseilPoste conseilPoste(const TListeFiltre* liste) {
+    ConseilPoste c;
+    c.domaines = indicesInconnus();
+    if (liste == nullptr)
+        return c;
+    c.peau = peauAProteger(liste->getIndicesPeau());
+    if (liste->getNbListe() < 1 || liste->getIlexisteUnFiltre(1) != ReponseTestFiltre::RepOui ||
+        liste->getNbFiltreBon(1) < 1)
+        return c;
+    c.filtrePropose = true;
+    c.titre = liste->getIntituleFiltre(1, 1);
+    c.echelon = liste->getEchelonFiltre(1, 1);
+    c.indice = liste->getIndiceFiltre(1, 1);
+    c.domaines = liste->getIndicesFiltreParDomaine(1, 1);
+    return c;
+}
+
+std::string libelleCourtDomaine(NomDomaine domaine) {
+    // "Visible Ecl" stays on one line.
+    std::string r;
+    for (const char c : sansBlancsAutour(libelleDomaineStocke(domaine)))
+        r += c == ' ' ? std::string(kInsecable) : std::string(1, c);
+    return r;
+}
+
+std::vector<LigneConseil> lignesConseil(const ConseilPoste& conseil,
+                                        const std::vector<ArcConseille>& arcs,
+                                        const std::string& norme, FormatNombre nombre) {
+    using G = LigneConseil::Genre;
+    std::vector<LigneConseil> lignes;
+    if (conseil.filtrePropose) {
+        lignes.push_back({G::FiltrePropose,
+                          intitule(kMsgFiltrePropose) + " " + conseil.titre + " (" + intitule(33) +
+                              " " + nombre(conseil.echelon) + ", " + intitule(kMsgIndiceResiduel) +
+                              " " + nombre(conseil.indice) + ")"});
+        std::string domaines;
+        for (NomDomaine d : kDomainesOeil) {
+            const double v = conseil.domaines[static_cast<std::size_t>(d)];
+            if (!connu(v))
+                continue;
+            domaines +=
+                (domaines.empty() ? "" : "  ") + libelleCourtDomaine(d) + kInsecable + nombre(v);
+        }
+        if (!domaines.empty())
+            lignes.push_back({G::Domaines, intitule(kMsgIndicesOeil) + " " + domaines});
+    }
+    if (!arcs.empty()) {
+        lignes.push_back({G::Norme, composerMessage(intitule(kMsgEchelonNorme), {norme})});
+        for (const ArcConseille& a : arcs) {
+            const std::string source = std::to_string(a.numeroSource);
+            const std::string procede = intitule(a.arc.messageProcede);
+            const std::string courant = nombre(a.arc.courant);
+            lignes.push_back({G::Arc, a.echelons ? composerMessage(intitule(kMsgArcEchelon),
+                                                                   {source, procede, courant,
+                                                                    a.echelons->texte()})
+                                                 : composerMessage(intitule(kMsgArcSansEchelon),
+                                                                   {source, procede, courant})});
+        }
+    }
+    if (!conseil.peau.empty()) {
+        std::string domaines;
+        for (const auto& [d, v] : conseil.peau)
+            domaines +=
+                (domaines.empty() ? "" : ", ") + libelleCourtDomaine(d) + kInsecable + nombre(v);
+        lignes.push_back({G::Peau, composerMessage(intitule(kMsgProtectionPeau), {domaines})});
+    }
+    return lignes;
+}
+
+std::string nombreRapport(double x) {
+    return formatReelCourt(x, 3);
+}
+
+} // namespace lvx
