@@ -6,7 +6,9 @@
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
 #include "exposure/TAvancement.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
@@ -358,6 +360,9 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 // --- Computation ------------------------------------------------------------------------------
 
 void TLocal::lanceCalcul(TAvancement* avancement) {
+    // A point inside or on a source would receive nothing from it: refused before anything is
+    // computed, the previous results standing.
+    exigePointsHorsSources(*this);
     oublieMemosGeometrie();
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);

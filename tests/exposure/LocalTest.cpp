@@ -514,5 +514,123 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
     }
 }
 
+// A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
+// would receive nothing from it: the computation refuses before anything is computed, naming
+// the point and the source. A point just beyond the bound is computed.
+TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
+    // The furnace's opening lies in the plane z = 0.5, centred at (2, 2): a workstation 5 mm
+    // above its centre, a route point 4 mm under it, a grid cell centred on it; a workstation
+    // 2 cm above is computed.
+    const struct {
+        const char* nom;
+        std::function<void(TLocal&)> ajoute;
+        const char* attendu;
+    } cas[] = {
+        {"fixed",
+         [](TLocal& l) {
+             TPosteWFixe p;
+             p.initOrigine({2, 2, 0.505});
+             p.initDureeExpos(600);
+             l.ajoutePosteFixe(p);
+         },
+         "fixed workstation 2 stands 0.005 m from the emitting surface of source 1 ("},
+        {"route",
+         [](TLocal& l) {
+             TPosteWMobil r;
+             r.ajoutePoint({3, 3, 2}, 600, 0, 0, 0);
+             r.ajoutePoint({2, 2, 0.496}, 600, 0, 0, 0);
+             l.ajoutePosteMobile(r);
+         },
+         "point 2 of mobile workstation 2 stands 0.004 m from the emitting surface of source 1"},
+        {"grid",
+         [](TLocal& l) {
+             l.ajouteGrille(TQuadrillage({1.5, 1.5, 0.5}, 1, 1, 1, 1, 28800));
+         },
+         "cell 1, 1 of grid 2 stands 0 m from the emitting surface of source 1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLocal local;
+        remplit(local);
+        local.initDimensionsLocal(10, 5, 3);
+        c.ajoute(local);
+        try {
+            local.lanceCalcul();
+            ADD_FAILURE() << "computed";
+        } catch (const ErreurLvx& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
+        }
+        EXPECT_FALSE(local.getCalculEffectue());
+    }
+    TLocal loin;
+    remplit(loin);
+    TPosteWFixe p;
+    p.initOrigine({2, 2, 0.52});
+    p.initDureeExpos(600);
+    loin.ajoutePosteFixe(p);
+    loin.lanceCalcul();
+    EXPECT_TRUE(loin.getCalculEffectue());
+}
+
+// A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
+// would receive nothing from it: the computation refuses before anything is computed, naming
+// the point and the source. A point just beyond the bound is computed.
+TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
+    // The furnace's opening lies in the plane z = 0.5, centred at (2, 2): a workstation 5 mm
+    // above its centre, a route point 4 mm under it, a grid cell centred on it; a workstation
+    // 2 cm above is computed.
+    const struct {
+        const char* nom;
+        std::function<void(TLocal&)> ajoute;
+        const char* attendu;
+    } cas[] = {
+        {"fixed",
+         [](TLocal& l) {
+             TPosteWFixe p;
+             p.initOrigine({2, 2, 0.505});
+             p.initDureeExpos(600);
+             l.ajoutePosteFixe(p);
+         },
+         "fixed workstation 2 stands 0.005 m from the emitting surface of source 1 ("},
+        {"route",
+         [](TLocal& l) {
+             TPosteWMobil r;
+             r.ajoutePoint({3, 3, 2}, 600, 0, 0, 0);
+             r.ajoutePoint({2, 2, 0.496}, 600, 0, 0, 0);
+             l.ajoutePosteMobile(r);
+         },
+         "point 2 of mobile workstation 2 stands 0.004 m from the emitting surface of source 1"},
+        {"grid",
+         [](TLocal& l) {
+             l.ajouteGrille(TQuadrillage({1.5, 1.5, 0.5}, 1, 1, 1, 1, 28800));
+         },
+         "cell 1, 1 of grid 2 stands 0 m from the emitting surface of source 1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLocal local;
+        remplit(local);
+        local.initDimensionsLocal(10, 5, 3);
+        c.ajoute(local);
+        try {
+            local.lanceCalcul();
+            ADD_FAILURE() << "computed";
+        } catch (const ErreurLvx& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
+        }
+        EXPECT_FALSE(local.getCalculEffectue());
+    }
+    TLocal loin;
+    remplit(loin);
+    TPosteWFixe p;
+    p.initOrigine({2, 2, 0.52});
+    p.initDureeExpos(600);
+    loin.ajoutePosteFixe(p);
+    loin.lanceCalcul();
+    EXPECT_TRUE(loin.getCalculEffectue());
+}
+
 } // namespace
 } // namespace lvx
