@@ -48,15 +48,34 @@ void agrandit(TPoint3DLvx& max, const TPoint3DLvx& p) {
 }
 
 // Line 2 of "Local.DAT": "0 " or "1 " for the validity of the results, then "1" under the
-// ICNIRP 2013 guidelines.
+// ICNIRP 2013 guidelines (nothing, or "0", under the regulation). The line is read whole, field
+// by field: a framework field of anything else is refused rather than taken for the regulation.
 void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
     const std::string ligne = f.lireLigne();
-    if (ligne.empty() || (ligne[0] != '0' && ligne[0] != '1'))
+    const std::int64_t numero = f.numeroLigne() - 1;
+    std::vector<std::string> champs;
+    std::size_t apresValidite = ligne.size(); // where the field after the validity starts
+    {
+        std::size_t debut = 0;
+        while ((debut = ligne.find_first_not_of(" \t\r", debut)) != std::string::npos) {
+            const std::size_t fin = std::min(ligne.find_first_of(" \t\r", debut), ligne.size());
+            if (champs.size() == 1)
+                apresValidite = debut;
+            champs.push_back(ligne.substr(debut, fin - debut));
+            debut = fin;
+        }
+    }
+    if (champs.empty() || (champs[0] != "0" && champs[0] != "1"))
         throw ErreurFichier(
-            f.nomFichier(), f.numeroLigne() - 1,
+            f.nomFichier(), numero,
             texteAttendu("the validity of the results (0 or 1)", "\"" + ligne + "\""));
-    calcul = ligne[0] != '0';
-    ref = ligne.back() == '1' ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
+    calcul = champs[0] != "0";
+    if (champs.size() > 2 || (champs.size() == 2 && champs[1] != "0" && champs[1] != "1"))
+        throw ErreurFichier(f.nomFichier(), numero,
+                            texteAttendu("the framework (nothing or 0 for the regulation, 1 for "
+                                         "ICNIRP 2013)",
+                                         "\"" + ligne.substr(apresValidite) + "\""));
+    ref = champs.size() == 2 && champs[1] == "1" ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
 }
 
 bool lireDrapeau(LecteurTexte& f) {
