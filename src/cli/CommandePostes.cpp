@@ -290,9 +290,11 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 // A folder holding "Local.DAT": the room read whole, computed under its own framework (or the
 // one of the command line) and printed; with --filtres the room's three filter selections.
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
-                  bool long_accepte, std::ostream& sortie) {
+                  bool long_accepte, std::ostream& sortie, std::ostream& erreurs) {
     TLocal local;
     local.chargeFichier(contexteInstalle(), dossier);
+    for (const std::string& a : local.objetsHorsLocal())
+        erreurs << "lumivex-cli postes: warning: " << a << '\n';
     exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
@@ -369,7 +371,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
         dossier += '/';
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
         return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, long_accepte,
-                             sortie);
+                             sortie, erreurs);
 
     auto sources = chargeFichierSources(contexteInstalle(), dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");

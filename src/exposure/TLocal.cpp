@@ -163,6 +163,41 @@ bool TLocal::dimensionsCompatibles(const TPoint3DLvx& P) {
     return !(m.getX() > P.getX() || m.getY() > P.getY() || m.getZ() > P.getZ());
 }
 
+std::vector<std::string> TLocal::objetsHorsLocal() const {
+    const auto dehors = [this](const TPoint3DLvx& p) {
+        return p.getX() < 0 || p.getY() < 0 || p.getZ() < 0 || p.getX() > FLongueur ||
+               p.getY() > FLargeur || p.getZ() > FHauteur;
+    };
+    std::vector<std::string> r;
+    const auto signale = [&](const char* quoi, std::size_t n) {
+        r.push_back(composerMessage(texteLecteur("%1 lies outside the room (%2 x %3 x %4 m)"),
+                                    {composerMessage(texteLecteur(quoi), {std::to_string(n)}),
+                                     formatReelCourt(FLongueur), formatReelCourt(FLargeur),
+                                     formatReelCourt(FHauteur)}));
+    };
+    for (std::size_t n = 1; n <= FListeSources.nombre(); ++n)
+        if (dehors(FListeSources[n]->getCentreSourceDansRepereGeneral()))
+            signale("source %1", n);
+    for (std::size_t n = 1; n <= FListePostesFixes.nombre(); ++n)
+        if (dehors(FListePostesFixes[n]->getOrigine()))
+            signale("fixed workstation %1", n);
+    for (std::size_t n = 1; n <= FListePostesMobiles.nombre(); ++n) {
+        const TPosteWMobil& route = *FListePostesMobiles[n];
+        for (std::int32_t k = 1; k <= route.indiceMaxPoints(); ++k)
+            if (dehors(route.coordPoint(k))) {
+                signale("mobile workstation %1", n);
+                break;
+            }
+    }
+    for (std::size_t n = 1; n <= FListeGrilles.nombre(); ++n) {
+        const TQuadrillage& g = *FListeGrilles[n];
+        const TPoint3DLvx& o = g.getOrigine();
+        if (dehors(o) || dehors(TPoint3DLvx(o.getX() + g.getLx(), o.getY() + g.getLy(), o.getZ())))
+            signale("grid %1", n);
+    }
+    return r;
+}
+
 bool TLocal::initDimensionsLocal(double Long, double Larg, double Haut) {
     if (!dimensionsCompatibles(TPoint3DLvx(Long, Larg, Haut)))
         return false;
@@ -591,9 +626,14 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
     TLocal lu;
     {
         LecteurTexte f(rep + "Local.DAT", Encodage::Cp1252);
-        lu.FLongueur = f.lireReelEntre("the room's length (m)", 0, kCoordonneeMaxMetres);
-        lu.FLargeur = f.lireReelEntre("the room's width (m)", 0, kCoordonneeMaxMetres);
-        lu.FHauteur = f.lireReelEntre("the room's height (m)", 0, kCoordonneeMaxMetres);
+        // A room of no size holds nothing: its window asks for dimensions above 0, and the file
+        // writes them with three decimals.
+        lu.FLongueur = f.lireReelEntre("the room's length (m)", kDimensionLocalMinMetres,
+                                       kCoordonneeMaxMetres);
+        lu.FLargeur =
+            f.lireReelEntre("the room's width (m)", kDimensionLocalMinMetres, kCoordonneeMaxMetres);
+        lu.FHauteur = f.lireReelEntre("the room's height (m)", kDimensionLocalMinMetres,
+                                      kCoordonneeMaxMetres);
         f.passerLigne();
         lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
         lu.FListeFiltrePFixeCalcule = lireDrapeau(f);

@@ -489,7 +489,12 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
         {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\nO\r\n0\r\n",
          "Local.DAT, line 4"},
         {"PWM.DAT", "1\r\n\r\n    2\r\n", "PWM.DAT, line"},
-        // A framework field that is no framework (read whole, not by its last character).
+        // A room of no size, and a framework field that is no framework (read whole, not by its
+        // last character).
+        {"Local.DAT", "   0.000\t   0.000\t   0.000\t\r\n1 \r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 1: expected the room's length (m) between 0.001 and 10000, found 0"},
+        {"Local.DAT", "  10.000\t  -5.000\t   3.000\t\r\n1 \r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 1: expected the room's width (m) between 0.001"},
         {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 Nan\r\n0\r\n0\r\n0\r\n",
          "Local.DAT, line 2: expected the framework (nothing or 0 for the regulation, 1 for ICNIRP "
          "2013), found \"Nan\""},
@@ -524,124 +529,6 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
     }
 }
 
-// A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
-// would receive nothing from it: the computation refuses before anything is computed, naming
-// the point and the source. A point just beyond the bound is computed.
-TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
-    // The furnace's opening lies in the plane z = 0.5, centred at (2, 2): a workstation 5 mm
-    // above its centre, a route point 4 mm under it, a grid cell centred on it; a workstation
-    // 2 cm above is computed.
-    const struct {
-        const char* nom;
-        std::function<void(TLocal&)> ajoute;
-        const char* attendu;
-    } cas[] = {
-        {"fixed",
-         [](TLocal& l) {
-             TPosteWFixe p;
-             p.initOrigine({2, 2, 0.505});
-             p.initDureeExpos(600);
-             l.ajoutePosteFixe(p);
-         },
-         "fixed workstation 2 stands 0.005 m from the emitting surface of source 1 ("},
-        {"route",
-         [](TLocal& l) {
-             TPosteWMobil r;
-             r.ajoutePoint({3, 3, 2}, 600, 0, 0, 0);
-             r.ajoutePoint({2, 2, 0.496}, 600, 0, 0, 0);
-             l.ajoutePosteMobile(r);
-         },
-         "point 2 of mobile workstation 2 stands 0.004 m from the emitting surface of source 1"},
-        {"grid",
-         [](TLocal& l) {
-             l.ajouteGrille(TQuadrillage({1.5, 1.5, 0.5}, 1, 1, 1, 1, 28800));
-         },
-         "cell 1, 1 of grid 2 stands 0 m from the emitting surface of source 1"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        TLocal local;
-        remplit(local);
-        local.initDimensionsLocal(10, 5, 3);
-        c.ajoute(local);
-        try {
-            local.lanceCalcul();
-            ADD_FAILURE() << "computed";
-        } catch (const ErreurLvx& e) {
-            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
-        }
-        EXPECT_FALSE(local.getCalculEffectue());
-    }
-    TLocal loin;
-    remplit(loin);
-    TPosteWFixe p;
-    p.initOrigine({2, 2, 0.52});
-    p.initDureeExpos(600);
-    loin.ajoutePosteFixe(p);
-    loin.lanceCalcul();
-    EXPECT_TRUE(loin.getCalculEffectue());
-}
-
-// A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
-// would receive nothing from it: the computation refuses before anything is computed, naming
-// the point and the source. A point just beyond the bound is computed.
-TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
-    // The furnace's opening lies in the plane z = 0.5, centred at (2, 2): a workstation 5 mm
-    // above its centre, a route point 4 mm under it, a grid cell centred on it; a workstation
-    // 2 cm above is computed.
-    const struct {
-        const char* nom;
-        std::function<void(TLocal&)> ajoute;
-        const char* attendu;
-    } cas[] = {
-        {"fixed",
-         [](TLocal& l) {
-             TPosteWFixe p;
-             p.initOrigine({2, 2, 0.505});
-             p.initDureeExpos(600);
-             l.ajoutePosteFixe(p);
-         },
-         "fixed workstation 2 stands 0.005 m from the emitting surface of source 1 ("},
-        {"route",
-         [](TLocal& l) {
-             TPosteWMobil r;
-             r.ajoutePoint({3, 3, 2}, 600, 0, 0, 0);
-             r.ajoutePoint({2, 2, 0.496}, 600, 0, 0, 0);
-             l.ajoutePosteMobile(r);
-         },
-         "point 2 of mobile workstation 2 stands 0.004 m from the emitting surface of source 1"},
-        {"grid",
-         [](TLocal& l) {
-             l.ajouteGrille(TQuadrillage({1.5, 1.5, 0.5}, 1, 1, 1, 1, 28800));
-         },
-         "cell 1, 1 of grid 2 stands 0 m from the emitting surface of source 1"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        TLocal local;
-        remplit(local);
-        local.initDimensionsLocal(10, 5, 3);
-        c.ajoute(local);
-        try {
-            local.lanceCalcul();
-            ADD_FAILURE() << "computed";
-        } catch (const ErreurLvx& e) {
-            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
-        }
-        EXPECT_FALSE(local.getCalculEffectue());
-    }
-    TLocal loin;
-    remplit(loin);
-    TPosteWFixe p;
-    p.initOrigine({2, 2, 0.52});
-    p.initDureeExpos(600);
-    loin.ajoutePosteFixe(p);
-    loin.lanceCalcul();
-    EXPECT_TRUE(loin.getCalculEffectue());
-}
-
 // The framework field read whole: nothing or 0 is the regulation, 1 the ICNIRP 2013 guidelines,
 // whatever the validity before it.
 TEST_F(Local, FrameworkFieldReadWhole) {
@@ -664,6 +551,30 @@ TEST_F(Local, FrameworkFieldReadWhole) {
         local.chargeFichier(test::racineInstallee(), d1.racine(), false);
         EXPECT_EQ(local.getRefVLE(), c.attendu);
     }
+}
+
+// Objects outside the room are named, not refused: a source may stand outside a window; a file
+// whose room shrank below its objects is reported.
+TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
+    TLocal local;
+    remplit(local);
+    local.initDimensionsLocal(10, 5, 3);
+    EXPECT_TRUE(local.objetsHorsLocal().empty());
+    TPosteWFixe dehors;
+    dehors.initOrigine({-1, 2, 1.5});
+    dehors.initDureeExpos(600);
+    local.ajoutePosteFixe(dehors);
+    local.sauvegardeConfig(d1.racine());
+    d1.ecrire("Local.DAT", "   2.500\t   1.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
+    TLocal lu;
+    lu.chargeFichier(test::racineInstallee(), d1.racine(), false);
+    const std::vector<std::string> attendus = {
+        "source 1 lies outside the room (2.5 x 1 x 3 m)",
+        "fixed workstation 1 lies outside the room (2.5 x 1 x 3 m)",
+        "fixed workstation 2 lies outside the room (2.5 x 1 x 3 m)",
+        "mobile workstation 1 lies outside the room (2.5 x 1 x 3 m)",
+        "grid 1 lies outside the room (2.5 x 1 x 3 m)"};
+    EXPECT_EQ(lu.objetsHorsLocal(), attendus);
 }
 
 // A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
