@@ -170,7 +170,7 @@ std::vector<std::string> TLocal::objetsHorsLocal() const {
     };
     std::vector<std::string> r;
     const auto signale = [&](const char* quoi, std::size_t n) {
-        r.push_back(composerMessage(texteLecteur("%1 lies outside the room (%2 x %3 x %4 m)"),
+        r.push_back(composerMessage(texteLecteur("Outside the room (%2 x %3 x %4 m): %1"),
                                     {composerMessage(texteLecteur(quoi), {std::to_string(n)}),
                                      formatReelCourt(FLongueur), formatReelCourt(FLargeur),
                                      formatReelCourt(FHauteur)}));

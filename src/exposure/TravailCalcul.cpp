@@ -132,9 +132,9 @@ std::size_t sourceProche(const std::vector<const TSource*>& sources, const TPoin
 [[noreturn]] void refusePointSurSource(const std::vector<const TSource*>& sources, std::size_t i,
                                        double distance, const std::string& nom_point) {
     throw ErreurLvx(composerMessage(
-        texteLecteur("%1 stands %2 m from the emitting surface of source %3 (%4), closer than "
-                     "%5 m: the source's contribution cannot be computed there; move the point "
-                     "or the source"),
+        texteLecteur("Too close to a source: %1 stands %2 m from the emitting surface of source "
+                     "%3 (%4), closer than %5 m, where the source's contribution cannot be "
+                     "computed; move the point or the source"),
         {nom_point, formatReelCourt(distance, 3), std::to_string(i),
          sources[i]->getReferenceSource(), formatReelCourt(kDistanceSourceMinMetres)}));
 }

@@ -2,6 +2,7 @@
 // written, read back and written again, the backups, a computed room saved, reopened and saved
 // again, and faulty room files.
 #include "../support/DossierTemporaire.hpp"
+#include "../support/TextesEssai.hpp"
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
@@ -569,11 +570,11 @@ TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
     TLocal lu;
     lu.chargeFichier(test::racineInstallee(), d1.racine(), false);
     const std::vector<std::string> attendus = {
-        "source 1 lies outside the room (2.5 x 1 x 3 m)",
-        "fixed workstation 1 lies outside the room (2.5 x 1 x 3 m)",
-        "fixed workstation 2 lies outside the room (2.5 x 1 x 3 m)",
-        "mobile workstation 1 lies outside the room (2.5 x 1 x 3 m)",
-        "grid 1 lies outside the room (2.5 x 1 x 3 m)"};
+        "Outside the room (2.5 x 1 x 3 m): source 1",
+        "Outside the room (2.5 x 1 x 3 m): fixed workstation 1",
+        "Outside the room (2.5 x 1 x 3 m): fixed workstation 2",
+        "Outside the room (2.5 x 1 x 3 m): mobile workstation 1",
+        "Outside the room (2.5 x 1 x 3 m): grid 1"};
     EXPECT_EQ(lu.objetsHorsLocal(), attendus);
 }
 
@@ -625,6 +626,28 @@ TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
             EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
         }
         EXPECT_FALSE(local.getCalculEffectue());
+    }
+    // The main window shows the refusal in the user's language.
+    const struct {
+        IndiceLangue langue;
+        const char* attendu;
+    } langues[] = {
+        {0, "Trop près d'une source : le poste fixe 2 se trouve à 0.005 m de la surface émettrice "
+            "de la source 1 ("},
+        {3, "Zu nah an einer Quelle: der feste Arbeitsplatz 2 liegt 0.005 m von der emittierenden "
+            "Fläche der Quelle 1 ("},
+    };
+    for (const auto& l : langues) {
+        const test::ErreursEnLangue langue(l.langue);
+        TLocal local;
+        remplit(local);
+        cas[0].ajoute(local);
+        try {
+            local.lanceCalcul();
+            ADD_FAILURE() << "computed";
+        } catch (const ErreurLvx& e) {
+            EXPECT_NE(std::string(e.what()).find(l.attendu), std::string::npos) << e.what();
+        }
     }
     TLocal loin;
     remplit(loin);
