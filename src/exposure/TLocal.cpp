@@ -652,12 +652,22 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
 
     lu.FListeGrilles = chargeFichierGrilles(rep + "Grille.DAT");
     lu.FNbGrilles = nombre(lu.FListeGrilles.nombre());
+    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
+    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
+    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
+    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
+
+    // Results saved for a point inside or on a source hold nothing of that source (an earlier
+    // version computed them): they are set aside, and the reason kept for the user.
+    if (lu.FCalculEffectue) {
+        lu.FResultatsEcartes = pointSurSource(lu);
+        if (!lu.FResultatsEcartes.empty())
+            lu.invalideCalculs();
+    }
+
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbGrilles; ++i)
             lu.getListeGrille(i).chargeRes(rep, i, nb);
-
-    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
-    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbPWFixes; ++i) {
             TPosteWFixe& p = lu.getListePosteFixe(i);
@@ -668,8 +678,6 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
             p.risqueDansDirectionAxeVision(sources);
         }
 
-    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
-    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbPWMobiles; ++i)
             lu.getListePosteMobile(i).chargeResultats(rep, i, nb);
@@ -697,6 +705,7 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
 }
 
 void TLocal::echange(TLocal& a) noexcept {
+    std::swap(FResultatsEcartes, a.FResultatsEcartes);
     std::swap(FLongueur, a.FLongueur);
     std::swap(FLargeur, a.FLargeur);
     std::swap(FHauteur, a.FHauteur);

@@ -85,6 +85,9 @@ public:
     // workstations, grids. A room read from files may hold such objects (a source outside a
     // window, or a damaged file): they are reported, not refused.
     std::vector<std::string> objetsHorsLocal() const;
+    // Why the last reading set the saved results aside (a point inside or on a source, see
+    // exigePointsHorsSources), in the installed language; empty when it did not.
+    const std::string& resultatsEcartes() const { return FResultatsEcartes; }
     // Stores the value, then selects its framework; another value raises "Référentiel inconnu".
     void initRefVLE(TypeRefVLE V_RefVLE);
 
@@ -188,6 +191,7 @@ private:
     double FHauteur = 3;
     TPoint3DLvx FEchelle{1, 0.5, 0.3};
     TPoint3DLvx FCoordMax{0, 0, 0};
+    std::string FResultatsEcartes;
     std::int32_t FNbSources = 0;
     std::int32_t FNbGrilles = 0;
     std::int32_t FNbPWFixes = 0;

@@ -197,6 +197,11 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }
+    if (!resultatsEcartes().empty())
+        avertissements.push_back(composerMessage(
+            texteLecteur("%1. The results saved with the room are set aside: compute them again "
+                         "once the point or the source is moved"),
+            {resultatsEcartes()}));
     for (std::string& a : objetsHorsLocal())
         avertissements.push_back(std::move(a));
 

@@ -176,4 +176,13 @@ void exigePointsHorsSources(const TLocal& local) {
     }
 }
 
+std::string pointSurSource(const TLocal& local) {
+    try {
+        exigePointsHorsSources(local);
+    } catch (const ErreurLvx& e) {
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace lvx

@@ -68,5 +68,7 @@ void exigeHorsSource(const std::vector<const TSource*>& sources, const TPoint3DL
 // The same for every fixed workstation, route point and grid cell of the room, before its
 // computation starts.
 void exigePointsHorsSources(const TLocal& local);
+// The text exigePointsHorsSources would raise, or empty when no point stands on a source.
+std::string pointSurSource(const TLocal& local);
 
 } // namespace lvx

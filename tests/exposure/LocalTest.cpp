@@ -659,5 +659,36 @@ TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
     EXPECT_TRUE(loin.getCalculEffectue());
 }
 
+// Results saved for a workstation standing on a source (by a version that computed them) hold
+// nothing of that source: reading the room sets them aside and keeps the reason; the room opens.
+TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
+    TLocal calcule;
+    remplit(calcule);
+    calcule.lanceCalcul();
+    calcule.sauvegardeConfig(d1.racine());
+    calcule.sauvegardeResultats(d1.racine());
+    TLocal lu;
+    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_TRUE(lu.getCalculEffectue());
+    EXPECT_TRUE(lu.resultatsEcartes().empty());
+
+    TLocal surSource;
+    remplit(surSource);
+    TPosteWFixe p;
+    p.initOrigine({2, 2, 0.5});
+    p.initDureeExpos(600);
+    surSource.modifiePosteFixe(p, 1);
+    surSource.sauvegardeConfig(d2.racine());
+    std::filesystem::copy_file(d2.chemin() / "PWF.DAT", d1.chemin() / "PWF.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_FALSE(lu.getCalculEffectue());
+    EXPECT_EQ(lu.getNbPWFixe(), 1);
+    EXPECT_NE(lu.resultatsEcartes().find(
+                  "fixed workstation 1 stands 0 m from the emitting surface of source 1"),
+              std::string::npos)
+        << lu.resultatsEcartes();
+}
+
 } // namespace
 } // namespace lvx
