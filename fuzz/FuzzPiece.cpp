@@ -1,12 +1,17 @@
 // Fuzz target of the room files and the list of a save: the first byte chooses the reader, the
-// rest is the file.
+// rest is the file. "Local.DAT" is read by the room's reader, alone in the scratch folder (the
+// room's other files removed, so that the room stops at the first of them).
 #include "FuzzCommun.hpp"
 
+#include "common/ParametresApplication.hpp"
 #include "exposure/IdentiteSauvegarde.hpp"
+#include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "sources/TSource.hpp"
+
+#include <filesystem>
 
 using namespace lvx;
 
@@ -15,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         return 0;
     fuzz::initialiser();
     const std::string_view octets(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
-    switch (donnees[0] % 5) {
+    switch (donnees[0] % 6) {
     case 0:
         fuzz::essayer([&] { chargeFichierSources(fuzz::ecrireTemporaire("Source.DAT", octets)); });
         break;
@@ -29,8 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::essayer(
             [&] { chargeFichierPostesMobiles(fuzz::ecrireTemporaire("PWM.DAT", octets)); });
         break;
-    default:
+    case 4:
         fuzz::essayer([&] { lireManifeste(fuzz::ecrireTemporaire("Sauvegarde.DAT", octets)); });
+        break;
+    default:
+        for (const char* autre : {"Source.DAT", "Grille.DAT", "PWF.DAT", "PWM.DAT"})
+            std::filesystem::remove(fuzz::dossierTemporaire() + autre);
+        fuzz::ecrireTemporaire("Local.DAT", octets);
+        fuzz::essayer([&] {
+            TLocal local;
+            local.chargeFichier(repertoireRacine(), fuzz::dossierTemporaire(), false);
+        });
         break;
     }
     return 0;

@@ -79,6 +79,9 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
     FErreur = [](QWidget* fenetre, const QString& message) {
         afficherErreurApplication(fenetre, message);
     };
+    FAvertissement = [](QWidget* fenetre, const QString& message) {
+        QMessageBox::warning(fenetre, QStringLiteral("Lumivex 4"), message);
+    };
 
     creeActions();
     creeMenus();
@@ -528,6 +531,13 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
                     texte(FProjet->getNomFich()));
     ajouteProjetRecent(info_fichier.absoluteFilePath());
     TesteActivationBouton();
+    // Opened, with what the user must know of it: one paragraph per warning.
+    if (!FProjet->avertissementsOuverture().empty()) {
+        QStringList paragraphes;
+        for (const std::string& a : FProjet->avertissementsOuverture())
+            paragraphes << texte(a);
+        FAvertissement(this, paragraphes.join(QStringLiteral("\n\n")));
+    }
     Q_EMIT tacheTerminee(QString());
     return true;
 }

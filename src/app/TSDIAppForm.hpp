@@ -73,6 +73,10 @@ public:
     using Erreur = std::function<void(QWidget*, const QString&)>;
     void definitQuestion(Question q) { FQuestion = std::move(q); }
     void definitErreur(Erreur e) { FErreur = std::move(e); }
+    // What an open has to tell (a list of the save that cannot be read, objects outside the
+    // room): a warning box, replaced in tests like the others.
+    using Avertissement = std::function<void(QWidget*, const QString&)>;
+    void definitAvertissement(Avertissement a) { FAvertissement = std::move(a); }
 
     // --- The workflow -----------------------------------------------------------------------
     // A new empty project (titles and mode from the project window when it exists).
@@ -191,6 +195,7 @@ private:
 
     Question FQuestion;
     Erreur FErreur;
+    Avertissement FAvertissement;
 };
 
 // What the program does once its window is shown: the version check after a short pause, and

@@ -2,6 +2,7 @@
 #include "CommandePostes.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -289,9 +290,11 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 // A folder holding "Local.DAT": the room read whole, computed under its own framework (or the
 // one of the command line) and printed; with --filtres the room's three filter selections.
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
-                  bool long_accepte, std::ostream& sortie) {
+                  bool long_accepte, std::ostream& sortie, std::ostream& erreurs) {
     TLocal local;
     local.chargeFichier(contexteInstalle(), dossier);
+    for (const std::string& a : local.objetsHorsLocal())
+        erreurs << "lumivex-cli postes: warning: " << a << '\n';
     exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
@@ -368,7 +371,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
         dossier += '/';
     if (std::filesystem::exists(resoudreChemin(dossier + "Local.DAT")))
         return commandeLocal(dossier, choisi ? &referentiel : nullptr, filtres, long_accepte,
-                             sortie);
+                             sortie, erreurs);
 
     auto sources = chargeFichierSources(contexteInstalle(), dossier + "Source.DAT");
     auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
@@ -392,6 +395,25 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
         src->initRefVLE(referentiel);
         liste.push_back(src.get());
     }
+    // As in a room: no point inside or on a source.
+    for (std::size_t n = 1; n <= postes.nombre(); ++n)
+        exigeHorsSource(liste, postes[n]->getOrigine(), [n] {
+            return composerMessage(texteLecteur("fixed workstation %1"), {std::to_string(n)});
+        });
+    for (std::size_t n = 1; n <= routes.nombre(); ++n)
+        for (std::int32_t k = 1; k <= routes[n]->indiceMaxPoints(); ++k)
+            exigeHorsSource(liste, routes[n]->coordPoint(k), [k, n] {
+                return composerMessage(texteLecteur("point %1 of mobile workstation %2"),
+                                       {std::to_string(k), std::to_string(n)});
+            });
+    for (std::size_t n = 1; n <= grilles.nombre(); ++n)
+        for (std::int32_t i = 1; i <= grilles[n]->getNy(); ++i)
+            for (std::int32_t j = 1; j <= grilles[n]->getNx(); ++j)
+                exigeHorsSource(liste, grilles[n]->getTbMaille(i, j), [i, j, n] {
+                    return composerMessage(
+                        texteLecteur("cell %1, %2 of grid %3"),
+                        {std::to_string(i), std::to_string(j), std::to_string(n)});
+                });
     sortie << "framework: "
            << (referentiel == TypeRefVLE::ICNIRP2013 ? "ICNIRP 2013" : "regulation") << '\n';
     imprimeSources(liste, sortie);

@@ -245,6 +245,8 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     TProjet projet(racine);
     projet.chargeProjet(contexteInstalle(), chemin.parent_path().string() + "/",
                         chemin.filename().string());
+    for (const std::string& a : projet.avertissementsOuverture())
+        erreurs << "lumivex-cli projet: warning: " << a << '\n';
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte);
     const bool terminal = isatty(fileno(stderr)) != 0;

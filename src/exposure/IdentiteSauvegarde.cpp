@@ -101,12 +101,22 @@ std::optional<ManifesteSauvegarde> lireManifeste(const std::string& chemin) {
 EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::int64_t generation) {
     IDisqueSauvegarde& disque = disqueSauvegarde();
     EtatDonnees etat;
-    std::optional<ManifesteSauvegarde> m = lireManifeste(repertoire_data + kNomManifeste);
+    // A list that cannot be read tells nothing of the save: the room files themselves may be
+    // intact, and are read as they stand rather than left unopened.
+    const auto lire = [&](const char* nom) -> std::optional<ManifesteSauvegarde> {
+        try {
+            return lireManifeste(repertoire_data + nom);
+        } catch (const ErreurFichier& e) {
+            if (etat.listeIllisible.empty())
+                etat.listeIllisible = e.what();
+            return std::nullopt;
+        }
+    };
+    std::optional<ManifesteSauvegarde> m = lire(kNomManifeste);
     if (!m || m->generation != generation) {
         // The save after this one stopped between its manifest and its project file: its
         // manifest is put back, so that the next save backs up the files of a complete save.
-        std::optional<ManifesteSauvegarde> avant =
-            lireManifeste(repertoire_data + kNomManifesteSecours);
+        std::optional<ManifesteSauvegarde> avant = lire(kNomManifesteSecours);
         if (avant && avant->generation == generation) {
             m = std::move(avant);
             const auto octets = disque.lire(resoudreChemin(repertoire_data + kNomManifesteSecours));
@@ -115,6 +125,8 @@ EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::in
             etat.restaures.emplace_back(kNomManifeste);
         }
     }
+    if (m && m->generation == generation)
+        etat.listeIllisible.clear(); // the list of that save was found after all
     if (!m || m->generation != generation) {
         // The list of that save is lost (a data directory copied without it): the room is read
         // as it stands and its results are not vouched for.

@@ -43,6 +43,7 @@ struct EtatDonnees {
     bool resultatsValides = true;       // every result file is the one of that save
     std::vector<std::string> restaures; // room files put back from their backups
     std::vector<std::string> etrangers; // room files of no save of the project, read as found
+    std::string listeIllisible;         // the error of a list that could not be read, or empty
 };
 
 // Checks the data directory against the manifest of the save `generation` ("Sauvegarde.DAT" or,
@@ -50,7 +51,8 @@ struct EtatDonnees {
 // later save that did not complete is put back from its ".DBK" backup when the backup is the
 // file of that save; result files of another save, or a room file changed outside the program,
 // make the results invalid, as does a data directory with no list of that save. A damaged list
-// raises ErreurFichier naming its line.
+// (an empty one, say) is no list: the room files are read as they stand, the results are
+// invalid, and `listeIllisible` holds the error naming the list's file and line.
 EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::int64_t generation);
 
 } // namespace lvx

@@ -6,7 +6,9 @@
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
 #include "exposure/TAvancement.hpp"
+#include "exposure/TravailCalcul.hpp"
 #include "exposure/TravauxParLots.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
@@ -46,15 +48,34 @@ void agrandit(TPoint3DLvx& max, const TPoint3DLvx& p) {
 }
 
 // Line 2 of "Local.DAT": "0 " or "1 " for the validity of the results, then "1" under the
-// ICNIRP 2013 guidelines.
+// ICNIRP 2013 guidelines (nothing, or "0", under the regulation). The line is read whole, field
+// by field: a framework field of anything else is refused rather than taken for the regulation.
 void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
     const std::string ligne = f.lireLigne();
-    if (ligne.empty() || (ligne[0] != '0' && ligne[0] != '1'))
+    const std::int64_t numero = f.numeroLigne() - 1;
+    std::vector<std::string> champs;
+    std::size_t apresValidite = ligne.size(); // where the field after the validity starts
+    {
+        std::size_t debut = 0;
+        while ((debut = ligne.find_first_not_of(" \t\r", debut)) != std::string::npos) {
+            const std::size_t fin = std::min(ligne.find_first_of(" \t\r", debut), ligne.size());
+            if (champs.size() == 1)
+                apresValidite = debut;
+            champs.push_back(ligne.substr(debut, fin - debut));
+            debut = fin;
+        }
+    }
+    if (champs.empty() || (champs[0] != "0" && champs[0] != "1"))
         throw ErreurFichier(
-            f.nomFichier(), f.numeroLigne() - 1,
+            f.nomFichier(), numero,
             texteAttendu("the validity of the results (0 or 1)", "\"" + ligne + "\""));
-    calcul = ligne[0] != '0';
-    ref = ligne.back() == '1' ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
+    calcul = champs[0] != "0";
+    if (champs.size() > 2 || (champs.size() == 2 && champs[1] != "0" && champs[1] != "1"))
+        throw ErreurFichier(f.nomFichier(), numero,
+                            texteAttendu("the framework (nothing or 0 for the regulation, 1 for "
+                                         "ICNIRP 2013)",
+                                         "\"" + ligne.substr(apresValidite) + "\""));
+    ref = champs.size() == 2 && champs[1] == "1" ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
 }
 
 bool lireDrapeau(LecteurTexte& f) {
@@ -140,6 +161,41 @@ bool TLocal::dimensionsCompatibles(const TPoint3DLvx& P) {
     }
     FCoordMax = m;
     return !(m.getX() > P.getX() || m.getY() > P.getY() || m.getZ() > P.getZ());
+}
+
+std::vector<std::string> TLocal::objetsHorsLocal() const {
+    const auto dehors = [this](const TPoint3DLvx& p) {
+        return p.getX() < 0 || p.getY() < 0 || p.getZ() < 0 || p.getX() > FLongueur ||
+               p.getY() > FLargeur || p.getZ() > FHauteur;
+    };
+    std::vector<std::string> r;
+    const auto signale = [&](const char* quoi, std::size_t n) {
+        r.push_back(composerMessage(texteLecteur("Outside the room (%2 x %3 x %4 m): %1"),
+                                    {composerMessage(texteLecteur(quoi), {std::to_string(n)}),
+                                     formatReelCourt(FLongueur), formatReelCourt(FLargeur),
+                                     formatReelCourt(FHauteur)}));
+    };
+    for (std::size_t n = 1; n <= FListeSources.nombre(); ++n)
+        if (dehors(FListeSources[n]->getCentreSourceDansRepereGeneral()))
+            signale("source %1", n);
+    for (std::size_t n = 1; n <= FListePostesFixes.nombre(); ++n)
+        if (dehors(FListePostesFixes[n]->getOrigine()))
+            signale("fixed workstation %1", n);
+    for (std::size_t n = 1; n <= FListePostesMobiles.nombre(); ++n) {
+        const TPosteWMobil& route = *FListePostesMobiles[n];
+        for (std::int32_t k = 1; k <= route.indiceMaxPoints(); ++k)
+            if (dehors(route.coordPoint(k))) {
+                signale("mobile workstation %1", n);
+                break;
+            }
+    }
+    for (std::size_t n = 1; n <= FListeGrilles.nombre(); ++n) {
+        const TQuadrillage& g = *FListeGrilles[n];
+        const TPoint3DLvx& o = g.getOrigine();
+        if (dehors(o) || dehors(TPoint3DLvx(o.getX() + g.getLx(), o.getY() + g.getLy(), o.getZ())))
+            signale("grid %1", n);
+    }
+    return r;
 }
 
 bool TLocal::initDimensionsLocal(double Long, double Larg, double Haut) {
@@ -358,6 +414,9 @@ void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y,
 // --- Computation ------------------------------------------------------------------------------
 
 void TLocal::lanceCalcul(TAvancement* avancement) {
+    // A point inside or on a source would receive nothing from it: refused before anything is
+    // computed, the previous results standing.
+    exigePointsHorsSources(*this);
     oublieMemosGeometrie();
     for (const auto& s : FListeSources)
         s->initRefVLE(FRefVLE);
@@ -567,9 +626,14 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
     TLocal lu;
     {
         LecteurTexte f(rep + "Local.DAT", Encodage::Cp1252);
-        lu.FLongueur = f.lireReelEntre("the room's length (m)", 0, kCoordonneeMaxMetres);
-        lu.FLargeur = f.lireReelEntre("the room's width (m)", 0, kCoordonneeMaxMetres);
-        lu.FHauteur = f.lireReelEntre("the room's height (m)", 0, kCoordonneeMaxMetres);
+        // A room of no size holds nothing: its window asks for dimensions above 0, and the file
+        // writes them with three decimals.
+        lu.FLongueur = f.lireReelEntre("the room's length (m)", kDimensionLocalMinMetres,
+                                       kCoordonneeMaxMetres);
+        lu.FLargeur =
+            f.lireReelEntre("the room's width (m)", kDimensionLocalMinMetres, kCoordonneeMaxMetres);
+        lu.FHauteur = f.lireReelEntre("the room's height (m)", kDimensionLocalMinMetres,
+                                      kCoordonneeMaxMetres);
         f.passerLigne();
         lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
         lu.FListeFiltrePFixeCalcule = lireDrapeau(f);
@@ -588,12 +652,22 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
 
     lu.FListeGrilles = chargeFichierGrilles(rep + "Grille.DAT");
     lu.FNbGrilles = nombre(lu.FListeGrilles.nombre());
+    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
+    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
+    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
+    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
+
+    // Results saved for a point inside or on a source hold nothing of that source (an earlier
+    // version computed them): they are set aside, and the reason kept for the user.
+    if (lu.FCalculEffectue) {
+        lu.FResultatsEcartes = pointSurSource(lu);
+        if (!lu.FResultatsEcartes.empty())
+            lu.invalideCalculs();
+    }
+
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbGrilles; ++i)
             lu.getListeGrille(i).chargeRes(rep, i, nb);
-
-    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
-    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbPWFixes; ++i) {
             TPosteWFixe& p = lu.getListePosteFixe(i);
@@ -604,8 +678,6 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
             p.risqueDansDirectionAxeVision(sources);
         }
 
-    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
-    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
     if (lu.FCalculEffectue)
         for (std::int32_t i = 1; i <= lu.FNbPWMobiles; ++i)
             lu.getListePosteMobile(i).chargeResultats(rep, i, nb);
@@ -633,6 +705,7 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
 }
 
 void TLocal::echange(TLocal& a) noexcept {
+    std::swap(FResultatsEcartes, a.FResultatsEcartes);
     std::swap(FLongueur, a.FLongueur);
     std::swap(FLargeur, a.FLargeur);
     std::swap(FHauteur, a.FHauteur);

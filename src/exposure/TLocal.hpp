@@ -79,6 +79,15 @@ public:
     // Settings. The dimensions are stored (and the scale follows) only when every object still
     // fits: answers false and changes nothing otherwise.
     bool initDimensionsLocal(double Long, double Larg, double Haut);
+    // One text a placed object lying outside the room (a coordinate below 0 or beyond the room's
+    // dimension on its axis: a source's centre, a workstation's point, a route point, a grid's
+    // corners), in the installed language, in the order sources, fixed workstations, mobile
+    // workstations, grids. A room read from files may hold such objects (a source outside a
+    // window, or a damaged file): they are reported, not refused.
+    std::vector<std::string> objetsHorsLocal() const;
+    // Why the last reading set the saved results aside (a point inside or on a source, see
+    // exigePointsHorsSources), in the installed language; empty when it did not.
+    const std::string& resultatsEcartes() const { return FResultatsEcartes; }
     // Stores the value, then selects its framework; another value raises "Référentiel inconnu".
     void initRefVLE(TypeRefVLE V_RefVLE);
 
@@ -182,6 +191,7 @@ private:
     double FHauteur = 3;
     TPoint3DLvx FEchelle{1, 0.5, 0.3};
     TPoint3DLvx FCoordMax{0, 0, 0};
+    std::string FResultatsEcartes;
     std::int32_t FNbSources = 0;
     std::int32_t FNbGrilles = 0;
     std::int32_t FNbPWFixes = 0;

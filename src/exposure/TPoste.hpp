@@ -24,6 +24,7 @@ namespace lvx {
 // the readers refuse it at its line, naming the bound.
 inline constexpr double kDureeMaxSecondes = 86400;        // a daily exposure lasts a day at most
 inline constexpr double kCoordonneeMaxMetres = 10000;     // a point or a room dimension
+inline constexpr double kDimensionLocalMinMetres = 0.001; // a room dimension read from a file
 inline constexpr double kAngleMaxDegres = 3600;           // a rotation of the line of sight
 inline constexpr std::int32_t kMaillesParAxeMax = 1000;   // cells of a grid along x or y
 inline constexpr std::int32_t kMaillesMax = 10000;        // cells of a grid in all

@@ -34,6 +34,11 @@ TPosteWMobil::TPosteWMobil(LecteurTexte& f, std::int64_t pointsPermis) : TPosteW
         const double y = f.lireReelEntre("the y of the point (m)", -c, c);
         const double z = f.lireReelEntre("the z of the point (m)", -c, c);
         const double t = f.lireReelEntre("the duration at the point (s)", 0, kDureeMaxSecondes);
+        // A point of no duration has no exposure: its indices would be divided by nothing.
+        if (t == 0)
+            f.echecAttendu(composerMessage(texteLecteur("%1 (greater than 0)"),
+                                           {texteLecteur("the duration at the point (s)")}),
+                           "0");
         const double rx = f.lireReelEntre("the rotation about x (°)", -a, a);
         const double ry = f.lireReelEntre("the rotation about y (°)", -a, a);
         const double rz = f.lireReelEntre("the rotation about z (°)", -a, a);

@@ -47,18 +47,28 @@ std::int64_t generationSurDisque(const std::string& chemin) {
 
 // A faulty room file names its backup when there is one, so that the user knows where the
 // previous save of that file is.
+// A room file (".DAT") has its backup ".DBK", the project file (".QZ3") its backup ".QBK": an
+// error of a file whose backup exists names the backup, which holds the previous save.
 [[noreturn]] void avecSecours(const ErreurFichier& e) {
     const std::string& f = e.fichier();
-    if (f.size() > 4 && f.compare(f.size() - 4, 4, ".DAT") == 0) {
-        const std::string secours = f.substr(0, f.size() - 3) + "DBK";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(resoudreChemin(secours), ec))
-            throw ErreurFichier(
-                f, e.ligne(),
-                e.detail() + " (its backup " +
-                    std::filesystem::path(resoudreChemin(secours)).filename().string() +
-                    " holds the previous save)");
-    }
+    const auto secoursDe = [&f](const char* extension, const char* secours) {
+        const std::size_t n = std::char_traits<char>::length(extension);
+        if (f.size() <= n || f.compare(f.size() - n, n, extension) != 0)
+            return std::string();
+        return f.substr(0, f.size() - n + 1) + secours;
+    };
+    std::string secours = secoursDe(".DAT", "DBK");
+    if (secours.empty())
+        secours = secoursDe(".QZ3", "QBK");
+    std::error_code ec;
+    if (!secours.empty() && std::filesystem::is_regular_file(resoudreChemin(secours), ec))
+        throw ErreurFichier(
+            f, e.ligne(),
+            e.detail() + " (" +
+                composerMessage(
+                    texteLecteur("its backup %1 holds the previous save"),
+                    {std::filesystem::path(resoudreChemin(secours)).filename().string()}) +
+                ")");
     throw e;
 }
 
@@ -130,29 +140,56 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
 void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
                            const std::string& nom_fichier, const TContexteApplication* contexte) {
     // Read into locals first: the project changes only once the room has been read whole.
-    LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
-    const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
-    std::string titre = ligne("the title");
-    std::string sous_titre = ligne("the subtitle");
-    const TypeModeSaisieConfiguration mode = f.lireEntier("the entry mode") == 1
-                                                 ? TypeModeSaisieConfiguration::Simple
-                                                 : TypeModeSaisieConfiguration::Standard;
-    f.passerLigne();
-    // The fourth line names the save; a project written before saves had an identity has none.
-    // (A flag and a plain number rather than an optional: GCC's -O2 warns, wrongly, that the
-    // optional's value may be read uninitialised.)
-    const bool aGeneration = !f.finFichierApresBlancs();
-    const std::int64_t generation =
-        aGeneration ? f.entierSurLigne("the generation of the save") : 0;
     const std::string base = sansExtension(nom_fichier);
     std::string data = repertoir_projet + "Data_" + base + "/";
     std::string rapport = repertoir_projet + "Report_" + base + "/";
+    std::string titre;
+    std::string sous_titre;
+    TypeModeSaisieConfiguration mode = TypeModeSaisieConfiguration::Standard;
+    bool aGeneration = false;
+    std::int64_t generation = 0;
+    try {
+        LecteurTexte f(repertoir_projet + nom_fichier, Encodage::Cp1252);
+        const auto ligne = [&f](const char* attendu) { return f.ligneObligatoire(attendu); };
+        titre = ligne("the title");
+        sous_titre = ligne("the subtitle");
+        mode = f.lireEntier("the entry mode") == 1 ? TypeModeSaisieConfiguration::Simple
+                                                   : TypeModeSaisieConfiguration::Standard;
+        f.passerLigne();
+        // The fourth line names the save; a project written before saves had an identity has
+        // none, and neither has its data directory a list of a save. A list there means the
+        // line was lost: the files cannot be told from a mix of saves.
+        // (A flag and a plain number rather than an optional: GCC's -O2 warns, wrongly, that
+        // the optional's value may be read uninitialised.)
+        aGeneration = !f.finFichierApresBlancs();
+        if (aGeneration) {
+            generation = f.entierSurLigne("the generation of the save");
+        } else {
+            std::error_code ec;
+            for (const char* liste : {kNomManifeste, kNomManifesteSecours})
+                if (std::filesystem::exists(resoudreChemin(data + liste), ec))
+                    throw ErreurFichier(
+                        f.nomFichier(), f.numeroLigne(),
+                        texteFinDeFichier(composerMessage(
+                            texteLecteur("the generation of the save (%1 holds the list of a "
+                                         "save)"),
+                            {"Data_" + base + "/" + liste})));
+        }
+    } catch (const ErreurFichier& e) {
+        avecSecours(e);
+    }
 
     // Files of another save than the project file's never open as its results: room files are
     // put back from their backups, results of another save are left unread (invalid).
+    std::vector<std::string> avertissements;
     try {
         const EtatDonnees etat =
             aGeneration ? verifieDonneesSauvegarde(data, generation) : EtatDonnees{};
+        if (!etat.listeIllisible.empty())
+            avertissements.push_back(composerMessage(
+                texteLecteur("%1. The list of the save cannot be read: the room is opened as it "
+                             "stands and its results are marked invalid; compute them again"),
+                {etat.listeIllisible}));
         if (contexte != nullptr)
             chargeFichier(*contexte, data, etat.resultatsValides);
         else
@@ -160,6 +197,13 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }
+    if (!resultatsEcartes().empty())
+        avertissements.push_back(composerMessage(
+            texteLecteur("%1. The results saved with the room are set aside: compute them again "
+                         "once the point or the source is moved"),
+            {resultatsEcartes()}));
+    for (std::string& a : objetsHorsLocal())
+        avertissements.push_back(std::move(a));
 
     FTitre = std::move(titre);
     FSousTitre = std::move(sous_titre);
@@ -168,6 +212,7 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
     FNomFichier = nom_fichier;
     FCheminData = std::move(data);
     FCheminRapport = std::move(rapport);
+    FAvertissements = std::move(avertissements);
 }
 
 void TProjet::sauvegardeProjet(const std::string& rep, const std::string& Nomfich) {

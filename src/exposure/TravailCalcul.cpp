@@ -2,10 +2,13 @@
 #include "exposure/TravailCalcul.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/FormatTexte.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "sources/TSource.hpp"
+#include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +97,92 @@ void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_ac
                                  std::to_string(travail.evaluations()),
                                  std::to_string(travail.minutesEstimees(threads)),
                                  std::to_string(borneFranchie(avis))}));
+}
+
+double distanceASource(const TSource& source, const TPoint3DLvx& point) {
+    // In the source's axes the point stands at (0, 0, h) above its foot on the source plane, and
+    // the source's centre at (xc, yc) from that foot: the foot lies at (-xc, -yc) from the centre,
+    // in the frame of the bounding rectangle.
+    const TObservateurDansSource o = source.observateurDansRepereSource(point);
+    const double h = o.origineVisee.getZ();
+    const double fx = -o.centreSource.getX();
+    const double fy = -o.centreSource.getY();
+    RcRectg r = source.getTypeSource().getRectangleEnglobantSource();
+    if (!(r.Xr0 <= r.Xr1 && r.Yr0 <= r.Yr1))
+        r = RcRectg{1, 0, 0, 0, 0}; // a type without shapes: its centre
+    const auto ecart = [](double v, double a, double b) { return std::max({a - v, 0.0, v - b}); };
+    const double dx = ecart(fx, r.Xr0, r.Xr1);
+    const double dy = ecart(fy, r.Yr0, r.Yr1);
+    return std::sqrt(dx * dx + dy * dy + h * h);
+}
+
+namespace {
+
+// The first source (its number, 0 when none) whose emitting surface lies closer than the bound.
+std::size_t sourceProche(const std::vector<const TSource*>& sources, const TPoint3DLvx& point,
+                         double& distance) {
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        distance = distanceASource(*sources[i], point);
+        if (distance < kDistanceSourceMinMetres)
+            return i;
+    }
+    return 0;
+}
+
+[[noreturn]] void refusePointSurSource(const std::vector<const TSource*>& sources, std::size_t i,
+                                       double distance, const std::string& nom_point) {
+    throw ErreurLvx(composerMessage(
+        texteLecteur("Too close to a source: %1 stands %2 m from the emitting surface of source "
+                     "%3 (%4), closer than %5 m, where the source's contribution cannot be "
+                     "computed; move the point or the source"),
+        {nom_point, formatReelCourt(distance, 3), std::to_string(i),
+         sources[i]->getReferenceSource(), formatReelCourt(kDistanceSourceMinMetres)}));
+}
+
+} // namespace
+
+void exigeHorsSource(const std::vector<const TSource*>& sources, const TPoint3DLvx& point,
+                     const std::function<std::string()>& nom_point) {
+    double d = 0;
+    if (const std::size_t i = sourceProche(sources, point, d); i != 0)
+        refusePointSurSource(sources, i, d, nom_point());
+}
+
+void exigePointsHorsSources(const TLocal& local) {
+    const std::vector<const TSource*> sources = local.getListeSource();
+    if (sources.size() < 2)
+        return;
+    for (std::int32_t n = 1; n <= local.getNbPWFixe(); ++n)
+        exigeHorsSource(sources, local.getListePosteFixe(n).getOrigine(), [n] {
+            return composerMessage(texteLecteur("fixed workstation %1"), {std::to_string(n)});
+        });
+    for (std::int32_t n = 1; n <= local.getNbPWMobil(); ++n) {
+        const TPosteWMobil& route = local.getListePosteMobile(n);
+        for (std::int32_t k = 1; k <= route.indiceMaxPoints(); ++k)
+            exigeHorsSource(sources, route.coordPoint(k), [k, n] {
+                return composerMessage(texteLecteur("point %1 of mobile workstation %2"),
+                                       {std::to_string(k), std::to_string(n)});
+            });
+    }
+    for (std::int32_t n = 1; n <= local.getNbGrille(); ++n) {
+        const TQuadrillage& g = local.getListeGrille(n);
+        for (std::int32_t i = 1; i <= g.getNy(); ++i)
+            for (std::int32_t j = 1; j <= g.getNx(); ++j)
+                exigeHorsSource(sources, g.getTbMaille(i, j), [i, j, n] {
+                    return composerMessage(
+                        texteLecteur("cell %1, %2 of grid %3"),
+                        {std::to_string(i), std::to_string(j), std::to_string(n)});
+                });
+    }
+}
+
+std::string pointSurSource(const TLocal& local) {
+    try {
+        exigePointsHorsSources(local);
+    } catch (const ErreurLvx& e) {
+        return e.what();
+    }
+    return {};
 }
 
 } // namespace lvx

@@ -3,11 +3,17 @@
 // about, or refused by the command line unless told) or refused outright.
 #pragma once
 
+#include "geometry/TPoint3DLvx.hpp"
+
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace lvx {
 
 class TLocal;
+class TSource;
 
 struct TravailCalcul {
     std::int64_t points = 0;  // grid cells, route points and fixed workstations
@@ -39,5 +45,30 @@ std::int64_t borneFranchie(AvisTravail avis);
 // For the programs that cannot ask (the command line): throws ErreurLvx with the catalogue's text
 // when the computation is refused, or long and not accepted beforehand.
 void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_accepte);
+
+// --- Points on a source ----------------------------------------------------------------------
+// A point closer than this to a source's emitting surface is not computed: the configuration
+// factor's element sums count a source as unseen from within this distance of its plane (the
+// elements, 2 h tan(0.025) across, vanish with h), so that a workstation inside or on a source
+// would receive nothing from it without a word. Beyond it the elements keep their angular size
+// and the sums hold.
+inline constexpr double kDistanceSourceMinMetres = 0.01;
+
+// The distance (m) from a point of the room to the emitting surface of a placed source, taken to
+// the rectangle that holds every shape of its type (a point for a point source).
+double distanceASource(const TSource& source, const TPoint3DLvx& point);
+
+// Throws ErreurLvx, in the installed language, when `point` stands closer than
+// kDistanceSourceMinMetres to a source of the list (entry 0 unused): the text names the point by
+// what `nom_point` answers (say "fixed workstation 2", composed only for a point refused), the
+// source by its number and reference, and the distance.
+void exigeHorsSource(const std::vector<const TSource*>& sources, const TPoint3DLvx& point,
+                     const std::function<std::string()>& nom_point);
+
+// The same for every fixed workstation, route point and grid cell of the room, before its
+// computation starts.
+void exigePointsHorsSources(const TLocal& local);
+// The text exigePointsHorsSources would raise, or empty when no point stands on a source.
+std::string pointSurSource(const TLocal& local);
 
 } // namespace lvx

@@ -5,7 +5,10 @@
 #include "common/Cp1252.hpp"
 #include "common/EnregistrementBinaire.hpp"
 #include "common/Erreurs.hpp"
+#include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
+
+#include <cmath>
 
 namespace lvx {
 
@@ -17,6 +20,24 @@ std::string couper(const std::string& texte, std::size_t n) {
     for (std::size_t i = 0; i < n && pos < texte.size(); ++i)
         decoderUtf8(texte, pos);
     return texte.substr(0, pos);
+}
+
+// A transmission is a fraction: NaN, an infinity, a negative value or one above 1 would be
+// multiplied into every effective value behind the filter. The record is refused with its
+// number, its offset and the wavelength of the first faulty sample.
+void verifieTransmissions(const std::string& chemin, std::size_t indice, const Rfiltre& f) {
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k) {
+        const double t = f.Spectre.Valeur[k];
+        if (t >= 0 && t <= 1)
+            continue;
+        const std::string ou =
+            composerMessage(texteLecteur("record %1 (offset %2)"),
+                            {std::to_string(indice + 1), std::to_string(indice * kTailleRfiltre)});
+        const std::string quoi = composerMessage(texteLecteur("the transmission at %1 nm"),
+                                                 {std::to_string(f.Spectre.Lambda[k])});
+        throw ErreurFichier(chemin,
+                            ou + ": " + texteHorsBornes(quoi, "0", "1", formatReelCourt(t)));
+    }
 }
 
 } // namespace
@@ -62,8 +83,10 @@ std::vector<Rfiltre> lireFichierFiltres(const std::string& chemin) {
                                         std::to_string(kTailleRfiltre) + " bytes)");
     std::vector<Rfiltre> filtres;
     filtres.reserve(records.size());
-    for (const auto& r : records)
-        filtres.push_back(depuisEnregistrement(r));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        filtres.push_back(depuisEnregistrement(records[i]));
+        verifieTransmissions(chemin, i, filtres.back());
+    }
     return filtres;
 }
 

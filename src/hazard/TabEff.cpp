@@ -1,7 +1,9 @@
 // Reader of the weighting table files.
 #include "hazard/TabEff.hpp"
 
+#include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 
 #include <limits>
@@ -19,14 +21,31 @@ TabEff chargeTabEff(const std::string& chemin, bool avecR2013) {
             lambda > std::numeric_limits<std::int16_t>::max())
             fichier.echec("expected a wavelength in nm, found " + std::to_string(lambda));
         t.Lambda[k] = static_cast<std::int16_t>(lambda);
-        t.TableS[k] = fichier.lireReel();
-        t.TableB[k] = fichier.lireReel();
-        t.TableR[k] = fichier.lireReel();
+        // A weighting is a relative efficiency: a negative one would subtract a band's
+        // contribution from the effective value.
+        const auto poids = [&](const char* quoi) -> long double {
+            const double w = fichier.lireReel();
+            if (!(w >= 0))
+                fichier.echec(texteAttendu(quoi, formatReelCourt(w)));
+            return w;
+        };
+        t.TableS[k] = poids("a weighting S of 0 or more");
+        t.TableB[k] = poids("a weighting B of 0 or more");
+        t.TableR[k] = poids("a weighting R of 0 or more");
         if (avecR2013)
-            t.TableR_2013[k] = fichier.lireReel();
-        t.TableV[k] = fichier.lireReel();
+            t.TableR_2013[k] = poids("a weighting R 2013 of 0 or more");
+        t.TableV[k] = poids("a weighting V of 0 or more");
     }
     t.nbLignes = static_cast<int>(k);
+    // Row k weights sample k of every spectrum: a shorter table (an empty one included) would
+    // weight the last samples by zero without a word, whichever spectrum is computed later.
+    if (k < kNbLongueursOnde)
+        throw ErreurFichier(
+            chemin, static_cast<std::int64_t>(k) + 1,
+            texteAttendu(composerMessage(texteLecteur("%1 rows, one per "
+                                                      "wavelength of the grid"),
+                                         {std::to_string(kNbLongueursOnde)}),
+                         composerMessage(texteLecteur("%1 rows"), {std::to_string(k)})));
     return t;
 }
 

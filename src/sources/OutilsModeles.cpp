@@ -89,6 +89,39 @@ void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
     }
 }
 
+void verifieDescripteurReflecteur(const std::string& code, double valeur) {
+    // The windows offer 1 mm to 10 m: a file written by them always passes.
+    struct Borne {
+        const char* code;
+        const char* quoi;
+        bool longueur;
+    };
+    static constexpr Borne kBornes[] = {
+        {"profondeurReflecteurMetre", "the reflector's depth (m)", true},
+        {"diametreReflecteurMetre", "the reflector's diameter (m)", true},
+        {"longueurVerreLampeMetre", "the lamp's glass length (m)", true},
+        {"longeurReflecteurMetre", "the reflector's length (m)", true},
+        {"largeurReflecteurMetre", "the reflector's width (m)", true},
+        {"longueurLumineuseLampeMetre", "the lamp's luminous length (m)", true},
+        {"largeurOptiqueMetre", "the width of one optic (m)", true},
+        {"longueurOptiqueMetre", "the louvre spacing (m)", true},
+        {"largeurLuminaire", "the luminaire's width (m)", true},
+        {"longueurLuminaire", "the luminaire's length (m)", true},
+        {"brillanceReflecteur01", "the reflector's reflectance", false},
+        {"brillantOptique", "the optic's gloss", false},
+    };
+    for (const Borne& b : kBornes) {
+        if (code != b.code)
+            continue;
+        const double min = b.longueur ? kDimensionReflecteurMinMetres : 0.0;
+        const double max = b.longueur ? kDimensionReflecteurMaxMetres : 1.0;
+        if (!(valeur >= min && valeur <= max))
+            throw ErreurLvx(texteHorsBornes(b.quoi, formatReelCourt(min), formatReelCourt(max),
+                                            formatReelCourt(valeur)));
+        return;
+    }
+}
+
 std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur) {
     auto courbe = std::make_unique<TCourbe>();
     courbe->setCDegGammaDeg(0, 360, 90, 0, 90, 1);

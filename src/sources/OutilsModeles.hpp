@@ -55,6 +55,15 @@ using VerificationDescripteur = std::function<void(const std::string& code, doub
 void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
                              const VerificationDescripteur& verifier = {});
 
+// The check of the reflector models' descriptors read from a file: each length (m) lies
+// between kDimensionReflecteurMinMetres and kDimensionReflecteurMaxMetres, each reflectance or
+// gloss between 0 and 1. Codes outside the reflector models are left to the model. A length of
+// zero gives an undefined ratio, a negative one an intensity of zero, a huge one a surface
+// sampled for hours: each is refused at its line.
+inline constexpr double kDimensionReflecteurMinMetres = 0.001;
+inline constexpr double kDimensionReflecteurMaxMetres = 20;
+void verifieDescripteurReflecteur(const std::string& code, double valeur);
+
 // The relative intensity curve of a reflector: flux reference 1, C 0 .. 360 by 90 and gamma
 // 0 .. 90 by 1, sampled from valeurRendementParSteradian.
 std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur);

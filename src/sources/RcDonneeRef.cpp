@@ -268,7 +268,9 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
             const std::size_t debut = champ.find_first_not_of(' ');
             champ = debut == std::string::npos ? std::string() : champ.substr(debut);
             double v = 0;
-            if (!analyserReel(champ, v))
+            // An effective value is an irradiance or a radiance of the reference observer:
+            // "nan" or "inf" would be carried into every result of the source.
+            if (!analyserReel(champ, v) || !std::isfinite(v))
                 throw ErreurFichier(chemin, numero,
                                     "expected 11 effective values, value " + std::to_string(k + 1) +
                                         " is '" + champ + "'");
@@ -312,8 +314,29 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
                           l.reel(6), l.reel(3), l.reel(4), l.reel(7)};
     }
     {
+        const std::int64_t numero = f.numeroLigne();
         const LigneNombres l(f, "the reference observer: distance and direction");
         d.Obs = {l.reel(0), l.reel(1), l.reel(2), l.reel(3)};
+        if (!(d.Obs.dist > 0))
+            throw ErreurFichier(chemin, numero,
+                                texteAttendu("the reference observer's distance (m) above 0",
+                                             formatReelCourt(d.Obs.dist)));
+        // A point source is seen along -z whatever the file says; an extended one along the
+        // direction read, which must be one.
+        if (g.S_etendue && d.Obs.xn == 0 && d.Obs.yn == 0 && d.Obs.zn == 0)
+            throw ErreurFichier(chemin, numero,
+                                texteAttendu("the reference observer's direction", "0 0 0"));
+    }
+    // The observer's line is the last: a line more means a count above does not match its lines
+    // (a shape line repeated, say), and every line from there on was read as the next field.
+    while (!f.finFichierApresBlancs()) {
+        const std::int64_t numero = f.numeroLigne();
+        const std::string reste = f.ligneObligatoire("the end of the file");
+        if (reste.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        throw ErreurFichier(
+            chemin, numero,
+            texteAttendu("the end of the file after the reference observer", "'" + reste + "'"));
     }
     return d;
 }

@@ -169,7 +169,7 @@ bool TGrilleDeDefilement::estRestreint() {
 }
 
 void TGrilleDeDefilement::chargerReflecteur(LecteurTexte& fichier) {
-    chargerBlocDescripteurs(*this, fichier);
+    chargerBlocDescripteurs(*this, fichier, verifieDescripteurReflecteur);
 }
 
 void TGrilleDeDefilement::sauverReflecteur(EcrivainTexte& fichier) {

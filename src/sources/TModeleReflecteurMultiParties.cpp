@@ -117,7 +117,7 @@ void TModeleReflecteurMultiParties::mettreAJour() {
 }
 
 void TModeleReflecteurMultiParties::chargerReflecteur(LecteurTexte& fichier) {
-    chargerBlocDescripteurs(*this, fichier);
+    chargerBlocDescripteurs(*this, fichier, verifieDescripteurReflecteur);
 }
 
 void TModeleReflecteurMultiParties::sauverReflecteur(EcrivainTexte& fichier) {

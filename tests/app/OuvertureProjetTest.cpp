@@ -42,6 +42,7 @@ private Q_SLOTS:
     void unreadableProjectLeavesTheOpenOne_data();
     void unreadableProjectLeavesTheOpenOne();
     void protectedFileIsNotSavedOver();
+    void emptyListOfTheSaveOpensWithAWarning();
     void cancelledComputationKeepsResultsTrue();
     void longComputationIsAskedAboutOrRefused();
     void effectiveFilterLists();
@@ -65,9 +66,11 @@ namespace {
 struct Fenetre {
     lvx::TSDIAppForm f;
     QStringList erreurs;
+    QStringList avertissements;
     Fenetre() {
         f.definitQuestion([](QWidget*, const QString&) { return false; });
         f.definitErreur([this](QWidget*, const QString& t) { erreurs << t; });
+        f.definitAvertissement([this](QWidget*, const QString& t) { avertissements << t; });
     }
 };
 
@@ -176,6 +179,27 @@ void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
     QCOMPARE(avant->getNbSource(), 6);
     QVERIFY(w.f.action(lvx::Commande::FileSave1)->isEnabled());
     QVERIFY(w.f.enregistre());
+}
+
+// The example with an empty list of its save, every other file intact: it opens, its results
+// marked invalid, and one warning box says why, naming the list.
+void OuvertureProjetTest::emptyListOfTheSaveOpensWithAWarning() {
+    lvx::test::DossierTemporaire d;
+    const QString fichier = copieExemple(d);
+    d.ecrire("Projets/Data_Atelier_exemple/Sauvegarde.DAT", "");
+    Fenetre w;
+    QVERIFY(w.f.ouvreProjet(fichier));
+    QVERIFY2(w.erreurs.isEmpty(), qPrintable(w.erreurs.join(QLatin1Char('\n'))));
+    QCOMPARE(w.avertissements.size(), 1);
+    QVERIFY2(w.avertissements.front().contains(QStringLiteral("Sauvegarde.DAT, line 1")),
+             qPrintable(w.avertissements.front()));
+    QCOMPARE(w.f.projetCourant()->getNbSource(), 6);
+    QVERIFY(!w.f.projetCourant()->getCalculEffectue());
+    // The example opens with nothing to say.
+    Fenetre w2;
+    lvx::test::DossierTemporaire d2;
+    QVERIFY(w2.f.ouvreProjet(copieExemple(d2)));
+    QVERIFY(w2.avertissements.isEmpty());
 }
 
 void OuvertureProjetTest::protectedFileIsNotSavedOver() {

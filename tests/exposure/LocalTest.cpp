@@ -2,6 +2,7 @@
 // written, read back and written again, the backups, a computed room saved, reopened and saved
 // again, and faulty room files.
 #include "../support/DossierTemporaire.hpp"
+#include "../support/TextesEssai.hpp"
 #include "SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
@@ -510,6 +511,21 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
         {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\nO\r\n0\r\n",
          "Local.DAT, line 4"},
         {"PWM.DAT", "1\r\n\r\n    2\r\n", "PWM.DAT, line"},
+        // A room of no size, and a framework field that is no framework (read whole, not by its
+        // last character).
+        {"Local.DAT", "   0.000\t   0.000\t   0.000\t\r\n1 \r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 1: expected the room's length (m) between 0.001 and 10000, found 0"},
+        {"Local.DAT", "  10.000\t  -5.000\t   3.000\t\r\n1 \r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 1: expected the room's width (m) between 0.001"},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 Nan\r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 2: expected the framework (nothing or 0 for the regulation, 1 for ICNIRP "
+         "2013), found \"Nan\""},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n1 21\r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 2: expected the framework"},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n1 1 1\r\n0\r\n0\r\n0\r\n",
+         "found \"1 1\""},
+        {"Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n01 \r\n0\r\n0\r\n0\r\n",
+         "Local.DAT, line 2: expected the validity of the results (0 or 1)"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.contenu);
@@ -533,6 +549,166 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
         EXPECT_EQ(local.getNbGrille(), 1);
         EXPECT_EQ(local.getListePosteMobile(1).indiceMaxPoints(), 2);
     }
+}
+
+// The framework field read whole: nothing or 0 is the regulation, 1 the ICNIRP 2013 guidelines,
+// whatever the validity before it.
+TEST_F(Local, FrameworkFieldReadWhole) {
+    TLocal modele;
+    remplit(modele);
+    modele.sauvegardeConfig(d1.racine());
+    const struct {
+        const char* ligne;
+        TypeRefVLE attendu;
+    } cas[] = {{"0 ", TypeRefVLE::Reglement},
+               {"1", TypeRefVLE::Reglement},
+               {"1 0", TypeRefVLE::Reglement},
+               {"0 1", TypeRefVLE::ICNIRP2013},
+               {"1\t1 ", TypeRefVLE::ICNIRP2013}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        d1.ecrire("Local.DAT", std::string("  10.000\t   5.000\t   3.000\t\r\n") + c.ligne +
+                                   "\r\n0\r\n0\r\n0\r\n");
+        TLocal local;
+        local.chargeFichier(test::racineInstallee(), d1.racine(), false);
+        EXPECT_EQ(local.getRefVLE(), c.attendu);
+    }
+}
+
+// Objects outside the room are named, not refused: a source may stand outside a window; a file
+// whose room shrank below its objects is reported.
+TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
+    TLocal local;
+    remplit(local);
+    local.initDimensionsLocal(10, 5, 3);
+    EXPECT_TRUE(local.objetsHorsLocal().empty());
+    TPosteWFixe dehors;
+    dehors.initOrigine({-1, 2, 1.5});
+    dehors.initDureeExpos(600);
+    local.ajoutePosteFixe(dehors);
+    local.sauvegardeConfig(d1.racine());
+    d1.ecrire("Local.DAT", "   2.500\t   1.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
+    TLocal lu;
+    lu.chargeFichier(test::racineInstallee(), d1.racine(), false);
+    const std::vector<std::string> attendus = {
+        "Outside the room (2.5 x 1 x 3 m): source 1",
+        "Outside the room (2.5 x 1 x 3 m): fixed workstation 1",
+        "Outside the room (2.5 x 1 x 3 m): fixed workstation 2",
+        "Outside the room (2.5 x 1 x 3 m): mobile workstation 1",
+        "Outside the room (2.5 x 1 x 3 m): grid 1"};
+    EXPECT_EQ(lu.objetsHorsLocal(), attendus);
+}
+
+// A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
+// would receive nothing from it: the computation refuses before anything is computed, naming
+// the point and the source. A point just beyond the bound is computed.
+TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
+    // The furnace's opening lies in the plane z = 0.5, centred at (2, 2): a workstation 5 mm
+    // above its centre, a route point 4 mm under it, a grid cell centred on it; a workstation
+    // 2 cm above is computed.
+    const struct {
+        const char* nom;
+        std::function<void(TLocal&)> ajoute;
+        const char* attendu;
+    } cas[] = {
+        {"fixed",
+         [](TLocal& l) {
+             TPosteWFixe p;
+             p.initOrigine({2, 2, 0.505});
+             p.initDureeExpos(600);
+             l.ajoutePosteFixe(p);
+         },
+         "fixed workstation 2 stands 0.005 m from the emitting surface of source 1 ("},
+        {"route",
+         [](TLocal& l) {
+             TPosteWMobil r;
+             r.ajoutePoint({3, 3, 2}, 600, 0, 0, 0);
+             r.ajoutePoint({2, 2, 0.496}, 600, 0, 0, 0);
+             l.ajoutePosteMobile(r);
+         },
+         "point 2 of mobile workstation 2 stands 0.004 m from the emitting surface of source 1"},
+        {"grid",
+         [](TLocal& l) {
+             l.ajouteGrille(TQuadrillage({1.5, 1.5, 0.5}, 1, 1, 1, 1, 28800));
+         },
+         "cell 1, 1 of grid 2 stands 0 m from the emitting surface of source 1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLocal local;
+        remplit(local);
+        local.initDimensionsLocal(10, 5, 3);
+        c.ajoute(local);
+        try {
+            local.lanceCalcul();
+            ADD_FAILURE() << "computed";
+        } catch (const ErreurLvx& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("closer than 0.01 m"), std::string::npos);
+        }
+        EXPECT_FALSE(local.getCalculEffectue());
+    }
+    // The main window shows the refusal in the user's language.
+    const struct {
+        IndiceLangue langue;
+        const char* attendu;
+    } langues[] = {
+        {0, "Trop près d'une source : le poste fixe 2 se trouve à 0.005 m de la surface émettrice "
+            "de la source 1 ("},
+        {3, "Zu nah an einer Quelle: der feste Arbeitsplatz 2 liegt 0.005 m von der emittierenden "
+            "Fläche der Quelle 1 ("},
+    };
+    for (const auto& l : langues) {
+        const test::ErreursEnLangue langue(l.langue);
+        TLocal local;
+        remplit(local);
+        cas[0].ajoute(local);
+        try {
+            local.lanceCalcul();
+            ADD_FAILURE() << "computed";
+        } catch (const ErreurLvx& e) {
+            EXPECT_NE(std::string(e.what()).find(l.attendu), std::string::npos) << e.what();
+        }
+    }
+    TLocal loin;
+    remplit(loin);
+    TPosteWFixe p;
+    p.initOrigine({2, 2, 0.52});
+    p.initDureeExpos(600);
+    loin.ajoutePosteFixe(p);
+    loin.lanceCalcul();
+    EXPECT_TRUE(loin.getCalculEffectue());
+}
+
+// Results saved for a workstation standing on a source (by a version that computed them) hold
+// nothing of that source: reading the room sets them aside and keeps the reason; the room opens.
+TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
+    TLocal calcule;
+    remplit(calcule);
+    calcule.lanceCalcul();
+    calcule.sauvegardeConfig(d1.racine());
+    calcule.sauvegardeResultats(d1.racine());
+    TLocal lu;
+    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_TRUE(lu.getCalculEffectue());
+    EXPECT_TRUE(lu.resultatsEcartes().empty());
+
+    TLocal surSource;
+    remplit(surSource);
+    TPosteWFixe p;
+    p.initOrigine({2, 2, 0.5});
+    p.initDureeExpos(600);
+    surSource.modifiePosteFixe(p, 1);
+    surSource.sauvegardeConfig(d2.racine());
+    std::filesystem::copy_file(d2.chemin() / "PWF.DAT", d1.chemin() / "PWF.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    EXPECT_FALSE(lu.getCalculEffectue());
+    EXPECT_EQ(lu.getNbPWFixe(), 1);
+    EXPECT_NE(lu.resultatsEcartes().find(
+                  "fixed workstation 1 stands 0 m from the emitting surface of source 1"),
+              std::string::npos)
+        << lu.resultatsEcartes();
 }
 
 } // namespace

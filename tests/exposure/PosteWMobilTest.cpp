@@ -141,6 +141,8 @@ TEST_F(PosteMobile, FaultyRoomFilesNameTheFileAndTheLineAndLoadNothing) {
         {"sans-point", std::string(bon).replace(bon.find("    1\r\n"), 5, "    0"), 8},
         {"drapeau", std::string(bon).replace(bon.find("0\r\n    1"), 1, "7"), 7},
         {"sans-titre", bon.substr(0, bon.find("Filtre")), 13},
+        // A point of no duration has no exposure to divide its doses by.
+        {"duree-nulle", std::string(bon).replace(bon.find("1200.0"), 6, "0.0000"), 6},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -151,6 +153,12 @@ TEST_F(PosteMobile, FaultyRoomFilesNameTheFileAndTheLineAndLoadNothing) {
         } catch (const ErreurFichier& e) {
             EXPECT_EQ(e.ligne(), k.ligne) << e.what();
             EXPECT_NE(std::string(e.what()).find(k.nom), std::string::npos) << e.what();
+            if (k.nom == "duree-nulle") {
+                EXPECT_NE(std::string(e.what()).find(
+                              "expected the duration at the point (s) (greater than 0), found 0"),
+                          std::string::npos)
+                    << e.what();
+            }
         }
     }
 }

@@ -105,6 +105,9 @@ TEST_F(Projet, BackupHoldsThePreviousSave) {
 TEST_F(Projet, ProjectFileLines) {
     TProjet p(test::racineInstallee());
     sauveAtelier(p);
+    // Written before saves had an identity: no fourth line, and no list of a save.
+    std::filesystem::remove(d1.chemin() / "Data_Atelier" / "Sauvegarde.DAT");
+    std::filesystem::remove(d1.chemin() / "Data_Atelier" / "Sauvegarde.DBK");
     const struct {
         const char* contenu;
         TypeModeSaisieConfiguration mode;
@@ -139,6 +142,77 @@ TEST_F(Projet, ProjectFileLines) {
         EXPECT_EQ(q.getTitre(), "Avant");
         EXPECT_EQ(q.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
     }
+}
+
+// A project file that lost its fourth line beside a data directory holding the list of a save
+// cannot say which save it opens: it is refused at that line, and like every faulty line of the
+// project file the error names the backup holding the previous save.
+TEST_F(Projet, ProjectFileErrorsNameItsBackupAndAMissingSaveNumberIsRefused) {
+    TProjet p(test::racineInstallee());
+    sauveAtelier(p);
+    p.sauvegardeProjet();
+    const struct {
+        const char* contenu;
+        const char* attendu;
+    } cas[] = {
+        {"T\r\nS\r\n1\r\n",
+         "Atelier.QZ3, line 4: expected the generation of the save (Data_Atelier/Sauvegarde.DAT "
+         "holds the list of a save), found the end of the file (its backup Atelier.QBK holds the "
+         "previous save)"},
+        {"T\r\nS\r\n1\r\nx\r\n", "Atelier.QZ3, line 4: expected the generation of the save"},
+        {"T\r\nS\r\n", "Atelier.QZ3, line 3"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        d1.ecrire("Atelier.QZ3", c.contenu);
+        TProjet q(test::racineInstallee());
+        try {
+            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            ADD_FAILURE() << "no error";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(
+                std::string(e.what()).find("(its backup Atelier.QBK holds the previous save)"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// An empty (or damaged) list of the save, every other file intact: the project opens as it
+// stands, its results marked invalid, and the open says why, naming the list and its line.
+TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
+    {
+        TProjet p(test::racineInstallee());
+        sauveAtelier(p);
+        p.lanceCalcul();
+        p.sauvegardeProjet();
+    }
+    for (const char* liste : {"", "2\r\nabc\r\n"}) {
+        SCOPED_TRACE(liste);
+        d1.ecrire("Data_Atelier/Sauvegarde.DAT", liste);
+        TProjet q(test::racineInstallee());
+        q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+        EXPECT_EQ(q.getNbSource(), 1);
+        EXPECT_EQ(q.getNbPWMobil(), 1);
+        EXPECT_FALSE(q.getCalculEffectue());
+        ASSERT_EQ(q.avertissementsOuverture().size(), 1u);
+        const std::string& a = q.avertissementsOuverture().front();
+        EXPECT_NE(a.find("Sauvegarde.DAT, line "), std::string::npos) << a;
+        EXPECT_NE(a.find("The list of the save cannot be read: the room is opened as it stands "
+                         "and its results are marked invalid"),
+                  std::string::npos)
+            << a;
+    }
+    // Saved again, the project has a list again and opens with nothing to say.
+    TProjet q(test::racineInstallee());
+    q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    q.lanceCalcul();
+    q.sauvegardeProjet();
+    TProjet r(test::racineInstallee());
+    r.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    EXPECT_TRUE(r.getCalculEffectue());
+    EXPECT_TRUE(r.avertissementsOuverture().empty());
 }
 
 // Opening a project whose room files are faulty names the file and the line; the project open

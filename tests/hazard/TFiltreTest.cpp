@@ -118,6 +118,47 @@ TEST_F(FiltresInstallation, MissingOrTruncatedFileIsNamed) {
     EXPECT_THROW(TFiltre("VIDE", ""), ErreurFichier);
 }
 
+// A transmission is a fraction: NaN, an infinity, a huge value, a negative one or bytes of no
+// meaning in the second record of a file are refused, naming the file, the record and the
+// wavelength; nothing is computed from them.
+TEST_F(FiltresInstallation, TransmissionsOutsideZeroToOneAreRefusedWithTheirRecord) {
+    std::filesystem::create_directories(dossier.chemin() / "Filtres");
+    const struct {
+        const char* nom;
+        double valeur;
+        const char* trouve;
+    } cas[] = {
+        {"nan", std::nan(""), "found Nan"},
+        {"inf", INFINITY, "found +Inf"},
+        {"huge", 1e308, "found 1e+308"},
+        {"negative", -0.01, "found -0.01"},
+        {"above one", 1.0000001, "found 1.0000001"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Rfiltre faux = filtreEssai("FAUX", 1);
+        faux.Spectre.Valeur[300] = c.valeur;
+        ecrireFichierFiltres(dossier.racine() + "Filtres/FAUX.QZF", {filtreEssai("BON", 1), faux});
+        try {
+            lireFichierFiltres(dossier.racine() + "Filtres/FAUX.QZF");
+            ADD_FAILURE() << "accepted";
+        } catch (const ErreurFichier& e) {
+            const std::string attendu =
+                "FAUX.QZF: record 2 (offset 8600): expected the transmission at " +
+                std::to_string(grilleLongueursOndeParDefaut()[300]) + " nm between 0 and 1, " +
+                c.trouve;
+            EXPECT_NE(std::string(e.what()).find(attendu), std::string::npos) << e.what();
+        }
+    }
+    // Random bytes over the transmissions of a filter's own file.
+    ecrireFichierFiltres(dossier.racine() + "Filtres/BRUIT.QZF", {filtreEssai("BRUIT", 1)});
+    std::string octets = test::lireOctets(dossier.chemin() / "Filtres/BRUIT.QZF");
+    for (std::size_t i = 1856; i < 8584; ++i)
+        octets[i] = static_cast<char>((i * 2654435761u) >> 13);
+    dossier.ecrire("Filtres/BRUIT.QZF", octets);
+    EXPECT_THROW(TFiltre("BRUIT", ""), ErreurFichier);
+}
+
 TEST(Rfiltre, LongStringsAreCutWhenARecordIsCopied) {
     Rfiltre f = filtreEssai("CODE", 1);
     f.Fournisseur = "Un fournisseur au nom bien trop long";

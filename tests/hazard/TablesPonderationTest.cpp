@@ -123,6 +123,43 @@ TEST(TablesPonderation, FichierAbsentOuChampNonNumerique) {
     }
 }
 
+// Every reader of a weighting table, the one installed at start included, refuses a table that
+// does not weight every sample of the grid, or a negative weighting: an empty table would make
+// the ultraviolet values zero without a word.
+TEST(TablesPonderation, TableCourteOuPoidsNegatifRefusesAvecLaLigne) {
+    test::DossierTemporaire dossier;
+    const auto lignes = [](int n, const std::string& derniere = "") {
+        std::string texte;
+        for (int i = 0; i < n; ++i)
+            texte += std::to_string(180 + i) + " 1 2 3 4 5\r\n";
+        return texte + derniere;
+    };
+    const struct {
+        const char* nom;
+        std::string texte;
+        const char* attendu;
+    } cas[] = {
+        {"empty", "",
+         "T.DAT, line 1: expected 841 rows, one per wavelength of the grid, found 0 rows"},
+        {"blank", "\r\n  \r\n", "found 0 rows"},
+        {"short", lignes(840),
+         "T.DAT, line 841: expected 841 rows, one per wavelength of the grid, "
+         "found 840 rows"},
+        {"negative", lignes(5, "185 1 -0.5 3 4 5\r\n") + lignes(835),
+         "T.DAT, line 6: expected a weighting B of 0 or more, found -0.5"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dossier.ecrire("T.DAT", c.texte);
+        try {
+            chargeTabEff(dossier.racine() + "T.DAT");
+            ADD_FAILURE() << "accepted";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(TablesPonderation, AuPlus841LignesLues) {
     test::DossierTemporaire dossier;
     std::string texte;

@@ -155,6 +155,24 @@ TEST(RcDonneeRef, FaultyResFilesNameTheirLine) {
          "expected the reference observer"},
         {"observateur", remplacerLigne(geometrie + 8, "2.5    0.0"),
          "expected the reference observer: distance and direction (value 3), found only 2 values"},
+        // Nothing absurd is carried into the source's results: an effective value of no number,
+        // an observer at no distance or in no direction, a shape line repeated (every later line
+        // would be read as the next field).
+        {"efficace-nan", remplacerLigne(geometrie - 1, "1 1 1 nan 1 1 1 1 1 1 1"),
+         "line 846: expected 11 effective values, value 4 is 'nan'"},
+        {"efficace-inf", remplacerLigne(geometrie - 1, "1 1 1 1 1 1 1 1 1 1 -Inf"),
+         "line 846: expected 11 effective values, value 11 is '-Inf'"},
+        {"distance-nulle", remplacerLigne(geometrie + 8, "0.000    0.000    0.000    -1.000"),
+         "line 855: expected the reference observer's distance (m) above 0, found 0"},
+        {"direction-nulle", remplacerLigne(geometrie + 8, "2.500    0.000    0.000    0.000"),
+         "line 855: expected the reference observer's direction, found 0 0 0"},
+        {"ellipse-repetee",
+         remplacerLigne(geometrie + 7, "-1    -0.200    0.100    0.300    0.150    0.500    "
+                                       "3.142    0.785\r\n-1    -0.200    0.100    0.300    "
+                                       "0.150    0.500    3.142    0.785"),
+         "line 855: expected the reference observer's distance (m) above 0, found -1"},
+        {"ligne-en-trop", texte + "1    0.000    0.000    0.150    0.000    6.283\r\n\r\n",
+         "line 856: expected the end of the file after the reference observer, found '1    0.000"},
     };
     for (const auto& c : cas) {
         dossier.ecrire(std::string(c.nom) + ".res", c.contenu);

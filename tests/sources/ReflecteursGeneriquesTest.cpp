@@ -301,6 +301,64 @@ TEST(BlocDescripteurs, WriteReadWriteAndFaults) {
     }
 }
 
+// A reflector block read from a room file with a length of zero (an undefined ratio), a negative
+// one (the lamp would vanish), a huge one (a surface sampled for hours) or a reflectance outside
+// 0 .. 1 is refused at the descriptor's line, for each of the three models.
+TEST(BlocDescripteurs, LengthsAndReflectancesOutOfTheirBoundsAreRefusedAtTheirLine) {
+    const test::ContexteEssai contexte;
+    struct Cas {
+        const char* modele;
+        const char* code;
+        double valeur;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"Round projectors", "diametreReflecteurMetre", 65536,
+         "expected the reflector's diameter (m) between 0.001 and 20, found 65536"},
+        {"Round projectors", "diametreReflecteurMetre", 0,
+         "expected the reflector's diameter (m) between 0.001 and 20, found 0"},
+        {"Round projectors", "diametreReflecteurMetre", -0.2,
+         "expected the reflector's diameter (m) between 0.001 and 20, found -0.2"},
+        {"Round projectors", "profondeurReflecteurMetre", 0, "the reflector's depth (m)"},
+        {"Round projectors", "longueurVerreLampeMetre", 1e300, "the lamp's glass length (m)"},
+        {"Round projectors", "brillanceReflecteur01", 1.5,
+         "expected the reflector's reflectance between 0 and 1, found 1.5"},
+        {"Parabolic projectors", "longeurReflecteurMetre", -1, "the reflector's length (m)"},
+        {"Parabolic projectors", "largeurReflecteurMetre", 0, "the reflector's width (m)"},
+        {"Parabolic projectors", "longueurLumineuseLampeMetre", 30,
+         "the lamp's luminous length (m)"},
+        {"Parabolic projectors", "brillanceReflecteur01", -0.1, "the reflector's reflectance"},
+        {"Tube grids", "largeurOptiqueMetre", 0, "the width of one optic (m)"},
+        {"Tube grids", "longueurOptiqueMetre", -0.08, "the louvre spacing (m)"},
+        {"Tube grids", "largeurLuminaire", 65536, "the luminaire's width (m)"},
+        {"Tube grids", "longueurLuminaire", 0, "the luminaire's length (m)"},
+        {"Tube grids", "brillantOptique", 2, "the optic's gloss"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.code);
+        const auto source = TReflecteursGeneriques::genereReflecteur(c.modele);
+        EcrivainTexte e;
+        source->sauverReflecteur(e);
+        // The factory's values pass; the faulty value replaces the one of its code.
+        const auto bon = TReflecteursGeneriques::genereReflecteur(c.modele);
+        LecteurTexte lb("Source.DAT", e.contenu(), Encodage::Cp1252);
+        bon->chargerReflecteur(lb);
+        source->fixerDescripteur(c.code, c.valeur);
+        EcrivainTexte f;
+        source->sauverReflecteur(f);
+        std::int64_t ligne = 0;
+        for (std::int32_t i = 0; i < source->nombreDeDescripteurs(); ++i)
+            if (source->codeDescripteur(i) == c.code)
+                ligne = 2 + 2 * i;
+        const auto r = TReflecteursGeneriques::genereReflecteur(c.modele);
+        LecteurTexte l("Source.DAT", f.contenu(), Encodage::Cp1252);
+        attendreErreur([&] { r->chargerReflecteur(l); },
+                       "Source.DAT, line " + std::to_string(ligne) + ": ");
+        LecteurTexte l2("Source.DAT", f.contenu(), Encodage::Cp1252);
+        attendreErreur([&] { r->chargerReflecteur(l2); }, c.attendu);
+    }
+}
+
 // --- Factory and code tables -------------------------------------------------------------------
 
 TEST(FabriqueReflecteurs, CodesNamesAndErrors) {
