@@ -100,37 +100,13 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const double ay = repere_observateur.yn;
     const double az = repere_observateur.zn;
 
-    // A basis (u1, u2) of the plane across the viewing axis.
-    double u1x = 0, u1y = 1, u1z = 0;
-    double u2x = -1, u2y = 0, u2z = 0;
-    if (std::abs(ax) >= 1e-6 || std::abs(ay) >= 1e-6) {
-        const double n1 = std::sqrt(ax * ax + ay * ay);
-        u1x = -ay / n1, u1y = ax / n1, u1z = 0;
-        u2x = u1y * az - u1z * ay;
-        u2y = u1z * ax - u1x * az;
-        u2z = u1x * ay - u1y * ax;
-        const double n2 = std::sqrt(u2x * u2x + u2y * u2y + u2z * u2z);
-        u2x /= n2, u2y /= n2, u2z /= n2;
-    }
-
     const TSurfBase& premiere = *surfaces_de_base[1];
     const double cx = centre_source_dans_son_plan.getX();
     const double cy = centre_source_dans_son_plan.getY();
 
-    // One generator per evaluation, seeded from everything the evaluation depends on, each
-    // rounded to 1e-12 first: a direction that comes back through a normalisation with its last
-    // bits changed (a direction of maximum risk made the line of sight) draws the same rays.
-    std::uint64_t graine = cache.getGraineBase();
-    const auto arrondi = [](double v) { return std::nearbyint(v * 1e12) * 1e-12; };
-    for (double v :
-         {h, ax, ay, az, cx, cy, centre_source_dans_son_plan.getX(),
-          centre_source_dans_son_plan.getY(), angle_admission_par_domaine.getDureeExposition()})
-        graine = GenerateurAleatoire::melange(graine, arrondi(v));
-    GenerateurAleatoire aleatoire(graine);
-
-    // Rays that cross the plane outside the shapes' rectangle miss without asking each shape;
-    // a source whose rectangle lies wholly outside the widest cone is missed by every ray (its
-    // shares are then 0 whatever the draws), so that none is drawn.
+    // The shapes' rectangle: a source whose rectangle lies wholly outside a cone fills none of
+    // it (no outline followed, no ray drawn), and rays that cross the plane outside it miss
+    // without asking each shape.
     const EnveloppeFormes enveloppe = enveloppeDesFormes(surfaces_de_base);
 
     // Blue light is averaged over the whole cone, which counts once for the receiving point
@@ -183,6 +159,31 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
             return termine(parts[0], parts[1] > 0 || k_centre >= c_visira,
                            parts[2] > 0 || k_centre >= c_ira);
     }
+    // The rays.
+    // A basis (u1, u2) of the plane across the viewing axis.
+    double u1x = 0, u1y = 1, u1z = 0;
+    double u2x = -1, u2y = 0, u2z = 0;
+    if (std::abs(ax) >= 1e-6 || std::abs(ay) >= 1e-6) {
+        const double n1 = std::sqrt(ax * ax + ay * ay);
+        u1x = -ay / n1, u1y = ax / n1, u1z = 0;
+        u2x = u1y * az - u1z * ay;
+        u2y = u1z * ax - u1x * az;
+        u2z = u1x * ay - u1y * ax;
+        const double n2 = std::sqrt(u2x * u2x + u2y * u2y + u2z * u2z);
+        u2x /= n2, u2y /= n2, u2z /= n2;
+    }
+
+    // One generator per evaluation, seeded from everything the evaluation depends on, each
+    // rounded to 1e-12 first: a direction that comes back through a normalisation with its last
+    // bits changed (a direction of maximum risk made the line of sight) draws the same rays.
+    std::uint64_t graine = cache.getGraineBase();
+    const auto arrondi = [](double v) { return std::nearbyint(v * 1e12) * 1e-12; };
+    for (double v :
+         {h, ax, ay, az, cx, cy, centre_source_dans_son_plan.getX(),
+          centre_source_dans_son_plan.getY(), angle_admission_par_domaine.getDureeExposition()})
+        graine = GenerateurAleatoire::melange(graine, arrondi(v));
+    GenerateurAleatoire aleatoire(graine);
+
     // A source seen whole within a cone fills a share of it that the solid angle of its shapes
     // gives directly: the same wherever the eye aims inside the cone, where a few rays on a
     // small source would make it jump with the aim. When it lies whole within the three cones,
