@@ -176,6 +176,9 @@ void BM_MailleSource(benchmark::State& state) {
     for (int tour = 0; tour < 3; ++tour) {
         const double debut = tempsProcesseur();
         for (int r = 0; r < kRepetitions; ++r) {
+            // A point of its own each time: the elements kept for the directions of one point
+            // must not make this a dot product.
+            surface.initCentre(TPoint3DLvx(5, 5, 1.5 + 1e-9 * r));
             surface.initConfigEclEtLuminance(true, false, TVecteur(0, 0.3, 1), sources, 3600);
             surface.evalueRisque(sources, 3600);
         }

@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "exposure/TMemoGeometrie.hpp"
+#include "sources/MemoVecteursConfig.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
@@ -118,7 +119,8 @@ void TSurfaceReceptrice::evalueFacteurs(const TSource& s, std::size_t i, bool ec
                                         bool luminance) {
     dansRepereSource(s);
     const TFacteursObservateur f = s.FacteurConfigEtSurfDansAngAdmissionSurReference(
-        eclairement, luminance, FVecVise, FObservateurSource, FAngleAdmission);
+        eclairement, luminance, FVecVise, FObservateurSource, FAngleAdmission,
+        &MemoVecteursConfig::duFil(i));
     FTbCoefConfig[i] = f.facteurConfig;
     FTbCoefSurfDansAngAdmission[i] = f.surfAdmission;
 }

@@ -77,34 +77,29 @@ void TSurfRectangle::setRect(const RcRectg& rect) {
         std::swap(FRect.Yr0, FRect.Yr1);
 }
 
-FacteursForme TSurfRectangle::calculeConfig(const RcObservateur& repere_observateur, double xc,
-                                            double yc,
-                                            const DomainesSource& cos_demi_angles) const {
-    Calcul calcul;
-    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+bool TSurfRectangle::visible(const Calcul& calcul) const {
     const RcRectg& r = FRect;
-    const bool visible =
-        devantObservateur(calcul, r.Xr0, r.Yr0) || devantObservateur(calcul, r.Xr0, r.Yr1) ||
-        devantObservateur(calcul, r.Xr1, r.Yr1) || devantObservateur(calcul, r.Xr1, r.Yr0);
-    if (s > 0 && visible) {
-        const double hauteur = r.Yr1 - r.Yr0;
-        const double largeur = r.Xr1 - r.Xr0;
-        const double nl = std::trunc(hauteur / s);
-        const double nc = std::trunc(largeur / s);
-        const double dy = nl >= 1 ? hauteur / nl : s;
-        const double dx = nc >= 1 ? largeur / nc : s;
-        for (double y0 = r.Yr0; y0 < r.Yr1 - kReste;) {
-            const double y1 = std::min(y0 + dy, r.Yr1);
-            for (double x0 = r.Xr0; x0 < r.Xr1 - kReste;) {
-                const double x1 = std::min(x0 + dx, r.Xr1);
-                ajouteElement((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * (y1 - y0), calcul);
-                x0 = x1;
-            }
-            y0 = y1;
+    return devantObservateur(calcul, r.Xr0, r.Yr0) || devantObservateur(calcul, r.Xr0, r.Yr1) ||
+           devantObservateur(calcul, r.Xr1, r.Yr1) || devantObservateur(calcul, r.Xr1, r.Yr0);
+}
+
+void TSurfRectangle::genereElements(double s, Calcul& calcul) const {
+    const RcRectg& r = FRect;
+    const double hauteur = r.Yr1 - r.Yr0;
+    const double largeur = r.Xr1 - r.Xr0;
+    const double nl = std::trunc(hauteur / s);
+    const double nc = std::trunc(largeur / s);
+    const double dy = nl >= 1 ? hauteur / nl : s;
+    const double dx = nc >= 1 ? largeur / nc : s;
+    for (double y0 = r.Yr0; y0 < r.Yr1 - kReste;) {
+        const double y1 = std::min(y0 + dy, r.Yr1);
+        for (double x0 = r.Xr0; x0 < r.Xr1 - kReste;) {
+            const double x1 = std::min(x0 + dx, r.Xr1);
+            ajouteElement((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * (y1 - y0), calcul);
+            x0 = x1;
         }
+        y0 = y1;
     }
-    finCalcul(calcul, FRect.signe);
-    return calcul.r;
 }
 
 bool TSurfRectangle::estDansForme(double x, double y) const {
@@ -131,60 +126,58 @@ void TSurfCercle::setCercle(const RcCercle& cercle) {
     FRectEnglobeCercle = {FCrcl.signe, FCrcl.Xc, FCrcl.Yc, FCrcl.Xc, FCrcl.Yc};
 }
 
-FacteursForme TSurfCercle::calculeConfig(const RcObservateur& repere_observateur, double xc,
-                                         double yc, const DomainesSource& cos_demi_angles) const {
-    Calcul calcul;
-    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+bool TSurfCercle::visible(const Calcul& calcul) const {
     const RcCercle& c = FCrcl;
     const double r = c.rayon;
-    const bool visible = devantObservateur(calcul, c.Xc + r, c.Yc + r) ||
-                         devantObservateur(calcul, c.Xc + r, c.Yc - r) ||
-                         devantObservateur(calcul, c.Xc - r, c.Yc + r) ||
-                         devantObservateur(calcul, c.Xc - r, c.Yc - r);
-    if (s > 0 && visible) {
-        RcRectg& englobe = calcul.r.cellules;
-        calcul.r.aCellules = true;
-        englobe = {c.signe, c.Xc, c.Yc, c.Xc, c.Yc};
+    return devantObservateur(calcul, c.Xc + r, c.Yc + r) ||
+           devantObservateur(calcul, c.Xc + r, c.Yc - r) ||
+           devantObservateur(calcul, c.Xc - r, c.Yc + r) ||
+           devantObservateur(calcul, c.Xc - r, c.Yc - r);
+}
 
-        // Angular step: about one element size along the rim, at most an eighth of a turn.
-        const double dtheta0 =
-            2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r)) : kPi / 4;
-        const double n = std::trunc(c.angleI / dtheta0);
-        double dtheta = 0;
-        if (n >= 1) {
-            dtheta = c.angleI / n;
-        } else if (s / (2 * r) > 1) {
-            dtheta = c.angleI;
-        } else {
-            dtheta = std::min(2 * std::asin(s / (2 * r)), c.angleI);
-        }
-        const double m = std::trunc(r / s);
-        const double dr = m >= 1 ? r / m : s;
+void TSurfCercle::genereElements(double s, Calcul& calcul) const {
+    const RcCercle& c = FCrcl;
+    const double r = c.rayon;
+    RcRectg& englobe = calcul.r.cellules;
+    calcul.r.aCellules = true;
+    englobe = {c.signe, c.Xc, c.Yc, c.Xc, c.Yc};
 
-        const double fin = c.angleD + c.angleI;
-        for (double t0 = c.angleD; t0 < fin - kReste;) {
-            const double t1 = std::min(t0 + dtheta, fin);
-            const double tm = (t0 + t1) / 2;
-            const double cos_t = std::cos(tm);
-            const double sin_t = std::sin(tm);
-            for (double r0 = 0; r0 < r - kReste;) {
-                const double r1 = std::min(r0 + dr, r);
-                const double rm = (r0 + r1) / 2;
-                ajouteElement(c.Xc + rm * cos_t, c.Yc + rm * sin_t, (t1 - t0) * rm * (r1 - r0),
-                              calcul);
-                const double xe = c.Xc + r1 * cos_t;
-                const double ye = c.Yc + r1 * sin_t;
-                englobe.Xr0 = std::min(englobe.Xr0, xe);
-                englobe.Yr0 = std::min(englobe.Yr0, ye);
-                englobe.Xr1 = std::max(englobe.Xr1, xe);
-                englobe.Yr1 = std::max(englobe.Yr1, ye);
-                r0 = r1;
-            }
-            t0 = t1;
-        }
+    // Angular step: about one element size along the rim, at most an eighth of a turn.
+    const double dtheta0 =
+        2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r)) : kPi / 4;
+    const double n = std::trunc(c.angleI / dtheta0);
+    double dtheta = 0;
+    if (n >= 1) {
+        dtheta = c.angleI / n;
+    } else if (s / (2 * r) > 1) {
+        dtheta = c.angleI;
+    } else {
+        dtheta = std::min(2 * std::asin(s / (2 * r)), c.angleI);
     }
-    finCalcul(calcul, FCrcl.signe);
-    return calcul.r;
+    const double m = std::trunc(r / s);
+    const double dr = m >= 1 ? r / m : s;
+
+    const double fin = c.angleD + c.angleI;
+    for (double t0 = c.angleD; t0 < fin - kReste;) {
+        const double t1 = std::min(t0 + dtheta, fin);
+        const double tm = (t0 + t1) / 2;
+        const double cos_t = std::cos(tm);
+        const double sin_t = std::sin(tm);
+        for (double r0 = 0; r0 < r - kReste;) {
+            const double r1 = std::min(r0 + dr, r);
+            const double rm = (r0 + r1) / 2;
+            ajouteElement(c.Xc + rm * cos_t, c.Yc + rm * sin_t, (t1 - t0) * rm * (r1 - r0),
+                          calcul);
+            const double xe = c.Xc + r1 * cos_t;
+            const double ye = c.Yc + r1 * sin_t;
+            englobe.Xr0 = std::min(englobe.Xr0, xe);
+            englobe.Yr0 = std::min(englobe.Yr0, ye);
+            englobe.Xr1 = std::max(englobe.Xr1, xe);
+            englobe.Yr1 = std::max(englobe.Yr1, ye);
+            r0 = r1;
+        }
+        t0 = t1;
+    }
 }
 
 bool TSurfCercle::estDansForme(double x, double y) const {
@@ -232,78 +225,79 @@ void TSurfEllipse::setEllipse(const RcEllipse& ellipse) {
     FSinInclin = std::sin(FEllipse.inclin);
 }
 
-FacteursForme TSurfEllipse::calculeConfig(const RcObservateur& repere_observateur, double xc,
-                                          double yc, const DomainesSource& cos_demi_angles) const {
-    Calcul calcul;
-    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+bool TSurfEllipse::visible(const Calcul& calcul) const {
+    // The corners of the rectangle holding the whole tilted ellipse: when none of them is in
+    // front of the viewer, no point of the ellipse is.
+    const RcEllipse& e = FEllipse;
+    const double a = e.rayA;
+    const double b = e.rayB;
+    const double bx = std::sqrt(a * a * FCosInclin * FCosInclin + b * b * FSinInclin * FSinInclin);
+    const double by = std::sqrt(a * a * FSinInclin * FSinInclin + b * b * FCosInclin * FCosInclin);
+    return devantObservateur(calcul, e.Xc + bx, e.Yc + by) ||
+           devantObservateur(calcul, e.Xc + bx, e.Yc - by) ||
+           devantObservateur(calcul, e.Xc - bx, e.Yc + by) ||
+           devantObservateur(calcul, e.Xc - bx, e.Yc - by);
+}
+
+void TSurfEllipse::genereElements(double s, Calcul& calcul) const {
     const RcEllipse& e = FEllipse;
     const double ci = FCosInclin;
     const double si = FSinInclin;
-    const double bx = ci * e.rayB;
-    const double by = si * e.rayB;
-    const bool visible = devantObservateur(calcul, e.Xc + bx, e.Yc + by) ||
-                         devantObservateur(calcul, e.Xc + bx, e.Yc - by) ||
-                         devantObservateur(calcul, e.Xc - bx, e.Yc + by) ||
-                         devantObservateur(calcul, e.Xc - bx, e.Yc - by);
-    if (s > 0 && visible) {
-        RcRectg& englobe = calcul.r.cellules;
-        calcul.r.aCellules = true;
-        englobe = {e.signe, e.Xc, e.Yc, e.Xc, e.Yc};
-        const double a = e.rayA;
-        const double b = e.rayB;
-        const double dphi0 = std::min(s / a, kPi / 40);
-        const double n = std::trunc(e.angleI / dphi0);
-        const double dphi = n >= 1 ? e.angleI / n : e.angleI;
+    RcRectg& englobe = calcul.r.cellules;
+    calcul.r.aCellules = true;
+    englobe = {e.signe, e.Xc, e.Yc, e.Xc, e.Yc};
+    const double a = e.rayA;
+    const double b = e.rayB;
+    const double dphi0 = std::min(s / a, kPi / 40);
+    const double n = std::trunc(e.angleI / dphi0);
+    const double dphi = n >= 1 ? e.angleI / n : e.angleI;
 
-        const double fin = e.angleD + e.angleI;
-        // The sectors go a block at a time: the bounds of the block's sectors, then their mid
-        // angles' cosines and sines and their polar radii (which then overlap), then their
-        // elements. The number of elements of a sector depends on its radius.
-        constexpr std::size_t kSecteurs = 16;
-        std::array<double, kSecteurs> bloc_p0{}, bloc_p1{}, bloc_cos{}, bloc_sin{}, bloc_rayon{};
-        for (double p = e.angleD; p < fin - kReste;) {
-            std::size_t nb = 0;
-            for (; nb < kSecteurs && p < fin - kReste; ++nb) {
-                bloc_p0[nb] = p;
-                p = bloc_p1[nb] = std::min(p + dphi, fin);
-            }
-            for (std::size_t k = 0; k < nb; ++k) {
-                const double pm = (bloc_p0[k] + bloc_p1[k]) / 2;
-                const double cos_p = std::cos(pm);
-                const double sin_p = std::sin(pm);
-                bloc_cos[k] = cos_p;
-                bloc_sin[k] = sin_p;
-                // Polar radius of the ellipse at the sector's mid angle.
-                bloc_rayon[k] = a * b / std::sqrt(b * b * cos_p * cos_p + a * a * sin_p * sin_p);
-            }
-            for (std::size_t k = 0; k < nb; ++k) {
-                const double p0 = bloc_p0[k];
-                const double p1 = bloc_p1[k];
-                const double cos_p = bloc_cos[k];
-                const double sin_p = bloc_sin[k];
-                const double rayon = bloc_rayon[k];
-                for (double r0 = 0; r0 < rayon - kReste;) {
-                    const double r1 = std::min(r0 + s, rayon);
-                    const double rm = (r0 + r1) / 2;
-                    const double E = rm * cos_p;
-                    const double F = rm * sin_p;
-                    ajouteElement(e.Xc + E * ci - F * si, e.Yc + E * si + F * ci,
-                                  (r1 - r0) * (p1 - p0) * rm, calcul);
-                    const double E1 = r1 * cos_p;
-                    const double F1 = r1 * sin_p;
-                    const double xe = e.Xc + E1 * ci - F1 * si;
-                    const double ye = e.Yc + E1 * si + F1 * ci;
-                    englobe.Xr0 = std::min(englobe.Xr0, xe);
-                    englobe.Yr0 = std::min(englobe.Yr0, ye);
-                    englobe.Xr1 = std::max(englobe.Xr1, xe);
-                    englobe.Yr1 = std::max(englobe.Yr1, ye);
-                    r0 = r1;
-                }
+    const double fin = e.angleD + e.angleI;
+    // The sectors go a block at a time: the bounds of the block's sectors, then their mid
+    // angles' cosines and sines and their polar radii (which then overlap), then their
+    // elements. The number of elements of a sector depends on its radius.
+    constexpr std::size_t kSecteurs = 16;
+    std::array<double, kSecteurs> bloc_p0{}, bloc_p1{}, bloc_cos{}, bloc_sin{}, bloc_rayon{};
+    for (double p = e.angleD; p < fin - kReste;) {
+        std::size_t nb = 0;
+        for (; nb < kSecteurs && p < fin - kReste; ++nb) {
+            bloc_p0[nb] = p;
+            p = bloc_p1[nb] = std::min(p + dphi, fin);
+        }
+        for (std::size_t k = 0; k < nb; ++k) {
+            const double pm = (bloc_p0[k] + bloc_p1[k]) / 2;
+            const double cos_p = std::cos(pm);
+            const double sin_p = std::sin(pm);
+            bloc_cos[k] = cos_p;
+            bloc_sin[k] = sin_p;
+            // Polar radius of the ellipse at the sector's mid angle.
+            bloc_rayon[k] = a * b / std::sqrt(b * b * cos_p * cos_p + a * a * sin_p * sin_p);
+        }
+        for (std::size_t k = 0; k < nb; ++k) {
+            const double p0 = bloc_p0[k];
+            const double p1 = bloc_p1[k];
+            const double cos_p = bloc_cos[k];
+            const double sin_p = bloc_sin[k];
+            const double rayon = bloc_rayon[k];
+            for (double r0 = 0; r0 < rayon - kReste;) {
+                const double r1 = std::min(r0 + s, rayon);
+                const double rm = (r0 + r1) / 2;
+                const double E = rm * cos_p;
+                const double F = rm * sin_p;
+                ajouteElement(e.Xc + E * ci - F * si, e.Yc + E * si + F * ci,
+                              (r1 - r0) * (p1 - p0) * rm, calcul);
+                const double E1 = r1 * cos_p;
+                const double F1 = r1 * sin_p;
+                const double xe = e.Xc + E1 * ci - F1 * si;
+                const double ye = e.Yc + E1 * si + F1 * ci;
+                englobe.Xr0 = std::min(englobe.Xr0, xe);
+                englobe.Yr0 = std::min(englobe.Yr0, ye);
+                englobe.Xr1 = std::max(englobe.Xr1, xe);
+                englobe.Yr1 = std::max(englobe.Yr1, ye);
+                r0 = r1;
             }
         }
     }
-    finCalcul(calcul, FEllipse.signe);
-    return calcul.r;
 }
 
 bool TSurfEllipse::estDansForme(double x, double y) const {
@@ -386,55 +380,50 @@ void TSurfTriangle::setTriangle(const RcTriangle& triangle) {
     t0.ys2 = y2;
 }
 
-FacteursForme TSurfTriangle::calculeConfig(const RcObservateur& repere_observateur, double xc,
-                                           double yc, const DomainesSource& cos_demi_angles) const {
-    Calcul calcul;
-    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+bool TSurfTriangle::visible(const Calcul& calcul) const {
     const RcTriangle& t = FTriangle;
-    const bool visible = devantObservateur(calcul, t.Xta, t.Yta) ||
-                         devantObservateur(calcul, t.Xtb, t.Ytb) ||
-                         devantObservateur(calcul, t.Xtc, t.Ytc);
-    if (s > 0 && visible) {
-        const triangle0& g = FTriangle0;
-        // Coordinates relative to the apex S0 until the cell is placed.
-        const double ex = g.xs2 - g.xs1;
-        const double ey = g.ys2 - g.ys1;
-        const double base = std::hypot(ex, ey);
-        const double mx = (g.xs1 + g.xs2) / 2;
-        const double my = (g.ys1 + g.ys2) / 2;
-        const double mediane = std::hypot(mx, my);
-        const double nb = std::trunc(base / s);
-        const double pas_base = nb >= 1 ? base / nb : s;
+    return devantObservateur(calcul, t.Xta, t.Yta) || devantObservateur(calcul, t.Xtb, t.Ytb) ||
+           devantObservateur(calcul, t.Xtc, t.Ytc);
+}
 
-        for (double l0 = 0; l0 < base - 1e-8;) {
-            const double l1 = std::min(l0 + pas_base, base);
-            // The strip from the apex to the segment [P, Q] of the base.
-            const double px = g.xs1 + ex * (l0 / base);
-            const double py = g.ys1 + ey * (l0 / base);
-            const double qx = g.xs1 + ex * (l1 / base);
-            const double qy = g.ys1 + ey * (l1 / base);
-            const double milieu_x = (px + qx) / 2;
-            const double milieu_y = (py + qy) / 2;
-            for (double d0 = 0; d0 < mediane - kReste;) {
-                const double d1 = std::min(d0 + s, mediane);
-                const double k0 = d0 / mediane;
-                const double k1 = d1 / mediane;
-                // Corners k0 P, k0 Q, k1 Q, k1 P (a triangle when k0 = 0): shoelace area.
-                const double cx[4] = {k0 * px, k0 * qx, k1 * qx, k1 * px};
-                const double cy[4] = {k0 * py, k0 * qy, k1 * qy, k1 * py};
-                double aire2 = 0;
-                for (int k = 0; k < 4; ++k)
-                    aire2 += cx[k] * cy[(k + 1) % 4] - cx[(k + 1) % 4] * cy[k];
-                const double km = (k0 + k1) / 2;
-                ajouteElement(g.xS0 + km * milieu_x, g.yS0 + km * milieu_y, std::abs(aire2) / 2,
-                              calcul);
-                d0 = d1;
-            }
-            l0 = l1;
+void TSurfTriangle::genereElements(double s, Calcul& calcul) const {
+    const triangle0& g = FTriangle0;
+    // Coordinates relative to the apex S0 until the cell is placed.
+    const double ex = g.xs2 - g.xs1;
+    const double ey = g.ys2 - g.ys1;
+    const double base = std::hypot(ex, ey);
+    const double mx = (g.xs1 + g.xs2) / 2;
+    const double my = (g.ys1 + g.ys2) / 2;
+    const double mediane = std::hypot(mx, my);
+    const double nb = std::trunc(base / s);
+    const double pas_base = nb >= 1 ? base / nb : s;
+
+    for (double l0 = 0; l0 < base - 1e-8;) {
+        const double l1 = std::min(l0 + pas_base, base);
+        // The strip from the apex to the segment [P, Q] of the base.
+        const double px = g.xs1 + ex * (l0 / base);
+        const double py = g.ys1 + ey * (l0 / base);
+        const double qx = g.xs1 + ex * (l1 / base);
+        const double qy = g.ys1 + ey * (l1 / base);
+        const double milieu_x = (px + qx) / 2;
+        const double milieu_y = (py + qy) / 2;
+        for (double d0 = 0; d0 < mediane - kReste;) {
+            const double d1 = std::min(d0 + s, mediane);
+            const double k0 = d0 / mediane;
+            const double k1 = d1 / mediane;
+            // Corners k0 P, k0 Q, k1 Q, k1 P (a triangle when k0 = 0): shoelace area.
+            const double cx[4] = {k0 * px, k0 * qx, k1 * qx, k1 * px};
+            const double cy[4] = {k0 * py, k0 * qy, k1 * qy, k1 * py};
+            double aire2 = 0;
+            for (int k = 0; k < 4; ++k)
+                aire2 += cx[k] * cy[(k + 1) % 4] - cx[(k + 1) % 4] * cy[k];
+            const double km = (k0 + k1) / 2;
+            ajouteElement(g.xS0 + km * milieu_x, g.yS0 + km * milieu_y, std::abs(aire2) / 2,
+                          calcul);
+            d0 = d1;
         }
+        l0 = l1;
     }
-    finCalcul(calcul, FTriangle.signe);
-    return calcul.r;
 }
 
 bool TSurfTriangle::estDansForme(double x, double y) const {

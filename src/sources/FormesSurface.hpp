@@ -14,8 +14,6 @@ public:
     TSurfRectangle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                    const RcRectg& rect);
 
-    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
-                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -26,6 +24,10 @@ public:
     void setRect(const RcRectg& rect);
 
 private:
+    bool visible(const Calcul& calcul) const override;
+    void genereElements(double s, Calcul& calcul) const override;
+    std::int16_t signe() const override { return FRect.signe; }
+
     RcRectg FRect;
 };
 
@@ -36,8 +38,6 @@ public:
     TSurfCercle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                 const RcCercle& cercle);
 
-    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
-                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -51,6 +51,10 @@ public:
     const RcRectg& getRectEnglobeCercle() const { return FRectEnglobeCercle; }
 
 private:
+    bool visible(const Calcul& calcul) const override;
+    void genereElements(double s, Calcul& calcul) const override;
+    std::int16_t signe() const override { return FCrcl.signe; }
+
     void retientReference(const FacteursForme& r) override {
         if (r.aCellules)
             FRectEnglobeCercle = r.cellules;
@@ -69,8 +73,6 @@ public:
     TSurfEllipse(double centre_X, double centre_Y, const TCourbe& courbe_source,
                  const RcEllipse& ellipse);
 
-    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
-                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -82,6 +84,10 @@ public:
     const RcRectg& getRectEnglobeEllipse() const { return FRectEnglobeEllipse; }
 
 private:
+    bool visible(const Calcul& calcul) const override;
+    void genereElements(double s, Calcul& calcul) const override;
+    std::int16_t signe() const override { return FEllipse.signe; }
+
     void retientReference(const FacteursForme& r) override {
         if (r.aCellules)
             FRectEnglobeEllipse = r.cellules;
@@ -122,8 +128,6 @@ public:
     TSurfTriangle(double centre_X, double centre_Y, const TCourbe& courbe_source,
                   const RcTriangle& triangle);
 
-    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
-                                const DomainesSource& cos_demi_angles) const override;
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {
@@ -135,6 +139,10 @@ public:
     const triangle0& getTriangle0() const { return FTriangle0; }
 
 private:
+    bool visible(const Calcul& calcul) const override;
+    void genereElements(double s, Calcul& calcul) const override;
+    std::int16_t signe() const override { return FTriangle.signe; }
+
     triangle0 FTriangle0;
     RcTriangle FTriangle;
     // Edge vectors of the inside test, and whether the triangle has no area.
@@ -150,6 +158,11 @@ public:
 
     FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
                                 const DomainesSource& cos_demi_angles) const override;
+    // A single element counted whatever the cone: nothing to keep between directions.
+    VecteurFacteurConfig calculeVecteur(const RcObservateur&, double, double,
+                                        ElementsVus*) const override {
+        return {};
+    }
     bool estDansForme(double x_dans_plan_source, double y_dans_plan_source) const override;
     void ajouteAuRectangleEnglobant(TRectangleEnglobeSource& rectangle) const override;
     std::unique_ptr<TSurfBase> copie(const TCourbe& courbe) const override {

@@ -350,10 +350,11 @@ TPoint3DLvx TSource::pointDeVisee() const {
 
 TFacteursObservateur TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
-    const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine) const {
+    const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine,
+    MemoVecteursConfig* memo) const {
     return FTypeDeSource->FacteurConfigEtSurfDansAngAdmissionSurReference(
         calculer_eclairement, calculer_luminance, axe_vision, observateur.origineVisee,
-        observateur.centreSource, angle_admission_par_domaine);
+        observateur.centreSource, angle_admission_par_domaine, memo);
 }
 
 void TSource::directionObservateur(const TPoint3DLvx& P, double& c, double& n) const {

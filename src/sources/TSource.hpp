@@ -18,6 +18,8 @@
 
 namespace lvx {
 
+class MemoVecteursConfig;
+
 class EcrivainTexte;
 class LecteurTexte;
 class TAngleAdmission;
@@ -158,8 +160,8 @@ public:
     // The type's scale factors for that observer looking along axe_vision (source axes).
     TFacteursObservateur FacteurConfigEtSurfDansAngAdmissionSurReference(
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
-        const TObservateurDansSource& observateur,
-        TAngleAdmission& angle_admission_par_domaine) const;
+        const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine,
+        MemoVecteursConfig* memo = nullptr) const;
 
     // Angular subtense (rad) seen from a point of the room, and the same bounded as the 2013
     // guidelines require for an exposure of duree_exposition seconds.

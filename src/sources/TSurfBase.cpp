@@ -26,6 +26,11 @@ FacteursForme TSurfBase::calculeReference(const RcObservateur& repere_observateu
     return r;
 }
 
+VecteurFacteurConfig TSurfBase::calculeVecteur(const RcObservateur&, double, double,
+                                               ElementsVus*) const {
+    return {};
+}
+
 bool TSurfBase::estDansForme(double, double) const {
     return false;
 }
@@ -93,6 +98,31 @@ bool TSurfElement::devantObservateur(const Calcul& calcul, double x, double y) {
     return p / d > 0;
 }
 
+FacteursForme TSurfElement::calculeConfig(const RcObservateur& repere_observateur, double xc,
+                                          double yc, const DomainesSource& cos_demi_angles) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, cos_demi_angles, calcul);
+    if (s > 0 && visible(calcul))
+        genereElements(s, calcul);
+    finCalcul(calcul, signe());
+    return calcul.r;
+}
+
+VecteurFacteurConfig TSurfElement::calculeVecteur(const RcObservateur& repere_observateur,
+                                                  double xc, double yc,
+                                                  ElementsVus* elements) const {
+    Calcul calcul;
+    const double s = debutCalcul(repere_observateur, xc, yc, DomainesSource{}, calcul);
+    calcul.pourVecteur = true;
+    calcul.elementsVus = elements;
+    if (s > 0)
+        genereElements(s, calcul);
+    ajouteElementsEnAttente(calcul);
+    calcul.vecteur.signe = signe();
+    calcul.vecteur.valide = true;
+    return calcul.vecteur;
+}
+
 void TSurfElement::ajouteElementsEnAttente(Calcul& calcul) const {
     // Each element adds w = A . I . p / d^3 (0 when negative) to the domains whose cone holds
     // it: min(p / d, 1) > c. A step at a time over the block, so that the roots and divisions
@@ -118,6 +148,25 @@ void TSurfElement::ajouteElementsEnAttente(Calcul& calcul) const {
     std::array<double, Calcul::kBloc> intensite{};
     FCourbe->intensitesRelatives(n, calcul.x.data(), calcul.y.data(), h, rho2.data(), d.data(),
                                  intensite.data());
+    if (calcul.pourVecteur) {
+        VecteurFacteurConfig& v = calcul.vecteur;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double w = calcul.aire[k] * intensite[k] / (d2[k] * d[k]);
+            v.vx += w * calcul.x[k];
+            v.vy += w * calcul.y[k];
+            v.vz -= w * h;
+            v.cosMin = std::min(v.cosMin, p[k] / d[k]);
+        }
+        if (ElementsVus* e = calcul.elementsVus) {
+            for (std::size_t k = 0; k < n; ++k) {
+                e->ux.push_back(calcul.x[k] / d[k]);
+                e->uy.push_back(calcul.y[k] / d[k]);
+                e->uz.push_back(-h / d[k]);
+                e->poids.push_back(calcul.aire[k] * intensite[k] / d2[k]);
+            }
+        }
+        return;
+    }
     for (std::size_t k = 0; k < n; ++k) {
         double w = calcul.aire[k] * intensite[k] * p[k] / (d2[k] * d[k]);
         if (w < 0)

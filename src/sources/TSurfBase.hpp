@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lvx {
 
@@ -36,6 +37,39 @@ struct FacteursForme {
     // source centre; aCellules is false when nothing was cut.
     bool aCellules = false;
     RcRectg cellules{};
+};
+
+// What one shape's elements give one observer for every viewing direction at once: the sum
+//     V = sum of A . I(Xm, Ym, h) . (Xm, Ym, -h) / d^3
+// over all its elements (unclamped), so that a direction a whose acceptance cone holds every
+// element has the factor a . V; and how far the elements spread around an axis: the smallest
+// cosine between the axis and the direction of an element. valide is false for a shape that
+// keeps nothing between directions (a point).
+struct VecteurFacteurConfig {
+    double vx = 0;
+    double vy = 0;
+    double vz = 0;
+    double cosMin = 1;
+    std::int16_t signe = 1;
+    bool valide = false;
+};
+
+// The elements of an observer's computation, kept to be summed again for other viewing
+// directions: the unit direction (ux, uy, uz) from the observer to each element and its weight
+// A . I / d^2, so that the element adds poids . (u . a) for a direction a.
+struct ElementsVus {
+    std::vector<double> ux;
+    std::vector<double> uy;
+    std::vector<double> uz;
+    std::vector<double> poids;
+    std::size_t nombre() const { return poids.size(); }
+    // Empties the lists, their memory kept for the next observer.
+    void vider() {
+        ux.clear();
+        uy.clear();
+        uz.clear();
+        poids.clear();
+    }
 };
 
 // The centre surface of a source type, and the base of every elementary shape. A plain
@@ -64,6 +98,11 @@ public:
                                           double yc, const DomainesSource& cos_demi_angles) const {
         return calculeConfig(repere_observateur, xc, yc, cos_demi_angles);
     }
+    // The element sum of that observer for every viewing direction, the spread measured
+    // around the observer's direction (xn, yn, zn); the source centre at (xc, yc).
+    // The elements are appended to `elements` when it is given.
+    virtual VecteurFacteurConfig calculeVecteur(const RcObservateur& repere_observateur, double xc,
+                                                double yc, ElementsVus* elements) const;
     // The computation of the source type's reference observer (the shape at its own centre):
     // a circle or an ellipse keeps the rectangle of its cells, which bounds it from then on.
     FacteursForme calculeReference(const RcObservateur& repere_observateur,
@@ -141,6 +180,10 @@ public:
     void setFinesse(double k) { FFinesse = k; }
     double getFinesse() const { return FFinesse; }
 
+    // The elements in front of the observer or not: the sum of every direction.
+    VecteurFacteurConfig calculeVecteur(const RcObservateur& repere_observateur, double xc,
+                                        double yc, ElementsVus* elements) const override;
+
 protected:
     // One computation in progress: its observer, the source centre (xc, yc) seen from the
     // observer's foot, the sums per irradiance domain (order of kDomainesEclairement) and the
@@ -152,6 +195,11 @@ protected:
         std::array<double, 7> cosDemiAngle{};
         std::array<double, 7> somme{};
         FacteursForme r;
+        // Whether the elements go into the vector sum of every direction instead of the
+        // domains' sums (then every shape is cut, whatever it faces).
+        bool pourVecteur = false;
+        VecteurFacteurConfig vecteur;
+        ElementsVus* elementsVus = nullptr;
         // Elements given but not yet added (centre relative to the observer's foot, area): they
         // are evaluated a block at a time, then added to the sums in the order they came.
         static constexpr std::size_t kBloc = 32;
@@ -181,6 +229,14 @@ protected:
     void ajouteElementsEnAttente(Calcul& calcul) const;
     // Adds the elements still waiting, then stores the sums in the results, times signe.
     void finCalcul(Calcul& calcul, std::int16_t signe) const;
+
+    // Every shape but the point: cut when visible() (some corner in front of the viewer) into
+    // elements of size s given to ajouteElement; the sums count signe times.
+    FacteursForme calculeConfig(const RcObservateur& repere_observateur, double xc, double yc,
+                                const DomainesSource& cos_demi_angles) const override;
+    virtual bool visible(const Calcul&) const { return false; }
+    virtual void genereElements(double, Calcul&) const {}
+    virtual std::int16_t signe() const { return 1; }
 
     double FFinesse = 1;
 };

@@ -8,6 +8,7 @@
 #include "hazard/TSpectreLampe.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/IModelesGeneriques.hpp"
+#include "sources/MemoVecteursConfig.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
@@ -268,7 +269,7 @@ void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
 TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
     const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
-    TAngleAdmission& angle_admission_par_domaine) const {
+    TAngleAdmission& angle_admission_par_domaine, MemoVecteursConfig* memo) const {
     const double h = origine_visee.getZ();
     const double ax = axe_visee.getX();
     const double ay = axe_visee.getY();
@@ -289,8 +290,12 @@ TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurRefere
     TFacteursObservateur r;
     if (vue && calculer_eclairement)
         r.facteurConfig = FFacteurConfig.facteurConfigSurConfigRef(
-            FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(
-                FListeSurf, observateur, centre, angle_admission_par_domaine));
+            memo != nullptr
+                ? memo->facteurs(FListeSurf, FNumeroConstruction, observateur, centre.getX(),
+                                 centre.getY(),
+                                 angle_admission_par_domaine.getCosDemiAnglesAdmission())
+                : FFacteurConfig.calculeFacteurConfigDansAngleAdmissParDomaine(
+                      FListeSurf, observateur, centre, angle_admission_par_domaine));
     else
         r.facteurConfig = TFacteurConfig::facteurConfigNul();
     if (vue && calculer_luminance)

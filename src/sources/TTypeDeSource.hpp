@@ -16,6 +16,8 @@
 
 namespace lvx {
 
+class MemoVecteursConfig;
+
 class IEmetteurPrimaire;
 class TContexteApplication;
 struct TabEff;
@@ -97,7 +99,7 @@ public:
     TFacteursObservateur FacteurConfigEtSurfDansAngAdmissionSurReference(
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
         const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
-        TAngleAdmission& angle_admission_par_domaine) const;
+        TAngleAdmission& angle_admission_par_domaine, MemoVecteursConfig* memo = nullptr) const;
 
     const std::string& getNomFichSource() const { return FNomSource; }
     std::string getNomCourbe() const;

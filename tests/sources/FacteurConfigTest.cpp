@@ -1,6 +1,7 @@
 // Acceptance angles, configuration-factor ratios and the radiance ray test: published angles,
 // the reference observer, Monte Carlo shares against exact solid-angle shares, reproducibility.
 #include "sources/FormesSurface.hpp"
+#include "sources/MemoVecteursConfig.hpp"
 #include "sources/PartCone.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
@@ -165,8 +166,7 @@ struct ResultatRayons {
     double part_vis_l, part_visira, part_ira;
 };
 
-ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree,
-                           std::uint64_t graine,
+ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree, std::uint64_t graine,
                            MethodePartCone methode = MethodePartCone::Rayons) {
     TFacteurConfig fc;
     fc.calculeFacteurLumReference(*s.surfaces[1], {obs.dist, 0, 0, -1});
@@ -184,9 +184,9 @@ ResultatRayons lanceRayons(Source& s, const RcObservateur& obs, double duree,
 TEST(FacteurConfig, ShareOfADiscInTheConeIsItsSolidAngleShare) {
     // Cone of 110 mrad (10 000 rays) and of 11 mrad (100 rays); a disc on the axis filling part
     // of it. Held whole by the cone (0.3 and 0.6 of the half-angle), its share is its solid
-    // angle over the cone's: within 2e-3 of the exact share, with no ray, the same for every seed and
-    // wherever the aim stands while it holds the disc. Wider (0.9: its square crosses the cone's
-    // edge), the rays find it: their mean over seeds within the tolerance of their count.
+    // angle over the cone's: within 2e-3 of the exact share, with no ray, the same for every seed
+    // and wherever the aim stands while it holds the disc. Wider (0.9: its square crosses the
+    // cone's edge), the rays find it: their mean over seeds within the tolerance of their count.
     struct Cas {
         double duree, demi_cone, tolerance_moyenne, tolerance_ecart;
     };
@@ -226,9 +226,9 @@ TEST(FacteurConfig, ShareOfADiscInTheConeIsItsSolidAngleShare) {
                 const double e = (c.demi_cone - alpha * std::sqrt(2.0)) / 3;
                 for (const double ecart_visee : {e, -e / 2}) {
                     const double n2 = std::sqrt(1 + ecart_visee * ecart_visee);
-                    EXPECT_NEAR(lanceRayons(s, {h, ecart_visee / n2, 0, -1 / n2}, c.duree, 3)
-                                    .part_vis_l,
-                                moyenne, 1e-9 * moyenne);
+                    EXPECT_NEAR(
+                        lanceRayons(s, {h, ecart_visee / n2, 0, -1 / n2}, c.duree, 3).part_vis_l,
+                        moyenne, 1e-9 * moyenne);
                 }
             }
         }
@@ -424,8 +424,9 @@ TEST(PartCone, ClosedForms) {
 
 TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
     // The shapes of the catalogue and of the generic models crossing the 110 mrad cone in every
-    // way (the closed forms above hold the outlines to 1e-7; the quadrature, to some 5e-5): edges, corners, a cone wholly inside, tangencies, sectors, a tilted ellipse, and a
-    // surface that passes under the observer (part of it behind the plane across the axis).
+    // way (the closed forms above hold the outlines to 1e-7; the quadrature, to some 5e-5): edges,
+    // corners, a cone wholly inside, tangencies, sectors, a tilted ellipse, and a surface that
+    // passes under the observer (part of it behind the plane across the axis).
     struct Cas {
         const char* nom;
         std::function<void(Source&)> remplit;
@@ -468,8 +469,7 @@ TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
                  0, 0, s.courbe, RcTriangle{1, -0.05, 0.08, 0.0, -0.04, -0.02, 0.07}));
          },
          {1, 0, 0, -1}},
-        {"floor passing under the observer", rect(-1, -1, 3, 1),
-         {0.05, horizontal, 0, -0.02}},
+        {"floor passing under the observer", rect(-1, -1, 3, 1), {0.05, horizontal, 0, -0.02}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -498,19 +498,22 @@ TEST(PartCone, TheRaysConvergeToTheExactShare) {
              s.surfaces.ajouter(std::make_unique<TSurfCercle>(
                  0, 0, s.courbe, RcCercle{1, 0.08, 0, 0, 2 * kPi, 0.06}));
          },
-         {1, 0, 0, -1}, 20000},
+         {1, 0, 0, -1},
+         20000},
         {"rectangle crossing the 11 mrad cone",
          [](Source& s) {
              s.surfaces.ajouter(std::make_unique<TSurfRectangle>(
                  0, 0, s.courbe, RcRectg{1, 0.002, -0.01, 0.1, 0.01}));
          },
-         {1, 0, 0, -1}, 50},
+         {1, 0, 0, -1},
+         50},
         {"strip across the 110 mrad cone",
          [](Source& s) {
-             s.surfaces.ajouter(std::make_unique<TSurfRectangle>(
-                 0, 0, s.courbe, RcRectg{1, -1, -0.025, 1, 0.025}));
+             s.surfaces.ajouter(std::make_unique<TSurfRectangle>(0, 0, s.courbe,
+                                                                 RcRectg{1, -1, -0.025, 1, 0.025}));
          },
-         {2, 0, 0, -1}, 20000},
+         {2, 0, 0, -1},
+         20000},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -644,6 +647,56 @@ TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {
     t1.join();
     t2.join();
     EXPECT_EQ(parallele, serie);
+}
+
+// The elements kept for one point give, for any viewing direction, the factors the element sum
+// gives: by a dot product where every shape clears every cone's edge, element by element where an
+// edge crosses one, a cut-out subtracted, a point source summed as it is. Directions on a lattice
+// of the sphere and along the cones' edges, from points in front, near and beside the shapes.
+TEST(MemoVecteursConfig, GivesTheElementSumInEveryDirection) {
+    Source s(true);
+    s.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(0.1, 0, s.courbe, RcRectg{1, -0.2, -0.1, 0.2, 0.1}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfCercle>(0.1, 0, s.courbe, RcCercle{1, 0.3, 0, 0.5, 4, 0.1}));
+    s.surfaces.ajouter(std::make_unique<TSurfTriangle>(
+        0.1, 0, s.courbe, RcTriangle{1, -0.3, -0.2, -0.3, 0, 0.1, 0.1}));
+    s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+        0.1, 0, s.courbe, RcEllipse{-1, 0, 0, 0, 2 * kPi, 0.05, 0.03, 0.3}));
+    s.surfaces.ajouter(std::make_unique<TSurfPonct>(0.1, 0, s.courbe));
+    TAngleAdmission a;
+    a.init(3600);
+    const DomainesSource& cosinus = a.getCosDemiAnglesAdmission();
+    const double xc = s.surfaces[1]->getCentre().getX();
+    const double yc = s.surfaces[1]->getCentre().getY();
+    std::vector<std::array<double, 3>> directions;
+    for (int t = 0; t <= 12; ++t)
+        for (int p = 0; p < 12; ++p) {
+            const double theta = t * kPi / 12 + 0.01;
+            const double phi = p * kPi / 6 + 0.02;
+            directions.push_back({std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                  -std::cos(theta)});
+        }
+    TFacteurConfig fc;
+    for (const double h : {0.3, 1.0, 4.0}) {
+        // Beside the source too: the centre seen 0.5 m and 2 m off the observer's foot.
+        for (const double decalage : {0.0, 0.5, 2.0}) {
+            MemoVecteursConfig memo;
+            const double x = xc + decalage;
+            for (const auto& u : directions) {
+                const RcObservateur obs{h, u[0], u[1], u[2]};
+                const DomainesSource attendu = fc.calculeFacteurConfigDansAngleAdmissParDomaine(
+                    s.surfaces, obs, TPoint3DLvx(x, yc, 0), a);
+                const DomainesSource obtenu = memo.facteurs(s.surfaces, 7, obs, x, yc, cosinus);
+                for (ChampDomaine c : kDomainesEclairement)
+                    EXPECT_NEAR(obtenu.*c, attendu.*c, 1e-12 * (1 + std::abs(attendu.*c)))
+                        << "h " << h << " offset " << decalage << " direction " << u[0] << " "
+                        << u[1] << " " << u[2];
+            }
+            EXPECT_GT(memo.nbProduits(), 0);
+            EXPECT_GT(memo.nbSommes(), 0);
+        }
+    }
 }
 
 // The furnace openings of the sample catalogue radiate as Lambertian emitters.

@@ -1,0 +1,55 @@
+// The elements of one source seen from one observer point, kept while the viewing direction
+// changes: a search of the direction of maximum risk tries dozens of directions from the same
+// point. For most of them each shape lies wholly inside or wholly outside every irradiance cone,
+// where the factor is one dot product with the elements' vector sum; for the others the kept
+// elements are summed again, without cutting the shape or asking the curve anew.
+#pragma once
+
+#include "sources/DomainesSource.hpp"
+#include "sources/TSurfBase.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace lvx {
+
+class MemoVecteursConfig {
+public:
+    // The calling thread's memo for the source at position `rang` of the list it evaluates.
+    // Each thread has its own, so that the room's objects stay untouched during a computation;
+    // a memo asked for another point or another source type makes its sums again.
+    static MemoVecteursConfig& duFil(std::size_t rang);
+
+    // The configuration factors of every irradiance domain for the viewing direction of
+    // `observateur` (source frame; the observer at (0, 0, h), the source centre at (xc, yc)),
+    // within the cones whose half-angle cosines are `cosinus`: the element sums of
+    // TSurfBase::calculeConfigParDomaine, in the same order. numero_source is the source
+    // type's construction number.
+    DomainesSource facteurs(const ListeSurfaces& surfaces, std::uint64_t numero_source,
+                            const RcObservateur& observateur, double xc, double yc,
+                            const DomainesSource& cosinus);
+
+    // How many shapes were summed element by element, and how many by one dot product.
+    std::int64_t nbSommes() const { return FNbSommes; }
+    std::int64_t nbProduits() const { return FNbProduits; }
+
+private:
+    void prepare(const ListeSurfaces& surfaces, std::uint64_t numero_source, double h, double xc,
+                 double yc);
+
+    std::uint64_t FNumeroSource = 0;
+    double FH = 0;
+    double FXc = 0;
+    double FYc = 0;
+    bool FPret = false;
+    // The axis the spreads are measured around: toward the source centre.
+    double FAxe[3] = {0, 0, 0};
+    std::vector<VecteurFacteurConfig> FVecteurs;
+    // The elements of every shape, shape k from FDebuts[k] to FDebuts[k + 1].
+    ElementsVus FElements;
+    std::vector<std::size_t> FDebuts;
+    std::int64_t FNbSommes = 0;
+    std::int64_t FNbProduits = 0;
+};
+
+} // namespace lvx
