@@ -6,9 +6,13 @@
 #include "widgets/BoitesMessage.hpp"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <string>
@@ -65,6 +69,51 @@ bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int
             sources->setCurrentIndex(avant);
     }
     return false;
+}
+
+TChoixCatalogueUtilisateur::TChoixCatalogueUtilisateur(QWidget& fenetre)
+    : QObject(&fenetre), FFenetre(fenetre) {
+    BtnCatalogue = new QPushButton(libelle(342), &fenetre);
+    ComboSources = new QComboBox(&fenetre);
+    MemoDescription = new QPlainTextEdit(&fenetre);
+    MemoDescription->setReadOnly(true);
+    connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(&FFenetre, libelle(295), QString(),
+                                                       QStringLiteral("*.Lst"));
+        if (!f.isEmpty())
+            ouvreCatalogue(f);
+    });
+    connect(ComboSources, &QComboBox::activated, this, [this](int i) { choisitSource(i); });
+}
+
+TChoixCatalogueUtilisateur::~TChoixCatalogueUtilisateur() = default;
+
+void TChoixCatalogueUtilisateur::placeEn(QVBoxLayout* disposition) const {
+    disposition->addWidget(BtnCatalogue);
+    auto* champs = new QFormLayout;
+    champs->addRow(libelle(68), ComboSources);
+    disposition->addLayout(champs);
+}
+
+bool TChoixCatalogueUtilisateur::ouvreCatalogue(const QString& chemin) {
+    auto catalogue = ouvreCatalogueUtilisateur(&FFenetre, chemin);
+    if (!catalogue)
+        return false;
+    FCatalogue = std::move(catalogue);
+    listeSourcesCatalogue(*FCatalogue, ComboSources);
+    choisitSource(FCatalogue->indexDerniereSource());
+    return true;
+}
+
+void TChoixCatalogueUtilisateur::choisitSource(int indice) {
+    if (!FCatalogue)
+        return;
+    choisitSourceCatalogue(&FFenetre, *FCatalogue, indice, MemoDescription, ComboSources);
+    Q_EMIT sourceChoisie();
+}
+
+bool TChoixCatalogueUtilisateur::sourcePrete() const {
+    return FCatalogue != nullptr && FCatalogue->getTypeSourceEnCours() != nullptr;
 }
 
 } // namespace lvx

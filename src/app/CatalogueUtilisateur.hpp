@@ -3,12 +3,15 @@
 // source of a user catalogue.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
 
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace lvx {
@@ -27,5 +30,41 @@ void listeSourcesCatalogue(const TCatalogueSimplifie& catalogue, QComboBox* sour
 // would not take. False on failure.
 bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int indice,
                             QPlainTextEdit* description, QComboBox* sources = nullptr);
+
+// The picker of a user-catalogue source the source windows share: "Ouvrir un catalogue" (a file
+// dialog for the catalogue's list file, .Lst), the list of its sources and the chosen one's
+// description. The three pieces are children of the window, made in this order; placeEn puts
+// the button and the list, the window places the description. It follows sourceChoisie.
+class TChoixCatalogueUtilisateur : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TChoixCatalogueUtilisateur(QWidget& fenetre);
+    ~TChoixCatalogueUtilisateur() override;
+
+    // The button, then the list in a labelled row.
+    void placeEn(QVBoxLayout* disposition) const;
+
+    // Reads the list file `chemin`, its last source chosen. A damaged catalogue is reported
+    // naming its file and the previous one stays.
+    bool ouvreCatalogue(const QString& chemin);
+    // Source `indice` of the catalogue open (nothing without one).
+    void choisitSource(int indice);
+    // The catalogue open (null before one is), and whether it has a source ready for OK.
+    TCatalogueSimplifie* catalogue() const { return FCatalogue.get(); }
+    bool sourcePrete() const;
+
+    QPushButton* BtnCatalogue = nullptr;
+    QComboBox* ComboSources = nullptr;
+    QPlainTextEdit* MemoDescription = nullptr;
+
+Q_SIGNALS:
+    // A source of the catalogue was chosen (or put back after a failure).
+    void sourceChoisie();
+
+private:
+    QWidget& FFenetre;
+    std::unique_ptr<TCatalogueSimplifie> FCatalogue;
+};
 
 } // namespace lvx

@@ -4,9 +4,9 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,14 +23,6 @@ namespace lvx {
 namespace {
 
 constexpr int kPageAideReflecteur = 25;
-
-QString info(int numero) {
-    try {
-        return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Info));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 QSpinBox* spin(QWidget* parent, Plage p, int valeur) {
     auto* s = new QSpinBox(parent);

@@ -2,6 +2,7 @@
 #include "app/TForm_Resultat_Grille.hpp"
 
 #include "app/ResultatsCommuns.hpp"
+#include "app/TCadreResultat.hpp"
 #include "app/TForm_TableauResultat.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
@@ -32,13 +33,10 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
                                              QWidget* parent)
     : QDialog(parent), FEtat(etat), FVue(vue) {
     setObjectName("Form_Resultat_Grille");
-    auto* principal = new QHBoxLayout;
-    auto* gauche = new QVBoxLayout;
     // The title of the colour scale, at the right above the chart.
-    gauche->addWidget(new QLabel(libelle(69), this), 0, Qt::AlignRight);
+    auto* titreEchelle = new QLabel(libelle(69), this);
     Frame_Graph = new TFrame_Graph_indices_grilles(this);
     Frame_Graph->setMinimumSize(560, 420);
-    gauche->addWidget(Frame_Graph, 1);
     // What the map shows: the view of the indices and the colour scale.
     auto* choix = new QHBoxLayout;
     auto* lblVue =
@@ -57,14 +55,16 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     ChkBxEchelleLog = new QCheckBox(libelle(kMsgEchelleLogarithmique), this);
     ChkBxEchelleLog->setObjectName("ChkBxEchelleLog");
     choix->addWidget(ChkBxEchelleLog);
+    FCadre = new TCadreResultat(*this, 54);
+    Panneau = FCadre->Panneau;
+    ChkBxNumSource = FCadre->ChkBxNumSource;
+    QVBoxLayout* gauche = FCadre->gauche();
+    gauche->addWidget(titreEchelle, 0, Qt::AlignRight);
+    gauche->addWidget(Frame_Graph, 1);
     gauche->addLayout(choix);
-    ChkBxNumSource = new QCheckBox(libelle(136), this);
     gauche->addWidget(ChkBxNumSource);
-    principal->addLayout(gauche, 1);
 
-    auto* droite = new QVBoxLayout;
-    Panneau = new TPanneauRisques(this);
-    droite->addWidget(Panneau);
+    QVBoxLayout* droite = FCadre->droite();
     droite->addWidget(new QLabel(libelle(217), this));
     Frame_Rotation = new TFrame_Graph_rotation(this);
     droite->addWidget(Frame_Rotation);
@@ -76,39 +76,26 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     BtnSauveOrientation->setObjectName("BtnSauveOrientation");
     BtnTableau = new QPushButton(libelle(189), this);
     BtnTableau->setObjectName("BtnTableau");
-    BtnRapport = new QPushButton(libelle(160), this);
-    BtnRapport->setObjectName("BtnRapport");
-    auto* fermer = new QPushButton(libelle(188), this);
-    for (QPushButton* b : {BtnSauveOrientation, BtnTableau, BtnRapport})
-        droite->addWidget(b);
-    droite->addStretch();
-    droite->addWidget(fermer);
-    principal->addLayout(droite);
+    FCadre->termine(
+        {BtnSauveOrientation, BtnTableau}, [this] { dessineGrille(); },
+        [this](const std::vector<std::int32_t>& n) { Frame_Graph->afficheNumSource(n); },
+        [this] { ajouteAuRapport(); });
+    BtnRapport = FCadre->BtnRapport;
 
-    auto* tout = new QVBoxLayout(this);
-    tout->addLayout(principal, 1);
     StatusPanel = new QLabel(this);
     StatusPanel->setObjectName("StatusPanel1");
     StatusPanel->setFrameShape(QFrame::StyledPanel);
-    tout->addWidget(StatusPanel);
+    FCadre->tout()->addWidget(StatusPanel);
 
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(Frame_Rotation, &TFrame_Graph_rotation::angleModifie, this,
             &TForm_Resultat_Grille::rotationModifiee);
     for (QSlider* s : Frame_Rotation->TrackBar)
         connect(s, &QSlider::sliderReleased, this, &TForm_Resultat_Grille::rotationModifiee);
-    connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessineGrille(); });
     connect(CbxVue, &QComboBox::currentIndexChanged, this, &TForm_Resultat_Grille::vueChoisie);
     connect(ChkBxEchelleLog, &QCheckBox::toggled, this, [this] { dessineGrille(); });
-    connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
-        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
-    });
     connect(BtnSauveOrientation, &QPushButton::clicked, this,
             &TForm_Resultat_Grille::sauvegardeOrientation);
     connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_Grille::afficheTableau);
-    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_Grille::ajouteAuRapport);
-    installeAide(this, 54);
-    resize(1100, 680);
 }
 
 TForm_Resultat_Grille::~TForm_Resultat_Grille() = default;
@@ -145,8 +132,7 @@ void TForm_Resultat_Grille::vueChoisie() {
 void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
-    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
-    BtnRapport->setEnabled(rapportDisponible(p));
+    FEffets = FCadre->initialise(p);
     setWindowTitle(libelle(192) + QString::number(n));
     Frame_Graph->initDimension_Local(dimensionsLocal(p));
     FEtat.grilleCourante.init(p.getListeGrille(n));
@@ -157,8 +143,7 @@ void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     Frame_Rotation->recupAngleRotation(FRx, FRy, FRz);
     if (FVue.getSeriesSources() != nullptr)
         Frame_Graph->dessineSource(*FVue.getSeriesSources());
-    Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
-                                                              : std::vector<std::int32_t>{});
+    FCadre->afficheNumeros();
     StatusPanel->setToolTip(referentiel);
     FNombreCalculs = 0;
     {

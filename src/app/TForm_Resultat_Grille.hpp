@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace lvx {
 
+class TCadreResultat;
 class TEffetsRayons;
 class TForm_TableauResultat;
 class TFrame_Graph_general;
@@ -80,6 +81,7 @@ private:
 
     TEtatCourant& FEtat;
     TFrame_Graph_general& FVue;
+    TCadreResultat* FCadre = nullptr;
     std::unique_ptr<TEffetsRayons> FEffets;
     TForm_TableauResultat* FTableau = nullptr;
     double FRx = 0;

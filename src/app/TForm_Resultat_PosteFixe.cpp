@@ -2,6 +2,7 @@
 #include "app/TForm_Resultat_PosteFixe.hpp"
 
 #include "app/ResultatsCommuns.hpp"
+#include "app/TCadreResultat.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,21 +32,21 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
                                                    QWidget* parent)
     : QDialog(parent), FEtat(etat), FVue(vue) {
     setObjectName("Form_Resultat_PosteFixe");
-    auto* principal = new QHBoxLayout;
     Frame_Graph =
         new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteFixe);
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(520, 420);
-    principal->addWidget(Frame_Graph, 1);
-
-    auto* droite = new QVBoxLayout;
     LblPoste = new QLabel(this);
     QFont gras = LblPoste->font();
     gras.setBold(true);
     LblPoste->setFont(gras);
-    droite->addWidget(LblPoste);
-    Panneau = new TPanneauRisques(this);
-    droite->addWidget(Panneau);
+    FCadre = new TCadreResultat(*this, 50);
+    Panneau = FCadre->Panneau;
+    ChkBxNumSource = FCadre->ChkBxNumSource;
+    FCadre->gauche()->addWidget(Frame_Graph, 1);
+
+    QVBoxLayout* droite = FCadre->droite();
+    droite->insertWidget(0, LblPoste);
     auto* choix = new QGridLayout;
     choix->addWidget(new QLabel(libelle(162), this), 0, 0);
     CbxSource = new QComboBox(this);
@@ -59,21 +61,16 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     droite->addLayout(choix);
     Frame_Rotation = new TFrame_Graph_rotation(this);
     droite->addWidget(Frame_Rotation);
-    ChkBxNumSource = new QCheckBox(libelle(136), this);
     droite->addWidget(ChkBxNumSource);
+    setTabOrder(Frame_Rotation->Edit[2], ChkBxNumSource);
     BtnSauveOrientation = new QPushButton(libelle(161), this);
     BtnSauveOrientation->setObjectName("BtnSauveOrientation");
-    BtnRapport = new QPushButton(libelle(160), this);
-    BtnRapport->setObjectName("BtnRapport");
-    auto* fermer = new QPushButton(libelle(188), this);
-    droite->addWidget(BtnSauveOrientation);
-    droite->addWidget(BtnRapport);
-    droite->addStretch();
-    droite->addWidget(fermer);
-    principal->addLayout(droite);
+    FCadre->termine(
+        {BtnSauveOrientation}, [this] { dessine(); },
+        [this](const std::vector<std::int32_t>& n) { Frame_Graph->afficheNumSource(n); },
+        [this] { ajouteAuRapport(); });
+    BtnRapport = FCadre->BtnRapport;
 
-    auto* tout = new QVBoxLayout(this);
-    tout->addLayout(principal, 1);
     auto* etat_bas = new QHBoxLayout;
     for (std::size_t k = 0; k < StatusPanel.size(); ++k) {
         StatusPanel[k] = new QLabel(this);
@@ -81,9 +78,8 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
         StatusPanel[k]->setFrameShape(QFrame::StyledPanel);
         etat_bas->addWidget(StatusPanel[k], k == 1 ? 2 : 1);
     }
-    tout->addLayout(etat_bas);
+    FCadre->tout()->addLayout(etat_bas);
 
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     connect(Frame_Rotation, &TFrame_Graph_rotation::angleModifie, this, [this] {
         if (FMajEnCours)
             return;
@@ -95,20 +91,13 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     });
     connect(CbxSource, &QComboBox::activated, this, &TForm_Resultat_PosteFixe::choisitSource);
     connect(CbxRisque, &QComboBox::activated, this, &TForm_Resultat_PosteFixe::choisitRisque);
-    connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessine(); });
-    connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
-        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
-    });
     connect(BtnSauveOrientation, &QPushButton::clicked, this,
             &TForm_Resultat_PosteFixe::sauvegardeOrientation);
-    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_PosteFixe::ajouteAuRapport);
     connect(Frame_Graph->Chart_indices(), &TScene3D::clicSerie, this,
             [this](TSerie3D* serie, int i) {
                 if (serie == &Frame_Graph->seriePostesFixes() && i >= 0)
                     choisitPoste(i + 1);
             });
-    installeAide(this, 50);
-    resize(1100, 680);
 }
 
 TForm_Resultat_PosteFixe::~TForm_Resultat_PosteFixe() = default;
@@ -123,8 +112,7 @@ NomDomaine TForm_Resultat_PosteFixe::domaine() const {
 
 void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
     TProjet& p = projet();
-    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
-    BtnRapport->setEnabled(rapportDisponible(p));
+    FEffets = FCadre->initialise(p);
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
     Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
     if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
@@ -135,8 +123,7 @@ void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
         Frame_Graph->initPostesFixes(*FVue.getSeriesPostesFixes());
     if (FVue.getSeriesFiltrePFixe() != nullptr)
         Frame_Graph->dessineFiltresPoste(*FVue.getSeriesFiltrePFixe());
-    Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
-                                                              : std::vector<std::int32_t>{});
+    FCadre->afficheNumeros();
     FMajEnCours = true;
     CbxSource->clear();
     CbxSource->addItem("-");

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace lvx {
 
+class TCadreResultat;
 class TEffetsRayons;
 class TFrame_Graph_general;
 class TFrame_Graph_indices_Postes;
@@ -71,6 +72,7 @@ private:
 
     TEtatCourant& FEtat;
     TFrame_Graph_general& FVue;
+    TCadreResultat* FCadre = nullptr;
     std::unique_ptr<TEffetsRayons> FEffets;
     bool FMajEnCours = false;
 };

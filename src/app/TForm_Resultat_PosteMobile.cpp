@@ -2,6 +2,7 @@
 #include "app/TForm_Resultat_PosteMobile.hpp"
 
 #include "app/ResultatsCommuns.hpp"
+#include "app/TCadreResultat.hpp"
 #include "app/TForm_TableauResultat.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
@@ -30,20 +31,16 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
                                                        TFrame_Graph_general& vue, QWidget* parent)
     : QDialog(parent), FEtat(etat), FVue(vue) {
     setObjectName("Form_Resultat_PosteMobile");
-    auto* principal = new QHBoxLayout;
-    auto* gauche = new QVBoxLayout;
     Frame_Graph =
         new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteMobile);
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(540, 420);
-    gauche->addWidget(Frame_Graph, 1);
-    ChkBxNumSource = new QCheckBox(libelle(136), this);
-    gauche->addWidget(ChkBxNumSource);
-    principal->addLayout(gauche, 1);
+    FCadre = new TCadreResultat(*this, 54);
+    Panneau = FCadre->Panneau;
+    ChkBxNumSource = FCadre->ChkBxNumSource;
+    FCadre->gauche()->addWidget(Frame_Graph, 1);
+    FCadre->gauche()->addWidget(ChkBxNumSource);
 
-    auto* droite = new QVBoxLayout;
-    Panneau = new TPanneauRisques(this);
-    droite->addWidget(Panneau);
     auto* cumul = new QGroupBox(libelle(190), this);
     auto* g = new QGridLayout(cumul);
     for (int n = 1; n <= 8; ++n) {
@@ -56,34 +53,21 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
         g->addWidget(new QLabel(QString::number(n), cumul), r, 2 * c);
         g->addWidget(EditCumul[k], r, 2 * c + 1);
     }
-    droite->addWidget(cumul);
+    FCadre->droite()->addWidget(cumul);
     BtnTableau = new QPushButton(libelle(189), this);
     BtnTableau->setObjectName("BtnTableau");
-    BtnRapport = new QPushButton(libelle(160), this);
-    BtnRapport->setObjectName("BtnRapport");
-    auto* fermer = new QPushButton(libelle(188), this);
-    droite->addWidget(BtnTableau);
-    droite->addWidget(BtnRapport);
-    droite->addStretch();
-    droite->addWidget(fermer);
-    principal->addLayout(droite);
-    auto* tout = new QVBoxLayout(this);
-    tout->addLayout(principal, 1);
+    FCadre->termine(
+        {BtnTableau}, [this] { dessine(); },
+        [this](const std::vector<std::int32_t>& n) { Frame_Graph->afficheNumSource(n); },
+        [this] { ajouteAuRapport(); });
+    BtnRapport = FCadre->BtnRapport;
 
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Panneau, &TPanneauRisques::domaineChoisi, this, [this] { dessine(); });
-    connect(ChkBxNumSource, &QCheckBox::toggled, this, [this](bool oui) {
-        Frame_Graph->afficheNumSource(oui ? numerosSources(projet()) : std::vector<std::int32_t>{});
-    });
     connect(BtnTableau, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::afficheTableau);
-    connect(BtnRapport, &QPushButton::clicked, this, &TForm_Resultat_PosteMobile::ajouteAuRapport);
     connect(Frame_Graph->Chart_indices(), &TScene3D::clicSerie, this,
             [this](TSerie3D* serie, int i) {
                 if (serie == &Frame_Graph->seriePostesMobiles() && i >= 0)
                     choisitPoint(i + 1);
             });
-    installeAide(this, 54);
-    resize(1100, 680);
 }
 
 TForm_Resultat_PosteMobile::~TForm_Resultat_PosteMobile() = default;
@@ -100,8 +84,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
     FTitre = titre;
-    FEffets = std::make_unique<TEffetsRayons>(referentielPour(p.getRefVLE()));
-    BtnRapport->setEnabled(rapportDisponible(p));
+    FEffets = FCadre->initialise(p);
     setWindowTitle(libelle(41) + QString::number(n));
     TPosteWMobil& poste = FEtat.posteMobileCourant;
     poste.init(p.getListePosteMobile(n));
@@ -117,8 +100,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
                                        poste.getTableauAxeVision());
     if (poste.getAUnFiltre())
         Frame_Graph->dessineFiltresPoste(poste.getOrigine(), p.getLargeur() / 30.0);
-    Frame_Graph->afficheNumSource(ChkBxNumSource->isChecked() ? numerosSources(p)
-                                                              : std::vector<std::int32_t>{});
+    FCadre->afficheNumeros();
     // The route's cumulated indices: below 1 green, from 1 red.
     const QLocale l;
     for (int k = 1; k <= 8; ++k) {

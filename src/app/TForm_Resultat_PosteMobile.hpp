@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace lvx {
 
+class TCadreResultat;
 class TEffetsRayons;
 class TForm_TableauResultat;
 class TFrame_Graph_general;
@@ -61,6 +62,7 @@ private:
 
     TEtatCourant& FEtat;
     TFrame_Graph_general& FVue;
+    TCadreResultat* FCadre = nullptr;
     std::unique_ptr<TEffetsRayons> FEffets;
     TForm_TableauResultat* FTableau = nullptr;
     std::int32_t FNumPoint = 1;

@@ -4,10 +4,10 @@
 
 #include "app/TSDIAppForm.hpp"
 #include "common/DEFTYPE.hpp"
-#include "common/TMessageLvx.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QCheckBox>
 #include <QDir>
@@ -31,10 +31,6 @@
 namespace lvx {
 
 namespace {
-
-QString intitule(int numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
-}
 
 const QColor kViolet(128, 0, 128);
 const QColor kVert(0, 128, 0);

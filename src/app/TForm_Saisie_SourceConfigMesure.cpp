@@ -35,14 +35,11 @@ TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& e
     setObjectName(QStringLiteral("Form_Saisie_SourceConfigMesure"));
     setWindowTitle(libelle(352));
     auto* disposition = new QVBoxLayout(this);
-    BtnCatalogue = new QPushButton(libelle(342), this);
-    disposition->addWidget(BtnCatalogue);
-    auto* champs = new QFormLayout;
-    ComboSources = new QComboBox(this);
-    champs->addRow(libelle(68), ComboSources);
-    disposition->addLayout(champs);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setReadOnly(true);
+    FChoix = new TChoixCatalogueUtilisateur(*this);
+    BtnCatalogue = FChoix->BtnCatalogue;
+    ComboSources = FChoix->ComboSources;
+    MemoDescription = FChoix->MemoDescription;
+    FChoix->placeEn(disposition);
     disposition->addWidget(MemoDescription, 1);
     disposition->addWidget(new QLabel(libelle(354), this));
     Frame_Graph_temps1 = new TFrame_Graph_temps(this);
@@ -50,13 +47,8 @@ TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& e
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant, false);
     Frame_Valide1->definitPageAide(kPageAideMesure);
     disposition->addWidget(Frame_Valide1);
-    connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
-        const QString f =
-            QFileDialog::getOpenFileName(this, libelle(295), QString(), QStringLiteral("*.Lst"));
-        if (!f.isEmpty())
-            ouvreCatalogue(f);
-    });
-    connect(ComboSources, &QComboBox::activated, this, [this](int i) { choisitSource(i); });
+    connect(FChoix, &TChoixCatalogueUtilisateur::sourceChoisie, this,
+            [this] { Frame_Valide1->BitBtnOK->setEnabled(FChoix->sourcePrete()); });
     connect(Frame_Valide1, &TFrame_Valide::okDemande, this, [this] { valide(); });
 }
 
@@ -66,8 +58,7 @@ void TForm_Saisie_SourceConfigMesure::preparer() {
     Frame_Graph_temps1->init_Temps(FEtat.posteMobileCourant.indiceMaxPoints() >= 1
                                        ? FEtat.posteMobileCourant.getTempsPoint(1)
                                        : 3600);
-    Frame_Valide1->BitBtnOK->setEnabled(FCatalogue != nullptr &&
-                                        FCatalogue->getTypeSourceEnCours() != nullptr);
+    Frame_Valide1->BitBtnOK->setEnabled(FChoix->sourcePrete());
 }
 
 int TForm_Saisie_SourceConfigMesure::executer() {
@@ -76,20 +67,11 @@ int TForm_Saisie_SourceConfigMesure::executer() {
 }
 
 bool TForm_Saisie_SourceConfigMesure::ouvreCatalogue(const QString& chemin) {
-    auto catalogue = ouvreCatalogueUtilisateur(this, chemin);
-    if (!catalogue)
-        return false;
-    FCatalogue = std::move(catalogue);
-    listeSourcesCatalogue(*FCatalogue, ComboSources);
-    choisitSource(FCatalogue->indexDerniereSource());
-    return true;
+    return FChoix->ouvreCatalogue(chemin);
 }
 
 void TForm_Saisie_SourceConfigMesure::choisitSource(int indice) {
-    if (!FCatalogue)
-        return;
-    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription, ComboSources);
-    Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
+    FChoix->choisitSource(indice);
 }
 
 void TForm_Saisie_SourceConfigMesure::placeConfigMesure(TSource& source, TPosteWMobil& poste,
@@ -116,12 +98,12 @@ void TForm_Saisie_SourceConfigMesure::placeConfigMesure(TSource& source, TPosteW
 }
 
 void TForm_Saisie_SourceConfigMesure::valide() {
-    if (!FCatalogue || FCatalogue->getTypeSourceEnCours() == nullptr || !FEtat.sourceCourante)
+    if (!FChoix->sourcePrete() || !FEtat.sourceCourante)
         return;
     try {
         // Built on a copy: a failure leaves the working source and route as they were.
         TSource essai(*FEtat.sourceCourante);
-        FCatalogue->miseAJourSourceEnCours(essai);
+        FChoix->catalogue()->miseAJourSourceEnCours(essai);
         TPosteWMobil poste(FEtat.posteMobileCourant);
         placeConfigMesure(essai, poste, Frame_Graph_temps1->Temps());
         FEtat.sourceCourante->init(essai);

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace lvx {
 
-class TCatalogueSimplifie;
+class TChoixCatalogueUtilisateur;
 class TFrame_Graph_temps;
 class TFrame_Valide;
 class TPosteWMobil;
@@ -52,7 +52,7 @@ private:
     void valide();
 
     TEtatCourant& FEtat;
-    std::unique_ptr<TCatalogueSimplifie> FCatalogue;
+    TChoixCatalogueUtilisateur* FChoix = nullptr;
 };
 
 } // namespace lvx

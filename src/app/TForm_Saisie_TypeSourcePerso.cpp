@@ -32,14 +32,11 @@ TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QD
     setObjectName(QStringLiteral("Form_Saisie_TypeSourcePerso"));
     setWindowTitle(libelle(91));
     auto* disposition = new QVBoxLayout(this);
-    BtnCatalogue = new QPushButton(libelle(342), this);
-    disposition->addWidget(BtnCatalogue);
-    auto* champs = new QFormLayout;
-    ComboSources = new QComboBox(this);
-    champs->addRow(libelle(68), ComboSources);
-    disposition->addLayout(champs);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setReadOnly(true);
+    FChoix = new TChoixCatalogueUtilisateur(*this);
+    BtnCatalogue = FChoix->BtnCatalogue;
+    ComboSources = FChoix->ComboSources;
+    MemoDescription = FChoix->MemoDescription;
+    FChoix->placeEn(disposition);
     ImageSource = new QLabel(this);
     ImageSource->setAlignment(Qt::AlignCenter);
     ImageSource->hide();
@@ -51,31 +48,21 @@ TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QD
     Frame_Valide1->definitPageAide(kPageAidePerso);
     Frame_Valide1->BitBtnOK->setEnabled(false);
     disposition->addWidget(Frame_Valide1);
-    connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Sélectionner un catalogue"), QString(), QStringLiteral("*.Lst"));
-        if (!f.isEmpty())
-            ouvreCatalogue(f);
-    });
-    connect(ComboSources, &QComboBox::activated, this, [this](int i) { choisitSource(i); });
+    connect(FChoix, &TChoixCatalogueUtilisateur::sourceChoisie, this,
+            &TForm_Saisie_TypeSourcePerso::sourceChoisie);
 }
 
 TForm_Saisie_TypeSourcePerso::~TForm_Saisie_TypeSourcePerso() = default;
 
 bool TForm_Saisie_TypeSourcePerso::ouvreCatalogue(const QString& chemin) {
-    auto catalogue = ouvreCatalogueUtilisateur(this, chemin);
-    if (!catalogue)
-        return false;
-    FCatalogue = std::move(catalogue);
-    listeSourcesCatalogue(*FCatalogue, ComboSources);
-    choisitSource(FCatalogue->indexDerniereSource());
-    return true;
+    return FChoix->ouvreCatalogue(chemin);
 }
 
 void TForm_Saisie_TypeSourcePerso::choisitSource(int indice) {
-    if (!FCatalogue)
-        return;
-    choisitSourceCatalogue(this, *FCatalogue, indice, MemoDescription, ComboSources);
+    FChoix->choisitSource(indice);
+}
+
+void TForm_Saisie_TypeSourcePerso::sourceChoisie() {
     // The window shows one picture for every source of a user catalogue.
     QPixmap image;
     if (image.load(QString::fromStdString(
@@ -87,14 +74,14 @@ void TForm_Saisie_TypeSourcePerso::choisitSource(int indice) {
         ImageSource->clear();
         ImageSource->hide();
     }
-    Frame_Valide1->BitBtnOK->setEnabled(FCatalogue->getTypeSourceEnCours() != nullptr);
+    Frame_Valide1->BitBtnOK->setEnabled(FChoix->sourcePrete());
 }
 
 void TForm_Saisie_TypeSourcePerso::appliqueA(TSource& source) const {
-    if (!FCatalogue || FCatalogue->getTypeSourceEnCours() == nullptr)
+    if (!FChoix->sourcePrete())
         throw ErreurLvx(kCasNonGere);
     TSource essai(source);
-    FCatalogue->miseAJourSourceEnCours(essai);
+    FChoix->catalogue()->miseAJourSourceEnCours(essai);
     essai.initGenreSource(kGenreCatalogueUtilisateur);
     source.init(essai);
 }

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace lvx {
 
-class TCatalogueSimplifie;
+class TChoixCatalogueUtilisateur;
 class TFrame_Valide;
 class TSource;
 
@@ -38,7 +38,10 @@ public:
     TFrame_Valide* Frame_Valide1 = nullptr;
 
 private:
-    std::unique_ptr<TCatalogueSimplifie> FCatalogue;
+    // The picture and OK follow the source chosen.
+    void sourceChoisie();
+
+    TChoixCatalogueUtilisateur* FChoix = nullptr;
 };
 
 } // namespace lvx

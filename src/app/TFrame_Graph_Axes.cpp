@@ -1,10 +1,10 @@
 // The room-dimension frame.
 #include "app/TFrame_Graph_Axes.hpp"
 
-#include "app/TVueEntree.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>

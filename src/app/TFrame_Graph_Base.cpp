@@ -1,10 +1,10 @@
 // The shared part of the point and grid entry frames.
 #include "app/TFrame_Graph_Base.hpp"
 
-#include "app/TVueEntree.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The single-point entry frame.
 #include "app/TFrame_Graph_Coordonnee.hpp"
 
-#include "app/TVueEntree.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGroupBox>
 #include <QSlider>

@@ -2,8 +2,8 @@
 #include "app/TFrame_Graph_Coordonnee_temps.hpp"
 
 #include "app/TFrame_Graph_temps.hpp"
-#include "app/TVueEntree.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGroupBox>
 #include <QLayout>

@@ -2,11 +2,11 @@
 #include "app/TFrame_Graph_quadrillage.hpp"
 
 #include "app/TFrame_Graph_temps.hpp"
-#include "app/TVueEntree.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,11 +1,12 @@
 // The rotation entry frame.
 #include "app/TFrame_Graph_rotation.hpp"
 
-#include "app/TVueEntree.hpp"
+#include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TScene3D.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,8 +27,7 @@ TFrame_Graph_rotation::TFrame_Graph_rotation(QWidget* parent) : QWidget(parent) 
     auto* disposition = new QHBoxLayout(this);
     Chart_rotation = new TVueEntree(this);
     Chart_rotation->setObjectName(QStringLiteral("Chart_rotation"));
-    Chart_rotation->initDimensions(TPoint3DLvx(2, 2, 2));
-    Chart_rotation->activeRotation(true);
+    prepareVueRotation(*Chart_rotation);
     disposition->addWidget(Chart_rotation, 1);
     GroupBox1 = new QGroupBox(libelle(148), this);
     auto* grille = new QGridLayout(GroupBox1);
@@ -57,10 +57,6 @@ TFrame_Graph_rotation::TFrame_Graph_rotation(QWidget* parent) : QWidget(parent) 
         setTabOrder(a == 0 ? static_cast<QWidget*>(this) : Edit[a - 1], TrackBar[a]);
         setTabOrder(TrackBar[a], Edit[a]);
     }
-
-    // The outline of the source plane in its own frame.
-    FPrect = {TPoint3DLvx(-0.4, -0.4, 0), TPoint3DLvx(0.4, -0.4, 0), TPoint3DLvx(0.4, 0.4, 0),
-              TPoint3DLvx(-0.4, 0.4, 0), TPoint3DLvx(-0.4, -0.4, 0)};
     redessine();
 }
 
@@ -107,34 +103,9 @@ void TFrame_Graph_rotation::EditExit(int axe) {
 }
 
 void TFrame_Graph_rotation::redessine() {
-    const Tabmatrice m = FCmatrice.rotationXYZ(angleChamp(0), angleChamp(1), angleChamp(2));
-    const Tabmatrice mt = FCmatrice.retourneMatriceTransposee();
-    QList<TPoint3DLvx> contour;
-    for (const TPoint3DLvx& p : FPrect) {
-        TPoint3DLvx q;
-        p.dansRepereSource(mt, FMoinsCentreS, q);
-        contour.append(q);
-    }
-    Chart_rotation->initContour(contour);
-    const QColor couleurs[3] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
-    const double longueurs[3] = {0.7, 0.7, 1.0};
-    QList<TVueEntree::Fleche> fleches;
-    for (int r = 0; r < 3; ++r) {
-        const double x = static_cast<double>(m[r][0]);
-        const double y = static_cast<double>(m[r][1]);
-        const double z = static_cast<double>(m[r][2]);
-        fleches.append(
-            {FCentreS,
-             TPoint3DLvx(FCentreS.getX() + longueurs[r] * x, FCentreS.getY() + longueurs[r] * y,
-                         FCentreS.getZ() + longueurs[r] * z),
-             couleurs[r]});
-    }
-    Chart_rotation->initFleches(fleches);
-    FVecteurZ.init(static_cast<double>(m[2][0]), static_cast<double>(m[2][1]),
-                   static_cast<double>(m[2][2]));
-    Chart_rotation->initTitre(texteFixe(FVecteurZ.getX(), 4) + QStringLiteral(", ") +
-                              texteFixe(FVecteurZ.getY(), 4) + QStringLiteral(", ") +
-                              texteFixe(FVecteurZ.getZ(), 4));
+    const ApercuRotation apercu = apercuRotation(angleChamp(0), angleChamp(1), angleChamp(2));
+    afficheApercuRotation(*Chart_rotation, apercu);
+    FVecteurZ = apercu.axeVision;
 }
 
 void TFrame_Graph_rotation::recupAngleRotation(double& rot_X, double& rot_Y, double& rot_Z) const {

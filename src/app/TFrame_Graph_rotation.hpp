@@ -2,8 +2,6 @@
 // the line of sight it gives (its third axis).
 #pragma once
 
-#include "geometry/TMatrice.hpp"
-#include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
 
 #include <QWidget>
@@ -51,11 +49,7 @@ private:
     void redessine();
     int angleChamp(int axe) const;
 
-    TMatrice FCmatrice;
-    TPoint3DLvx FCentreS{1, 1, 1};
-    TPoint3DLvx FMoinsCentreS{-1, -1, -1};
     TVecteur FVecteurZ{0, 0, 1};
-    std::array<TPoint3DLvx, 5> FPrect;
     bool FEnCoursDeSaisie = false;
 };
 

@@ -2,8 +2,6 @@
 #include "app/TSDIAppForm.hpp"
 
 #include "app/IconesCommandes.hpp"
-#include "app/TForm_message_calcul.hpp"
-#include "app/TextesLumivex.hpp"
 #include "common/Chemins.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
@@ -13,7 +11,9 @@
 #include "exposure/TravailCalcul.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/TContexteApplication.hpp"
+#include "widgets/TForm_message_calcul.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,5 @@
-// The pictures of the report drawn without a display by the charts of the windows.
+// The pictures of the report drawn without a display by the charts (widgets/ImagesRapport.hpp)
+// and saved at print resolution.
 #pragma once
 
 #include "report/MaterielRapport.hpp"

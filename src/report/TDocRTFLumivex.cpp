@@ -309,6 +309,23 @@ void TDocRTFLumivex::ajouteVueGrille(const std::string& nom) {
     consomme(nom);
 }
 
+void TDocRTFLumivex::titreSection(const std::string& texte) {
+    paragraphe(0.2, 0);
+    setAlignement(TypeAlignement::GAUCHE);
+    setStyle(TypeStyle::GRAS);
+    setPolice(TypePolice::ARIAL, 11);
+    ajouterTexte(texte);
+}
+
+void TDocRTFLumivex::intertitre(const std::string& texte) {
+    setStyle(TypeStyle::SOULIGNE);
+    setPolice(TypePolice::ARIAL, 11);
+    paragraphe(0.5, 0);
+    ajouterTexte(texte);
+    paragraphe(1, 0);
+    setStyle(TypeStyle::AUCUN);
+}
+
 void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
     const std::string liste = cle + ".txt";
     if (!existe(liste))
@@ -322,18 +339,8 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         std::string a;
         std::string b;
         coupeVirgule(sections[k], a, b);
-        paragraphe(0.2, 0);
-        setAlignement(TypeAlignement::GAUCHE);
-        setStyle(TypeStyle::GRAS);
-        setPolice(TypePolice::ARIAL, 11);
-        ajouterTexte(etiquette + a);
-
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte("Configuration : ");
-        paragraphe(1, 0);
-        setStyle(TypeStyle::AUCUN);
+        titreSection(etiquette + a);
+        intertitre("Configuration : ");
         setPolice(TypePolice::ARIAL, 10);
         ajouterTexte("- " + b);
         sautDeLigne(1);
@@ -351,22 +358,12 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         ajouterImage(FRepDocRtf + rotation, 100);
         consomme(rotation);
 
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte(txt("Rayonnements et effets physiologiques associés :",
-                         "Radiation and associated effects :"));
-        setStyle(TypeStyle::AUCUN);
-        paragraphe(1, 0);
+        intertitre(txt("Rayonnements et effets physiologiques associés :",
+                       "Radiation and associated effects :"));
         setPolice(TypePolice::ARIAL, 10);
         ajouteEffets("Eff" + cle + n + ".txt", nullptr);
 
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte(txt("Indices de risque : ", "Hazard indices  : "));
-        paragraphe(1, 0);
-        setStyle(TypeStyle::AUCUN);
+        intertitre(txt("Indices de risque : ", "Hazard indices  : "));
         if (grille)
             ajouteVueGrille("Vue" + cle + n + ".txt");
         const std::string indices = cle + n + ".png";
@@ -390,18 +387,8 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
     const std::vector<std::string> sections = lignes(liste);
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const std::string n = std::to_string(k + 1);
-        paragraphe(0.2, 0);
-        setAlignement(TypeAlignement::GAUCHE);
-        setStyle(TypeStyle::GRAS);
-        setPolice(TypePolice::ARIAL, 11);
-        ajouterTexte(txt("Poste de travail mobile ", "Moving workstation ") + sections[k]);
-
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte("Configuration : ");
-        paragraphe(1, 0);
-        setStyle(TypeStyle::AUCUN);
+        titreSection(txt("Poste de travail mobile ", "Moving workstation ") + sections[k]);
+        intertitre("Configuration : ");
         setPolice(TypePolice::ARIAL, 10);
         if (FLangue == LangueRapport::Francais) {
             ajouterTexte("Point N°     Coordonnées point         Coordonnées vecteur visée      "
@@ -429,24 +416,14 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
         const std::vector<std::string> indices = lignes(nomIndices);
         consomme(nomIndices);
 
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte(txt("Rayonnements, effets physiologiques associés et indices de risques "
-                         "cumulés sur tout le parcours :",
-                         "Radiation, associated physiological effects and hazard indices added "
-                         "up for whole route :"));
-        setStyle(TypeStyle::AUCUN);
-        paragraphe(1, 0);
+        intertitre(txt("Rayonnements, effets physiologiques associés et indices de risques "
+                       "cumulés sur tout le parcours :",
+                       "Radiation, associated physiological effects and hazard indices added "
+                       "up for whole route :"));
         setPolice(TypePolice::ARIAL, 10);
         ajouteEffets("Eff" + cle + n + ".txt", &indices);
 
-        setStyle(TypeStyle::SOULIGNE);
-        setPolice(TypePolice::ARIAL, 11);
-        paragraphe(0.5, 0);
-        ajouterTexte(txt("Indices de risque par point: ", "Hazard indices / point: "));
-        paragraphe(1, 0);
-        setStyle(TypeStyle::AUCUN);
+        intertitre(txt("Indices de risque par point: ", "Hazard indices / point: "));
         const std::string image = cle + n + ".png";
         ajouterImage(FRepDocRtf + image, 100);
         sautDeLigne(2);
@@ -464,11 +441,7 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
 void TDocRTFLumivex::ajouteBlocFiltres(const std::string& titre, const std::string& nom) {
     if (!existe(nom))
         return;
-    paragraphe(0.2, 0);
-    setAlignement(TypeAlignement::GAUCHE);
-    setStyle(TypeStyle::GRAS);
-    setPolice(TypePolice::ARIAL, 11);
-    ajouterTexte(titre);
+    titreSection(titre);
     paragraphe(1, 0);
     setStyle(TypeStyle::AUCUN);
     setPolice(TypePolice::COURIER, 10); // the fixed pitch keeps the columns aligned

@@ -63,6 +63,11 @@ private:
     void ajouteEffets(const std::string& nom, const std::vector<std::string>* indices);
     void ajouteTableau(const std::string& nom);
     void ajouteVueGrille(const std::string& nom);
+    // A section's heading (a location, a filter list): a paragraph at the left, bold Arial 11.
+    void titreSection(const std::string& texte);
+    // A heading inside a section, underlined Arial 11, then the paragraph of its body in plain
+    // text (the body's font is the caller's).
+    void intertitre(const std::string& texte);
     void ajouteResultatsFixes(const std::string& cle);
     void ajouteResultatsMobiles(const std::string& cle);
     void ajouteBlocFiltres(const std::string& titre, const std::string& nom);

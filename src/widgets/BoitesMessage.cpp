@@ -3,7 +3,6 @@
 
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -31,30 +30,12 @@ DemandeConfirmation& demande() {
 
 namespace {
 
-// A catalogue that cannot be read leaves the caption empty: the program reports that once, at
-// start, and the windows must still open.
-QString message(int numero, TypeMessage type) {
-    try {
-        return QString::fromStdString(TMessageLvx::recupererMessage(numero, type));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 OuvreurAide& ouvreur() {
     static OuvreurAide o;
     return o;
 }
 
 } // namespace
-
-QString libelle(int numero) {
-    return message(numero, TypeMessage::Intitule);
-}
-
-QString messageErreur(int numero) {
-    return message(numero, TypeMessage::Erreur);
-}
 
 void afficheErreurSaisie(QWidget* parent, int numero) {
     const QString texte = messageErreur(numero);

@@ -1,7 +1,9 @@
-// Message boxes of the input windows, and the catalogue texts they show. The boxes go through
-// one replaceable handler so that scripted runs of the windows (tests, demonstrations) answer
-// them without a person.
+// Message boxes of the input windows (the catalogue texts they show: TextesCatalogue.hpp). The
+// boxes go through one replaceable handler so that scripted runs of the windows (tests,
+// demonstrations) answer them without a person.
 #pragma once
+
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QString>
 
@@ -10,11 +12,6 @@
 class QWidget;
 
 namespace lvx {
-
-// Message n of the Intitule or Erreur catalogue of the user's language (empty when the
-// catalogue cannot be read).
-QString libelle(int numero);
-QString messageErreur(int numero);
 
 // An information or error box: parent, caption, text.
 using AfficheurMessage = std::function<void(QWidget*, const QString&, const QString&)>;

@@ -28,7 +28,7 @@ QImage imageGraphe(const DessinGraphe& dessin, const QSize& pixels, double point
     return img;
 }
 
-QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier) {
+QString sauveImage(const QImage& image, const QString& fichier, int qualite) {
     QString nom = fichier;
     const QFileInfo info(fichier);
     if (info.suffix().compare(QStringLiteral("emf"), Qt::CaseInsensitive) == 0)
@@ -38,12 +38,17 @@ QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier)
                              ? "JPG"
                          : suffixe == QStringLiteral("bmp") ? "BMP"
                                                             : "PNG";
-    const QImage img = imageGraphe(dessin, tailleImageImpression(), kPointsParPouceImpression);
     // Through a temporary file and a rename, like every file of the suite.
     QSaveFile sortie(nom);
-    if (!sortie.open(QIODevice::WriteOnly) || !img.save(&sortie, format) || !sortie.commit())
+    if (!sortie.open(QIODevice::WriteOnly) || !image.save(&sortie, format, qualite) ||
+        !sortie.commit())
         throw ErreurFichier(nom.toStdString(), "the picture of the chart cannot be written");
     return nom;
+}
+
+QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier) {
+    return sauveImage(imageGraphe(dessin, tailleImageImpression(), kPointsParPouceImpression),
+                      fichier);
 }
 
 } // namespace lvx

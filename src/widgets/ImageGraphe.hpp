@@ -22,6 +22,11 @@ QSize tailleImageImpression();
 
 // The drawing as a picture of that many pixels, sizes scaled for `points_par_pouce`.
 QImage imageGraphe(const DessinGraphe& dessin, const QSize& pixels, double points_par_pouce);
+// Writes the picture, in the format its name's extension says (JPEG for ".jpg"/".jpeg", BMP,
+// else PNG; an ".emf" name is written as PNG under the ".png" name) at the quality given (-1:
+// the format's default). Returns the name written. Throws ErreurFichier when the file cannot be
+// written.
+QString sauveImage(const QImage& image, const QString& fichier, int qualite = -1);
 // Writes the drawing at print resolution; returns the name written. Throws ErreurFichier when
 // the file cannot be written.
 QString sauveImageImpression(const DessinGraphe& dessin, const QString& fichier);

@@ -4,12 +4,12 @@
 
 #include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
-#include "common/TMessageLvx.hpp"
+#include "widgets/ImageGraphe.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,10 +28,6 @@
 namespace lvx {
 
 namespace {
-
-QString intitule(int numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
-}
 
 QColor couleurQt(CouleurRvb c) {
     return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
@@ -383,13 +378,7 @@ QImage TFrameTraceSpectre::imageGraphique() const {
 
 void TFrameTraceSpectre::sauveGraphique(const QString& nom_fichier) const {
     // The format follows the extension: .png for charts, .JPG for the report's spectrum picture.
-    // Written through a temporary file and a rename, like every file of the suite.
-    QSaveFile fichier(nom_fichier);
-    const QByteArray format = QFileInfo(nom_fichier).suffix().toLower().toLatin1();
-    if (!fichier.open(QIODevice::WriteOnly) ||
-        !imageGraphique().save(&fichier, format.isEmpty() ? nullptr : format.constData(), 95) ||
-        !fichier.commit())
-        throw ErreurLvx("Impossible d'écrire le fichier " + nom_fichier.toStdString());
+    (void)sauveImage(imageGraphique(), nom_fichier, 95);
 }
 
 } // namespace lvx

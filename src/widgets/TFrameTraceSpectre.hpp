@@ -61,7 +61,7 @@ public:
     void setModeTransmission(bool transmission);
 
     // Renders the chart at its size on screen and writes it in the format of the file's extension
-    // (PNG for .png, JPEG for .JPG). Throws ErreurLvx
+    // (PNG for .png, JPEG for .JPG). Throws ErreurFichier
     // naming the file when it cannot be written.
     void sauveGraphique(const QString& nom_fichier) const;
     QImage imageGraphique() const;

@@ -2,7 +2,7 @@
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
 #include "common/DEFTYPE.hpp"
-#include "common/TMessageLvx.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QColor>
 #include <QGridLayout>
@@ -78,8 +78,7 @@ void TFrameValeurRadiometriquecalculee::initLabelEtValeurMesuree(const QString& 
                                                                  double valeurs_mesurees) {
     EdtValeurMes->setText(QStringLiteral("0"));
     fCoefUnite = 1.0;
-    LblMes->setText(
-        QString::fromStdString(TMessageLvx::recupererMessage(267, TypeMessage::Intitule)));
+    LblMes->setText(intitule(267));
     LblValeur->setText(label_valeurs);
     LblIndice->setText(label_indice);
     LbLLambda->setText(label_lg_onde);

@@ -2,7 +2,6 @@
 // for the report.
 #include "widgets/TFrame_Graph_general.hpp"
 
-#include "common/TMessageLvx.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
@@ -11,6 +10,7 @@
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TScene3D.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,10 +39,6 @@ bool dans(std::int32_t n, std::size_t taille) {
 
 bool dansSerie(std::int32_t n, const TSeriePoints3D* serie) {
     return serie != nullptr && n >= 1 && n <= serie->nbPoints();
-}
-
-QString intitule(std::int32_t numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
 }
 
 // The legend's small pictures, drawn with the markers' own colours in a 28 × 18 box.

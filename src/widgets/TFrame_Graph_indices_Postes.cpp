@@ -1,10 +1,10 @@
 // The workstations' indices in 3D.
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 
-#include "common/TMessageLvx.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TScene3D.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -19,10 +19,6 @@
 namespace lvx {
 
 namespace {
-
-QString intitule(std::int32_t numero) {
-    return QString::fromStdString(TMessageLvx::recupererMessage(numero, TypeMessage::Intitule));
-}
 
 const QColor kVertFonce(0, 128, 0);
 
@@ -239,6 +235,10 @@ void TFrame_Graph_indices_Postes::modifieCouleurEnFonctionIndice(
 
 QString TFrame_Graph_indices_Postes::sauveImageGraph(const QString& fichier) const {
     return FChart->sauveImage(fichier);
+}
+
+QImage TFrame_Graph_indices_Postes::image(const QSize& pixels, double points_par_pouce) const {
+    return FChart->image(pixels, points_par_pouce);
 }
 
 void TFrame_Graph_indices_Postes::orientationChoisie() {

@@ -9,6 +9,7 @@
 #include "geometry/TVecteur.hpp"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -75,6 +76,8 @@ public:
     void modifieCouleurEnFonctionIndice(const std::vector<double>& valeurs_indices);
 
     QString sauveImageGraph(const QString& fichier) const;
+    // The chart as saved, of that many pixels, sizes scaled for `points_par_pouce`.
+    QImage image(const QSize& pixels, double points_par_pouce) const;
 
     // The colour of an index: red above 1, white above 0.8, green otherwise, grey when it is not
     // a number.

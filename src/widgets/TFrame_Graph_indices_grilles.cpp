@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -134,11 +135,15 @@ QColor TFrame_Graph_indices_grilles::couleurCellule(std::int32_t i, std::int32_t
 }
 
 QString TFrame_Graph_indices_grilles::sauveImageGraph(const QString& fichier) const {
+    return sauveImage(image(tailleImageImpression(), kPointsParPouceImpression), fichier);
+}
+
+QImage TFrame_Graph_indices_grilles::image(const QSize& pixels, double points_par_pouce) const {
     // The picture carries the key of the two bands below the limit, which the frame shows
     // beside the chart.
     const std::array<std::pair<QString, QColor>, 2> cle{
         {{FLblVert->text(), QColor(0, 255, 0)}, {FLblBlanc->text(), QColor(255, 255, 255)}}};
-    return sauveImageImpression(
+    return imageGraphe(
         [this, cle](QPainter& p, const QRectF& z, double e) {
             const double bande = 30 * e;
             FChart->dessine(p, QRectF(z.left(), z.top(), z.width(), z.height() - bande), e);
@@ -157,7 +162,7 @@ QString TFrame_Graph_indices_grilles::sauveImageGraph(const QString& fichier) co
                 x += 100 * e;
             }
         },
-        fichier);
+        pixels, points_par_pouce);
 }
 
 } // namespace lvx

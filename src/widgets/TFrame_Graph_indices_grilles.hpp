@@ -8,6 +8,7 @@
 #include "widgets/Tcouleur.hpp"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -52,6 +53,9 @@ public:
                        const Tab2Double& matrice_valeurs);
     // The chart at print resolution (see TScene3D::sauveImage). Returns the name written.
     QString sauveImageGraph(const QString& fichier) const;
+    // The picture as saved (the chart and below it the key of the bands under the limit), of
+    // that many pixels, sizes scaled for `points_par_pouce`.
+    QImage image(const QSize& pixels, double points_par_pouce) const;
 
     // What is shown.
     double getMax() const { return FMax; }

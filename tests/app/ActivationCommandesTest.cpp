@@ -2,7 +2,7 @@
 // are available — every command, the ones not listed are expected disabled. The input windows are
 // replaced by scripts that fill the working objects as a user would.
 #include "app/TSDIAppForm.hpp"
-#include "app/TextesLumivex.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include "common/Chemins.hpp"
 #include "exposure/TProjet.hpp"

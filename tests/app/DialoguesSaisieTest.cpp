@@ -12,11 +12,11 @@
 #include "app/TFrame_Graph_quadrillage.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Graph_temps.hpp"
-#include "app/TVueEntree.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Valide.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include "SaisieEssai.hpp"
 #include "support/MainTestFenetre.hpp"

@@ -8,9 +8,11 @@
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Graph_temps.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
-#include "app/TVueEntree.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "widgets/ApercuRotation.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include "SaisieEssai.hpp"
 #include "support/MainTestFenetre.hpp"
@@ -227,6 +229,11 @@ private Q_SLOTS:
         const QString image = QString::fromStdString((d.chemin() / "rotation.png").string());
         f.SauveImageGraph(image);
         QVERIFY(!QImage(image).isNull());
+        // The report draws the same picture from the angles alone, without the frame.
+        QCOMPARE(QImage(image).convertToFormat(QImage::Format_RGB32),
+                 lvx::imageRotation(90.2, 0, -0.4, lvx::tailleImageImpression(),
+                                    lvx::kPointsParPouceImpression)
+                     .convertToFormat(QImage::Format_RGB32));
     }
 
     // Tab goes from field to field in the order they are shown.

@@ -3,13 +3,13 @@
 // read leaves the open one as it was; a protected file is never saved over.
 #include "app/TSDIAppForm.hpp"
 
-#include "app/TForm_message_calcul.hpp"
-#include "app/TextesLumivex.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TForm_message_calcul.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"

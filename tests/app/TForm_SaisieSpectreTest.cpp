@@ -5,9 +5,11 @@
 #include "sources/RcDonneeRef.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/SpectresEssai.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,15 +25,8 @@
 
 namespace {
 
-lvx::RcRayonnement rayonnementCatalogue(const char* code) {
-    return lvx::chargeFichierRes(lvx::test::racineInstallee() + "Source32/" + code + ".res")
-        .S_Rayonnement;
-}
-
-QString intitule(int n) {
-    return QString::fromStdString(
-        lvx::TMessageLvx::recupererMessage(n, lvx::TypeMessage::Intitule));
-}
+using lvx::intitule;
+using lvx::test::rayonnementCatalogue;
 
 void capture(QWidget& w, const QString& nom) {
     QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR));
@@ -60,7 +55,7 @@ private Q_SLOTS:
     }
     void showsTheRecord() {
         QFETCH(QString, code);
-        const lvx::RcRayonnement r = rayonnementCatalogue(code.toLatin1().constData());
+        const lvx::RcRayonnement r = rayonnementCatalogue(code.toStdString());
         QCOMPARE(int(r.Nval), 841);
         lvx::TForm_SaisieSpectre fenetre;
         QCOMPARE(fenetre.windowTitle(), intitule(199));

@@ -3,11 +3,11 @@
 // snapshot of a folder's files.
 #pragma once
 
-#include "CatalogueEssai.hpp"
 #include "common/EnregistrementBinaire.hpp"
 #include "editor/TEtatSaisie.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCourbe.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include <filesystem>
 #include <map>

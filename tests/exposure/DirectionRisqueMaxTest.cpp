@@ -2,7 +2,7 @@
 // last refinement step, the cost when nothing exceeds 0.5, the per-domain vectors and their
 // text block, and the cell's radiance domains.
 #include "../support/DossierTemporaire.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

@@ -4,7 +4,7 @@
 // written, read back and written again, with faulty files.
 #include "../support/DossierTemporaire.hpp"
 #include "../support/TextesEssai.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

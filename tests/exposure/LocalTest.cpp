@@ -3,7 +3,7 @@
 // again, and faulty room files.
 #include "../support/DossierTemporaire.hpp"
 #include "../support/TextesEssai.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"

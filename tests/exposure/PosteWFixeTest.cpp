@@ -3,7 +3,7 @@
 // and their reading, and the same results on every run.
 #include "../support/DossierTemporaire.hpp"
 #include "../support/TextesEssai.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

@@ -2,7 +2,7 @@
 // route of one point against the fixed workstation, the cumulation of the indices over the route,
 // the eye filter, and the result files written, read back and written again.
 #include "../support/DossierTemporaire.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

@@ -2,7 +2,7 @@
 // save, the entry mode read back, faulty files leaving the open project as it was; the task
 // runner always ending with its completion step, carrying the error of a failed task.
 #include "../support/DossierTemporaire.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "exposure/TExecuteurTaches.hpp"

@@ -2,7 +2,7 @@
 // furnace against the fixed workstation at that point, the two views of its indices before two
 // furnaces, and its results surviving a project opened and saved again.
 #include "../support/DossierTemporaire.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

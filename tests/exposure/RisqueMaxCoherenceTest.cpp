@@ -2,7 +2,7 @@
 // sight nor below looking straight at a source, in every domain, under both frameworks; the same
 // direction gives the same value whether it is given as the line of sight or found by the
 // search; the retinal indices of a small source do not jump as the aim moves within the cone.
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/FormatTexte.hpp"
 #include "exposure/TPosteWFixe.hpp"

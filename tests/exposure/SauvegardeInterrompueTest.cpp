@@ -2,7 +2,7 @@
 // killed: the next open finds the previous save or the new one whole, never a mix with results
 // shown as valid; and a second save after a failed one still leaves a save that opens.
 #include "../support/DossierTemporaire.hpp"
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"

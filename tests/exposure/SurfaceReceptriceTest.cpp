@@ -1,7 +1,7 @@
 // Receiving surface: indices of a furnace opening straight ahead against the closed-form disc
 // factor and the limit formulas, both frameworks, the radiance-only preparation, the sources
 // named for each domain.
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "exposure/TContribSource.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"

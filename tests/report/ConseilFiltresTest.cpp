@@ -2,8 +2,8 @@
 // with its residual index per eye domain (the selection's values), the scale number the welding
 // standard's table recommends for the room's arc, and the skin note exactly where a skin index
 // stays at or above 1 behind the eye filter.
-#include "../exposure/SourcesEssai.hpp"
-#include "../support/DossierTemporaire.hpp"
+#include "support/DossierTemporaire.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Cp1252.hpp"
 #include "common/ParametresApplication.hpp"

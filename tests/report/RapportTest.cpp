@@ -1,9 +1,9 @@
 // The assessment report of a small computed project: the cases of its assembly as one table, a
 // missing file that leaves everything as it was, the events that close a report, and the whole
 // document compared with its golden file.
-#include "../exposure/SourcesEssai.hpp"
-#include "../support/DossierTemporaire.hpp"
 #include "report/ImagesEssai.hpp"
+#include "support/DossierTemporaire.hpp"
+#include "support/SourcesEssai.hpp"
 
 #include "common/Cp1252.hpp"
 #include "common/Erreurs.hpp"

@@ -1,7 +1,6 @@
 // The application context: the installation read once, then used without any file.
 #include "sources/TContexteApplication.hpp"
 
-#include "CatalogueEssai.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
@@ -9,6 +8,7 @@
 #include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // name of the next source, the state file both ways and its faults.
 #include "sources/TCatalogueSimplifie.hpp"
 
-#include "CatalogueEssai.hpp"
 #include "common/Erreurs.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include <gtest/gtest.h>
 

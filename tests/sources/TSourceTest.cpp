@@ -3,7 +3,6 @@
 // frames, and the names of the genres.
 #include "sources/TSource.hpp"
 
-#include "CatalogueEssai.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/TMessageLvx.hpp"
@@ -11,6 +10,7 @@
 #include "hazard/TFiltre.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include <gtest/gtest.h>
 

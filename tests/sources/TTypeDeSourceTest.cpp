@@ -3,7 +3,6 @@
 // faulty files passed through without leaving a half-loaded type.
 #include "sources/TTypeDeSource.hpp"
 
-#include "CatalogueEssai.hpp"
 #include "common/Erreurs.hpp"
 #include "geometry/TVecteur.hpp"
 #include "hazard/TFiltre.hpp"
@@ -11,6 +10,7 @@
 #include "sources/FormesSurface.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include <gtest/gtest.h>
 

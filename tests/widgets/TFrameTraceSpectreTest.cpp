@@ -11,6 +11,7 @@
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
+#include "support/SpectresEssai.hpp"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,11 +27,7 @@
 
 namespace {
 
-lvx::RcRayonnement rayonnementCatalogue(const QString& code) {
-    return lvx::chargeFichierRes(lvx::test::racineInstallee() + "Source32/" + code.toStdString() +
-                                 ".res")
-        .S_Rayonnement;
-}
+using lvx::test::rayonnementCatalogue;
 
 // Loads a record into the frame the way the spectrum windows do.
 void charge(lvx::TFrameTraceSpectre& frame, const lvx::RcRayonnement& r) {
@@ -90,7 +87,7 @@ private Q_SLOTS:
         QFETCH(double, lambdaMax);
         QFETCH(int, n1);
         QFETCH(int, n2);
-        const lvx::RcRayonnement r = rayonnementCatalogue(code);
+        const lvx::RcRayonnement r = rayonnementCatalogue(code.toStdString());
         lvx::TFrameTraceSpectre frame;
         charge(frame, r);
         QCOMPARE(frame.itemDomaine(), 3); // "all" at creation
@@ -124,7 +121,7 @@ private Q_SLOTS:
     // The quantity choice shows one trace and scales over it; the filter window's transmission
     // mode shows only the first trace under tau (%).
     void quantityChoiceSwitchesTrace() {
-        const lvx::RcRayonnement r = rayonnementCatalogue(QStringLiteral("00000016"));
+        const lvx::RcRayonnement r = rayonnementCatalogue("00000016");
         lvx::TFrameTraceSpectre frame;
         charge(frame, r);
         auto intitule = [](int n) {
@@ -176,7 +173,7 @@ private Q_SLOTS:
 
     void unknownItemsAreRefused() {
         lvx::TFrameTraceSpectre frame;
-        charge(frame, rayonnementCatalogue(QStringLiteral("00000006")));
+        charge(frame, rayonnementCatalogue("00000006"));
         frame.choisirDomaine(0);
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, frame.choisirGrandeur(2));
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, frame.choisirDomaine(4));
@@ -220,7 +217,7 @@ private Q_SLOTS:
 
     void savedChartIsAPng() {
         lvx::TFrameTraceSpectre frame;
-        charge(frame, rayonnementCatalogue(QStringLiteral("00000016")));
+        charge(frame, rayonnementCatalogue("00000016"));
         frame.resize(484, 367);
         lvx::test::DossierTemporaire dossier;
         const QString nom = QString::fromStdString((dossier.chemin() / "trace.png").string());

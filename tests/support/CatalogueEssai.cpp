@@ -1,5 +1,5 @@
 // Test support for source types and placed sources.
-#include "CatalogueEssai.hpp"
+#include "support/CatalogueEssai.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"

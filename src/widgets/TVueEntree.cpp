@@ -1,5 +1,5 @@
 // The small 3D view of the entry frames, drawn by the room view's scene.
-#include "app/TVueEntree.hpp"
+#include "widgets/TVueEntree.hpp"
 
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/SeriesGraphe.hpp"

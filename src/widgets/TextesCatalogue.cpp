@@ -1,5 +1,5 @@
-// Texts of the message catalogues for the windows.
-#include "app/TextesLumivex.hpp"
+// The texts of the message catalogues for the windows and charts.
+#include "widgets/TextesCatalogue.hpp"
 
 #include "common/TMessageLvx.hpp"
 
@@ -8,24 +8,26 @@
 namespace lvx {
 
 namespace {
-QString message(std::int32_t numero, TypeMessage type) {
+
+QString message(int numero, TypeMessage type) {
     try {
         return QString::fromStdString(TMessageLvx::recupererMessage(numero, type));
     } catch (const std::exception&) {
         return {};
     }
 }
+
 } // namespace
 
-QString intitule(std::int32_t numero) {
+QString intitule(int numero) {
     return message(numero, TypeMessage::Intitule);
 }
 
-QString info(std::int32_t numero) {
+QString info(int numero) {
     return message(numero, TypeMessage::Info);
 }
 
-QString erreur(std::int32_t numero) {
+QString erreur(int numero) {
     return message(numero, TypeMessage::Erreur);
 }
 

@@ -1,7 +1,7 @@
 // Test support of the exposure layer.
-#include "SourcesEssai.hpp"
+#include "support/SourcesEssai.hpp"
 
-#include "../support/DossierTemporaire.hpp"
+#include "support/DossierTemporaire.hpp"
 
 namespace lvx::test {
 

@@ -1,6 +1,6 @@
 // The waiting window: only the end of the task closes it; it shows the progress of a counted
 // task and passes a cancel on.
-#include "app/TForm_message_calcul.hpp"
+#include "widgets/TForm_message_calcul.hpp"
 
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"

@@ -1,8 +1,8 @@
 // The waiting window of the background tasks.
-#include "app/TForm_message_calcul.hpp"
+#include "widgets/TForm_message_calcul.hpp"
 
-#include "app/TextesLumivex.hpp"
 #include "exposure/TAvancement.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QCloseEvent>
 #include <QLabel>

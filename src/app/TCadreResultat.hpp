@@ -1,0 +1,68 @@
+// The frame the three result windows (grid, fixed and mobile workstation) are built in: the
+// chart column at the left, at the right the risk panel, the window's own pieces, its buttons,
+// "Ajouter au rapport" and "Fermer" at the bottom; below both, the window's status line. It
+// holds what the windows do alike: the risk effects of the project's framework, the report
+// button enabled only with an open report, the source numbers shown on the chart as the box
+// says, the help page and the window's size.
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QDialog;
+class QPushButton;
+class QVBoxLayout;
+
+namespace lvx {
+
+class TEffetsRayons;
+class TPanneauRisques;
+class TProjet;
+
+class TCadreResultat : public QObject {
+public:
+    // Lays the frame out in the window; `page_aide` is the user guide's page F1 opens.
+    TCadreResultat(QDialog& fenetre, int page_aide);
+
+    // Where the window puts its chart (and what goes with it), its own pieces at the right
+    // (after the risk panel) and its status line.
+    QVBoxLayout* gauche() const { return FGauche; }
+    QVBoxLayout* droite() const { return FDroite; }
+    QVBoxLayout* tout() const { return FTout; }
+
+    // Ends the right column with the window's buttons, then "Ajouter au rapport" and, at the
+    // bottom, "Fermer" (made here, after the window's pieces, for the order of the Tab key). `dessine` redraws the chart for the domain chosen in the panel; `numeros` shows
+    // on the chart the source numbers given (none when the box is cleared); `rapport` adds the
+    // window's section to the open report.
+    void termine(std::initializer_list<QPushButton*> boutons, std::function<void()> dessine,
+                 std::function<void(const std::vector<std::int32_t>&)> numeros,
+                 std::function<void()> rapport);
+
+    // The window is filled for `projet`: the report button follows the report. Returns the
+    // effects of the project's framework.
+    std::unique_ptr<TEffetsRayons> initialise(const TProjet& projet);
+    // The chart shows the source numbers as the box says (once its sources are drawn).
+    void afficheNumeros() const;
+
+    TPanneauRisques* Panneau = nullptr;
+    // Placed by the window (under the chart, or in the right column).
+    QCheckBox* ChkBxNumSource = nullptr;
+    QPushButton* BtnRapport = nullptr; // from termine()
+    QPushButton* BtnFermer = nullptr;
+
+private:
+    QDialog& FFenetre;
+    QVBoxLayout* FGauche = nullptr;
+    QVBoxLayout* FDroite = nullptr;
+    QVBoxLayout* FTout = nullptr;
+    const TProjet* FProjet = nullptr;
+    std::function<void(const std::vector<std::int32_t>&)> FNumeros;
+};
+
+} // namespace lvx

@@ -1,0 +1,71 @@
+// The preview of a rotation.
+#include "widgets/ApercuRotation.hpp"
+
+#include "geometry/TMatrice.hpp"
+#include "widgets/NombreLocal.hpp"
+#include "widgets/TScene3D.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace lvx {
+
+ApercuRotation apercuRotation(int rot_x, int rot_y, int rot_z) {
+    // The outline of the source plane in its own frame, and the centre of the 2 m box.
+    static const std::array<TPoint3DLvx, 5> kPlan{
+        TPoint3DLvx(-0.4, -0.4, 0), TPoint3DLvx(0.4, -0.4, 0), TPoint3DLvx(0.4, 0.4, 0),
+        TPoint3DLvx(-0.4, 0.4, 0), TPoint3DLvx(-0.4, -0.4, 0)};
+    const TPoint3DLvx centre(1, 1, 1);
+    const TPoint3DLvx moins_centre(-1, -1, -1);
+
+    TMatrice matrice;
+    const Tabmatrice m = matrice.rotationXYZ(rot_x, rot_y, rot_z);
+    const Tabmatrice mt = matrice.retourneMatriceTransposee();
+    ApercuRotation a;
+    for (const TPoint3DLvx& p : kPlan) {
+        TPoint3DLvx q;
+        p.dansRepereSource(mt, moins_centre, q);
+        a.contour.append(q);
+    }
+    const QColor couleurs[3] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+    const double longueurs[3] = {0.7, 0.7, 1.0};
+    for (int r = 0; r < 3; ++r) {
+        const double x = static_cast<double>(m[r][0]);
+        const double y = static_cast<double>(m[r][1]);
+        const double z = static_cast<double>(m[r][2]);
+        a.fleches.append({centre,
+                          TPoint3DLvx(centre.getX() + longueurs[r] * x,
+                                      centre.getY() + longueurs[r] * y,
+                                      centre.getZ() + longueurs[r] * z),
+                          couleurs[r]});
+    }
+    a.axeVision.init(static_cast<double>(m[2][0]), static_cast<double>(m[2][1]),
+                     static_cast<double>(m[2][2]));
+    a.titre = texteFixe(a.axeVision.getX(), 4) + QStringLiteral(", ") +
+              texteFixe(a.axeVision.getY(), 4) + QStringLiteral(", ") +
+              texteFixe(a.axeVision.getZ(), 4);
+    return a;
+}
+
+void prepareVueRotation(TVueEntree& vue) {
+    vue.initDimensions(TPoint3DLvx(2, 2, 2));
+    vue.activeRotation(true);
+}
+
+void afficheApercuRotation(TVueEntree& vue, const ApercuRotation& apercu) {
+    vue.initContour(apercu.contour);
+    vue.initFleches(apercu.fleches);
+    vue.initTitre(apercu.titre);
+}
+
+QImage imageRotation(double rot_x, double rot_y, double rot_z, const QSize& pixels,
+                     double points_par_pouce) {
+    TVueEntree vue;
+    prepareVueRotation(vue);
+    afficheApercuRotation(vue, apercuRotation(static_cast<int>(std::nearbyint(rot_x)),
+                                              static_cast<int>(std::nearbyint(rot_y)),
+                                              static_cast<int>(std::nearbyint(rot_z))));
+    return vue.scene()->image(pixels, points_par_pouce);
+}
+
+} // namespace lvx

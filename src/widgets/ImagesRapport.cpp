@@ -1,0 +1,157 @@
+// The pictures of the report, drawn offscreen by the charts of the windows.
+#include "widgets/ImagesRapport.hpp"
+
+#include "common/Erreurs.hpp"
+#include "exposure/TLocal.hpp"
+#include "hazard/TEffetsRayons.hpp"
+#include "widgets/ApercuRotation.hpp"
+#include "widgets/TFrameTraceSpectre.hpp"
+#include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TFrame_Graph_indices_Postes.hpp"
+#include "widgets/TFrame_Graph_indices_grilles.hpp"
+
+#include <QCheckBox>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace lvx {
+
+namespace {
+
+// The frames are laid out at the size the result windows give them; the pictures are drawn at
+// the size asked whatever it is.
+constexpr int kLargeurCadre = 900;
+constexpr int kHauteurCadre = 640;
+
+TPoint3DLvx dimensions(const TLocal& local) {
+    return TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur());
+}
+
+// The chart's title as the result windows give it: the effects title of the domain shown.
+QString titreEffets(const TLocal& local, const TPoste& poste, NomDomaine domaine) {
+    if (!local.getReferentielDeRisque())
+        throw ErreurLvx("report: the room has no risk framework (compute it first)");
+    TEffetsRayons effets(*local.getReferentielDeRisque());
+    TIntDomaine drapeaux{1};
+    poste.intDomainedeRisque(drapeaux);
+    effets.initDomaine(drapeaux);
+    return QString::fromStdString(effets.titre(domaine));
+}
+
+// Source k of the chart labelled with its number.
+std::vector<std::int32_t> numerosSources(const TLocal& local) {
+    std::vector<std::int32_t> n{0};
+    for (std::int32_t i = 1; i <= local.getNbSource(); ++i)
+        n.push_back(i);
+    return n;
+}
+
+QImage imageIndicesGrille(const TLocal& local, const TFrame_Graph_general& v, std::int32_t numero,
+                          NomDomaine domaine, VueIndicesGrille vue_grille, const QSize& pixels,
+                          double points_par_pouce) {
+    const TQuadrillage& g = local.getListeGrille(numero);
+    TFrame_Graph_indices_grilles f;
+    f.resize(kLargeurCadre, kHauteurCadre);
+    f.initDimension_Local(dimensions(local));
+    f.initTitreGraphe(titreEffets(local, g, domaine));
+    f.initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue_grille)));
+    if (v.getSeriesSources()) {
+        f.dessineSource(*v.getSeriesSources());
+        f.afficheNumSource(numerosSources(local));
+    }
+    f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
+                    g.tableauIndicesParMaille(domaine, vue_grille));
+    return f.image(pixels, points_par_pouce);
+}
+
+} // namespace
+
+std::unique_ptr<TFrame_Graph_general> vueLocalHorsEcran(const TLocal& local) {
+    auto vue = std::make_unique<TFrame_Graph_general>();
+    vue->appliquerTextes();
+    vue->resize(kLargeurCadre, kHauteurCadre);
+    vue->initDimensionLocal(dimensions(local), local.getEchelle());
+    vue->afficheLocal(local);
+    return vue;
+}
+
+QImage imageLocal(const TLocal& local, const QSize& pixels, double points_par_pouce) {
+    const std::unique_ptr<TFrame_Graph_general> vue = vueLocalHorsEcran(local);
+    vue->ChkBx_NumSource()->setChecked(true);
+    return vue->imageGraphGeneral(pixels, points_par_pouce);
+}
+
+QImage imageSpectre(const RcRayonnement& r, const QSize& cadre) {
+    TFrameTraceSpectre trace;
+    trace.resize(cadre);
+    const int nval = std::clamp<int>(r.Nval, 0, static_cast<int>(kNbLongueursOnde));
+    trace.initFrame();
+    trace.initSerieGraphique(nval, r.S_Spect_Ecl.Lambda);
+    for (int i = 1; i <= nval; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        trace.miseAJourTraceSpectreEcl(i, r.S_Spect_Ecl.Lambda[k], r.S_Spect_Ecl.Valeur[k]);
+        trace.miseAJourTraceSpectreLum(i, r.S_Spect_Lum.Lambda[k], r.S_Spect_Lum.Valeur[k]);
+    }
+    trace.choisirGrandeur(0);
+    trace.choisirGrandeur(1);
+    return trace.imageGraphique();
+}
+
+QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePoste type,
+                    std::int32_t numero, NomDomaine domaine, VueIndicesGrille vue_grille,
+                    const QSize& pixels, double points_par_pouce) {
+    if (type == TypePoste::grille)
+        return imageIndicesGrille(local, v, numero, domaine, vue_grille, pixels,
+                                  points_par_pouce);
+    const bool fixe = type == TypePoste::PFixe;
+    const TPoste& poste = fixe ? static_cast<const TPoste&>(local.getListePosteFixe(numero))
+                               : local.getListePosteMobile(numero);
+    TFrame_Graph_indices_Postes f(nullptr, fixe ? TFrame_Graph_indices_Postes::Usage::PosteFixe
+                                                : TFrame_Graph_indices_Postes::Usage::PosteMobile);
+    f.appliquerTextes();
+    f.resize(kLargeurCadre, kHauteurCadre);
+    f.initDimensionLocal(dimensions(local), local.getEchelle());
+    f.initTitreGraphe(titreEffets(local, poste, domaine));
+    f.miseAJourNumPoste(numero);
+    if (v.getSeriesSources() && v.getSeriesVecteur3DSource()) {
+        f.dessine_Source(*v.getSeriesSources(), *v.getSeriesVecteur3DSource());
+        f.afficheNumSource(numerosSources(local));
+    }
+    if (v.getSeriesFiltreSource())
+        f.dessineFiltresSource(*v.getSeriesFiltreSource());
+    if (fixe) {
+        if (v.getSeriesPostesFixes())
+            f.initPostesFixes(*v.getSeriesPostesFixes());
+        if (v.getSeriesFiltrePFixe())
+            f.dessineFiltresPoste(*v.getSeriesFiltrePFixe());
+        f.modifieCouleurEnFonctionIndice(numero, poste.getIGlobal(domaine));
+        f.modifieVecteur3DPosteFixe(poste.getOrigine(), poste.getAxeVis());
+    } else {
+        const TPosteWMobil& route = local.getListePosteMobile(numero);
+        if (const TSeriePoints3D* s = v.getSeriesPostesMobiles(numero))
+            f.initPostesMobiles(*s, route.getTableauOrigine(), route.getTableauAxeVision());
+        if (route.getAUnFiltre())
+            f.dessineFiltresPoste(route.getOrigine(), local.getLargeur() / 30);
+        const std::vector<double> indices = route.getTableauIndiceGlobalParMaille(domaine);
+        f.modifieCouleurEnFonctionIndice(indices);
+        if (indices.size() > 1)
+            f.miseAJourNumPoint(1, indices[1]);
+    }
+    return f.image(pixels, points_par_pouce);
+}
+
+QImage imageRotationPoste(const TLocal& local, TypePoste type, std::int32_t numero,
+                          const QSize& pixels, double points_par_pouce) {
+    double rx = 0;
+    double ry = 0;
+    double rz = 0;
+    if (type == TypePoste::grille)
+        local.getListeGrille(numero).getInclinaisonAxevision(rx, ry, rz);
+    else
+        local.getListePosteFixe(numero).getInclinaisonAxevision(rx, ry, rz);
+    return imageRotation(rx, ry, rz, pixels, points_par_pouce);
+}
+
+} // namespace lvx
