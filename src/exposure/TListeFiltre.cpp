@@ -1,6 +1,7 @@
 // The search of protective filters for one location and its "Lfiltre" result file.
 #include "exposure/TListeFiltre.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
@@ -512,7 +513,7 @@ std::string TListeFiltre::nomFichierResultats(TypePoste type, std::int32_t n) {
         genre = "PWM";
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a location kind outside the enumeration");
     }
     return "Lfiltre" + genre + std::to_string(n) + ".txt";
 }

@@ -1,5 +1,6 @@
 // Reading and writing the system's text files: tokens, lines, labels, encodings, errors.
 #include "common/FichierTexte.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
@@ -182,6 +183,19 @@ TEST(TextesErreurFichier, InstalledWhileOtherThreadsComposeErrors) {
     installerTextesErreurFichier({});
     EXPECT_EQ(fautes.load(), 0);
     EXPECT_EQ(texteAttendu("a count", "x"), avant);
+}
+
+// A broken assertion names its file from src/ and its line, whatever the build machine.
+TEST(Assertion, ThrowsALogicErrorNamingFileAndLine) {
+    EXPECT_NO_THROW(LVX_ASSERT(1 + 1 == 2));
+    try {
+        LVX_ASSERT(1 + 1 == 3);
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurInterne& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("common/FichierTexteTest.cpp:", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(": 1 + 1 == 3"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LVX_INATTEIGNABLE("here"), std::logic_error);
 }
 
 } // namespace
