@@ -6,6 +6,7 @@
 #include "../support/TextesEssai.hpp"
 #include "SourcesEssai.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -340,7 +341,7 @@ TEST_F(ListeFiltre, GridListFileWithEveryAnswer) {
     test::DossierTemporaire autre;
     l.sauvegarde(autre.racine(), TypePoste::grille, 2);
     EXPECT_EQ(test::lireOctets(autre.chemin() / "LfiltreGR2.txt"), texte);
-    EXPECT_THROW(l.sauvegarde(autre.racine(), static_cast<TypePoste>(7), 1), ErreurLvx);
+    EXPECT_THROW(l.sauvegarde(autre.racine(), static_cast<TypePoste>(7), 1), ErreurInterne);
 }
 
 TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
