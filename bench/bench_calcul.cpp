@@ -198,18 +198,18 @@ BENCHMARK(BM_MailleSource)->Unit(benchmark::kSecond)->Iterations(1);
 void atelierCalculeEtChoisit(benchmark::State& state) {
     TLocal local;
     atelier(local);
-    const std::string racine = LVX_BENCH_ROOT;
+    const TContexteApplication francais(LVX_BENCH_ROOT, 0);
     double apresCalcul = 0;
     for (auto _ : state) {
         local.lanceCalcul();
         apresCalcul = static_cast<double>(local.octetsMemoGeometrie());
         const long q = state.range(0);
         if (q == 1 || q == 2)
-            local.etablitListeFiltrePWFixe(racine, "TFILTRE_Ind.QZF", "");
+            local.etablitListeFiltrePWFixe(francais);
         if (q == 1 || q == 3)
-            local.etablitListeFiltrePWMobile(racine, "TFILTRE_Ind.QZF", "");
+            local.etablitListeFiltrePWMobile(francais);
         if (q == 1 || q == 4)
-            local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
+            local.etablitListeFiltreGrille(francais);
     }
     state.counters["memo_calcul_Mo"] = apresCalcul / 1e6;
     state.counters["memo_apres_Mo"] = static_cast<double>(local.octetsMemoGeometrie()) / 1e6;

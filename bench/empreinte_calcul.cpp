@@ -4,6 +4,7 @@
 #include "common/ExecutionParallele.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TLocal.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "SalleAtelier.hpp"
 
@@ -65,9 +66,11 @@ void imprime() {
         std::printf("route point %d\n", k);
         maille(route.getMaille(k));
     }
-    local.etablitListeFiltrePWFixe(racine, "TFILTRE_Ind.QZF", "");
-    local.etablitListeFiltrePWMobile(racine, "TFILTRE_Ind.QZF", "");
-    local.etablitListeFiltreGrille(racine, "TFILTRE_Col.QZF", "");
+    // The French catalogues, whatever the language of the parameter file.
+    const TContexteApplication francais(racine, 0);
+    local.etablitListeFiltrePWFixe(francais);
+    local.etablitListeFiltrePWMobile(francais);
+    local.etablitListeFiltreGrille(francais);
     for (std::int32_t k = 1; k <= local.getNbPWFixe(); ++k)
         liste("workstation filters", local.getListeFiltrePFixe(k));
     liste("route filters", local.getListeFiltrePMobile(1));

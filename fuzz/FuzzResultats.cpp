@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         const TypePoste type = types[donnees[0] % 4 - 1];
         fuzz::ecrireTemporaire(TListeFiltre::nomFichierResultats(type, 1), octets);
         fuzz::essayer([&] {
-            TListeFiltre l(repertoireRacine(), nbSources);
+            TListeFiltre l(nbSources);
             l.chargeResultats(fuzz::dossierTemporaire(), type, 1);
         });
         break;

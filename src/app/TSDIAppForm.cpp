@@ -740,26 +740,11 @@ bool TSDIAppForm::etablitListeFiltre(std::int32_t typePoste) {
     };
     if (calcule())
         return true;
-    IndiceLangue langue = 0;
-    try {
-        langue = langueCourante();
-    } catch (const std::exception&) {
-    }
-    const bool anglais = langue == 1;
-    const std::string racine = repertoireRacine();
-    std::string base;
-    std::string perso;
-    if (typePoste == 0) {
-        base = anglais ? "TFILTRE_Col_eng.QZF" : "TFILTRE_Col.QZF";
-        perso = "MesFiltres_Col.QZF";
-    } else {
-        base = anglais ? "TFILTRE_Ind_eng.QZF" : "TFILTRE_Ind.QZF";
-        perso = "MesFiltres_Ind.QZF";
-    }
-    if (!QFileInfo::exists(texte(resoudreChemin(racine + "FILTRES\\" + perso))))
-        perso.clear();
-    const std::string e = executeTache(
-        info(3), travailListeFiltre(*FProjet, typePoste, base, perso, racine), nullptr);
+    const TContexteApplication* contexte = TContexteApplication::installe();
+    if (contexte == nullptr)
+        return false;
+    const std::string e =
+        executeTache(info(3), travailListeFiltre(*FProjet, typePoste, *contexte), nullptr);
     if (!e.empty())
         FErreur(this, texte(e));
     TesteActivationBouton();

@@ -180,19 +180,6 @@ void imprimeGrilleCalculee(const TQuadrillage& grille, std::ostream& s) {
     imprimeContributions(grille.getContributionSource(), s);
 }
 
-// The filter catalogue of a family ("FILTRE_Ind", "FILTRE_Col") in the language of the parameter
-// file, as a name under the filter folder; the user's own catalogue when it is installed.
-std::string nomBase(const std::string& famille) {
-    const std::string chemin = cheminBaseFiltres(famille, langueCourante());
-    return chemin.substr(chemin.find_last_of("\\/") + 1);
-}
-std::string nomPerso(bool collectif) {
-    const std::string nom = collectif ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
-    return std::filesystem::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom))
-               ? nom
-               : std::string{};
-}
-
 const char* texteReponse(ReponseTestFiltre r) {
     switch (r) {
     case ReponseTestFiltre::RepOui:
@@ -212,12 +199,12 @@ void imprimeListes(bool grille, const TListeFiltre& liste, std::ostream& s);
 void imprimeFiltres(const std::string& quoi, std::int32_t n, const TPoste& poste,
                     const TabSource& sources, std::ostream& s) {
     const bool grille = poste.getTypeDePoste() == TypePoste::grille;
-    const std::string famille = grille ? "FILTRE_Col" : "FILTRE_Ind";
     const auto nbSources = static_cast<std::int32_t>(sources.size()) - 1;
-    TListeFiltre liste(repertoireRacine(), grille ? nbSources : 1, nomBase(famille),
-                       nomPerso(grille));
-    const bool sansRisque = grille ? liste.testeChaqueSource(poste, repertoireRacine(), sources)
-                                   : liste.testeEnsembleSource(poste, repertoireRacine(), sources);
+    TListeFiltre liste(grille ? nbSources : 1,
+                       contexteInstalle().cataloguesFiltres(grille ? FamilleFiltres::Collective
+                                                                   : FamilleFiltres::Individuelle));
+    const bool sansRisque = grille ? liste.testeChaqueSource(poste, sources)
+                                   : liste.testeEnsembleSource(poste, sources);
     s << "filters for " << quoi << ' ' << n << " (" << (grille ? "collective" : "eye protection")
       << ", " << liste.getNbFiltresDeBase()
       << " in the catalogue): " << (sansRisque ? "no risk left" : "risk left") << '\n';
@@ -299,10 +286,9 @@ int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, boo
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
     if (filtres) {
-        local.etablitListeFiltrePWFixe(repertoireRacine(), nomBase("FILTRE_Ind"), nomPerso(false));
-        local.etablitListeFiltrePWMobile(repertoireRacine(), nomBase("FILTRE_Ind"),
-                                         nomPerso(false));
-        local.etablitListeFiltreGrille(repertoireRacine(), nomBase("FILTRE_Col"), nomPerso(true));
+        local.etablitListeFiltrePWFixe(contexteInstalle());
+        local.etablitListeFiltrePWMobile(contexteInstalle());
+        local.etablitListeFiltreGrille(contexteInstalle());
     }
     sortie << "room:" << e13(local.getLongueur()) << e13(local.getLargeur())
            << e13(local.getHauteur()) << '\n';

@@ -69,17 +69,6 @@ void enregistre(const std::string& chemin, const std::string& contenu) {
     f.enregistrer(chemin, Encodage::Utf8);
 }
 
-// The filter catalogue of a family in the language of the parameter file, as a name under the
-// filter folder, and the user's own catalogue when it is installed.
-std::string nomBase(const std::string& famille) {
-    const std::string chemin = cheminBaseFiltres(famille, langueCourante());
-    return chemin.substr(chemin.find_last_of("\\/") + 1);
-}
-std::string nomPerso(bool collectif) {
-    const std::string nom = collectif ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
-    return fs::exists(resoudreChemin(repertoireRacine() + "Filtres\\" + nom)) ? nom : std::string{};
-}
-
 // The computation on a thread of its own while this one shows the progress.
 void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs) {
     TAvancement avancement;
@@ -252,9 +241,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     const bool terminal = isatty(fileno(stderr)) != 0;
     calculeAvecAvancement(projet, terminal && !silencieux, erreurs);
     if (filtres) {
-        projet.etablitListeFiltrePWFixe(racine, nomBase("FILTRE_Ind"), nomPerso(false));
-        projet.etablitListeFiltrePWMobile(racine, nomBase("FILTRE_Ind"), nomPerso(false));
-        projet.etablitListeFiltreGrille(racine, nomBase("FILTRE_Col"), nomPerso(true));
+        projet.etablitListeFiltrePWFixe(contexteInstalle());
+        projet.etablitListeFiltrePWMobile(contexteInstalle());
+        projet.etablitListeFiltreGrille(contexteInstalle());
     }
     if (!dossierCsv.empty())
         for (const std::string& f : ecritCsvProjet(projet, dossierCsv))

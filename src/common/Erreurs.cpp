@@ -1,35 +1,50 @@
 // Errors of the suite.
 #include "common/Erreurs.hpp"
 
+#include <atomic>
+#include <memory>
+
 namespace lvx {
 
 namespace {
 
-TextesErreurFichier& textes() {
-    static TextesErreurFichier t;
+// Replaced whole by an installation, never changed in place: a reader on any thread composes
+// with the frames it took, which an installation at the same time does not free.
+std::atomic<std::shared_ptr<const TextesErreurFichier>>& installes() {
+    static std::atomic<std::shared_ptr<const TextesErreurFichier>> t{
+        std::make_shared<const TextesErreurFichier>()};
     return t;
+}
+
+std::shared_ptr<const TextesErreurFichier> textes() {
+    return installes().load(std::memory_order_acquire);
 }
 
 // A detail that is one of the readers' words ("file not found") is translated as well.
 std::string composer(const std::string& fichier, std::int64_t ligne, const std::string& detail) {
     const std::string d = texteLecteur(detail);
     if (ligne > 0)
-        return composerMessage(textes().aLaLigne, {fichier, std::to_string(ligne), d});
-    return composerMessage(textes().sansLigne, {fichier, d});
+        return composerMessage(textes()->aLaLigne, {fichier, std::to_string(ligne), d});
+    return composerMessage(textes()->sansLigne, {fichier, d});
 }
 
 } // namespace
 
 void installerTextesErreurFichier(TextesErreurFichier t) {
-    textes() = std::move(t);
+    installes().store(std::make_shared<const TextesErreurFichier>(std::move(t)),
+                      std::memory_order_release);
 }
 
 const TextesErreurFichier& textesErreurFichier() {
-    return textes();
+    // The frames this thread took last, kept alive until its next call.
+    thread_local std::shared_ptr<const TextesErreurFichier> pris;
+    pris = textes();
+    return *pris;
 }
 
 std::string texteLecteur(std::string_view anglais) {
-    const auto& v = textes().vocabulaire;
+    const auto t = textes();
+    const auto& v = t->vocabulaire;
     const auto i = v.find(anglais);
     return i == v.end() ? std::string(anglais) : i->second;
 }
@@ -52,16 +67,16 @@ std::string composerMessage(std::string_view modele, std::initializer_list<std::
 }
 
 std::string texteAttendu(std::string_view quoi, std::string_view trouve) {
-    return composerMessage(textes().attendu, {texteLecteur(quoi), texteLecteur(trouve)});
+    return composerMessage(textes()->attendu, {texteLecteur(quoi), texteLecteur(trouve)});
 }
 
 std::string texteFinDeFichier(std::string_view quoi) {
-    return composerMessage(textes().finFichier, {texteLecteur(quoi)});
+    return composerMessage(textes()->finFichier, {texteLecteur(quoi)});
 }
 
 std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
                             std::string_view trouve) {
-    return composerMessage(textes().horsBornes, {texteLecteur(quoi), min, max, trouve});
+    return composerMessage(textes()->horsBornes, {texteLecteur(quoi), min, max, trouve});
 }
 
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)

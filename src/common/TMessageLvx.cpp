@@ -1,6 +1,7 @@
 // Message catalogues.
 #include "common/TMessageLvx.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -30,7 +31,7 @@ const char* TMessageLvx::nomBase(TypeMessage type) {
     case TypeMessage::Intitule:
         return "Intitule";
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a catalogue kind outside the enumeration");
 }
 
 TMessageLvx::TMessageLvx(const std::string& repertoire, TypeMessage type, IndiceLangue langue) {

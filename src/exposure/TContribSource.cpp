@@ -1,6 +1,7 @@
 // Contributions of the sources and their text file.
 #include "exposure/TContribSource.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
@@ -35,7 +36,7 @@ std::size_t rang(NomDomaine d) {
     for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
         if (kDomainesStockes[i] == d)
             return i;
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a domain that is not stored");
 }
 
 // Adds one to the count of every source named for domain d in `valeurs`, when its value there

@@ -88,19 +88,17 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteAp
 }
 
 TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
-                                             std::string nom_fichier_base,
-                                             std::string nom_fichier_perso, std::string racine) {
-    return [&projet, type_poste, b = std::move(nom_fichier_base), p = std::move(nom_fichier_perso),
-            r = std::move(racine)] {
+                                             const TContexteApplication& contexte) {
+    return [&projet, type_poste, &contexte] {
         switch (type_poste) {
         case 0:
-            projet.etablitListeFiltreGrille(r, b, p);
+            projet.etablitListeFiltreGrille(contexte);
             break;
         case 1:
-            projet.etablitListeFiltrePWFixe(r, b, p);
+            projet.etablitListeFiltrePWFixe(contexte);
             break;
         case 2:
-            projet.etablitListeFiltrePWMobile(r, b, p);
+            projet.etablitListeFiltrePWMobile(contexte);
             break;
         default:
             throw ErreurLvx(kCasNonGere);

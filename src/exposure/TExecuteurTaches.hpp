@@ -59,10 +59,9 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_a
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
                                               std::string rep_projet, std::string nom_fich);
 // The filter selection of one kind of location: 0 grids, 1 fixed workstations, 2 mobile
-// workstations (any other kind fails with "cas non géré"), from the catalogues under racine
-// (the data root).
+// workstations (any other kind fails with "cas non géré"), with the catalogues of the context
+// (which outlives the task).
 TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
-                                             std::string nom_fichier_base,
-                                             std::string nom_fichier_perso, std::string racine);
+                                             const TContexteApplication& contexte);
 
 } // namespace lvx

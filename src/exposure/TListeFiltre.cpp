@@ -1,6 +1,7 @@
 // The search of protective filters for one location and its "Lfiltre" result file.
 #include "exposure/TListeFiltre.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
@@ -154,16 +155,10 @@ std::unique_ptr<TPoste> copiePoste(const TPoste& poste) {
     throw ErreurLvx(kCasNonGere);
 }
 
-TListeFiltre::TListeFiltre(const std::string& repertoire_appli, std::int32_t taille_liste,
-                           const std::string& fichier_filtre_base,
-                           const std::string& fichier_filtre_perso)
-    : FRepFiltre(repertoire_appli + "Filtres\\"), FRepDeBase(repertoire_appli) {
-    FListeDeBase.emplace_back();
+TListeFiltre::TListeFiltre(std::int32_t taille_liste,
+                           std::shared_ptr<const CatalogueFiltres> catalogue)
+    : FCatalogue(catalogue ? std::move(catalogue) : std::make_shared<const CatalogueFiltres>()) {
     init(taille_liste);
-    if (!fichier_filtre_base.empty())
-        initListeDeBase(fichier_filtre_base);
-    if (!fichier_filtre_perso.empty())
-        initListeDeBase(fichier_filtre_perso);
 }
 
 void TListeFiltre::init(std::int32_t taille_liste) {
@@ -171,16 +166,6 @@ void TListeFiltre::init(std::int32_t taille_liste) {
         throw ErreurLvx("nombre de listes négatif : " + std::to_string(taille_liste));
     FNbListe = taille_liste;
     FListes.assign(static_cast<std::size_t>(taille_liste) + 1, Liste{});
-}
-
-void TListeFiltre::initListeDeBase(const std::string& fichier_filtre) {
-    const std::vector<Rfiltre> records = lireFichierFiltres(FRepFiltre + fichier_filtre);
-    for (const Rfiltre& r : records) {
-        auto f = std::make_shared<TFiltre>();
-        f->init(r, "");
-        FListeDeBase.push_back(std::move(f));
-    }
-    FNbFiltresDeBase = static_cast<std::int32_t>(FListeDeBase.size()) - 1;
 }
 
 // --- Readers ----------------------------------------------------------------------------------
@@ -199,11 +184,15 @@ std::size_t TListeFiltre::filtre(std::int32_t n, std::int32_t j) const {
     return static_cast<std::size_t>(j) - 1;
 }
 
+std::int32_t TListeFiltre::getNbFiltresDeBase() const {
+    return static_cast<std::int32_t>(FCatalogue->filtres.size());
+}
+
 const TFiltre& TListeFiltre::getFiltreDeBase(std::int32_t numero) const {
-    if (numero < 1 || numero > FNbFiltresDeBase)
+    if (numero < 1 || numero > getNbFiltresDeBase())
         throw ErreurLvx("filtre " + std::to_string(numero) + " hors de 1.." +
-                        std::to_string(FNbFiltresDeBase));
-    return *FListeDeBase[static_cast<std::size_t>(numero)];
+                        std::to_string(getNbFiltresDeBase()));
+    return *FCatalogue->filtres[static_cast<std::size_t>(numero) - 1];
 }
 
 ReponseTestFiltre TListeFiltre::getIlexisteUnFiltre(std::int32_t n) const {
@@ -336,11 +325,11 @@ void TListeFiltre::selectionneFiltresSource(const TPoste& poste, TSource& s) {
     double duree = 0;
     const std::unique_ptr<TSvMaille> maille = mailleDeTest(poste, s, false, duree);
     FListes[r] = Liste{ReponseTestFiltre::RepNon, {}, {}, {}};
-    for (std::size_t k = 1; k < FListeDeBase.size(); ++k) {
-        const IndicesParDomaine d = indiceAvecFiltre(grille, *maille, s, *FListeDeBase[k], duree);
+    for (const Filtre& f : FCatalogue->filtres) {
+        const IndicesParDomaine d = indiceAvecFiltre(grille, *maille, s, *f, duree);
         const double v = maille->getIndiceGlobal(NomDomaine::Dom_Global);
         if (v < FSeuilIndice)
-            ajouteFiltreBon(r, FListeDeBase[k], v, d);
+            ajouteFiltreBon(r, f, v, d);
     }
     trieParIndice(r);
 }
@@ -368,8 +357,8 @@ void TListeFiltre::verifieFiltresSource(const TPoste& poste, TSource& s) {
 
 // --- Selections -------------------------------------------------------------------------------
 
-bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::string&,
-                                     const TabSource& sources_testees, MemosPoste memos) {
+bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource& sources_testees,
+                                     MemosPoste memos) {
     const auto N = static_cast<std::int32_t>(sources_testees.size()) - 1;
     auto C = copieSources(sources_testees);
     for (std::size_t i = 1; i < C.size(); ++i)
@@ -431,7 +420,7 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const std::stri
     return reponse;
 }
 
-bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const std::string&,
+bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie,
                                        const TabSource& sources_testees, MemosPoste memos) {
     auto C = copieSources(sources_testees);
     const TabSource L = listeDe(C);
@@ -524,7 +513,7 @@ std::string TListeFiltre::nomFichierResultats(TypePoste type, std::int32_t n) {
         genre = "PWM";
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a location kind outside the enumeration");
     }
     return "Lfiltre" + genre + std::to_string(n) + ".txt";
 }

@@ -41,19 +41,15 @@ inline constexpr std::array<NomDomaine, 2> kDomainesPeau = {NomDomaine::Dom_Uvr,
 
 class TListeFiltre {
 public:
-    // Filters are read from repertoire_appli + "Filtres\". taille_liste lists, all NonTeste;
-    // then the records of each non-empty catalogue file name (relative to that folder) become
-    // the catalogue, in file order. A catalogue that cannot be read raises ErreurFichier.
-    TListeFiltre(const std::string& repertoire_appli, std::int32_t taille_liste,
-                 const std::string& fichier_filtre_base = {},
-                 const std::string& fichier_filtre_perso = {});
+    // taille_liste lists, all NonTeste; the selections try the filters of the catalogue, in
+    // order (none without one).
+    explicit TListeFiltre(std::int32_t taille_liste,
+                          std::shared_ptr<const CatalogueFiltres> catalogue = {});
     TListeFiltre(const TListeFiltre&) = delete;
     TListeFiltre& operator=(const TListeFiltre&) = delete;
 
     // taille_liste lists, every one NonTeste and empty; the catalogue is kept.
     void init(std::int32_t taille_liste);
-    // Appends every record of FRepFiltre + fichier_filtre to the catalogue.
-    void initListeDeBase(const std::string& fichier_filtre);
 
     // Grid: one list per source (list n for the source numbered n). Each source, in order of
     // decreasing contribution, receives the least attenuating catalogue filter in front of it
@@ -63,18 +59,18 @@ public:
     // `memos`: the geometry the location's computation kept (see TLocal::lanceCalcul), taken
     // when it was kept for sources of the same geometry as those given, else dropped; it is
     // freed when the search ends.
-    bool testeChaqueSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
-                           const TabSource& sources_testees, MemosPoste memos = {});
+    bool testeChaqueSource(const TPoste& poste_etudie, const TabSource& sources_testees,
+                           MemosPoste memos = {});
     // Fixed or mobile workstation: one list, the eye-protection filters that, worn against all
     // the sources, remove every eye risk in the directions of maximum risk, the least
     // attenuating first. True when the workstation ends without risk.
-    bool testeEnsembleSource(const TPoste& poste_etudie, const std::string& repertoire_appli,
-                             const TabSource& sources_testees, MemosPoste memos = {});
+    bool testeEnsembleSource(const TPoste& poste_etudie, const TabSource& sources_testees,
+                             MemosPoste memos = {});
 
     // Readers; lists are numbered 1 .. getNbListe(), filters 1 .. getNbFiltreBon(list). A
     // number outside raises ErreurLvx.
     std::int32_t getNbListe() const { return FNbListe; }
-    std::int32_t getNbFiltresDeBase() const { return FNbFiltresDeBase; }
+    std::int32_t getNbFiltresDeBase() const;
     const TFiltre& getFiltreDeBase(std::int32_t numero) const;
     ReponseTestFiltre getIlexisteUnFiltre(std::int32_t numero_de_liste) const;
     std::int32_t getNbFiltreBon(std::int32_t numero_de_liste) const;
@@ -145,10 +141,7 @@ private:
     IndicesParDomaine indiceAvecFiltre(bool grille, TSvMaille& maille, TSource& s, const TFiltre& f,
                                        double duree) const;
 
-    std::string FRepFiltre;
-    std::string FRepDeBase;
-    std::int32_t FNbFiltresDeBase = 0;
-    std::vector<std::shared_ptr<TFiltre>> FListeDeBase; // entry 0 unused
+    std::shared_ptr<const CatalogueFiltres> FCatalogue; // shared, never changed
     std::int32_t FNbListe = 0;
     std::vector<Liste> FListes; // entry 0 unused
     double FSeuilIndice = 1;

@@ -518,16 +518,16 @@ namespace {
 template <typename T, typename Test>
 void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
              const ListeBase1<std::unique_ptr<T>>& objets, std::vector<MemosPoste>& memos_local,
-             const std::string& rep, const std::string& base, const std::string& perso,
-             std::int32_t taille, const TabSource& sources, bool enParallele, Test teste) {
+             const std::shared_ptr<const CatalogueFiltres>& catalogue, std::int32_t taille,
+             const TabSource& sources, bool enParallele, Test teste) {
     std::vector<MemosPoste> memos = std::move(memos_local);
     memos_local.clear();
     memos.resize(objets.nombre());
     ListeBase1<std::unique_ptr<TListeFiltre>> nouvelles(objets.nombre());
     for (std::size_t j = 1; j <= objets.nombre(); ++j)
-        nouvelles[j] = std::make_unique<TListeFiltre>(rep, taille, base, perso);
+        nouvelles[j] = std::make_unique<TListeFiltre>(taille, catalogue);
     const auto tache = [&](std::size_t k) {
-        teste(*nouvelles[k + 1], *objets[k + 1], rep, sources, std::move(memos[k]));
+        teste(*nouvelles[k + 1], *objets[k + 1], sources, std::move(memos[k]));
     };
     if (enParallele) {
         pourChaqueTache(objets.nombre(), tache);
@@ -539,31 +539,28 @@ void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
 }
 } // namespace
 
-void TLocal::etablitListeFiltreGrille(const std::string& repertoire_de_base,
-                                      const std::string& nom_fichier_base,
-                                      const std::string& nom_fichier_perso) {
-    etablit(FListeFiltreGrille, FListeGrilles, FMemosGrilles, repertoire_de_base, nom_fichier_base,
-            nom_fichier_perso, FNbSources, getListeSource(), false,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
-               MemosPoste m) { l.testeChaqueSource(p, r, s, std::move(m)); });
+void TLocal::etablitListeFiltreGrille(const TContexteApplication& contexte) {
+    etablit(FListeFiltreGrille, FListeGrilles, FMemosGrilles,
+            contexte.cataloguesFiltres(FamilleFiltres::Collective), FNbSources, getListeSource(),
+            false, [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+                l.testeChaqueSource(p, s, std::move(m));
+            });
     FListeFiltreGrilleCalcule = true;
 }
-void TLocal::etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
-                                      const std::string& nom_fichier_base,
-                                      const std::string& nom_fichier_perso) {
-    etablit(FListeFiltrePosteFixe, FListePostesFixes, FMemosPostesFixes, repertoire_de_base,
-            nom_fichier_base, nom_fichier_perso, 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
-               MemosPoste m) { l.testeEnsembleSource(p, r, s, std::move(m)); });
+void TLocal::etablitListeFiltrePWFixe(const TContexteApplication& contexte) {
+    etablit(FListeFiltrePosteFixe, FListePostesFixes, FMemosPostesFixes,
+            contexte.cataloguesFiltres(FamilleFiltres::Individuelle), 1, getListeSource(), true,
+            [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+                l.testeEnsembleSource(p, s, std::move(m));
+            });
     FListeFiltrePFixeCalcule = true;
 }
-void TLocal::etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
-                                        const std::string& nom_fichier_base,
-                                        const std::string& nom_fichier_perso) {
-    etablit(FListeFiltrePosteMobile, FListePostesMobiles, FMemosPostesMobiles, repertoire_de_base,
-            nom_fichier_base, nom_fichier_perso, 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const std::string& r, const TabSource& s,
-               MemosPoste m) { l.testeEnsembleSource(p, r, s, std::move(m)); });
+void TLocal::etablitListeFiltrePWMobile(const TContexteApplication& contexte) {
+    etablit(FListeFiltrePosteMobile, FListePostesMobiles, FMemosPostesMobiles,
+            contexte.cataloguesFiltres(FamilleFiltres::Individuelle), 1, getListeSource(), true,
+            [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+                l.testeEnsembleSource(p, s, std::move(m));
+            });
     FListeFiltrePMobileCalcule = true;
 }
 
@@ -612,16 +609,17 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
 
 void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
                            bool avec_resultats) {
-    chargeFichier(repertoire_application, rep, avec_resultats, nullptr);
+    (void)repertoire_application;
+    chargeFichier(rep, avec_resultats, nullptr);
 }
 
 void TLocal::chargeFichier(const TContexteApplication& contexte, const std::string& rep,
                            bool avec_resultats) {
-    chargeFichier(contexte.racine(), rep, avec_resultats, &contexte);
+    chargeFichier(rep, avec_resultats, &contexte);
 }
 
-void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
-                           bool avec_resultats, const TContexteApplication* contexte) {
+void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
+                           const TContexteApplication* contexte) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -688,7 +686,7 @@ void TLocal::chargeFichier(const std::string& repertoire_application, const std:
         if (!valide)
             return;
         for (std::size_t i = 1; i <= n; ++i) {
-            l[i] = std::make_unique<TListeFiltre>(repertoire_application, taille);
+            l[i] = std::make_unique<TListeFiltre>(taille);
             l[i]->chargeResultats(rep, type, nombre(i));
         }
     };

@@ -139,17 +139,11 @@ public:
     // the filter selection of its location then only re-weights; the geometry kept by a
     // previous computation is freed first.
     void lanceCalcul(TAvancement* avancement = nullptr);
-    // The filter selection of one kind of location, from the two catalogue names (under
-    // repertoire_de_base + "Filtres\"; an empty name is no catalogue).
-    void etablitListeFiltreGrille(const std::string& repertoire_de_base,
-                                  const std::string& nom_fichier_base,
-                                  const std::string& nom_fichier_perso);
-    void etablitListeFiltrePWFixe(const std::string& repertoire_de_base,
-                                  const std::string& nom_fichier_base,
-                                  const std::string& nom_fichier_perso);
-    void etablitListeFiltrePWMobile(const std::string& repertoire_de_base,
-                                    const std::string& nom_fichier_base,
-                                    const std::string& nom_fichier_perso);
+    // The filter selection of one kind of location, with the context's catalogue of its
+    // family (collective for the grids, individual for the workstations).
+    void etablitListeFiltreGrille(const TContexteApplication& contexte);
+    void etablitListeFiltrePWFixe(const TContexteApplication& contexte);
+    void etablitListeFiltrePWMobile(const TContexteApplication& contexte);
 
     // "Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT" and "PWM.DAT" in the data directory
     // (ending with a separator); each file on disk first becomes its ".DBK" backup, replacing
@@ -175,8 +169,7 @@ public:
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
-    void chargeFichier(const std::string& repertoire_application,
-                       const std::string& repertoire_data, bool avec_resultats,
+    void chargeFichier(const std::string& repertoire_data, bool avec_resultats,
                        const TContexteApplication* contexte);
     void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
     void verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const;

@@ -9,6 +9,7 @@
 #include "common/ParametresApplication.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 namespace lvx {
 
@@ -102,15 +103,39 @@ std::string cheminFichierFiltre(const std::string& code) {
     return repertoireRacine() + "Filtres\\" + couper(code, kSTR8) + ".QZF";
 }
 
-std::string cheminBaseFiltres(const std::string& famille, IndiceLangue langue) {
-    std::string base;
-    if (nomsEgauxSansCasse(famille, "FILTRE_Col"))
-        base = "TFILTRE_Col";
-    else if (nomsEgauxSansCasse(famille, "FILTRE_Ind"))
-        base = "TFILTRE_Ind";
-    else
-        throw ErreurLvx(kCasNonGere);
-    return repertoireRacine() + "Filtres\\" + base + (langue != 0 ? "_eng" : "") + ".QZF";
+std::string nomCatalogueFiltres(FamilleFiltres famille, IndiceLangue langue) {
+    const bool francais = langue == 0;
+    if (famille == FamilleFiltres::Collective)
+        return francais ? "TFILTRE_Col.QZF" : "TFILTRE_Col_eng.QZF";
+    return francais ? "TFILTRE_Ind.QZF" : "TFILTRE_Ind_eng.QZF";
+}
+
+std::string nomCatalogueFiltresUtilisateur(FamilleFiltres famille) {
+    return famille == FamilleFiltres::Collective ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
+}
+
+std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
+                                                             FamilleFiltres famille,
+                                                             IndiceLangue langue) {
+    std::vector<std::string> fichiers{nomCatalogueFiltres(famille, langue)};
+    const std::string perso = nomCatalogueFiltresUtilisateur(famille);
+    std::error_code e;
+    if (std::filesystem::exists(resoudreChemin(racine + "Filtres\\" + perso), e))
+        fichiers.push_back(perso);
+    return lireCatalogueFiltres(racine, std::move(fichiers));
+}
+
+std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
+                                                             std::vector<std::string> fichiers) {
+    auto catalogue = std::make_shared<CatalogueFiltres>();
+    catalogue->fichiers = std::move(fichiers);
+    for (const std::string& fichier : catalogue->fichiers)
+        for (const Rfiltre& r : lireFichierFiltres(racine + "Filtres\\" + fichier)) {
+            auto f = std::make_shared<TFiltre>();
+            f->init(r, "");
+            catalogue->filtres.push_back(std::move(f));
+        }
+    return catalogue;
 }
 
 TFiltre::TFiltre(const std::string& nom_fichier, const std::string& intitule) {

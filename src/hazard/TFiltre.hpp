@@ -6,6 +6,7 @@
 #include "common/DEFTYPE.hpp"
 #include "hazard/RcRayonnement.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,17 @@ void ecrireFichierFiltres(const std::string& chemin, const std::vector<Rfiltre>&
 
 // Path of a filter's own file: root + "Filtres\" + code cut to 8 characters + ".QZF".
 std::string cheminFichierFiltre(const std::string& code);
-// The filter database of a family ("FILTRE_Col" or "FILTRE_Ind", any letter case) in the
-// installation: the English one when the language is not French.
-std::string cheminBaseFiltres(const std::string& famille, IndiceLangue langue);
+
+// The two filter catalogues of the installation: filters placed in front of the sources
+// (collective protection, proposed for the grids) and eye protection worn at a workstation.
+enum class FamilleFiltres { Collective, Individuelle };
+
+// The name under "Filtres\" of a family's catalogue in a language. The installation ships each
+// catalogue in French and in English only, so French reads the French one and every other
+// language (English, Spanish, German) the English one, the nearer to its reader.
+std::string nomCatalogueFiltres(FamilleFiltres famille, IndiceLangue langue);
+// The name under "Filtres\" of the user's own catalogue of a family (one for every language).
+std::string nomCatalogueFiltresUtilisateur(FamilleFiltres famille);
 
 class TFiltre {
 public:
@@ -87,5 +96,21 @@ private:
     Rfiltre FCaractFiltre;
     std::string FIntitule;
 };
+
+// The filters a selection tries for one family, in order: the installation's catalogue in the
+// language's file, then the user's own catalogue when it is installed. Made once and never
+// changed, so that every location and every thread reads the same filters.
+struct CatalogueFiltres {
+    std::vector<std::string> fichiers; // the names read under "Filtres\", in order
+    std::vector<std::shared_ptr<const TFiltre>> filtres;
+};
+// Reads them under racine (ending with a separator); ErreurFichier naming the file when a
+// catalogue cannot be read.
+std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
+                                                             FamilleFiltres famille,
+                                                             IndiceLangue langue);
+// The records of the files named (under racine + "Filtres\\"), in order.
+std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
+                                                             std::vector<std::string> fichiers);
 
 } // namespace lvx

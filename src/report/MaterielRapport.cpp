@@ -1,6 +1,7 @@
 // The material of the report directory and the presses of "Ajouter au rapport".
 #include "report/MaterielRapport.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
@@ -48,7 +49,7 @@ std::string reponseFiltre(const TListeFiltre* liste, std::int32_t numero_liste) 
     case ReponseTestFiltre::NonTeste:
         return intitule(32);
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a filter answer outside the enumeration");
 }
 
 bool aDesFiltres(const TListeFiltre* liste, std::int32_t numero_liste) {
@@ -132,7 +133,7 @@ TSectionRapport::TSectionRapport(std::string rep_rapport, TypePoste type)
         FCle = "pwm";
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a location kind outside the enumeration");
     }
     FListe = FRep + FCle + ".txt";
     std::error_code ec;

@@ -1,6 +1,7 @@
 // RTF document writer.
 #include "report/TDocRTF.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
@@ -27,8 +28,8 @@ std::string formatPrefixe(docrtf::TypePolice police, std::int32_t taille, docrtf
     using docrtf::TypeAlignement;
     using docrtf::TypePolice;
     using docrtf::TypeStyle;
-    if (police != TypePolice::TIMES && police != TypePolice::ARIAL && police != TypePolice::COURIER)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(police == TypePolice::TIMES || police == TypePolice::ARIAL ||
+               police == TypePolice::COURIER);
     std::string f = "\\plain\\f" + std::to_string(static_cast<int>(police)) + "\\fs" +
                     std::to_string(2 * static_cast<long long>(taille));
     switch (alignement) {
@@ -45,7 +46,7 @@ std::string formatPrefixe(docrtf::TypePolice police, std::int32_t taille, docrtf
         f += "\\qj";
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("an alignment outside the enumeration");
     }
     switch (style) {
     case TypeStyle::AUCUN:
@@ -60,7 +61,7 @@ std::string formatPrefixe(docrtf::TypePolice police, std::int32_t taille, docrtf
         f += "\\i";
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a style outside the enumeration");
     }
     f += "\\sl" + std::to_string(std::llround(taille * 2.3 * 10.0 * espace_ligne)) + "\\slmult1";
     return f;
@@ -91,7 +92,7 @@ std::string motImage(const RcImageRtf& image) {
     case FormatImageRtf::EMF:
         return "\\emfblip";
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("an image format outside the enumeration");
 }
 
 std::string lireFichierEntier(const std::filesystem::path& chemin, const std::string& nom) {
@@ -156,8 +157,7 @@ void TDocRTF::setEspaceLigne(double espace_ligne) {
 }
 
 void TDocRTF::ouvreDoc(const std::string& nom_fichier, TypeMode mode) {
-    if (mode != TypeMode::CREATION && mode != TypeMode::AJOUT)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(mode == TypeMode::CREATION || mode == TypeMode::AJOUT);
     fermeDoc();
     FNomFichier = nom_fichier;
     if (mode == TypeMode::AJOUT) {

@@ -1,6 +1,7 @@
 // The assessment report, written in one pass from the project and the report directory.
 #include "report/TDocRTFLumivex.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
@@ -111,8 +112,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
         ouvreDoc(getNomFichRapport(), TypeMode::AJOUT);
         return;
     }
-    if (mode != TypeMode::CREATION)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(mode == TypeMode::CREATION);
     ouvreDoc(nomTemporaire(), TypeMode::CREATION);
     FEnCours = true;
     FNumTitre = 0;

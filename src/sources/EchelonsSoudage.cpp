@@ -1,6 +1,7 @@
 // The recommended scale numbers of welding filters and the arcs of the catalogue.
 #include "sources/EchelonsSoudage.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
@@ -94,7 +95,7 @@ const char* cleProcede(ProcedeSoudage procede) {
     for (const auto& [p, cle] : kCles)
         if (p == procede)
             return cle;
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a welding process without its key");
 }
 
 std::string PlageEchelons::texte() const {

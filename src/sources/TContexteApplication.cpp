@@ -53,6 +53,15 @@ const std::string& TContexteApplication::nomGenreSource(std::int32_t genre) cons
     return FNomsGenres[static_cast<std::size_t>(genre - 1)];
 }
 
+std::shared_ptr<const CatalogueFiltres>
+TContexteApplication::cataloguesFiltres(FamilleFiltres famille) const {
+    const auto i = static_cast<std::size_t>(famille);
+    std::call_once(FFiltresLus.at(i), [&] {
+        FFiltres[i] = lireCatalogueFiltres(racine(), famille, langue());
+    });
+    return FFiltres[i];
+}
+
 const TContexteApplication* TContexteApplication::installe() {
     return gContexteInstalle.load(std::memory_order_acquire);
 }

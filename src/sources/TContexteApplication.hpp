@@ -5,12 +5,13 @@
 // program builds one when it starts (after --root) and installs it for the lifetime of main;
 // the accessors of the installation (message lookups, the language, catalogueSysteme, the
 // tube-grid table, the genre names) read the installed context and no file. A test builds and
-// installs its own over its data root. Nothing in a context changes after construction, so
-// every thread may read it.
+// installs its own over its data root. Nothing in a context changes after construction but
+// the filter catalogues, read once on first use under a once-flag, so every thread may read it.
 #pragma once
 
 #include "common/DEFTYPE.hpp"
 #include "common/TTextesApplication.hpp"
+#include "hazard/TFiltre.hpp"
 #include "hazard/TabEff.hpp"
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/EchelonsSoudage.hpp"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,11 @@ public:
     const TableEchelonsSoudage& echelonsSoudage() const { return *FEchelonsSoudage; }
     // Name of genre g (1 .. 12) in the context's language; ErreurLvx outside the file's lines.
     const std::string& nomGenreSource(std::int32_t genre) const;
+    // The filters a selection of that family tries (nomCatalogueFiltres: the French catalogue
+    // in French, the English one in every other language; then the user's own), read the first
+    // time they are asked for and then shared by every selection and thread. A catalogue that
+    // cannot be read raises ErreurFichier and is read again at the next call.
+    std::shared_ptr<const CatalogueFiltres> cataloguesFiltres(FamilleFiltres famille) const;
 
     // The context the program installed, or null when none is installed.
     static const TContexteApplication* installe();
@@ -83,6 +90,8 @@ private:
     std::shared_ptr<const TableEchelonsSoudage> FEchelonsSoudage;
     std::vector<std::string> FNomsGenres;
     MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
+    mutable std::array<std::once_flag, 2> FFiltresLus;
+    mutable std::array<std::shared_ptr<const CatalogueFiltres>, 2> FFiltres;
 };
 
 // The installed context; ErreurLvx when none is installed.

@@ -293,14 +293,24 @@ void OuvertureProjetTest::longComputationIsAskedAboutOrRefused() {
     lvx::definirBornesTravail(avant);
 }
 
-// The effective filter lists are established by their task behind the waiting window; a missing
-// filter database is reported and leaves the list to be established later.
+// The effective filter lists are established by their task behind the waiting window, with the
+// context's catalogues: a Spanish user gets the English ones, as lumivex-cli does. A missing
+// catalogue is reported and leaves the list to be established later; one read already serves
+// every later list of its family.
 void OuvertureProjetTest::effectiveFilterLists() {
     lvx::test::DossierTemporaire d;
     for (const char* dossier : {"Messages", "Source32", "Courbes", "Filtres", "EXE"})
         fs::copy(lvx::test::racineInstallee() + dossier, d.chemin() / dossier,
                  fs::copy_options::recursive);
-    lvx::definirRacineForcee(d.racine());
+    lvx::test::copierFichiersContexte(d.racine());
+    FContexte.emplace(d.racine(), lvx::IndiceLangue{2});
+    const auto retire = [&](const std::string& nom) {
+        for (const auto& f : fs::directory_iterator(d.chemin() / "Filtres"))
+            if (f.path().filename().string() == nom)
+                fs::remove(f.path());
+    };
+    retire("TFILTRE_Ind.QZF");
+    retire("TFILTRE_Col.QZF");
     Fenetre w;
     QVERIFY(w.f.ouvreProjet(copieExemple(d)));
     lvx::TProjet* p = w.f.projetCourant();
@@ -311,15 +321,16 @@ void OuvertureProjetTest::effectiveFilterLists() {
     QVERIFY(p->getListeFiltrePFixe_calcule());
     QVERIFY(p->getListeFiltrePFixe(1) != nullptr);
 
-    for (const auto& f : fs::directory_iterator(d.chemin() / "Filtres"))
-        if (f.path().filename().string().rfind("TFILTRE_Ind", 0) == 0)
-            fs::remove(f.path());
-    QVERIFY(!w.f.etablitListeFiltre(2));
+    retire("TFILTRE_Ind_eng.QZF");
+    retire("TFILTRE_Col_eng.QZF");
+    QVERIFY(w.f.etablitListeFiltre(2));
+    QVERIFY(p->getListeFiltrePMobile_calcule());
+    QVERIFY(!w.f.etablitListeFiltre(0));
     QCOMPARE(w.f.fenetreAttente(), nullptr);
     QCOMPARE(w.erreurs.size(), 1);
-    QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Ind")),
+    QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Col_eng")),
              qPrintable(w.erreurs.front()));
-    QVERIFY(!p->getListeFiltrePMobile_calcule());
+    QVERIFY(!p->getListeFiltreGrille_calcule());
     QVERIFY(p->getCalculEffectue());
 }
 

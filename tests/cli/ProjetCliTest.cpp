@@ -229,9 +229,9 @@ TEST_F(ProjetCli, ProjetExempleMemesResultatsQuelQueSoitLeNombreDeThreads) {
         TProjet projet(test::racineInstallee());
         projet.chargeProjet(test::racineInstallee(), copie.string() + "/", "Atelier_exemple.QZ3");
         projet.lanceCalcul();
-        projet.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-        projet.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-        projet.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+        projet.etablitListeFiltrePWFixe(test::contexteFrancais());
+        projet.etablitListeFiltrePWMobile(test::contexteFrancais());
+        projet.etablitListeFiltreGrille(test::contexteFrancais());
         dossiers.push_back(dossier.chemin() / ("Resultats-" + std::to_string(threads)));
         fs::create_directories(dossiers.back());
         projet.sauvegardeResultats(dossiers.back().string() + "/");

@@ -1,13 +1,16 @@
 // Reading and writing the system's text files: tokens, lines, labels, encodings, errors.
 #include "common/FichierTexte.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lvx {
@@ -152,6 +155,47 @@ TEST(LecteurTexte, Utf8ByteOrderMarkIsSkipped) {
                    "001 Texte é\r\n",
                    Encodage::Utf8);
     EXPECT_EQ(l.lireLigne(), "001 Texte é");
+}
+
+// Errors composed on worker threads while the main thread installs other frames: each text is
+// whole in the frames before or after, never a mix or freed text.
+TEST(TextesErreurFichier, InstalledWhileOtherThreadsComposeErrors) {
+    TextesErreurFichier autres;
+    autres.attendu = "attendu %1, trouvé %2";
+    const std::string avant = "expected a count, found x";
+    const std::string apres = "attendu a count, trouvé x";
+    std::atomic<bool> fini{false};
+    std::atomic<int> fautes{0};
+    std::vector<std::thread> fils;
+    for (int k = 0; k < 3; ++k)
+        fils.emplace_back([&] {
+            while (!fini.load()) {
+                const std::string t = texteAttendu("a count", "x");
+                if (t != avant && t != apres)
+                    ++fautes;
+            }
+        });
+    for (int i = 0; i < 300; ++i)
+        installerTextesErreurFichier(i % 2 == 0 ? autres : TextesErreurFichier{});
+    fini.store(true);
+    for (auto& f : fils)
+        f.join();
+    installerTextesErreurFichier({});
+    EXPECT_EQ(fautes.load(), 0);
+    EXPECT_EQ(texteAttendu("a count", "x"), avant);
+}
+
+// A broken assertion names its file from src/ and its line, whatever the build machine.
+TEST(Assertion, ThrowsALogicErrorNamingFileAndLine) {
+    EXPECT_NO_THROW(LVX_ASSERT(1 + 1 == 2));
+    try {
+        LVX_ASSERT(1 + 1 == 3);
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurInterne& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("common/FichierTexteTest.cpp:", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(": 1 + 1 == 3"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LVX_INATTEIGNABLE("here"), std::logic_error);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "../support/TextesEssai.hpp"
 #include "support/SourcesEssai.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -29,6 +30,12 @@ using test::sourceCatalogue;
 
 const std::string kBaseInd = "TFILTRE_Ind.QZF";
 const std::string kBaseCol = "TFILTRE_Col.QZF";
+
+// One catalogue file of a data root.
+std::shared_ptr<const CatalogueFiltres> catalogue(const std::string& racine,
+                                                  const std::string& fichier) {
+    return lireCatalogueFiltres(racine, std::vector<std::string>{fichier});
+}
 
 bool estFiltreDeSoudage(const TFiltre& f) {
     return f.getCaractFiltre().Reference.rfind("soudage", 0) == 0;
@@ -71,10 +78,10 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
     for (const TypeRefVLE referentiel : {TypeRefVLE::Reglement, TypeRefVLE::ICNIRP2013}) {
         SCOPED_TRACE(referentiel == TypeRefVLE::Reglement ? "regulation" : "ICNIRP 2013");
         sources[0]->initRefVLE(referentiel);
-        TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
+        TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
         ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
         soudeur.ajouteFiltre(test::racineInstallee(), "3", "");
-        EXPECT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+        EXPECT_TRUE(liste.testeEnsembleSource(soudeur, L));
         ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
         const std::int32_t n = liste.getNbFiltreBon(1);
         ASSERT_GE(n, 1);
@@ -130,8 +137,8 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
 // greatest of its eye-domain indices is its residual index; the skin indices are those the
 // workstation keeps whatever eye filter it wears; and both survive the list file.
 TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
-    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
-    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+    TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
+    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, L));
     const std::int32_t n = liste.getNbFiltreBon(1);
     ASSERT_GE(n, 2);
     for (std::int32_t j = 1; j <= n; ++j) {
@@ -159,7 +166,7 @@ TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
     }
 
     liste.sauvegarde(dossier.racine(), TypePoste::PFixe, 1);
-    TListeFiltre relue(test::racineInstallee(), 0);
+    TListeFiltre relue(0);
     relue.chargeResultats(dossier.racine(), TypePoste::PFixe, 1);
     const auto proches = [](const IndicesParDomaine& a, const IndicesParDomaine& b,
                             std::initializer_list<NomDomaine> domaines) {
@@ -196,8 +203,8 @@ TEST_F(ListeFiltre, TheSearchKeepsTheFrameworkOfTheSources) {
     TPosteWFixe operateur;
     operateur.initOrigine({6, 2, 1.5});
     operateur.initDureeExpos(3600);
-    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
-    EXPECT_TRUE(liste.testeEnsembleSource(operateur, test::racineInstallee(), LF));
+    TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
+    EXPECT_TRUE(liste.testeEnsembleSource(operateur, LF));
     ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
     EXPECT_EQ(evalueAvecProtection(operateur, LF, liste.getFiltre(1, 1)).drapeau, 0);
     TSvMaille maille(operateur.getOrigine());
@@ -224,13 +231,13 @@ TEST_F(ListeFiltre, LocationsWithoutRiskAreNotTested) {
     TPosteWFixe passant;
     passant.initOrigine({8, 8, 1.5});
     passant.initDureeExpos(60);
-    TListeFiltre oeil(test::racineInstallee(), 1, kBaseInd);
-    EXPECT_TRUE(oeil.testeEnsembleSource(passant, test::racineInstallee(), LF));
+    TListeFiltre oeil(1, catalogue(test::racineInstallee(), kBaseInd));
+    EXPECT_TRUE(oeil.testeEnsembleSource(passant, LF));
     EXPECT_EQ(oeil.getIlexisteUnFiltre(1), ReponseTestFiltre::NonTeste);
 
     TQuadrillage grille({7, 7, 1}, 2, 2, 2, 2, 60);
-    TListeFiltre ecrans(test::racineInstallee(), 2, kBaseCol);
-    EXPECT_TRUE(ecrans.testeChaqueSource(grille, test::racineInstallee(), LF));
+    TListeFiltre ecrans(2, catalogue(test::racineInstallee(), kBaseCol));
+    EXPECT_TRUE(ecrans.testeChaqueSource(grille, LF));
     for (std::int32_t i = 1; i <= 2; ++i)
         EXPECT_EQ(ecrans.getIlexisteUnFiltre(i), ReponseTestFiltre::NonTeste);
     ecrans.sauvegarde(dossier.racine(), TypePoste::grille, 4);
@@ -249,16 +256,16 @@ TEST_F(ListeFiltre, NothingSufficesGivesNo) {
     std::filesystem::create_directories(dossier.chemin() / "Filtres");
     ecrireFichierFiltres(dossier.racine() + "Filtres/Clair.QZF", {clair});
 
-    TListeFiltre oeil(dossier.racine(), 1, "Clair.QZF");
-    EXPECT_FALSE(oeil.testeEnsembleSource(soudeur, dossier.racine(), L));
+    TListeFiltre oeil(1, catalogue(dossier.racine(), "Clair.QZF"));
+    EXPECT_FALSE(oeil.testeEnsembleSource(soudeur, L));
     EXPECT_EQ(oeil.getIlexisteUnFiltre(1), ReponseTestFiltre::RepNon);
     EXPECT_EQ(oeil.getNbFiltreBon(1), 0);
 
     // The same arc lighting a work area: its list is RepNon and the grid ends at risk.
     sources[0]->initNumSource(1);
     TQuadrillage grille({0.5, 0.5, 1.5}, 1, 1, 2, 1, 28800);
-    TListeFiltre ecrans(dossier.racine(), 1, "Clair.QZF");
-    EXPECT_FALSE(ecrans.testeChaqueSource(grille, dossier.racine(), L));
+    TListeFiltre ecrans(1, catalogue(dossier.racine(), "Clair.QZF"));
+    EXPECT_FALSE(ecrans.testeChaqueSource(grille, L));
     EXPECT_EQ(ecrans.getIlexisteUnFiltre(1), ReponseTestFiltre::RepNon);
 }
 
@@ -270,8 +277,8 @@ TEST_F(ListeFiltre, CollectiveScreensBringTheGridBelowTheLimit) {
     sources[1]->initNumSource(2);
     L = test::liste(sources);
     TQuadrillage grille({1.5, 0.5, 1.5}, 1, 1, 2, 1, 28800);
-    TListeFiltre ecrans(test::racineInstallee(), 2, kBaseCol);
-    const bool sansRisque = ecrans.testeChaqueSource(grille, test::racineInstallee(), L);
+    TListeFiltre ecrans(2, catalogue(test::racineInstallee(), kBaseCol));
+    const bool sansRisque = ecrans.testeChaqueSource(grille, L);
     std::vector<std::unique_ptr<TSource>> protegees;
     for (std::int32_t i = 1; i <= 2; ++i) {
         protegees.push_back(std::make_unique<TSource>(*sources[static_cast<std::size_t>(i - 1)]));
@@ -288,13 +295,13 @@ TEST_F(ListeFiltre, CollectiveScreensBringTheGridBelowTheLimit) {
 }
 
 TEST_F(ListeFiltre, ListFileRoundTripIsByteIdenticalAndTitlesDoNotGrow) {
-    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
-    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, test::racineInstallee(), L));
+    TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
+    ASSERT_TRUE(liste.testeEnsembleSource(soudeur, L));
     liste.sauvegarde(dossier.racine(), TypePoste::PFixe, 3);
     const std::string premier = test::lireOctets(dossier.chemin() / "LfiltrePWF3.txt");
 
     test::DossierTemporaire second;
-    TListeFiltre relue(test::racineInstallee(), 7);
+    TListeFiltre relue(7);
     for (int cycle = 0; cycle < 3; ++cycle) {
         relue.chargeResultats(cycle == 0 ? dossier.racine() : second.racine(), TypePoste::PFixe, 3);
         relue.sauvegarde(second.racine(), TypePoste::PFixe, 3);
@@ -321,7 +328,7 @@ TEST_F(ListeFiltre, GridListFileWithEveryAnswer) {
         " 3     0\r\n"
         "non test\xE9s, cette source ne pr\xE9sente pas de risque\r\n";
     dossier.ecrire("LfiltreGR2.txt", texte);
-    TListeFiltre l(test::racineInstallee(), 0);
+    TListeFiltre l(0);
     l.chargeResultats(dossier.racine(), TypePoste::grille, 2);
     ASSERT_EQ(l.getNbListe(), 3);
     EXPECT_EQ(l.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
@@ -334,7 +341,7 @@ TEST_F(ListeFiltre, GridListFileWithEveryAnswer) {
     test::DossierTemporaire autre;
     l.sauvegarde(autre.racine(), TypePoste::grille, 2);
     EXPECT_EQ(test::lireOctets(autre.chemin() / "LfiltreGR2.txt"), texte);
-    EXPECT_THROW(l.sauvegarde(autre.racine(), static_cast<TypePoste>(7), 1), ErreurLvx);
+    EXPECT_THROW(l.sauvegarde(autre.racine(), static_cast<TypePoste>(7), 1), ErreurInterne);
 }
 
 TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
@@ -391,7 +398,7 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
     for (const Cas& c : cas) {
         dossier.ecrire("LfiltrePWM1.txt", c.contenu);
         const test::ErreursEnLangue langue(c.langue);
-        TListeFiltre l(test::racineInstallee(), 2);
+        TListeFiltre l(2);
         try {
             l.chargeResultats(dossier.racine(), TypePoste::PMobile, 1);
             ADD_FAILURE() << "accepted: " << c.contenu;
@@ -404,14 +411,14 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
     }
     // A catalogue that cannot be read.
     try {
-        TListeFiltre absent(dossier.racine(), 1, "Absent.QZF");
+        TListeFiltre absent(1, catalogue(dossier.racine(), "Absent.QZF"));
         ADD_FAILURE() << "a missing catalogue was accepted";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("Absent.QZF"), std::string::npos) << e.what();
     }
     // A grid file whose list numbers are out of order.
     dossier.ecrire("LfiltreGR1.txt", "  2\r\n 2     0\r\nNon\r\n");
-    TListeFiltre g(test::racineInstallee(), 0);
+    TListeFiltre g(0);
     EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 1), ErreurFichier);
     EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 9), ErreurFichier);
 }
@@ -422,8 +429,8 @@ TEST_F(ListeFiltre, MobileWorkstationPassingTheArc) {
     TPosteWMobil route;
     route.ajoutePoint({1, 0.5, 1.5}, 3600, 135, 0, 0);
     route.ajoutePoint({8, 8, 1.5}, 3600, 0, 0, 0);
-    TListeFiltre liste(test::racineInstallee(), 1, kBaseInd);
-    EXPECT_TRUE(liste.testeEnsembleSource(route, test::racineInstallee(), L));
+    TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
+    EXPECT_TRUE(liste.testeEnsembleSource(route, L));
     ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
     TPosteWMobil protegee(route);
     protegee.ajouteFiltre(test::racineInstallee(), liste.getFiltre(1, 1));

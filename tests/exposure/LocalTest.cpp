@@ -1,6 +1,7 @@
 // The room: its lists kept numbered, the dimension check, the framework, its five room files
 // written, read back and written again, the backups, a computed room saved, reopened and saved
 // again, and faulty room files.
+#include "../support/ContexteEssai.hpp"
 #include "../support/DossierTemporaire.hpp"
 #include "../support/TextesEssai.hpp"
 #include "support/SourcesEssai.hpp"
@@ -129,7 +130,7 @@ TEST_F(Local, FiltersAndTheirListsFollowTheObjects) {
     local.ajoutePosteFixe(local.getListePosteFixe(1));
     EXPECT_EQ(local.getListeFiltrePFixe(2), nullptr);
     local.lanceCalcul();
-    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
+    local.etablitListeFiltrePWFixe(test::contexteFrancais());
     EXPECT_TRUE(local.getListeFiltrePFixe_calcule());
     ASSERT_NE(local.getListeFiltrePFixe(2), nullptr);
     const TListeFiltre* deuxieme = local.getListeFiltrePFixe(2);
@@ -179,9 +180,9 @@ TEST_F(Local, SelectionsDropTheGeometryOfSourcesChangedSinceTheComputation) {
         return t;
     };
     const auto selectionne = [](TLocal& l) {
-        l.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-        l.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-        l.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+        l.etablitListeFiltrePWFixe(test::contexteFrancais());
+        l.etablitListeFiltrePWMobile(test::contexteFrancais());
+        l.etablitListeFiltreGrille(test::contexteFrancais());
     };
     const std::map<std::string, std::function<void(TSource&)>> changements = {
         {"moved",
@@ -276,8 +277,8 @@ TEST_F(Local, TheComputationReadsNoFile) {
     local.sauvegardeResultats(d1.racine());
     definirRacineForcee(d3.racine());
     local.lanceCalcul();
-    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-    local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+    local.etablitListeFiltrePWFixe(test::contexteFrancais());
+    local.etablitListeFiltreGrille(test::contexteFrancais());
     local.sauvegardeResultats(d2.racine());
     definirRacineForcee(test::racineInstallee());
     for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
@@ -309,9 +310,9 @@ TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
                 local.chargeFichier(test::racineInstallee(), fixture);
             }
             local.lanceCalcul();
-            local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-            local.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-            local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+            local.etablitListeFiltrePWFixe(test::contexteFrancais());
+            local.etablitListeFiltrePWMobile(test::contexteFrancais());
+            local.etablitListeFiltreGrille(test::contexteFrancais());
             const std::string dossier = d1.racine() + salle + "-" + std::to_string(threads) + "/";
             std::filesystem::create_directories(dossier);
             local.sauvegardeResultats(dossier);
@@ -406,9 +407,9 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     remplit(local);
     local.initRefVLE(TypeRefVLE::ICNIRP2013);
     local.lanceCalcul();
-    local.etablitListeFiltrePWFixe(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-    local.etablitListeFiltrePWMobile(test::racineInstallee(), "TFILTRE_Ind.QZF", "");
-    local.etablitListeFiltreGrille(test::racineInstallee(), "TFILTRE_Col.QZF", "");
+    local.etablitListeFiltrePWFixe(test::contexteFrancais());
+    local.etablitListeFiltrePWMobile(test::contexteFrancais());
+    local.etablitListeFiltreGrille(test::contexteFrancais());
     local.sauvegardeConfig(d1.racine());
     local.sauvegardeResultats(d1.racine());
     LecteurTexte f(d1.racine() + "Local.DAT", Encodage::Cp1252);

@@ -323,11 +323,11 @@ TEST_F(Projet, ProjectTasks) {
     EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
     EXPECT_TRUE(p.getCalculEffectue());
     EXPECT_EQ(execute(executeur,
-                      travailListeFiltre(p, 1, "TFILTRE_Ind.QZF", "", test::racineInstallee())),
+                      travailListeFiltre(p, 1, contexteInstalle())),
               "");
     EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
     EXPECT_EQ(execute(executeur,
-                      travailListeFiltre(p, 3, "TFILTRE_Ind.QZF", "", test::racineInstallee())),
+                      travailListeFiltre(p, 3, contexteInstalle())),
               kCasNonGere);
     const std::string erreur =
         execute(executeur, travailChargeProjet(p, test::racineInstallee(), d2.racine(), "X.QZ3"));

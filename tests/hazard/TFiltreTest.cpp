@@ -73,16 +73,29 @@ protected:
     test::DossierTemporaire dossier;
 };
 
-TEST_F(FiltresInstallation, DatabaseReadsWholeInFileOrder) {
+TEST_F(FiltresInstallation, CatalogueReadsWholeInFileOrderThenTheUsersOwn) {
     std::filesystem::create_directories(dossier.chemin() / "Filtres");
     ecrireFichierFiltres(dossier.racine() + "Filtres/TFILTRE_Ind_eng.QZF",
                          {filtreEssai("A", 1), filtreEssai("B", 0.5), filtreEssai("C", 0.1)});
-    const auto filtres = lireFichierFiltres(cheminBaseFiltres("FILTRE_ind", 1));
-    ASSERT_EQ(filtres.size(), 3u);
-    EXPECT_EQ(filtres[0].Nomfich, "A");
-    EXPECT_EQ(filtres[2].Nomfich, "C");
-    EXPECT_EQ(cheminBaseFiltres("FILTRE_Col", 0), dossier.racine() + "Filtres\\TFILTRE_Col.QZF");
-    EXPECT_THROW(cheminBaseFiltres("FILTRE_X", 0), ErreurLvx);
+    const auto seul = lireCatalogueFiltres(dossier.racine(), FamilleFiltres::Individuelle, 1);
+    ASSERT_EQ(seul->filtres.size(), 3u);
+    EXPECT_EQ(seul->filtres[0]->getNomFichFiltre(), "A");
+    EXPECT_EQ(seul->filtres[2]->getNomFichFiltre(), "C");
+    EXPECT_EQ(seul->fichiers, std::vector<std::string>{"TFILTRE_Ind_eng.QZF"});
+
+    // The user's own catalogue (any letter case on disk) comes after the installation's.
+    ecrireFichierFiltres(dossier.racine() + "Filtres/MESFILTRES_IND.QZF", {filtreEssai("U", 1)});
+    const auto avecPerso = lireCatalogueFiltres(dossier.racine(), FamilleFiltres::Individuelle, 3);
+    ASSERT_EQ(avecPerso->filtres.size(), 4u);
+    EXPECT_EQ(avecPerso->filtres[3]->getNomFichFiltre(), "U");
+
+    // A missing catalogue names its file.
+    try {
+        lireCatalogueFiltres(dossier.racine(), FamilleFiltres::Collective, 0);
+        ADD_FAILURE() << "a missing catalogue was accepted";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("TFILTRE_Col.QZF"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(FiltresInstallation, OwnFileLabelCodeAndCopy) {

@@ -55,9 +55,7 @@ protected:
         p->ajoutePosteFixe(loin);
         p->initRefVLE(TypeRefVLE::Reglement);
         p->lanceCalcul();
-        const std::string c = cheminBaseFiltres("FILTRE_Ind", langueCourante());
-        p->etablitListeFiltrePWFixe(test::racineInstallee(), c.substr(c.find_last_of("\\/") + 1),
-                                    "");
+        p->etablitListeFiltrePWFixe(contexteInstalle());
     }
     test::DossierTemporaire dossier;
     std::unique_ptr<TProjet> p;

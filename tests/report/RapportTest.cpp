@@ -362,12 +362,8 @@ TEST_F(Rapport, IdentiqueAuFichierDeReference) {
     // A welder's filter on the route (its title with braces), then both filter selections.
     p->ajouteFiltrePosteMobile(test::racineInstallee(), 1, TFiltre("11", "Filtre de soudage {11}"));
     p->lanceCalcul();
-    const auto base = [](const char* famille) {
-        const std::string c = cheminBaseFiltres(famille, langueCourante());
-        return c.substr(c.find_last_of("\\/") + 1);
-    };
-    p->etablitListeFiltrePWFixe(test::racineInstallee(), base("FILTRE_Ind"), "");
-    p->etablitListeFiltreGrille(test::racineInstallee(), base("FILTRE_Col"), "");
+    p->etablitListeFiltrePWFixe(contexteInstalle());
+    p->etablitListeFiltreGrille(contexteInstalle());
     const std::string rtf =
         rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, langueRapport(langueCourante()));
     const fs::path golden = fs::path(test::racineSources()) / "tests/report/golden/rapport.rtf";

@@ -2,6 +2,7 @@
 // appending to a closed document and the errors.
 #include "report/TDocRTF.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "report/ImagesEssai.hpp"
 #include "report/TexteRtf.hpp"
@@ -89,8 +90,8 @@ TEST(TDocRTF, ValeurHorsEnumerationRefuseeSansChangerLeFormat) {
         try {
             action();
             ADD_FAILURE() << "accepted";
-        } catch (const ErreurLvx& e) {
-            EXPECT_STREQ(e.what(), kCasNonGere);
+        } catch (const ErreurInterne& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("report/TDocRTF.cpp:", 0), 0u) << e.what();
         }
         EXPECT_EQ(doc.getFormat(), avant);
     };

@@ -5,6 +5,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "hazard/TDomaine.hpp"
+#include "hazard/TFiltre.hpp"
 #include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
@@ -48,6 +49,43 @@ TEST(ContexteApplication, AMissingFileIsNamed) {
         FAIL() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("TableSBRRV"), std::string::npos) << e.what();
+    }
+}
+
+// The filter catalogue a selection tries, by language and family. The installation ships French
+// and English catalogues only: French reads the French one, English, Spanish and German the
+// English one, whichever program asks. Each file here holds one filter coded after it.
+TEST(ContexteApplication, TheFilterCatalogueFollowsTheLanguage) {
+    test::RacineEssai essai;
+    const std::filesystem::path filtres = std::filesystem::path(essai.racine()) / "Filtres";
+    std::filesystem::create_directories(filtres);
+    Rfiltre modele = lireFichierFiltres(test::racineInstallee() + "Filtres/11.QZF").front();
+    for (const char* code : {"COLFR", "COLEN", "INDFR", "INDEN"}) {
+        modele.Nomfich = modele.nomFiltre = code;
+        const std::string c = code;
+        const std::string famille = c.substr(0, 3) == "COL" ? "Col" : "Ind";
+        ecrireFichierFiltres((filtres / ("TFILTRE_" + famille + (c.substr(3) == "EN" ? "_eng" : "") +
+                                         ".QZF")).string(),
+                             {modele});
+    }
+    struct Cas {
+        IndiceLangue langue;
+        const char* code;
+        const char* collective;
+        const char* individuelle;
+    };
+    for (const Cas& c : {Cas{0, "fr", "COLFR", "INDFR"}, Cas{1, "en", "COLEN", "INDEN"},
+                         Cas{2, "sp", "COLEN", "INDEN"}, Cas{3, "de", "COLEN", "INDEN"}}) {
+        SCOPED_TRACE(c.code);
+        const TContexteApplication contexte(essai.racine(), c.langue);
+        const auto col = contexte.cataloguesFiltres(FamilleFiltres::Collective);
+        const auto ind = contexte.cataloguesFiltres(FamilleFiltres::Individuelle);
+        ASSERT_EQ(col->filtres.size(), 1u);
+        ASSERT_EQ(ind->filtres.size(), 1u);
+        EXPECT_EQ(col->filtres[0]->getNomFichFiltre(), c.collective);
+        EXPECT_EQ(ind->filtres[0]->getNomFichFiltre(), c.individuelle);
+        // Read once: every later selection shares the same filters.
+        EXPECT_EQ(contexte.cataloguesFiltres(FamilleFiltres::Individuelle), ind);
     }
 }
 

@@ -33,6 +33,13 @@ private:
     TContexteApplication::Installation FInstallation;
 };
 
+// The assembled installation's context in French (not installed), for the computations whose
+// filter selections are compared with files made with the French catalogues.
+inline const TContexteApplication& contexteFrancais() {
+    static const TContexteApplication contexte(racineInstallee(), 0);
+    return contexte;
+}
+
 // Copies under the data root `racine` what a context reads (parameter file, weighting table,
 // message catalogues, catalogue tables, tube-grid table) from the assembled installation;
 // files already there are kept.
