@@ -34,6 +34,22 @@ struct TEtatCourant {
     TypeMode modeCourant = TypeMode::AucuneAction;
     std::int32_t numeroCourant = 0; // item number, from 1
     std::uint8_t genreCourant = 0;  // kGenre… or, for sources, the source's genre
+
+    // The working location of that kind.
+    const TPoste& poste(TypePoste type) const {
+        switch (type) {
+        case TypePoste::PFixe:
+            return posteFixeCourant;
+        case TypePoste::PMobile:
+            return posteMobileCourant;
+        case TypePoste::grille:
+            break;
+        }
+        return grilleCourante;
+    }
+    TPoste& poste(TypePoste type) {
+        return const_cast<TPoste&>(static_cast<const TEtatCourant&>(*this).poste(type));
+    }
 };
 
 } // namespace lvx

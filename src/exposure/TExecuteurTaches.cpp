@@ -34,15 +34,11 @@ bool TExecuteurTaches::lance(Travail travail, FinTache finTache) {
     try {
         FFil = std::thread([this, travail = std::move(travail), fin = std::move(finTache)] {
             tl_executeurDuFil = this;
-            std::string erreur;
+            std::exception_ptr erreur;
             try {
                 travail();
-            } catch (const std::exception& e) {
-                erreur = e.what();
-                if (erreur.empty())
-                    erreur = kCasNonGere;
             } catch (...) {
-                erreur = kCasNonGere;
+                erreur = std::current_exception();
             }
             FEnCours.store(false);
             try {
@@ -87,25 +83,24 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteAp
     };
 }
 
-TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
+TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, TypePoste type_poste,
                                              std::string nom_fichier_base,
                                              std::string nom_fichier_perso, std::string racine) {
     return [&projet, type_poste, b = std::move(nom_fichier_base), p = std::move(nom_fichier_perso),
-            r = std::move(racine)] {
-        switch (type_poste) {
-        case 0:
-            projet.etablitListeFiltreGrille(r, b, p);
-            break;
-        case 1:
-            projet.etablitListeFiltrePWFixe(r, b, p);
-            break;
-        case 2:
-            projet.etablitListeFiltrePWMobile(r, b, p);
-            break;
-        default:
-            throw ErreurLvx(kCasNonGere);
-        }
-    };
+            r = std::move(racine)] { projet.etablitListeFiltre(type_poste, r, b, p); };
+}
+
+std::string texteErreur(const std::exception_ptr& erreur) {
+    if (!erreur)
+        return {};
+    try {
+        std::rethrow_exception(erreur);
+    } catch (const std::exception& e) {
+        const std::string texte = e.what();
+        return texte.empty() ? std::string(kCasNonGere) : texte;
+    } catch (...) {
+        return kCasNonGere;
+    }
 }
 
 } // namespace lvx

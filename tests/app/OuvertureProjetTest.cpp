@@ -306,7 +306,7 @@ void OuvertureProjetTest::effectiveFilterLists() {
     lvx::TProjet* p = w.f.projetCourant();
     bool attenteVue = false;
     guetteAttente(w.f, attenteVue);
-    QVERIFY(w.f.etablitListeFiltre(1));
+    QVERIFY(w.f.etablitListeFiltre(lvx::TypePoste::PFixe));
     QVERIFY(attenteVue);
     QVERIFY(p->getListeFiltrePFixe_calcule());
     QVERIFY(p->getListeFiltrePFixe(1) != nullptr);
@@ -314,7 +314,7 @@ void OuvertureProjetTest::effectiveFilterLists() {
     for (const auto& f : fs::directory_iterator(d.chemin() / "Filtres"))
         if (f.path().filename().string().rfind("TFILTRE_Ind", 0) == 0)
             fs::remove(f.path());
-    QVERIFY(!w.f.etablitListeFiltre(2));
+    QVERIFY(!w.f.etablitListeFiltre(lvx::TypePoste::PMobile));
     QCOMPARE(w.f.fenetreAttente(), nullptr);
     QCOMPARE(w.erreurs.size(), 1);
     QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Ind")),
