@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/GenresObjet.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -16,11 +17,6 @@
 namespace lvx {
 
 class TProjet;
-
-// Item kinds shared by the selection window, the room view and the result windows.
-inline constexpr std::uint8_t kGenrePosteFixe = 6;
-inline constexpr std::uint8_t kGenrePosteMobile = 7;
-inline constexpr std::uint8_t kGenreGrille = 8;
 
 struct TEtatCourant {
     TProjet* projetCourant = nullptr; // the open project, owned by the main window

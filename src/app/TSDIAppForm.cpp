@@ -60,10 +60,6 @@ QSettings reglages() {
     return QSettings(QStringLiteral("Lumivex"), QStringLiteral("Lumivex4"));
 }
 
-// The selection window and the room view know the kinds by the same codes.
-static_assert(kGenrePosteFixe == kGenreVuePosteFixe && kGenrePosteMobile == kGenreVuePosteMobile &&
-              kGenreGrille == kGenreVueGrille);
-
 } // namespace
 
 TSDIAppForm::TSDIAppForm(QWidget* parent)

@@ -14,6 +14,12 @@ enum class TypeObjetLocal : std::uint8_t { Source, PosteFixe, PosteMobile, Grill
 // What an edit did to an item.
 enum class OperationLocal : std::uint8_t { Ajout, Modification, Suppression, Filtre };
 
+// The codes by which the selection window and the room view know the locations; a source is
+// known by the genre of its type, which is never one of these.
+inline constexpr std::uint8_t kGenrePosteFixe = 6;
+inline constexpr std::uint8_t kGenrePosteMobile = 7;
+inline constexpr std::uint8_t kGenreGrille = 8;
+
 // The location kind of an item; none for a source.
 constexpr std::optional<TypePoste> typePosteDe(TypeObjetLocal type) {
     switch (type) {

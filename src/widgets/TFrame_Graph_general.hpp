@@ -33,9 +33,9 @@ class TScene3D;
 class TSource;
 
 // Item kinds of the room view (a source is designated by its genre, 1 .. 12 but these).
-inline constexpr int kGenreVuePosteFixe = 6;
-inline constexpr int kGenreVuePosteMobile = 7;
-inline constexpr int kGenreVueGrille = 8;
+inline constexpr int kGenreVuePosteFixe = kGenrePosteFixe;
+inline constexpr int kGenreVuePosteMobile = kGenrePosteMobile;
+inline constexpr int kGenreVueGrille = kGenreGrille;
 
 // Series titles, which tell the clicked item's kind.
 inline constexpr const char* kTitreSources = "SOURCES";
