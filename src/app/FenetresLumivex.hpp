@@ -68,8 +68,8 @@ struct FenetresLumivex {
     std::function<void(QWidget*, TEtatCourant&, const QString& referentiel, const QString& titre)>
         resultatPosteMobile;
     std::function<void(QWidget*, TEtatCourant&, const QString& referentiel)> resultatGrille;
-    // The effective filter list of a kind (0 grids, 1 fixed, 2 mobile) for item numeroCourant.
-    std::function<void(QWidget*, TEtatCourant&, const std::string& famille, std::int32_t typePoste)>
+    // The effective filter list of a kind of location for item numeroCourant.
+    std::function<void(QWidget*, TEtatCourant&, const std::string& famille, TypePoste typePoste)>
         listeFiltre;
     std::function<void(QWidget*)> aPropos;
     std::function<void(QWidget*)> nouveautes;

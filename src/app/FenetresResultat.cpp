@@ -43,15 +43,13 @@ void installeFenetresResultat(TSDIAppForm& fenetre) {
         montre<TForm_Resultat_PosteMobile>(fenetre, etat, referentiel, titre);
     };
     f.listeFiltre = [&fenetre](QWidget*, TEtatCourant& etat, const std::string& famille,
-                               std::int32_t typePoste) {
+                               TypePoste typePoste) {
         if (etat.projetCourant == nullptr || fenetre.edition() == nullptr)
             return;
         try {
             TForm_Affiche_ListeFiltre l(etat, *fenetre.edition(), &fenetre);
             l.setFichierColOuInd(famille);
-            l.setFTypePoste(typePoste == 0   ? TypePoste::grille
-                            : typePoste == 1 ? TypePoste::PFixe
-                                             : TypePoste::PMobile);
+            l.setFTypePoste(typePoste);
             l.initialise();
             l.exec();
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Changes of the room made by the windows.
 #include "app/TEditionLocal.hpp"
 
+#include "app/TEtatCourant.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 
@@ -11,121 +12,95 @@ namespace lvx {
 TEditionLocal::TEditionLocal(TProjet& projet, std::string repertoire_appli, QObject* parent)
     : QObject(parent), FProjet(projet), FRepertoireAppli(std::move(repertoire_appli)) {}
 
-void TEditionLocal::ajouteSource(const TSource& s) {
+void TEditionLocal::change(TypeObjetLocal type, std::int32_t n, OperationLocal operation,
+                           const std::function<void()>& modification) {
     Q_EMIT avantModification();
-    FProjet.ajouteSource(s);
-    Q_EMIT localModifie(TypeObjetLocal::Source, FProjet.getNbSource(), OperationLocal::Ajout);
+    modification();
+    if (n == 0) {
+        const std::optional<TypePoste> poste = typePosteDe(type);
+        n = poste ? FProjet.nombrePostes(*poste) : FProjet.getNbSource();
+    }
+    Q_EMIT localModifie(type, n, operation);
+}
+
+void TEditionLocal::ajoute(TypeObjetLocal type, const TEtatCourant& etat) {
+    if (const std::optional<TypePoste> poste = typePosteDe(type))
+        ajoutePoste(*poste, etat.poste(*poste));
+    else if (etat.sourceCourante)
+        ajouteSource(*etat.sourceCourante);
+}
+
+void TEditionLocal::modifie(TypeObjetLocal type, const TEtatCourant& etat, std::int32_t n) {
+    if (const std::optional<TypePoste> poste = typePosteDe(type))
+        modifiePoste(*poste, etat.poste(*poste), n);
+    else if (etat.sourceCourante)
+        modifieSource(*etat.sourceCourante, n);
+}
+
+void TEditionLocal::supprime(TypeObjetLocal type, std::int32_t n) {
+    change(type, n, OperationLocal::Suppression, [&] {
+        if (const std::optional<TypePoste> poste = typePosteDe(type))
+            FProjet.supprimePoste(*poste, n);
+        else
+            FProjet.supprimeSource(n);
+    });
+}
+
+void TEditionLocal::ajoutePoste(TypePoste type, const TPoste& p) {
+    change(typeObjetDe(type), 0, OperationLocal::Ajout, [&] { FProjet.ajoutePoste(type, p); });
+}
+
+void TEditionLocal::modifiePoste(TypePoste type, const TPoste& p, std::int32_t n) {
+    change(typeObjetDe(type), n, OperationLocal::Modification,
+           [&] { FProjet.modifiePoste(type, p, n); });
+}
+
+void TEditionLocal::ajouteSource(const TSource& s) {
+    change(TypeObjetLocal::Source, 0, OperationLocal::Ajout, [&] { FProjet.ajouteSource(s); });
 }
 
 void TEditionLocal::modifieSource(const TSource& s, std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.modifieSource(s, n);
-    Q_EMIT localModifie(TypeObjetLocal::Source, n, OperationLocal::Modification);
-}
-
-void TEditionLocal::supprimeSource(std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.supprimeSource(n);
-    Q_EMIT localModifie(TypeObjetLocal::Source, n, OperationLocal::Suppression);
+    change(TypeObjetLocal::Source, n, OperationLocal::Modification,
+           [&] { FProjet.modifieSource(s, n); });
 }
 
 void TEditionLocal::ajoutePosteFixe(const TPosteWFixe& p) {
-    Q_EMIT avantModification();
-    FProjet.ajoutePosteFixe(p);
-    Q_EMIT localModifie(TypeObjetLocal::PosteFixe, FProjet.getNbPWFixe(), OperationLocal::Ajout);
+    ajoutePoste(TypePoste::PFixe, p);
 }
-
 void TEditionLocal::modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.modifiePosteFixe(p, n);
-    Q_EMIT localModifie(TypeObjetLocal::PosteFixe, n, OperationLocal::Modification);
+    modifiePoste(TypePoste::PFixe, p, n);
 }
-
-void TEditionLocal::supprimePosteFixe(std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.supprimePosteFixe(n);
-    Q_EMIT localModifie(TypeObjetLocal::PosteFixe, n, OperationLocal::Suppression);
-}
-
 void TEditionLocal::ajoutePosteMobile(const TPosteWMobil& p) {
-    Q_EMIT avantModification();
-    FProjet.ajoutePosteMobile(p);
-    Q_EMIT localModifie(TypeObjetLocal::PosteMobile, FProjet.getNbPWMobil(), OperationLocal::Ajout);
+    ajoutePoste(TypePoste::PMobile, p);
 }
-
 void TEditionLocal::modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.modifiePosteMobile(p, n);
-    Q_EMIT localModifie(TypeObjetLocal::PosteMobile, n, OperationLocal::Modification);
+    modifiePoste(TypePoste::PMobile, p, n);
 }
-
-void TEditionLocal::supprimePosteMobile(std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.supprimePosteMobile(n);
-    Q_EMIT localModifie(TypeObjetLocal::PosteMobile, n, OperationLocal::Suppression);
-}
-
 void TEditionLocal::ajouteGrille(const TQuadrillage& g) {
-    Q_EMIT avantModification();
-    FProjet.ajouteGrille(g);
-    Q_EMIT localModifie(TypeObjetLocal::Grille, FProjet.getNbGrille(), OperationLocal::Ajout);
+    ajoutePoste(TypePoste::grille, g);
 }
-
 void TEditionLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.modifieGrille(g, n);
-    Q_EMIT localModifie(TypeObjetLocal::Grille, n, OperationLocal::Modification);
-}
-
-void TEditionLocal::supprimeGrille(std::int32_t n) {
-    Q_EMIT avantModification();
-    FProjet.supprimeGrille(n);
-    Q_EMIT localModifie(TypeObjetLocal::Grille, n, OperationLocal::Suppression);
+    modifiePoste(TypePoste::grille, g, n);
 }
 
 void TEditionLocal::poseFiltre(TypeObjetLocal type, std::int32_t n, const TFiltre& f) {
-    Q_EMIT avantModification();
-    switch (type) {
-    case TypeObjetLocal::Source:
-        if (FProjet.getListeSource(n).getAUnFiltre())
+    change(type, n, OperationLocal::Filtre, [&] {
+        if (const std::optional<TypePoste> poste = typePosteDe(type))
+            FProjet.poseFiltrePoste(*poste, FRepertoireAppli, n, f);
+        else if (FProjet.getListeSource(n).getAUnFiltre())
             FProjet.modifieFiltreSource(n, f);
         else
             FProjet.ajouteFiltreSource(n, f);
-        break;
-    case TypeObjetLocal::PosteFixe:
-        if (FProjet.getListePosteFixe(n).getAUnFiltre())
-            FProjet.modifieFiltrePosteFixe(FRepertoireAppli, n, f);
-        else
-            FProjet.ajouteFiltrePosteFixe(FRepertoireAppli, n, f);
-        break;
-    case TypeObjetLocal::PosteMobile:
-        if (FProjet.getListePosteMobile(n).getAUnFiltre())
-            FProjet.modifieFiltrePosteMobile(FRepertoireAppli, n, f);
-        else
-            FProjet.ajouteFiltrePosteMobile(FRepertoireAppli, n, f);
-        break;
-    case TypeObjetLocal::Grille:
-        throw ErreurLvx(kCasNonGere);
-    }
-    Q_EMIT localModifie(type, n, OperationLocal::Filtre);
+    });
 }
 
 void TEditionLocal::retireFiltre(TypeObjetLocal type, std::int32_t n) {
-    Q_EMIT avantModification();
-    switch (type) {
-    case TypeObjetLocal::Source:
-        FProjet.supprimeFiltreSource(n);
-        break;
-    case TypeObjetLocal::PosteFixe:
-        FProjet.supprimeFiltrePosteFixe(n);
-        break;
-    case TypeObjetLocal::PosteMobile:
-        FProjet.supprimeFiltrePosteMobile(n);
-        break;
-    case TypeObjetLocal::Grille:
-        throw ErreurLvx(kCasNonGere);
-    }
-    Q_EMIT localModifie(type, n, OperationLocal::Filtre);
+    change(type, n, OperationLocal::Filtre, [&] {
+        if (const std::optional<TypePoste> poste = typePosteDe(type))
+            FProjet.retireFiltrePoste(*poste, n);
+        else
+            FProjet.supprimeFiltreSource(n);
+    });
 }
 
 } // namespace lvx

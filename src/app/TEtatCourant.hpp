@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/GenresObjet.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -17,11 +18,6 @@ namespace lvx {
 
 class TProjet;
 
-// Item kinds shared by the selection window, the room view and the result windows.
-inline constexpr std::uint8_t kGenrePosteFixe = 6;
-inline constexpr std::uint8_t kGenrePosteMobile = 7;
-inline constexpr std::uint8_t kGenreGrille = 8;
-
 struct TEtatCourant {
     TProjet* projetCourant = nullptr; // the open project, owned by the main window
     // Made when a project opens: a new source reads the catalogue's first type.
@@ -34,6 +30,22 @@ struct TEtatCourant {
     TypeMode modeCourant = TypeMode::AucuneAction;
     std::int32_t numeroCourant = 0; // item number, from 1
     std::uint8_t genreCourant = 0;  // kGenre… or, for sources, the source's genre
+
+    // The working location of that kind.
+    const TPoste& poste(TypePoste type) const {
+        switch (type) {
+        case TypePoste::PFixe:
+            return posteFixeCourant;
+        case TypePoste::PMobile:
+            return posteMobileCourant;
+        case TypePoste::grille:
+            break;
+        }
+        return grilleCourante;
+    }
+    TPoste& poste(TypePoste type) {
+        return const_cast<TPoste&>(static_cast<const TEtatCourant&>(*this).poste(type));
+    }
 };
 
 } // namespace lvx

@@ -130,19 +130,11 @@ void TForm_Affiche_ListeFiltre::initialise() {
 }
 
 const TListeFiltre* TForm_Affiche_ListeFiltre::listeCourante(std::int32_t& numero_liste) const {
-    const TProjet& p = *FEtat.projetCourant;
-    switch (FTypePoste) {
-    case TypePoste::grille:
-        numero_liste = FNumSelect;
-        return p.getListeFiltreGrille(FEtat.numeroCourant);
-    case TypePoste::PFixe:
-        numero_liste = 1;
-        return p.getListeFiltrePFixe(FNumSelect);
-    case TypePoste::PMobile:
-        numero_liste = 1;
-        return p.getListeFiltrePMobile(FNumSelect);
-    }
-    return nullptr;
+    // A grid's list has one entry per source (the one chosen); a workstation's list, one for
+    // the sources together, is that of the workstation chosen.
+    const bool grille = FTypePoste == TypePoste::grille;
+    numero_liste = grille ? FNumSelect : 1;
+    return FEtat.projetCourant->listeFiltre(FTypePoste, grille ? FEtat.numeroCourant : FNumSelect);
 }
 
 void TForm_Affiche_ListeFiltre::choisitListe(int k) {
@@ -243,17 +235,10 @@ bool TForm_Affiche_ListeFiltre::valideFiltre() {
     try {
         if (!filtreSelectionne())
             return false;
-        switch (FTypePoste) {
-        case TypePoste::grille:
-            FEdition.poseFiltre(TypeObjetLocal::Source, FNumSelect, FEtat.filtreCourant);
-            break;
-        case TypePoste::PFixe:
-            FEdition.poseFiltre(TypeObjetLocal::PosteFixe, FNumSelect, FEtat.filtreCourant);
-            break;
-        case TypePoste::PMobile:
-            FEdition.poseFiltre(TypeObjetLocal::PosteMobile, FNumSelect, FEtat.filtreCourant);
-            break;
-        }
+        // A grid's list proposes a filter for the source chosen.
+        FEdition.poseFiltre(FTypePoste == TypePoste::grille ? TypeObjetLocal::Source
+                                                            : typeObjetDe(FTypePoste),
+                            FNumSelect, FEtat.filtreCourant);
         // The change of the room wrote the open report out: nothing more can be added to it.
         Btn_AjoutRapport->setEnabled(rapportDisponible(*FEtat.projetCourant));
         return true;

@@ -1,6 +1,7 @@
 // The selection dialog.
 #include "app/TForm_selection_Liste.hpp"
 
+#include "app/GenresFenetres.hpp"
 #include "app/TEtatCourant.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
@@ -11,6 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
+#include <optional>
 
 namespace lvx {
 
@@ -35,53 +39,51 @@ TForm_selection_Liste::TForm_selection_Liste(TEtatCourant& etat, QWidget* parent
     resize(360, 380);
 }
 
+namespace {
+
+// The window's captions of each kind, in the order of TypeObjetLocal: its heading and the name
+// of an item.
+struct TextesGenre {
+    std::int32_t enTete;
+    std::int32_t item;
+};
+constexpr std::array<TextesGenre, 4> kTextesGenres{{{68, 219}, {65, 26}, {66, 27}, {67, 64}}};
+
+const TextesGenre& textes(TypeObjetLocal type) {
+    return kTextesGenres.at(static_cast<std::size_t>(type));
+}
+
+// How many items of that kind the room holds.
+std::int32_t nombreObjets(const TProjet& projet, TypeObjetLocal type) {
+    const std::optional<TypePoste> poste = typePosteDe(type);
+    return poste ? projet.nombrePostes(*poste) : projet.getNbSource();
+}
+
+} // namespace
+
 void TForm_selection_Liste::remplitEnTete() {
-    switch (FGenreListe) {
-    case kGenrePosteFixe:
-        StTxt_Intitule->setText(libelle(65));
-        break;
-    case kGenrePosteMobile:
-        StTxt_Intitule->setText(libelle(66));
-        break;
-    case kGenreGrille:
-        StTxt_Intitule->setText(libelle(67));
-        break;
-    default:
-        StTxt_Intitule->setText(libelle(68));
-    }
+    StTxt_Intitule->setText(libelle(textes(FTypeListe).enTete));
 }
 
 QString TForm_selection_Liste::ligneItem(std::int32_t n, bool avec_reference) const {
     const QString numero = QString::number(n);
-    switch (FGenreListe) {
-    case kGenrePosteFixe:
-        return libelle(26) + QStringLiteral(" ") + numero;
-    case kGenrePosteMobile:
-        return libelle(27) + QStringLiteral(" ") + numero;
-    case kGenreGrille:
-        return libelle(64) + QStringLiteral(" ") + numero;
-    default: {
-        QString ligne = libelle(219) + numero;
-        if (avec_reference)
-            ligne +=
-                QStringLiteral(" : ") +
-                QString::fromStdString(FEtat.projetCourant->getListeSource(n).getReferenceSource());
-        return ligne;
-    }
-    }
+    if (FTypeListe != TypeObjetLocal::Source)
+        return libelle(textes(FTypeListe).item) + QStringLiteral(" ") + numero;
+    QString ligne = libelle(textes(FTypeListe).item) + numero;
+    if (avec_reference)
+        ligne +=
+            QStringLiteral(" : ") +
+            QString::fromStdString(FEtat.projetCourant->getListeSource(n).getReferenceSource());
+    return ligne;
 }
 
 void TForm_selection_Liste::initListBox(std::uint8_t genre, IVueSelection* vue) {
     FVue = vue;
     FEtat.genreCourant = genre;
-    FGenreListe = genre;
-    FSources = genre != kGenrePosteFixe && genre != kGenrePosteMobile && genre != kGenreGrille;
+    FTypeListe = typeObjetDuGenre(genre);
+    FSources = FTypeListe == TypeObjetLocal::Source;
     remplitEnTete();
-    const TProjet& projet = *FEtat.projetCourant;
-    const std::int32_t nombre = genre == kGenrePosteFixe     ? projet.getNbPWFixe()
-                                : genre == kGenrePosteMobile ? projet.getNbPWMobil()
-                                : genre == kGenreGrille      ? projet.getNbGrille()
-                                                             : projet.getNbSource();
+    const std::int32_t nombre = nombreObjets(*FEtat.projetCourant, FTypeListe);
     {
         const QSignalBlocker bloque(ListBox1);
         ListBox1->clear();
@@ -100,23 +102,20 @@ void TForm_selection_Liste::initListBoxPosteAvecfiltre(std::uint8_t genre, IVueS
     FVue = vue;
     const TProjet& projet = *FEtat.projetCourant;
     // Kinds other than the two workstations are sources.
-    const bool source = genre != kGenrePosteFixe && genre != kGenrePosteMobile;
+    const TypeObjetLocal type = typeObjetDuGenre(genre);
+    const bool source = type != TypeObjetLocal::PosteFixe && type != TypeObjetLocal::PosteMobile;
     FEtat.genreCourant = genre;
-    FGenreListe = source ? 0 : genre;
+    FTypeListe = source ? TypeObjetLocal::Source : type;
     FSources = source;
     remplitEnTete();
-    const std::int32_t nombre = genre == kGenrePosteFixe     ? projet.getNbPWFixe()
-                                : genre == kGenrePosteMobile ? projet.getNbPWMobil()
-                                                             : projet.getNbSource();
+    const std::int32_t nombre = nombreObjets(projet, FTypeListe);
     const bool ajout = FEtat.modeCourant == TypeMode::Ajout;
     {
         const QSignalBlocker bloque(ListBox1);
         ListBox1->clear();
         for (std::int32_t n = 1; n <= nombre; ++n) {
-            const bool filtre =
-                genre == kGenrePosteFixe     ? projet.getListePosteFixe(n).getAUnFiltre()
-                : genre == kGenrePosteMobile ? projet.getListePosteMobile(n).getAUnFiltre()
-                                             : projet.getListeSource(n).getAUnFiltre();
+            const bool filtre = source ? projet.getListeSource(n).getAUnFiltre()
+                                       : projet.poste(*typePosteDe(FTypeListe), n).getAUnFiltre();
             // Adding: the items without a filter; changing or removing: those with one.
             if (filtre == ajout)
                 ListBox1->addItem(kLigneVide);

@@ -2,6 +2,8 @@
 // being highlighted in the room view as the user goes down the list.
 #pragma once
 
+#include "exposure/GenresObjet.hpp"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -49,7 +51,7 @@ private:
     TEtatCourant& FEtat;
     IVueSelection* FVue = nullptr;
     // The kind listed: genreCourant itself takes a source's genre, which may equal a kind.
-    std::uint8_t FGenreListe = 0;
+    TypeObjetLocal FTypeListe = TypeObjetLocal::Source;
     bool FSources = false;
 };
 

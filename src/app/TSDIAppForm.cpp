@@ -1,6 +1,7 @@
 // Main window of Lumivex4.
 #include "app/TSDIAppForm.hpp"
 
+#include "app/GenresFenetres.hpp"
 #include "app/IconesCommandes.hpp"
 #include "common/Chemins.hpp"
 #include "common/ExecutionParallele.hpp"
@@ -45,8 +46,6 @@ namespace lvx {
 
 namespace {
 
-constexpr int kNbProjetsRecents = 8;
-const QString kCleRecents = QStringLiteral("projetsRecents");
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
 
 QString texte(const std::string& s) {
@@ -57,18 +56,14 @@ std::string chemin(const QString& s) {
     return s.toStdString();
 }
 
-// The folder of a file, ending with a separator, as the project expects it.
-std::string dossierDe(const QString& fichier) {
-    return chemin(QFileInfo(fichier).absolutePath() + QLatin1Char('/'));
-}
-
 QSettings reglages() {
     return QSettings(QStringLiteral("Lumivex"), QStringLiteral("Lumivex4"));
 }
 
 } // namespace
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
+TSDIAppForm::TSDIAppForm(QWidget* parent)
+    : QMainWindow(parent), FControleur(std::make_unique<TControleurProjet>(repertoireRacine())) {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("Lumivex 4"));
     resize(1100, 760);
@@ -83,6 +78,11 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
         QMessageBox::warning(fenetre, QStringLiteral("Lumivex 4"), message);
     };
 
+    connect(FControleur.get(), &TControleurProjet::projetChange, this, &TSDIAppForm::suitProjet);
+    connect(FControleur.get(), &TControleurProjet::recentsModifies, this,
+            &TSDIAppForm::majProjetsRecents);
+    connect(FControleur.get(), &TControleurProjet::tacheTerminee, this, &TSDIAppForm::finTache);
+
     creeActions();
     creeMenus();
     creeBarresOutils();
@@ -95,14 +95,12 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
     Frame_Graph_general = new TFrame_Graph_general(FCentre);
     connect(Frame_Graph_general, &TFrame_Graph_general::elementClique, this,
             [this](int genre, std::int32_t numero) {
-                if (genre == kGenreVuePosteFixe)
-                    clicVue(TypeObjetLocal::PosteFixe, numero - 1, 0);
-                else if (genre == kGenreVuePosteMobile)
-                    clicVue(TypeObjetLocal::PosteMobile, 0, numero);
-                else if (genre == kGenreVueGrille)
-                    clicVue(TypeObjetLocal::Grille, 0, numero);
+                // A route is designated by its number, the other items by their point's index.
+                const TypeObjetLocal type = typeObjetDuGenre(genre);
+                if (type == TypeObjetLocal::PosteMobile || type == TypeObjetLocal::Grille)
+                    clicVue(type, 0, numero);
                 else
-                    clicVue(TypeObjetLocal::Source, numero - 1, 0);
+                    clicVue(type, numero - 1, 0);
             });
     FCentre->addWidget(ImageAccueil);
     FCentre->addWidget(Frame_Graph_general);
@@ -135,7 +133,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TSDIAppForm::~TSDIAppForm() {
-    FExecuteur.attend();
+    FControleur->attendTache();
 }
 
 // --- Building the window ---------------------------------------------------------------------
@@ -254,15 +252,15 @@ void TSDIAppForm::connecteCommandes() {
     relie(C::Act_FiltrePWF_ajouter, [this] { filtre(T::PosteFixe, TypeMode::Ajout); });
     relie(C::Act_FiltrePWF_Modifier, [this] { filtre(T::PosteFixe, TypeMode::Modif); });
     relie(C::Act_FiltrePWF_Supprimer, [this] { filtre(T::PosteFixe, TypeMode::Supprime); });
-    relie(C::Act_FiltrePWF_automatique, [this] { listeFiltres(1); });
+    relie(C::Act_FiltrePWF_automatique, [this] { listeFiltres(TypePoste::PFixe); });
     relie(C::Act_FiltrePWM_ajouter, [this] { filtre(T::PosteMobile, TypeMode::Ajout); });
     relie(C::Act_FiltrePWM_Modifier, [this] { filtre(T::PosteMobile, TypeMode::Modif); });
     relie(C::Act_FiltrePWM_Supprimer, [this] { filtre(T::PosteMobile, TypeMode::Supprime); });
-    relie(C::Act_FiltrePWM_automatique, [this] { listeFiltres(2); });
+    relie(C::Act_FiltrePWM_automatique, [this] { listeFiltres(TypePoste::PMobile); });
     relie(C::Act_FiltreSource_ajouter, [this] { filtre(T::Source, TypeMode::Ajout); });
     relie(C::Act_FiltreSource_Modifier, [this] { filtre(T::Source, TypeMode::Modif); });
     relie(C::Act_FiltreSource_Supprimer, [this] { filtre(T::Source, TypeMode::Supprime); });
-    relie(C::Act_FiltreGrille_Automatique, [this] { listeFiltres(0); });
+    relie(C::Act_FiltreGrille_Automatique, [this] { listeFiltres(TypePoste::grille); });
     relie(C::Act_Aide_Sommaire, [this] { Act_Aide_SommaireExecute(); });
     relie(C::Act_Aide_Nouveautes, [this] {
         if (FFenetres.nouveautes)
@@ -362,7 +360,7 @@ void TSDIAppForm::afficheResultatVersion(ResultatVersion resultat) {
 
 void TSDIAppForm::majProjetsRecents() {
     FMenuRecents->clear();
-    const QStringList recents = reglages().value(kCleRecents).toStringList();
+    const QStringList recents = FControleur->projetsRecents();
     for (const QString& fichier : recents) {
         QAction* a = FMenuRecents->addAction(QDir::toNativeSeparators(fichier));
         connect(a, &QAction::triggered, this, [this, fichier] {
@@ -373,25 +371,13 @@ void TSDIAppForm::majProjetsRecents() {
     FMenuRecents->setEnabled(!recents.isEmpty());
 }
 
-void TSDIAppForm::ajouteProjetRecent(const QString& fichier) {
-    QSettings s = reglages();
-    QStringList recents = s.value(kCleRecents).toStringList();
-    const QString absolu = QFileInfo(fichier).absoluteFilePath();
-    recents.removeAll(absolu);
-    recents.prepend(absolu);
-    while (recents.size() > kNbProjetsRecents)
-        recents.removeLast();
-    s.setValue(kCleRecents, recents);
-    majProjetsRecents();
-}
-
 // --- Enabling rules ----------------------------------------------------------------------------
 
 void TSDIAppForm::TesteActivationBouton() {
     Disponibilites d;
     d.rapport = true;
     d.guide = !FGuide.isEmpty() && QFileInfo::exists(FGuide);
-    FEtatCommandes = calculeEtatCommandes(FProjet.get(), FFenetres, d);
+    FEtatCommandes = calculeEtatCommandes(projetCourant(), FFenetres, d);
     for (std::size_t i = 0; i < kNbCommandes; ++i)
         FActions[i]->setEnabled(FEtatCommandes.actif[i]);
     action(Commande::Act_Rapport_Creer)->setChecked(FEtatCommandes.rapportCoche);
@@ -401,21 +387,34 @@ void TSDIAppForm::TesteActivationBouton() {
 
 // --- Project life ------------------------------------------------------------------------------
 
-void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
-    FProjet = std::move(projet);
-    FEtat.projetCourant = FProjet.get();
-    FEdition = std::make_unique<TEditionLocal>(*FProjet, repertoireRacine());
+void TSDIAppForm::montre(const Issue& issue) {
+    if (issue.etat == Issue::Etat::FichierProtege)
+        FErreur(this, erreur(3));
+    else if (issue.etat == Issue::Etat::Erreur)
+        FErreur(this, texte(issue.texte()));
+}
+
+// The working objects and the room view follow the project the controller holds.
+void TSDIAppForm::suitProjet() {
+    TProjet* projet = projetCourant();
+    FEtat.projetCourant = projet;
+    if (projet == nullptr) {
+        FEtat.sourceCourante.reset();
+        vueInitialise();
+        setWindowTitle(QStringLiteral("Lumivex 4"));
+        FEtiquetteProjet->clear();
+        TesteActivationBouton();
+        return;
+    }
     // Every change of the room leaves the results invalid: an open report is written out
     // first, while it still describes the room it was collected on.
-    connect(FEdition.get(), &TEditionLocal::avantModification, this,
-            &TSDIAppForm::fermeRapportOuvert);
-    connect(FEdition.get(), &TEditionLocal::localModifie, this,
-            [this](TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
-                vueObjetModifie(type, n, operation);
-                TesteActivationBouton();
-            });
+    connect(edition(), &TEditionLocal::avantModification, this, &TSDIAppForm::fermeRapportOuvert);
+    // The room view follows the changes itself, before the commands are enabled anew.
+    connect(edition(), &TEditionLocal::localModifie, Frame_Graph_general,
+            &TFrame_Graph_general::objetModifie);
+    connect(edition(), &TEditionLocal::localModifie, this, [this] { TesteActivationBouton(); });
     FEtat.dimensionsLocal =
-        TPoint3DLvx(FProjet->getLongueur(), FProjet->getLargeur(), FProjet->getHauteur());
+        TPoint3DLvx(projet->getLongueur(), projet->getLargeur(), projet->getHauteur());
     FEtat.grilleCourante.initMaille(TPoint3DLvx(), FEtat.dimensionsLocal.getX(),
                                     FEtat.dimensionsLocal.getY(), 1, 1);
     FEtat.modeCourant = TypeMode::AucuneAction;
@@ -435,34 +434,22 @@ void TSDIAppForm::ouvreProjetCourant(std::unique_ptr<TProjet> projet) {
 
 void TSDIAppForm::fermeProjetCourant() {
     afficheVue(false);
-    if (FProjet)
-        fermeRapportOuvert();
-    FEdition.reset();
-    FEtat.sourceCourante.reset();
-    FEtat.projetCourant = nullptr;
-    FProjet.reset();
-    vueInitialise();
-    setWindowTitle(QStringLiteral("Lumivex 4"));
-    FEtiquetteProjet->clear();
-    TesteActivationBouton();
+    montre(FControleur->fermeProjet());
 }
 
 void TSDIAppForm::fermeRapportOuvert() {
-    if (!FProjet || !FProjet->rapportOuvert())
+    if (!projetCourant() || !projetCourant()->rapportOuvert())
         return;
-    try {
-        FProjet->fermeRapport();
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-    }
+    montre(FControleur->fermeRapportOuvert());
     TesteActivationBouton();
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
-    if (FProjet) {
-        QString titres = QString::fromStdString(FProjet->getTitre());
-        if (!FProjet->getSousTitre().empty())
-            titres += QStringLiteral(" \u2014 ") + QString::fromStdString(FProjet->getSousTitre());
+    if (projetCourant()) {
+        QString titres = QString::fromStdString(projetCourant()->getTitre());
+        if (!projetCourant()->getSousTitre().empty())
+            titres += QStringLiteral(" \u2014 ") +
+                      QString::fromStdString(projetCourant()->getSousTitre());
         FEtiquetteProjet->setText(titres);
     }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;
@@ -470,9 +457,9 @@ void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
 }
 
 void TSDIAppForm::proposeEnregistrement() {
-    if (!FProjet || !FQuestion(this, info(4)))
+    if (!projetCourant() || !FQuestion(this, info(4)))
         return;
-    if (!FProjet->getNomFich().empty())
+    if (!projetCourant()->getNomFich().empty())
         enregistre();
     else
         enregistreSousDialogue();
@@ -486,10 +473,8 @@ void TSDIAppForm::FileNew1Execute() {
     if (FFenetres.saisieProjet && !FFenetres.saisieProjet(this, saisie))
         return;
     fermeProjetCourant();
-    auto projet = std::make_unique<TProjet>(repertoireRacine());
     const std::string titre = saisie.titre.empty() ? chemin(intitule(1)) : saisie.titre;
-    projet->initTitresModeSaisieConfig(titre, saisie.sousTitre, saisie.mode);
-    ouvreProjetCourant(std::move(projet));
+    FControleur->nouveauProjet(titre, saisie.sousTitre, saisie.mode);
     majTitreFenetre(QStringLiteral("Lumivex - ") + texte(titre), QString());
     TesteActivationBouton();
     if (saisie.mode == TypeModeSaisieConfiguration::Simple)
@@ -506,19 +491,9 @@ void TSDIAppForm::FileOpen1Execute() {
 }
 
 bool TSDIAppForm::ouvreProjet(const QString& fichier) {
-    const QFileInfo info_fichier(fichier);
-    // The project is read into a new one, which replaces the open project only once all is read:
-    // a file that cannot be read leaves the open project as it was.
-    auto projet = std::make_unique<TProjet>(repertoireRacine());
-    // With the program's context the sources are weighted with its table; without one (a
-    // faulty installation table) the table file is read.
-    const TContexteApplication* contexte = TContexteApplication::installe();
-    const std::string dossier = dossierDe(info_fichier.absoluteFilePath());
-    const std::string nom = chemin(info_fichier.fileName());
+    const QString absolu = QFileInfo(fichier).absoluteFilePath();
     const std::string erreurChargement = executeTache(
-        info(1),
-        contexte != nullptr ? travailChargeProjet(*projet, *contexte, dossier, nom)
-                            : travailChargeProjet(*projet, repertoireRacine(), dossier, nom),
+        info(1), FControleur->travailOuverture(chemin(absolu), TContexteApplication::installe()),
         nullptr);
     if (!erreurChargement.empty()) {
         FErreur(this, texte(erreurChargement));
@@ -526,15 +501,14 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
         return false;
     }
     fermeProjetCourant();
-    ouvreProjetCourant(std::move(projet));
-    majTitreFenetre(QStringLiteral("Lumivex - ") + texte(FProjet->getTitre()),
-                    texte(FProjet->getNomFich()));
-    ajouteProjetRecent(info_fichier.absoluteFilePath());
+    FControleur->termineOuverture(absolu);
+    majTitreFenetre(QStringLiteral("Lumivex - ") + texte(projetCourant()->getTitre()),
+                    texte(projetCourant()->getNomFich()));
     TesteActivationBouton();
     // Opened, with what the user must know of it: one paragraph per warning.
-    if (!FProjet->avertissementsOuverture().empty()) {
+    if (!projetCourant()->avertissementsOuverture().empty()) {
         QStringList paragraphes;
-        for (const std::string& a : FProjet->avertissementsOuverture())
+        for (const std::string& a : projetCourant()->avertissementsOuverture())
             paragraphes << texte(a);
         FAvertissement(this, paragraphes.join(QStringLiteral("\n\n")));
     }
@@ -542,40 +516,24 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
     return true;
 }
 
-bool TSDIAppForm::fichierProtege(const QString& fichier) {
-    // A file the user cannot write, or whose owner made it read-only (which the system
-    // administrator could still overwrite): the project is not saved over it.
-    const QFileInfo f(fichier);
-    if (!f.exists() || (f.isWritable() && (f.permissions() & QFileDevice::WriteOwner)))
-        return false;
-    FErreur(this, erreur(3));
-    return true;
-}
-
 bool TSDIAppForm::enregistre() {
-    if (!FProjet)
+    if (!projetCourant())
         return false;
-    if (FProjet->getNomFich().empty())
+    if (projetCourant()->getNomFich().empty())
         return enregistreSousDialogue();
-    const QString fichier =
-        texte(resoudreChemin(FProjet->getRepertoireProjet() + FProjet->getNomFich()));
-    if (fichierProtege(fichier))
+    const Issue issue = FControleur->enregistre();
+    montre(issue);
+    if (!issue)
         return false;
-    try {
-        FProjet->sauvegardeProjet();
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        return false;
-    }
-    majTitreFenetre(QStringLiteral("Lumivex - ") + texte(FProjet->getTitre()),
-                    texte(FProjet->getNomFich()));
+    majTitreFenetre(QStringLiteral("Lumivex - ") + texte(projetCourant()->getTitre()),
+                    texte(projetCourant()->getNomFich()));
     return true;
 }
 
 bool TSDIAppForm::enregistreSousDialogue() {
-    if (!FProjet)
+    if (!projetCourant())
         return false;
-    const QString repertoire = texte(resoudreChemin(FProjet->getRepertoireProjet()));
+    const QString repertoire = texte(resoudreChemin(projetCourant()->getRepertoireProjet()));
     const QString fichier = QFileDialog::getSaveFileName(this, intitule(210), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3)"));
     if (fichier.isEmpty())
@@ -584,63 +542,59 @@ bool TSDIAppForm::enregistreSousDialogue() {
 }
 
 bool TSDIAppForm::enregistreSous(const QString& fichier) {
-    if (!FProjet)
+    if (!projetCourant())
         return false;
-    QFileInfo f(fichier);
-    QString nom = f.fileName();
-    if (!nom.contains(QStringLiteral(".QZ3")))
-        nom += QStringLiteral(".QZ3");
-    if (fichierProtege(f.absolutePath() + QLatin1Char('/') + nom))
-        return false;
-    fermeRapportOuvert();
-    try {
-        FProjet->sauvegardeProjet(dossierDe(f.absoluteFilePath()), chemin(nom));
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
+    if (FControleur->fichierProtege(TControleurProjet::fichierProjet(fichier))) {
+        FErreur(this, erreur(3));
         return false;
     }
-    majTitreFenetre(texte(FProjet->getTitre()), texte(FProjet->getNomFich()));
-    ajouteProjetRecent(f.absolutePath() + QLatin1Char('/') + nom);
+    fermeRapportOuvert();
+    const Issue issue = FControleur->enregistreSous(fichier);
+    montre(issue);
+    if (issue)
+        majTitreFenetre(texte(projetCourant()->getTitre()), texte(projetCourant()->getNomFich()));
     TesteActivationBouton();
-    return true;
+    return static_cast<bool>(issue);
 }
 
 void TSDIAppForm::Act_Projet_ModifierTitreExecute() {
-    if (!FProjet || !FFenetres.saisieProjet)
+    if (!projetCourant() || !FFenetres.saisieProjet)
         return;
     TSaisieProjet saisie;
     saisie.legende = intitule(2);
-    saisie.titre = FProjet->getTitre();
-    saisie.sousTitre = FProjet->getSousTitre();
-    saisie.mode = FProjet->getModeSaisieConfig();
+    saisie.titre = projetCourant()->getTitre();
+    saisie.sousTitre = projetCourant()->getSousTitre();
+    saisie.mode = projetCourant()->getModeSaisieConfig();
     // A project entered in full cannot become a simplified one.
     saisie.choixModeActif = saisie.mode == TypeModeSaisieConfiguration::Simple;
     if (!FFenetres.saisieProjet(this, saisie))
         return;
-    FProjet->initTitresModeSaisieConfig(saisie.titre, saisie.sousTitre, saisie.mode);
+    projetCourant()->initTitresModeSaisieConfig(saisie.titre, saisie.sousTitre, saisie.mode);
     majTitreFenetre(QStringLiteral("Lumivex : ") + texte(saisie.titre),
-                    texte(FProjet->getNomFich()));
+                    texte(projetCourant()->getNomFich()));
     TesteActivationBouton();
-    if (saisie.mode == TypeModeSaisieConfiguration::Simple && FProjet->getNbSource() > 0)
+    if (saisie.mode == TypeModeSaisieConfiguration::Simple && projetCourant()->getNbSource() > 0)
         Act_UneSource_UnObserv_ModifierExecute();
 }
 
 void TSDIAppForm::Act_Rapport_CreerExecute() {
-    if (!FProjet)
+    if (!projetCourant())
         return;
     // An open report is written out before a new one starts: the user says so first.
-    if (FProjet->rapportOuvert() && !FQuestion(this, info(6))) {
+    if (projetCourant()->rapportOuvert() && !FQuestion(this, info(6))) {
         TesteActivationBouton();
         return;
     }
+    Issue issue;
     try {
-        FProjet->creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
-        Frame_Graph_general->sauveImageGraphGeneral(
-            texte(resoudreChemin(FProjet->getRepertoireRapport() + "LOCAL.png")));
+        issue = FControleur->creeRapport(langueCourante());
+        if (issue)
+            Frame_Graph_general->sauveImageGraphGeneral(
+                texte(resoudreChemin(projetCourant()->getRepertoireRapport() + "LOCAL.png")));
     } catch (const std::exception& e) {
         FErreur(this, texte(e.what()));
     }
+    montre(issue);
     TesteActivationBouton();
 }
 
@@ -653,24 +607,21 @@ std::string TSDIAppForm::executeTache(const QString& libelle, TExecuteurTaches::
     attente.suitAvancement(avancement);
     FAttente = &attente;
     FTacheFinie = false;
-    FErreurTache.clear();
-    // The end of the task is handed to the main thread: no window is touched from the task.
-    const bool lancee = FExecuteur.lance(std::move(travail), [this](const std::string& erreur) {
-        QMetaObject::invokeMethod(
-            this, [this, erreur] { finTache(erreur); }, Qt::QueuedConnection);
-    });
-    if (!lancee) {
+    FErreurTache = nullptr;
+    // The end of the task comes back on the main thread: no window is touched from the task.
+    if (!FControleur->lanceTache(std::move(travail))) {
         FAttente = nullptr;
         return chemin(QStringLiteral("cas non géré"));
     }
     if (!FTacheFinie)
         attente.exec();
-    FExecuteur.attend();
+    FControleur->attendTache();
     FAttente = nullptr;
-    return FErreurTache;
+    // The error is worded here, on the main thread, in the language of the windows.
+    return texteErreur(FErreurTache);
 }
 
-void TSDIAppForm::finTache(const std::string& erreur) {
+void TSDIAppForm::finTache(std::exception_ptr erreur) {
     FTacheFinie = true;
     FErreurTache = erreur;
     if (FAttente)
@@ -681,7 +632,7 @@ void TSDIAppForm::finTache(const std::string& erreur) {
 // A computation of hours is refused, a long one asked about, before anything starts: the texts
 // state the points, the sources and the estimated minutes.
 bool TSDIAppForm::calculAccepte() {
-    const TravailCalcul travail = travailDuLocal(*FProjet);
+    const TravailCalcul travail = travailDuLocal(*projetCourant());
     const AvisTravail avis = avisTravail(travail);
     if (avis == AvisTravail::court)
         return true;
@@ -700,51 +651,42 @@ bool TSDIAppForm::calculAccepte() {
 }
 
 bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
-    if (!FProjet)
+    if (!projetCourant())
         return false;
     if (!calculAccepte()) {
         Q_EMIT tacheTerminee(QString());
-        return FProjet->getCalculEffectue();
+        return projetCourant()->getCalculEffectue();
     }
     TAvancement avancement;
-    const TypeRefVLE ancien = FProjet->getRefVLE();
-    const bool valides = FProjet->getCalculEffectue();
-    FProjet->initRefVLE(referentiel);
+    const TypeRefVLE ancien = projetCourant()->getRefVLE();
+    const bool valides = projetCourant()->getCalculEffectue();
+    projetCourant()->initRefVLE(referentiel);
     const std::string e =
-        executeTache(info(2), travailLanceCalcul(*FProjet, &avancement), &avancement);
+        executeTache(info(2), travailLanceCalcul(*projetCourant(), &avancement), &avancement);
     // A cancelled computation may leave the former results standing: they keep the framework
     // they were computed under, never the one just asked for.
-    if (avancement.annulationDemandee() && valides && FProjet->getCalculEffectue())
-        FProjet->initRefVLE(ancien);
+    if (avancement.annulationDemandee() && valides && projetCourant()->getCalculEffectue())
+        projetCourant()->initRefVLE(ancien);
     if (!e.empty())
         FErreur(this, texte(e));
-    if (!FProjet->getCalculEffectue())
+    if (!projetCourant()->getCalculEffectue())
         fermeRapportOuvert();
     TesteActivationBouton();
     Q_EMIT tacheTerminee(texte(e));
-    return FProjet->getCalculEffectue();
+    return projetCourant()->getCalculEffectue();
 }
 
-bool TSDIAppForm::etablitListeFiltre(std::int32_t typePoste) {
-    if (!FProjet)
+bool TSDIAppForm::etablitListeFiltre(TypePoste typePoste) {
+    if (!projetCourant())
         return false;
-    const auto calcule = [&] {
-        switch (typePoste) {
-        case 0:
-            return FProjet->getListeFiltreGrille_calcule();
-        case 1:
-            return FProjet->getListeFiltrePFixe_calcule();
-        default:
-            return FProjet->getListeFiltrePMobile_calcule();
-        }
-    };
+    const auto calcule = [&] { return projetCourant()->listeFiltreCalculee(typePoste); };
     if (calcule())
         return true;
     const TContexteApplication* contexte = TContexteApplication::installe();
     if (contexte == nullptr)
         return false;
     const std::string e =
-        executeTache(info(3), travailListeFiltre(*FProjet, typePoste, *contexte), nullptr);
+        executeTache(info(3), travailListeFiltre(*projetCourant(), typePoste, *contexte), nullptr);
     if (!e.empty())
         FErreur(this, texte(e));
     TesteActivationBouton();
@@ -752,533 +694,22 @@ bool TSDIAppForm::etablitListeFiltre(std::int32_t typePoste) {
     return e.empty() && calcule();
 }
 
-// --- Room edits ----------------------------------------------------------------------------------
-
-QString TSDIAppForm::libelleReferentiel() const {
-    if (FProjet && FProjet->getRefVLE() == TypeRefVLE::ICNIRP2013)
-        return QStringLiteral("ICNIRP 2013");
-    return intitule(308);
-}
-
-std::uint8_t TSDIAppForm::genreSource() const {
-    if (!FProjet || FProjet->getNbSource() == 0)
-        return 0;
-    return FProjet->getListeSource(1).getNumGenreSource();
-}
-
-bool TSDIAppForm::choisit(std::int32_t legende, std::uint8_t genre, bool avecFiltres) {
-    if (!FFenetres.selection)
-        return false;
-    FEtat.genreCourant = genre;
-    const bool ok =
-        FFenetres.selection(this, FEtat, TDemandeSelection{legende, genre, avecFiltres});
-    return ok && FEtat.modeCourant != TypeMode::Annule && FEtat.numeroCourant >= 1;
-}
-
-void TSDIAppForm::ajouteObjet(TypeObjetLocal type) {
-    if (!FEdition)
-        return;
-    FEtat.modeCourant = TypeMode::Ajout;
-    try {
-        switch (type) {
-        case TypeObjetLocal::PosteFixe:
-            if (!FFenetres.saisiePosteFixe || !FFenetres.saisiePosteFixe(this, FEtat))
-                return;
-            QApplication::beep();
-            FEdition->ajoutePosteFixe(FEtat.posteFixeCourant);
-            break;
-        case TypeObjetLocal::PosteMobile:
-            FEtat.posteMobileCourant.trajetAZero();
-            if (!FFenetres.saisiePosteMobile || !FFenetres.saisiePosteMobile(this, FEtat))
-                return;
-            QApplication::beep();
-            FEdition->ajoutePosteMobile(FEtat.posteMobileCourant);
-            break;
-        case TypeObjetLocal::Grille:
-            if (!FFenetres.saisieGrille || !FFenetres.saisieGrille(this, FEtat))
-                return;
-            QApplication::beep();
-            FEdition->ajouteGrille(FEtat.grilleCourante);
-            break;
-        case TypeObjetLocal::Source:
-            Act_Source_AjouterExecute();
-            break;
-        }
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-    }
-}
-
-void TSDIAppForm::Act_Source_AjouterExecute() {
-    if (!FEdition || !FFenetres.saisieSource || !FEtat.sourceCourante)
-        return;
-    FEtat.modeCourant = TypeMode::Ajout;
-    TSaisieSource saisie;
-    saisie.modeProjet = FProjet->getModeSaisieConfig();
-    if (!FFenetres.saisieSource(this, FEtat, saisie))
-        return;
-    QApplication::beep();
-    try {
-        if (saisie.nx * saisie.ny < 2) {
-            FEdition->ajouteSource(*FEtat.sourceCourante);
-        } else {
-            // A layout of copies, row by row from the entered centre.
-            const TPoint3DLvx c = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
-            for (std::int32_t i = 1; i <= saisie.ny; ++i)
-                for (std::int32_t j = 1; j <= saisie.nx; ++j) {
-                    FEtat.sourceCourante->positionne(TPoint3DLvx(
-                        c.getX() + (j - 1) * saisie.dx, c.getY() + (i - 1) * saisie.dy, c.getZ()));
-                    FEdition->ajouteSource(*FEtat.sourceCourante);
-                }
-            FEtat.sourceCourante->positionne(c);
-        }
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-    }
-}
-
-void TSDIAppForm::modifieObjet(TypeObjetLocal type, bool depuisVue) {
-    if (!FEdition)
-        return;
-    FEtat.modeCourant = TypeMode::Modif;
-    std::int32_t legende = 9;
-    std::uint8_t genre = genreSource();
-    switch (type) {
-    case TypeObjetLocal::PosteFixe:
-        legende = 3;
-        genre = kGenrePosteFixe;
-        break;
-    case TypeObjetLocal::PosteMobile:
-        legende = 5;
-        genre = kGenrePosteMobile;
-        break;
-    case TypeObjetLocal::Grille:
-        legende = 7;
-        genre = kGenreGrille;
-        break;
-    case TypeObjetLocal::Source:
-        break;
-    }
-    if (depuisVue)
-        vueSurligne(type, FEtat.numeroCourant, true);
-    else if (!choisit(legende, genre, false)) {
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    }
-    const std::int32_t n = FEtat.numeroCourant;
-    try {
-        switch (type) {
-        case TypeObjetLocal::Source: {
-            if (!FEtat.sourceCourante)
-                break;
-            TSaisieSource saisie;
-            saisie.modeProjet = FProjet->getModeSaisieConfig();
-            FEtat.sourceCourante->init(FProjet->getListeSource(n));
-            if (FFenetres.saisieSource && FFenetres.saisieSource(this, FEtat, saisie)) {
-                QApplication::beep();
-                FEdition->modifieSource(*FEtat.sourceCourante, n);
-            }
-            break;
-        }
-        case TypeObjetLocal::PosteFixe:
-            FEtat.posteFixeCourant.init(FProjet->getListePosteFixe(n));
-            if (FFenetres.saisiePosteFixe && FFenetres.saisiePosteFixe(this, FEtat)) {
-                QApplication::beep();
-                FEdition->modifiePosteFixe(FEtat.posteFixeCourant, n);
-            }
-            break;
-        case TypeObjetLocal::PosteMobile:
-            FEtat.posteMobileCourant.init(FProjet->getListePosteMobile(n));
-            if (FFenetres.saisiePosteMobile && FFenetres.saisiePosteMobile(this, FEtat)) {
-                QApplication::beep();
-                FEdition->modifiePosteMobile(FEtat.posteMobileCourant, n);
-            }
-            break;
-        case TypeObjetLocal::Grille:
-            FEtat.grilleCourante.init(FProjet->getListeGrille(n));
-            if (FFenetres.saisieGrille && FFenetres.saisieGrille(this, FEtat)) {
-                QApplication::beep();
-                FEdition->modifieGrille(FEtat.grilleCourante, n);
-            }
-            break;
-        }
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-    }
-    vueSurligne(type, n, false);
-    TesteActivationBouton();
-}
-
-void TSDIAppForm::supprimeObjet(TypeObjetLocal type) {
-    if (!FEdition)
-        return;
-    FEtat.modeCourant = TypeMode::Supprime;
-    std::int32_t legende = 10;
-    std::uint8_t genre = genreSource();
-    switch (type) {
-    case TypeObjetLocal::PosteFixe:
-        legende = 4;
-        genre = kGenrePosteFixe;
-        break;
-    case TypeObjetLocal::PosteMobile:
-        legende = 6;
-        genre = kGenrePosteMobile;
-        break;
-    case TypeObjetLocal::Grille:
-        legende = 8;
-        genre = kGenreGrille;
-        break;
-    case TypeObjetLocal::Source:
-        break;
-    }
-    if (!choisit(legende, genre, false)) {
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    }
-    QApplication::beep();
-    const std::int32_t n = FEtat.numeroCourant;
-    try {
-        switch (type) {
-        case TypeObjetLocal::Source:
-            FEdition->supprimeSource(n);
-            break;
-        case TypeObjetLocal::PosteFixe:
-            FEdition->supprimePosteFixe(n);
-            break;
-        case TypeObjetLocal::PosteMobile:
-            FEdition->supprimePosteMobile(n);
-            break;
-        case TypeObjetLocal::Grille:
-            FEdition->supprimeGrille(n);
-            break;
-        }
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-    }
-}
-
-void TSDIAppForm::Act_Local_ModifierExecute() {
-    if (!FProjet || !FFenetres.saisieLocal)
-        return;
-    FEtat.dimensionsLocal =
-        TPoint3DLvx(FProjet->getLongueur(), FProjet->getLargeur(), FProjet->getHauteur());
-    if (!FFenetres.saisieLocal(this, FEtat))
-        return;
-    if (!FProjet->initDimensionsLocal(FEtat.dimensionsLocal.getX(), FEtat.dimensionsLocal.getY(),
-                                      FEtat.dimensionsLocal.getZ())) {
-        FErreur(this, erreur(2));
-        return;
-    }
-    vueInitialise();
-    TesteActivationBouton();
-}
-
-void TSDIAppForm::Act_UneSource_UnObserv_AjouterExecute() {
-    if (!FEdition || !FFenetres.saisieSource || !FEtat.sourceCourante)
-        return;
-    FEtat.modeCourant = TypeMode::Ajout;
-    FEtat.numeroCourant = 1;
-    TSaisieSource saisie;
-    saisie.modeProjet = TypeModeSaisieConfiguration::Simple;
-    saisie.simplifie = true;
-    if (!FFenetres.saisieSource(this, FEtat, saisie))
-        return;
-    QApplication::beep();
-    try {
-        FEdition->ajouteSource(*FEtat.sourceCourante);
-        TPoint3DLvx point = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
-        point.modifCoord(saisie.distance, point.getY(), point.getZ());
-        FEtat.posteMobileCourant.trajetAZero();
-        FEtat.posteMobileCourant.valeurCalculeeAzero();
-        FEtat.posteMobileCourant.ajoutePoint(point, saisie.duree, 0, 90, 0);
-        FEdition->ajoutePosteMobile(FEtat.posteMobileCourant);
-        FProjet->initDimensionsLocal(point.getX() + 1, FProjet->getLargeur(),
-                                     FProjet->getHauteur());
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-        return;
-    }
-    vueInitialise();
-    calcule(TypeRefVLE::Reglement);
-    if (FFenetres.resultatPosteMobile && FProjet->getCalculEffectue())
-        FFenetres.resultatPosteMobile(this, FEtat, intitule(308), intitule(223));
-}
-
-void TSDIAppForm::Act_UneSource_UnObserv_ModifierExecute() {
-    if (!FEdition || !FFenetres.saisieSource || !FEtat.sourceCourante ||
-        FProjet->getNbSource() < 1 || FProjet->getNbPWMobil() < 1)
-        return;
-    FEtat.modeCourant = TypeMode::Modif;
-    FEtat.numeroCourant = 1;
-    FEtat.posteMobileCourant.init(FProjet->getListePosteMobile(1));
-    FEtat.sourceCourante->init(FProjet->getListeSource(1));
-    TSaisieSource saisie;
-    saisie.modeProjet = TypeModeSaisieConfiguration::Simple;
-    saisie.simplifie = true;
-    saisie.distance = FEtat.posteMobileCourant.getOrigine().getX();
-    saisie.duree = FEtat.posteMobileCourant.getTempsPoint(1);
-    if (!FFenetres.saisieSource(this, FEtat, saisie))
-        return;
-    QApplication::beep();
-    try {
-        FEdition->modifieSource(*FEtat.sourceCourante, 1);
-        TPoint3DLvx point = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
-        point.modifCoord(saisie.distance, point.getY(), point.getZ());
-        // The room grows first when the observer moves away.
-        FProjet->initDimensionsLocal(std::max(point.getX() + 1, FProjet->getLongueur()),
-                                     FProjet->getLargeur(), FProjet->getHauteur());
-        FEtat.posteMobileCourant.valeurCalculeeAzero();
-        FEtat.posteMobileCourant.modifiePoint(1, point, saisie.duree, 0, 90, 0);
-        FEdition->modifiePosteMobile(FEtat.posteMobileCourant, 1);
-        FProjet->initDimensionsLocal(point.getX() + 1, FProjet->getLargeur(),
-                                     FProjet->getHauteur());
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-        return;
-    }
-    vueInitialise();
-    calcule(TypeRefVLE::Reglement);
-    if (FFenetres.resultatPosteMobile && FProjet->getCalculEffectue())
-        FFenetres.resultatPosteMobile(this, FEtat, intitule(308), intitule(223));
-}
-
-void TSDIAppForm::Act_ConfigMesure_AjouterExecute() {
-    if (!FEdition || !FFenetres.saisieMesure || !FEtat.sourceCourante)
-        return;
-    FEtat.modeCourant = TypeMode::Ajout;
-    if (!FFenetres.saisieMesure(this, FEtat))
-        return;
-    QApplication::beep();
-    try {
-        const TPoint3DLvx c = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
-        const TPoint3DLvx p = FEtat.posteMobileCourant.coordPoint(1);
-        FProjet->initDimensionsLocal(std::max(c.getX(), p.getX()) + 1,
-                                     std::max(c.getY(), p.getY()) + 1,
-                                     std::max(c.getZ(), p.getZ()) + 1);
-        FEdition->ajouteSource(*FEtat.sourceCourante);
-        FEdition->ajoutePosteMobile(FEtat.posteMobileCourant);
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-        TesteActivationBouton();
-        return;
-    }
-    vueInitialise();
-    if (!calcule(TypeRefVLE::Reglement))
-        return;
-    FEtat.numeroCourant = 1;
-    if (FFenetres.resultatPosteMobile)
-        FFenetres.resultatPosteMobile(this, FEtat, intitule(308), intitule(223));
-    vueSurligne(TypeObjetLocal::PosteMobile, 1, false);
-}
-
-void TSDIAppForm::filtre(TypeObjetLocal type, TypeMode mode) {
-    if (!FEdition)
-        return;
-    FEtat.modeCourant = mode;
-    const std::int32_t decalage = mode == TypeMode::Ajout ? 0 : mode == TypeMode::Modif ? 1 : 2;
-    std::int32_t legende = 17 + decalage;
-    std::uint8_t genre = genreSource();
-    std::string famille = "FILTRE_Col";
-    if (type == TypeObjetLocal::PosteFixe) {
-        legende = 11 + decalage;
-        genre = kGenrePosteFixe;
-        famille = "FILTRE_Ind";
-    } else if (type == TypeObjetLocal::PosteMobile) {
-        legende = 14 + decalage;
-        genre = kGenrePosteMobile;
-        famille = "FILTRE_ind";
-    }
-    if (!choisit(legende, genre, true)) {
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    }
-    const std::int32_t n = FEtat.numeroCourant;
-    try {
-        if (mode == TypeMode::Supprime) {
-            if (type != TypeObjetLocal::PosteFixe)
-                QApplication::beep();
-            FEdition->retireFiltre(type, n);
-        } else if (FFenetres.saisieFiltre &&
-                   FFenetres.saisieFiltre(this, FEtat, famille,
-                                          mode == TypeMode::Modif ? genre : std::uint8_t(0))) {
-            QApplication::beep();
-            FEdition->poseFiltre(type, n, FEtat.filtreCourant);
-        }
-    } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
-    }
-    vueSurligne(type, n, false);
-    TesteActivationBouton();
-}
-
-void TSDIAppForm::resultats(TypeObjetLocal type) {
-    if (!FProjet)
-        return;
-    FEtat.modeCourant = TypeMode::AucuneAction;
-    const QString referentiel = libelleReferentiel();
-    switch (type) {
-    case TypeObjetLocal::PosteFixe:
-        if (FFenetres.resultatPosteFixe)
-            FFenetres.resultatPosteFixe(this, FEtat, referentiel);
-        return;
-    case TypeObjetLocal::PosteMobile:
-        if (choisit(21, kGenrePosteMobile, false) && FFenetres.resultatPosteMobile)
-            FFenetres.resultatPosteMobile(this, FEtat, referentiel, QString());
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    case TypeObjetLocal::Grille:
-        if (choisit(20, kGenreGrille, false) && FFenetres.resultatGrille)
-            FFenetres.resultatGrille(this, FEtat, referentiel);
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    case TypeObjetLocal::Source:
-        return;
-    }
-}
-
-void TSDIAppForm::listeFiltres(std::int32_t typePoste) {
-    if (!FProjet || !FFenetres.listeFiltre || !etablitListeFiltre(typePoste))
-        return;
-    if (typePoste == 0) {
-        FEtat.modeCourant = TypeMode::AucuneAction;
-        if (choisit(22, kGenreGrille, false))
-            FFenetres.listeFiltre(this, FEtat, "FILTRE_Col", 0);
-        vueSurligne(TypeObjetLocal::Grille, FEtat.numeroCourant, false);
-        return;
-    }
-    FEtat.numeroCourant = 1;
-    FFenetres.listeFiltre(this, FEtat, "FILTRE_Ind", typePoste);
-}
-
-void TSDIAppForm::clicVue(TypeObjetLocal type, std::int32_t indexPoint, std::int32_t numeroPoste) {
-    if (!FProjet || !FEtatCommandes.vueActive || indexPoint < 0)
-        return;
-    switch (type) {
-    case TypeObjetLocal::Source:
-        FEtat.numeroCourant = indexPoint + 1;
-        if (action(Commande::Act_Source_Modifier)->isEnabled())
-            modifieObjet(type, true);
-        return;
-    case TypeObjetLocal::PosteFixe:
-        FEtat.numeroCourant = indexPoint + 1;
-        if (action(Commande::Act_PWF_Modifier)->isEnabled())
-            modifieObjet(type, true);
-        return;
-    case TypeObjetLocal::PosteMobile:
-        FEtat.numeroCourant = numeroPoste;
-        if (action(Commande::Act_PWM_Modifier)->isEnabled())
-            modifieObjet(type, true);
-        return;
-    case TypeObjetLocal::Grille:
-        // The meshes carry no grid number: a click on them opens nothing.
-        return;
-    }
-}
-
 void TSDIAppForm::Act_Aide_SommaireExecute() {
     if (!FGuide.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(FGuide));
 }
 
-// --- Room view -----------------------------------------------------------------------------------
+// --- Room view ---------------------------------------------------------------------------------
 
 void TSDIAppForm::afficheVue(bool visible) {
     FCentre->setCurrentWidget(visible ? static_cast<QWidget*>(Frame_Graph_general)
                                       : static_cast<QWidget*>(ImageAccueil));
 }
 
-void TSDIAppForm::vueInitialise() {
-    if (!FProjet) {
-        Frame_Graph_general->libereGraphGeneral();
-        return;
-    }
-    FEtat.dimensionsLocal =
-        TPoint3DLvx(FProjet->getLongueur(), FProjet->getLargeur(), FProjet->getHauteur());
-    Frame_Graph_general->initDimensionLocal(FEtat.dimensionsLocal, FProjet->getEchelle());
-    Frame_Graph_general->afficheLocal(*FProjet);
-}
-
-void TSDIAppForm::vueObjetModifie(TypeObjetLocal type, std::int32_t n, OperationLocal operation) {
-    TFrame_Graph_general& v = *Frame_Graph_general;
-    switch (type) {
-    case TypeObjetLocal::Source:
-        if (operation == OperationLocal::Suppression) {
-            v.supprimeSeriesSource(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            v.ajouteSeriesSource(FProjet->getListeSource(n));
-        else if (operation == OperationLocal::Modification)
-            v.modifieSeriesSource(FProjet->getListeSource(n), n);
-        v.modifieSeriesFiltreSource(FProjet->getListeSource(n), n);
-        return;
-    case TypeObjetLocal::PosteFixe:
-        if (operation == OperationLocal::Suppression) {
-            v.supprimeSeriesPWFixe(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            v.ajouteSeriesPWFixe(FProjet->getListePosteFixe(n));
-        else if (operation == OperationLocal::Modification)
-            v.modifieSeriesPWFixe(FProjet->getListePosteFixe(n), n);
-        v.modifieSeriesFiltrePWFixe(FProjet->getListePosteFixe(n), n);
-        return;
-    case TypeObjetLocal::PosteMobile:
-        if (operation == OperationLocal::Suppression) {
-            v.supprimeSeriesPWMobile(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            v.ajouteSeriesPWMobile(FProjet->getListePosteMobile(n));
-        else if (operation == OperationLocal::Modification)
-            v.modifieSeriesPWMobile(FProjet->getListePosteMobile(n), n);
-        v.modifieSeriesFiltrePWMobile(FProjet->getListePosteMobile(n), n);
-        return;
-    case TypeObjetLocal::Grille:
-        if (operation == OperationLocal::Suppression)
-            v.supprimeSeriesGrille(n);
-        else if (operation == OperationLocal::Ajout)
-            v.ajouteSeriesGrille(FProjet->getListeGrille(n));
-        else
-            v.modifieSeriesGrille(FProjet->getListeGrille(n), n);
-        return;
-    }
-}
-
-void TSDIAppForm::vueSurligne(TypeObjetLocal type, std::int32_t n, bool surligne) {
-    if (!FProjet || n < 1)
-        return;
-    int genre = kGenreVueGrille;
-    switch (type) {
-    case TypeObjetLocal::Source:
-        if (n > FProjet->getNbSource())
-            return;
-        genre = FProjet->getListeSource(n).getNumGenreSource();
-        break;
-    case TypeObjetLocal::PosteFixe:
-        genre = kGenreVuePosteFixe;
-        break;
-    case TypeObjetLocal::PosteMobile:
-        genre = kGenreVuePosteMobile;
-        break;
-    case TypeObjetLocal::Grille:
-        break;
-    }
-    if (surligne)
-        Frame_Graph_general->modifieCouleurPoint(n, genre);
-    else
-        Frame_Graph_general->retabliCouleurPoint(n, genre);
-}
-
 // --- Closing -------------------------------------------------------------------------------------
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-    if (FExecuteur.enCours()) {
+    if (FControleur->tacheEnCours()) {
         event->ignore();
         return;
     }

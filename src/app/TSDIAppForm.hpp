@@ -7,15 +7,16 @@
 #include "app/CommandesLumivex.hpp"
 #include "app/FenetresLumivex.hpp"
 #include "app/ReglesActivation.hpp"
+#include "app/TControleurProjet.hpp"
 #include "app/TEditionLocal.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TVerificationVersion.hpp"
-#include "exposure/TExecuteurTaches.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,9 +61,11 @@ public:
     TFrame_Graph_general* vue() const { return Frame_Graph_general; }
     // The working objects and the selection state shared with the input windows.
     TEtatCourant& etat() { return FEtat; }
-    TProjet* projetCourant() const { return FProjet.get(); }
+    TProjet* projetCourant() const { return FControleur->projet(); }
     // The only way to change the room; none while no project is open.
-    TEditionLocal* edition() const { return FEdition.get(); }
+    TEditionLocal* edition() const { return FControleur->edition(); }
+    // The project behind the window.
+    TControleurProjet& controleur() const { return *FControleur; }
     // The windows this program has; set them, then call TesteActivationBouton.
     FenetresLumivex& fenetres() { return FFenetres; }
     const EtatCommandes& etatCommandes() const { return FEtatCommandes; }
@@ -92,9 +95,9 @@ public:
     // a long one is asked about first, one of hours refused. Answers whether the results are
     // valid afterwards.
     bool calcule(TypeRefVLE referentiel);
-    // Establishes the effective filter list of a kind (0 grids, 1 fixed, 2 mobile) when it is
-    // not yet; answers whether it is established.
-    bool etablitListeFiltre(std::int32_t typePoste);
+    // Establishes the effective filter list of a kind of location when it is not yet; answers
+    // whether it is established.
+    bool etablitListeFiltre(TypePoste typePoste);
 
     // A click in the room view on point `indexPoint` (from 0) of a series of that kind; for a
     // mobile workstation `numeroPoste` is the route's number.
@@ -120,27 +123,26 @@ private:
     void creeBarresOutils();
     void connecteCommandes();
     void majProjetsRecents();
-    void ajouteProjetRecent(const QString& chemin);
 
     // Project life.
-    void ouvreProjetCourant(std::unique_ptr<TProjet> projet);
+    void suitProjet();
     void fermeProjetCourant();
+    // Shows what went wrong, if anything.
+    void montre(const Issue& issue);
     void majTitreFenetre(const QString& texte, const QString& nom);
     void proposeEnregistrement();
     bool enregistreSousDialogue();
-    bool fichierProtege(const QString& chemin);
     void fermeRapportOuvert();
 
     // Runs travail on the task thread behind the waiting window labelled `libelle`; answers the
     // error text (empty on success) once the window has closed.
     std::string executeTache(const QString& libelle, TExecuteurTaches::Travail travail,
                              TAvancement* avancement);
-    void finTache(const std::string& erreur);
+    void finTache(std::exception_ptr erreur);
     bool calculAccepte();
 
     // The room view.
     void vueInitialise();
-    void vueObjetModifie(TypeObjetLocal type, std::int32_t n, OperationLocal operation);
     void vueSurligne(TypeObjetLocal type, std::int32_t n, bool surligne);
     void afficheVue(bool visible);
 
@@ -158,17 +160,20 @@ private:
     void Act_ConfigMesure_AjouterExecute();
     void filtre(TypeObjetLocal type, TypeMode mode);
     void resultats(TypeObjetLocal type);
-    void listeFiltres(std::int32_t typePoste);
+    void listeFiltres(TypePoste typePoste);
     void Act_Aide_SommaireExecute();
     void afficheResultatVersion(ResultatVersion resultat);
 
     QString libelleReferentiel() const;
     bool choisit(std::int32_t legende, std::uint8_t genre, bool avecFiltres);
     std::uint8_t genreSource() const;
+    // The kind's code for the selection window (for the sources, the genre of the first).
+    std::uint8_t genreSelection(TypeObjetLocal type) const;
+    // Item n of that kind into its working object, then its input window: whether confirmed.
+    bool saisitObjet(TypeObjetLocal type, std::int32_t n);
 
+    std::unique_ptr<TControleurProjet> FControleur;
     TEtatCourant FEtat;
-    std::unique_ptr<TProjet> FProjet;
-    std::unique_ptr<TEditionLocal> FEdition;
     FenetresLumivex FFenetres;
     EtatCommandes FEtatCommandes;
     std::array<QAction*, kNbCommandes> FActions{};
@@ -188,10 +193,9 @@ private:
     ResultatVersion FResultatVersion = ResultatVersion::Inverifiable;
     QString FGuide;
 
-    TExecuteurTaches FExecuteur;
     TForm_message_calcul* FAttente = nullptr;
     bool FTacheFinie = false;
-    std::string FErreurTache;
+    std::exception_ptr FErreurTache; // handed over by the task thread
 
     Question FQuestion;
     Erreur FErreur;

@@ -34,15 +34,11 @@ bool TExecuteurTaches::lance(Travail travail, FinTache finTache) {
     try {
         FFil = std::thread([this, travail = std::move(travail), fin = std::move(finTache)] {
             tl_executeurDuFil = this;
-            std::string erreur;
+            std::exception_ptr erreur;
             try {
                 travail();
-            } catch (const std::exception& e) {
-                erreur = e.what();
-                if (erreur.empty())
-                    erreur = kCasNonGere;
             } catch (...) {
-                erreur = kCasNonGere;
+                erreur = std::current_exception();
             }
             FEnCours.store(false);
             try {
@@ -87,23 +83,22 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteAp
     };
 }
 
-TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
+TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, TypePoste type_poste,
                                              const TContexteApplication& contexte) {
-    return [&projet, type_poste, &contexte] {
-        switch (type_poste) {
-        case 0:
-            projet.etablitListeFiltreGrille(contexte);
-            break;
-        case 1:
-            projet.etablitListeFiltrePWFixe(contexte);
-            break;
-        case 2:
-            projet.etablitListeFiltrePWMobile(contexte);
-            break;
-        default:
-            throw ErreurLvx(kCasNonGere);
-        }
-    };
+    return [&projet, type_poste, &contexte] { projet.etablitListeFiltre(type_poste, contexte); };
+}
+
+std::string texteErreur(const std::exception_ptr& erreur) {
+    if (!erreur)
+        return {};
+    try {
+        std::rethrow_exception(erreur);
+    } catch (const std::exception& e) {
+        const std::string texte = e.what();
+        return texte.empty() ? std::string(kCasNonGere) : texte;
+    } catch (...) {
+        return kCasNonGere;
+    }
 }
 
 } // namespace lvx

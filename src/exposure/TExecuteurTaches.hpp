@@ -1,10 +1,13 @@
 // The background task runner: the long operations of a project (loading, the computation, the
 // filter selections) run one at a time on their own thread, and each ends with a completion
-// step that runs whatever happened, carrying the error text when the work failed.
+// step that runs whatever happened, carrying the exception that stopped the work when it failed.
 #pragma once
+
+#include "common/DEFTYPE.hpp"
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,11 +22,11 @@ class TProjet;
 class TExecuteurTaches {
 public:
     using Travail = std::function<void()>;
-    // Called on the task thread once the work is over: with an empty text when it succeeded,
-    // with the text of the error that stopped it otherwise (never empty then). A window layer
-    // hands it over to its own thread without waiting for it (a completion that blocked on the
-    // thread calling lance or attend would wait forever).
-    using FinTache = std::function<void(const std::string& erreur)>;
+    // Called on the task thread once the work is over: with no exception when it succeeded,
+    // with the exception that stopped it otherwise, as it was thrown (texteErreur words it). A
+    // window layer hands it over to its own thread without waiting for it (a completion that
+    // blocked on the thread calling lance or attend would wait forever).
+    using FinTache = std::function<void(std::exception_ptr erreur)>;
 
     TExecuteurTaches() = default;
     // Waits for the task still running.
@@ -58,10 +61,13 @@ TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_a
 // table for the room's sources instead of the table file.
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
                                               std::string rep_projet, std::string nom_fich);
-// The filter selection of one kind of location: 0 grids, 1 fixed workstations, 2 mobile
-// workstations (any other kind fails with "cas non géré"), with the catalogues of the context
-// (which outlives the task).
-TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, std::int32_t type_poste,
+// The filter selection of one kind of location, with the catalogues of the context (which
+// outlives the task).
+TExecuteurTaches::Travail travailListeFiltre(TProjet& projet, TypePoste type_poste,
                                              const TContexteApplication& contexte);
+
+// The text of a task's error: empty for none, the exception's own text, "cas non géré" for an
+// exception with no text or of no standard type.
+std::string texteErreur(const std::exception_ptr& erreur);
 
 } // namespace lvx

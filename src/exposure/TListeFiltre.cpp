@@ -146,13 +146,7 @@ IndicesParDomaine indicesParDomaine(const TDomaine& indices) {
 }
 
 std::unique_ptr<TPoste> copiePoste(const TPoste& poste) {
-    if (const auto* q = dynamic_cast<const TQuadrillage*>(&poste))
-        return std::make_unique<TQuadrillage>(*q);
-    if (const auto* f = dynamic_cast<const TPosteWFixe*>(&poste))
-        return std::make_unique<TPosteWFixe>(*f);
-    if (const auto* m = dynamic_cast<const TPosteWMobil*>(&poste))
-        return std::make_unique<TPosteWMobil>(*m);
-    throw ErreurLvx(kCasNonGere);
+    return poste.clone();
 }
 
 TListeFiltre::TListeFiltre(std::int32_t taille_liste,

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace lvx {
@@ -28,14 +29,6 @@ template <typename T> T& element(const ListeBase1<std::unique_ptr<T>>& liste, st
         throw ErreurLvx("index " + std::to_string(n) + " outside 1.." +
                         std::to_string(liste.nombre()));
     return *liste[static_cast<std::size_t>(n)];
-}
-
-template <typename T>
-TListeFiltre* filtreDe(const ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
-                       const ListeBase1<std::unique_ptr<T>>& objets, std::int32_t n) {
-    element(objets, n); // the number is checked against the objects
-    const auto i = static_cast<std::size_t>(n);
-    return i <= listes.nombre() ? listes[i].get() : nullptr;
 }
 
 std::int32_t nombre(std::size_t n) {
@@ -95,6 +88,42 @@ void sauvegardeFichierSecours(const std::string& chemin, const std::string& chem
 TLocal::TLocal() = default;
 TLocal::~TLocal() = default;
 
+template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) {
+    switch (type) {
+    case TypePoste::grille:
+        return f(FGrilles);
+    case TypePoste::PFixe:
+        return f(FPostesFixes);
+    case TypePoste::PMobile:
+        return f(FPostesMobiles);
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) const {
+    switch (type) {
+    case TypePoste::grille:
+        return f(FGrilles);
+    case TypePoste::PFixe:
+        return f(FPostesFixes);
+    case TypePoste::PMobile:
+        return f(FPostesMobiles);
+    }
+    throw ErreurLvx(kCasNonGere);
+}
+
+template <typename F> void TLocal::pourChaqueType(F&& f) {
+    f(FGrilles);
+    f(FPostesFixes);
+    f(FPostesMobiles);
+}
+
+template <typename F> void TLocal::pourChaqueType(F&& f) const {
+    f(FGrilles);
+    f(FPostesFixes);
+    f(FPostesMobiles);
+}
+
 TSource& TLocal::getListeSource(std::int32_t n) const {
     return element(FListeSources, n);
 }
@@ -106,31 +135,39 @@ TabSource TLocal::getListeSource() const {
     return liste;
 }
 
+std::int32_t TLocal::nombrePostes(TypePoste type) const {
+    return selonType(type, [](const auto& c) { return nombre(c.objets.nombre()); });
+}
+TPoste& TLocal::poste(TypePoste type, std::int32_t n) const {
+    return selonType(type, [n](const auto& c) -> TPoste& { return element(c.objets, n); });
+}
+TListeFiltre* TLocal::listeFiltre(TypePoste type, std::int32_t n) const {
+    return selonType(type, [n](const auto& c) -> TListeFiltre* {
+        element(c.objets, n); // the number is checked against the objects
+        const auto i = static_cast<std::size_t>(n);
+        return i <= c.filtres.nombre() ? c.filtres[i].get() : nullptr;
+    });
+}
+bool TLocal::listeFiltreCalculee(TypePoste type) const {
+    return selonType(type, [](const auto& c) { return c.filtresCalcules; });
+}
+
 TQuadrillage& TLocal::getListeGrille(std::int32_t n) const {
-    return element(FListeGrilles, n);
+    return element(FGrilles.objets, n);
 }
 TPosteWFixe& TLocal::getListePosteFixe(std::int32_t n) const {
-    return element(FListePostesFixes, n);
+    return element(FPostesFixes.objets, n);
 }
 TPosteWMobil& TLocal::getListePosteMobile(std::int32_t n) const {
-    return element(FListePostesMobiles, n);
-}
-TListeFiltre* TLocal::getListeFiltreGrille(std::int32_t n) const {
-    return filtreDe(FListeFiltreGrille, FListeGrilles, n);
-}
-TListeFiltre* TLocal::getListeFiltrePFixe(std::int32_t n) const {
-    return filtreDe(FListeFiltrePosteFixe, FListePostesFixes, n);
-}
-TListeFiltre* TLocal::getListeFiltrePMobile(std::int32_t n) const {
-    return filtreDe(FListeFiltrePosteMobile, FListePostesMobiles, n);
+    return element(FPostesMobiles.objets, n);
 }
 
 bool TLocal::getTousLesPostesFixesOntunFiltre() const {
-    return std::all_of(FListePostesFixes.begin(), FListePostesFixes.end(),
+    return std::all_of(FPostesFixes.objets.begin(), FPostesFixes.objets.end(),
                        [](const auto& p) { return p->getAUnFiltre(); });
 }
 bool TLocal::getTousLesPostesMobilesOntunFiltre() const {
-    return std::all_of(FListePostesMobiles.begin(), FListePostesMobiles.end(),
+    return std::all_of(FPostesMobiles.objets.begin(), FPostesMobiles.objets.end(),
                        [](const auto& p) { return p->getAUnFiltre(); });
 }
 bool TLocal::getToutesLesSourcesOntunFiltre() const {
@@ -148,14 +185,14 @@ bool TLocal::dimensionsCompatibles(const TPoint3DLvx& P) {
     TPoint3DLvx m(0, 0, 0);
     for (const auto& s : FListeSources)
         agrandit(m, s->getCentreSourceDansRepereGeneral());
-    for (const auto& p : FListePostesFixes)
+    for (const auto& p : FPostesFixes.objets)
         agrandit(m, p->getOrigine());
-    for (const auto& p : FListePostesMobiles) {
+    for (const auto& p : FPostesMobiles.objets) {
         TPoint3DLvx route(0, 0, 0);
         p->coordMax(route);
         agrandit(m, route);
     }
-    for (const auto& g : FListeGrilles) {
+    for (const auto& g : FGrilles.objets) {
         const TPoint3DLvx& o = g->getOrigine();
         agrandit(m, TPoint3DLvx(o.getX() + g->getLx(), o.getY() + g->getLy(), o.getZ()));
     }
@@ -178,19 +215,19 @@ std::vector<std::string> TLocal::objetsHorsLocal() const {
     for (std::size_t n = 1; n <= FListeSources.nombre(); ++n)
         if (dehors(FListeSources[n]->getCentreSourceDansRepereGeneral()))
             signale("source %1", n);
-    for (std::size_t n = 1; n <= FListePostesFixes.nombre(); ++n)
-        if (dehors(FListePostesFixes[n]->getOrigine()))
+    for (std::size_t n = 1; n <= FPostesFixes.objets.nombre(); ++n)
+        if (dehors(FPostesFixes.objets[n]->getOrigine()))
             signale("fixed workstation %1", n);
-    for (std::size_t n = 1; n <= FListePostesMobiles.nombre(); ++n) {
-        const TPosteWMobil& route = *FListePostesMobiles[n];
+    for (std::size_t n = 1; n <= FPostesMobiles.objets.nombre(); ++n) {
+        const TPosteWMobil& route = *FPostesMobiles.objets[n];
         for (std::int32_t k = 1; k <= route.indiceMaxPoints(); ++k)
             if (dehors(route.coordPoint(k))) {
                 signale("mobile workstation %1", n);
                 break;
             }
     }
-    for (std::size_t n = 1; n <= FListeGrilles.nombre(); ++n) {
-        const TQuadrillage& g = *FListeGrilles[n];
+    for (std::size_t n = 1; n <= FGrilles.objets.nombre(); ++n) {
+        const TQuadrillage& g = *FGrilles.objets[n];
         const TPoint3DLvx& o = g.getOrigine();
         if (dehors(o) || dehors(TPoint3DLvx(o.getX() + g.getLx(), o.getY() + g.getLy(), o.getZ())))
             signale("grid %1", n);
@@ -219,23 +256,20 @@ void TLocal::initRefVLE(TypeRefVLE V_RefVLE) {
 
 void TLocal::invalideCalculs() {
     FCalculEffectue = false;
-    FListeFiltrePFixeCalcule = false;
-    FListeFiltrePMobileCalcule = false;
-    FListeFiltreGrilleCalcule = false;
+    pourChaqueType([](auto& c) { c.filtresCalcules = false; });
     oublieMemosGeometrie();
 }
 
 void TLocal::oublieMemosGeometrie() {
-    FMemosGrilles.clear();
-    FMemosPostesFixes.clear();
-    FMemosPostesMobiles.clear();
+    pourChaqueType([](auto& c) { c.memos.clear(); });
 }
 
 std::size_t TLocal::octetsMemoGeometrie() const {
     std::size_t n = 0;
-    for (const auto* memos : {&FMemosGrilles, &FMemosPostesFixes, &FMemosPostesMobiles})
-        for (const MemosPoste& m : *memos)
+    pourChaqueType([&n](const auto& c) {
+        for (const MemosPoste& m : c.memos)
             n += m.octets();
+    });
     return n;
 }
 
@@ -267,9 +301,9 @@ void TLocal::supprimeSource(std::int32_t NumSource) {
 
 // The room's grids together hold at most kMaillesLocalMax cells, as its grids file can: a grid
 // that would go beyond is refused, with the other grids' cells counted (but the one it replaces).
-void TLocal::verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const {
+void TLocal::verifieTaille(const TQuadrillage& g, std::int32_t remplacee) const {
     std::int64_t autres = 0;
-    for (std::int32_t n = 1; n <= FNbGrilles; ++n)
+    for (std::int32_t n = 1; n <= getNbGrille(); ++n)
         if (n != remplacee)
             autres +=
                 static_cast<std::int64_t>(getListeGrille(n).getNx()) * getListeGrille(n).getNy();
@@ -282,9 +316,9 @@ void TLocal::verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) 
 }
 
 // The same for the points of the room's routes (kPointsParcoursLocalMax).
-void TLocal::verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const {
+void TLocal::verifieTaille(const TPosteWMobil& p, std::int32_t remplace) const {
     std::int64_t autres = 0;
-    for (std::int32_t n = 1; n <= FNbPWMobiles; ++n)
+    for (std::int32_t n = 1; n <= getNbPWMobil(); ++n)
         if (n != remplace)
             autres += getListePosteMobile(n).indiceMaxPoints();
     if (autres + p.indiceMaxPoints() > kPointsParcoursLocalMax)
@@ -295,99 +329,64 @@ void TLocal::verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) co
                             {std::to_string(p.indiceMaxPoints())})));
 }
 
-void TLocal::ajouteGrille(const TQuadrillage& g) {
-    verifieMaillesLocal(g, 0);
-    FListeGrilles.ajouter(std::make_unique<TQuadrillage>(g));
-    FListeFiltreGrille.redimensionner(FListeGrilles.nombre());
-    FNbGrilles = nombre(FListeGrilles.nombre());
-    invalideCalculs();
-}
-void TLocal::ajoutePosteFixe(const TPosteWFixe& p) {
-    FListePostesFixes.ajouter(std::make_unique<TPosteWFixe>(p));
-    FListeFiltrePosteFixe.redimensionner(FListePostesFixes.nombre());
-    FNbPWFixes = nombre(FListePostesFixes.nombre());
-    invalideCalculs();
-}
-void TLocal::ajoutePosteMobile(const TPosteWMobil& p) {
-    verifiePointsLocal(p, 0);
-    FListePostesMobiles.ajouter(std::make_unique<TPosteWMobil>(p));
-    FListeFiltrePosteMobile.redimensionner(FListePostesMobiles.nombre());
-    FNbPWMobiles = nombre(FListePostesMobiles.nombre());
-    invalideCalculs();
-}
-
-void TLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
-    verifieMaillesLocal(g, n);
-    element(FListeGrilles, n).init(g);
-    invalideCalculs();
-}
-void TLocal::modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
-    element(FListePostesFixes, n).init(p);
-    invalideCalculs();
-}
-void TLocal::modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
-    verifiePointsLocal(p, n);
-    element(FListePostesMobiles, n).init(p);
-    invalideCalculs();
-}
-
 namespace {
-// Removes object n and its filter list (when the list array reaches it), the array keeping the
-// length of the object list.
+// The location p as the kind of collection c holds it; a location of another kind is refused.
 template <typename T>
-void retire(ListeBase1<std::unique_ptr<T>>& objets,
-            ListeBase1<std::unique_ptr<TListeFiltre>>& listes, std::int32_t n) {
-    element(objets, n);
-    const auto i = static_cast<std::size_t>(n);
-    objets.supprimer(i);
-    if (i <= listes.nombre())
-        listes.supprimer(i);
-    listes.redimensionner(objets.nombre());
+const T& duType(const ListeBase1<std::unique_ptr<T>>&, TypePoste type, const TPoste& p) {
+    if (p.getTypeDePoste() != type)
+        throw ErreurLvx(kCasNonGere);
+    return static_cast<const T&>(p);
 }
 } // namespace
 
-void TLocal::supprimeGrille(std::int32_t n) {
-    retire(FListeGrilles, FListeFiltreGrille, n);
-    FNbGrilles = nombre(FListeGrilles.nombre());
-    invalideCalculs();
-}
-void TLocal::supprimePosteFixe(std::int32_t n) {
-    retire(FListePostesFixes, FListeFiltrePosteFixe, n);
-    FNbPWFixes = nombre(FListePostesFixes.nombre());
-    invalideCalculs();
-}
-void TLocal::supprimePosteMobile(std::int32_t n) {
-    retire(FListePostesMobiles, FListeFiltrePosteMobile, n);
-    FNbPWMobiles = nombre(FListePostesMobiles.nombre());
+void TLocal::ajoutePoste(TypePoste type, const TPoste& p) {
+    selonType(type, [&](auto& c) {
+        const auto& objet = duType(c.objets, type, p);
+        verifieTaille(objet, 0);
+        c.objets.ajouter(std::make_unique<std::remove_cvref_t<decltype(objet)>>(objet));
+        c.filtres.redimensionner(c.objets.nombre());
+    });
     invalideCalculs();
 }
 
-void TLocal::ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                                   const TFiltre& f) {
-    element(FListePostesFixes, n).ajouteFiltre(repertoire_appli, f);
+void TLocal::modifiePoste(TypePoste type, const TPoste& p, std::int32_t n) {
+    selonType(type, [&](auto& c) {
+        const auto& objet = duType(c.objets, type, p);
+        verifieTaille(objet, n);
+        element(c.objets, n).init(objet);
+    });
     invalideCalculs();
 }
-void TLocal::modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                                    const TFiltre& f) {
-    ajouteFiltrePosteFixe(repertoire_appli, n, f);
-}
-void TLocal::supprimeFiltrePosteFixe(std::int32_t n) {
-    element(FListePostesFixes, n).supprimeFiltre();
+
+// Removes location n and its filter list (when the list array reaches it), the array keeping the
+// length of the object list.
+void TLocal::supprimePoste(TypePoste type, std::int32_t n) {
+    selonType(type, [n](auto& c) {
+        element(c.objets, n);
+        const auto i = static_cast<std::size_t>(n);
+        c.objets.supprimer(i);
+        if (i <= c.filtres.nombre())
+            c.filtres.supprimer(i);
+        c.filtres.redimensionner(c.objets.nombre());
+    });
     invalideCalculs();
 }
-void TLocal::ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                     const TFiltre& f) {
-    element(FListePostesMobiles, n).ajouteFiltre(repertoire_appli, f);
+
+void TLocal::poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
+                             const TFiltre& f) {
+    if (type == TypePoste::grille)
+        throw ErreurLvx(kCasNonGere);
+    poste(type, n).ajouteFiltre(repertoire_appli, f);
     invalideCalculs();
 }
-void TLocal::modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                      const TFiltre& f) {
-    ajouteFiltrePosteMobile(repertoire_appli, n, f);
-}
-void TLocal::supprimeFiltrePosteMobile(std::int32_t n) {
-    element(FListePostesMobiles, n).supprimeFiltre();
+
+void TLocal::retireFiltrePoste(TypePoste type, std::int32_t n) {
+    if (type == TypePoste::grille)
+        throw ErreurLvx(kCasNonGere);
+    poste(type, n).supprimeFiltre();
     invalideCalculs();
 }
+
 void TLocal::ajouteFiltreSource(std::int32_t n, const TFiltre& f) {
     element(FListeSources, n).ajouteFiltreSource(f);
     invalideCalculs();
@@ -401,12 +400,12 @@ void TLocal::supprimeFiltreSource(std::int32_t n) {
 }
 
 void TLocal::rotationAxeVisGrille(std::int32_t n, double rot_X, double rot_Y, double rot_Z) {
-    TQuadrillage& g = element(FListeGrilles, n);
+    TQuadrillage& g = element(FGrilles.objets, n);
     g.rotationAxeVis(rot_X, rot_Y, rot_Z);
     g.risqueDansDirectionAxeVision(getListeSource());
 }
 void TLocal::rotationAxeVisPosteFixe(std::int32_t n, double rot_X, double rot_Y, double rot_Z) {
-    TPosteWFixe& p = element(FListePostesFixes, n);
+    TPosteWFixe& p = element(FPostesFixes.objets, n);
     p.rotationAxeVis(rot_X, rot_Y, rot_Z);
     p.risqueDansDirectionAxeVision(getListeSource());
 }
@@ -422,10 +421,10 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
         s->initRefVLE(FRefVLE);
     const TabSource sources = getListeSource();
     if (avancement != nullptr) {
-        std::int64_t total = static_cast<std::int64_t>(FListePostesFixes.nombre());
-        for (const auto& g : FListeGrilles)
+        std::int64_t total = static_cast<std::int64_t>(FPostesFixes.objets.nombre());
+        for (const auto& g : FGrilles.objets)
             total += static_cast<std::int64_t>(g->getNx()) * g->getNy();
-        for (const auto& p : FListePostesMobiles)
+        for (const auto& p : FPostesMobiles.objets)
             total += p->indiceMaxPoints();
         avancement->debut(total);
     }
@@ -437,11 +436,11 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
     std::vector<std::unique_ptr<TQuadrillage>> grilles;
     std::vector<std::unique_ptr<TPosteWFixe>> fixes;
     std::vector<std::unique_ptr<TPosteWMobil>> mobiles;
-    for (const auto& g : FListeGrilles)
+    for (const auto& g : FGrilles.objets)
         grilles.push_back(std::make_unique<TQuadrillage>(*g));
-    for (const auto& p : FListePostesFixes)
+    for (const auto& p : FPostesFixes.objets)
         fixes.push_back(std::make_unique<TPosteWFixe>(*p));
-    for (const auto& p : FListePostesMobiles)
+    for (const auto& p : FPostesMobiles.objets)
         mobiles.push_back(std::make_unique<TPosteWMobil>(*p));
 
     // Every point keeps the geometry it computes, its share of the room's budget, for the
@@ -492,20 +491,18 @@ void TLocal::lanceCalcul(TAvancement* avancement) {
             for (const auto& c : copies)
                 memos.push_back({empreinte, c->prendMemosGeometrie()});
         };
-        prend(grilles, FMemosGrilles);
-        prend(fixes, FMemosPostesFixes);
-        prend(mobiles, FMemosPostesMobiles);
+        prend(grilles, FGrilles.memos);
+        prend(fixes, FPostesFixes.memos);
+        prend(mobiles, FPostesMobiles.memos);
     }
     for (std::size_t i = 0; i < grilles.size(); ++i)
-        FListeGrilles[i + 1]->init(*grilles[i]);
+        FGrilles.objets[i + 1]->init(*grilles[i]);
     for (std::size_t i = 0; i < fixes.size(); ++i)
-        FListePostesFixes[i + 1]->init(*fixes[i]);
+        FPostesFixes.objets[i + 1]->init(*fixes[i]);
     for (std::size_t i = 0; i < mobiles.size(); ++i)
-        FListePostesMobiles[i + 1]->init(*mobiles[i]);
+        FPostesMobiles.objets[i + 1]->init(*mobiles[i]);
     FCalculEffectue = true;
-    FListeFiltrePFixeCalcule = false;
-    FListeFiltrePMobileCalcule = false;
-    FListeFiltreGrilleCalcule = false;
+    pourChaqueType([](auto& c) { c.filtresCalcules = false; });
 }
 
 namespace {
@@ -539,29 +536,23 @@ void etablit(ListeBase1<std::unique_ptr<TListeFiltre>>& listes,
 }
 } // namespace
 
-void TLocal::etablitListeFiltreGrille(const TContexteApplication& contexte) {
-    etablit(FListeFiltreGrille, FListeGrilles, FMemosGrilles,
-            contexte.cataloguesFiltres(FamilleFiltres::Collective), FNbSources, getListeSource(),
-            false, [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
-                l.testeChaqueSource(p, s, std::move(m));
-            });
-    FListeFiltreGrilleCalcule = true;
-}
-void TLocal::etablitListeFiltrePWFixe(const TContexteApplication& contexte) {
-    etablit(FListeFiltrePosteFixe, FListePostesFixes, FMemosPostesFixes,
-            contexte.cataloguesFiltres(FamilleFiltres::Individuelle), 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
-                l.testeEnsembleSource(p, s, std::move(m));
-            });
-    FListeFiltrePFixeCalcule = true;
-}
-void TLocal::etablitListeFiltrePWMobile(const TContexteApplication& contexte) {
-    etablit(FListeFiltrePosteMobile, FListePostesMobiles, FMemosPostesMobiles,
-            contexte.cataloguesFiltres(FamilleFiltres::Individuelle), 1, getListeSource(), true,
-            [](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
-                l.testeEnsembleSource(p, s, std::move(m));
-            });
-    FListeFiltrePMobileCalcule = true;
+void TLocal::etablitListeFiltre(TypePoste type, const TContexteApplication& contexte) {
+    const TabSource sources = getListeSource();
+    // A grid's list holds one entry per source, each tested alone, from the collective
+    // catalogue; a workstation's one entry for the sources together, from the individual one.
+    const bool grille = type == TypePoste::grille;
+    const auto catalogue = contexte.cataloguesFiltres(grille ? FamilleFiltres::Collective
+                                                             : FamilleFiltres::Individuelle);
+    selonType(type, [&](auto& c) {
+        etablit(c.filtres, c.objets, c.memos, catalogue, grille ? FNbSources : 1, sources,
+                !grille, [grille](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+                    if (grille)
+                        l.testeChaqueSource(p, s, std::move(m));
+                    else
+                        l.testeEnsembleSource(p, s, std::move(m));
+                });
+        c.filtresCalcules = true;
+    });
 }
 
 // --- Files ------------------------------------------------------------------------------------
@@ -575,9 +566,9 @@ void TLocal::sauvegardeConfig(const std::string& rep) const {
     if (FRefVLE == TypeRefVLE::ICNIRP2013)
         local.texte("1");
     local.finLigne();
-    local.entier(FListeFiltrePFixeCalcule ? 1 : 0, 1).finLigne();
-    local.entier(FListeFiltrePMobileCalcule ? 1 : 0, 1).finLigne();
-    local.entier(FListeFiltreGrilleCalcule ? 1 : 0, 1).finLigne();
+    local.entier(FPostesFixes.filtresCalcules ? 1 : 0, 1).finLigne();
+    local.entier(FPostesMobiles.filtresCalcules ? 1 : 0, 1).finLigne();
+    local.entier(FGrilles.filtresCalcules ? 1 : 0, 1).finLigne();
     local.enregistrer(rep + "Local.DAT", Encodage::Cp1252);
 
     sauvegardeFichierSecours(rep + "Source.DAT", rep + "Source.DBK");
@@ -586,25 +577,24 @@ void TLocal::sauvegardeConfig(const std::string& rep) const {
     sauvegardeFichierSecours(rep + "Grille.DAT", rep + "Grille.DBK");
     sauvegardeFichierSecours(rep + "PWF.DAT", rep + "PWF.DBK");
     sauvegardeFichierSecours(rep + "PWM.DAT", rep + "PWM.DBK");
-    sauvegardeFichierGrilles(rep + "Grille.DAT", FListeGrilles);
-    sauvegardeFichierPostesFixes(rep + "PWF.DAT", FListePostesFixes);
-    sauvegardeFichierPostesMobiles(rep + "PWM.DAT", FListePostesMobiles);
+    sauvegardeFichierGrilles(rep + "Grille.DAT", FGrilles.objets);
+    sauvegardeFichierPostesFixes(rep + "PWF.DAT", FPostesFixes.objets);
+    sauvegardeFichierPostesMobiles(rep + "PWM.DAT", FPostesMobiles.objets);
 }
 
 void TLocal::sauvegardeResultats(const std::string& rep) const {
     if (!FCalculEffectue)
         return;
-    const auto ecrit = [&](const auto& objets, const auto& listes, bool filtres, TypePoste type) {
-        for (std::size_t i = 1; i <= objets.nombre(); ++i) {
-            objets[i]->sauvegarde(rep, nombre(i), FRefVLE);
-            if (filtres && i <= listes.nombre() && listes[i])
-                listes[i]->sauvegarde(rep, type, nombre(i));
+    const auto ecrit = [&](const auto& c, TypePoste type) {
+        for (std::size_t i = 1; i <= c.objets.nombre(); ++i) {
+            c.objets[i]->sauvegarde(rep, nombre(i), FRefVLE);
+            if (c.filtresCalcules && i <= c.filtres.nombre() && c.filtres[i])
+                c.filtres[i]->sauvegarde(rep, type, nombre(i));
         }
     };
-    ecrit(FListeGrilles, FListeFiltreGrille, FListeFiltreGrilleCalcule, TypePoste::grille);
-    ecrit(FListePostesFixes, FListeFiltrePosteFixe, FListeFiltrePFixeCalcule, TypePoste::PFixe);
-    ecrit(FListePostesMobiles, FListeFiltrePosteMobile, FListeFiltrePMobileCalcule,
-          TypePoste::PMobile);
+    ecrit(FGrilles, TypePoste::grille);
+    ecrit(FPostesFixes, TypePoste::PFixe);
+    ecrit(FPostesMobiles, TypePoste::PMobile);
 }
 
 void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
@@ -634,9 +624,9 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
                                       kCoordonneeMaxMetres);
         f.passerLigne();
         lireLigneCalcul(f, lu.FCalculEffectue, lu.FRefVLE);
-        lu.FListeFiltrePFixeCalcule = lireDrapeau(f);
-        lu.FListeFiltrePMobileCalcule = lireDrapeau(f);
-        lu.FListeFiltreGrilleCalcule = lireDrapeau(f);
+        lu.FPostesFixes.filtresCalcules = lireDrapeau(f);
+        lu.FPostesMobiles.filtresCalcules = lireDrapeau(f);
+        lu.FGrilles.filtresCalcules = lireDrapeau(f);
     }
     if (!avec_resultats)
         lu.invalideCalculs();
@@ -648,12 +638,9 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
     const TabSource sources = lu.getListeSource();
     const std::int32_t nb = lu.FNbSources;
 
-    lu.FListeGrilles = chargeFichierGrilles(rep + "Grille.DAT");
-    lu.FNbGrilles = nombre(lu.FListeGrilles.nombre());
-    lu.FListePostesFixes = chargeFichierPostesFixes(rep + "PWF.DAT");
-    lu.FNbPWFixes = nombre(lu.FListePostesFixes.nombre());
-    lu.FListePostesMobiles = chargeFichierPostesMobiles(rep + "PWM.DAT");
-    lu.FNbPWMobiles = nombre(lu.FListePostesMobiles.nombre());
+    lu.FGrilles.objets = chargeFichierGrilles(rep + "Grille.DAT");
+    lu.FPostesFixes.objets = chargeFichierPostesFixes(rep + "PWF.DAT");
+    lu.FPostesMobiles.objets = chargeFichierPostesMobiles(rep + "PWM.DAT");
 
     // Results saved for a point inside or on a source hold nothing of that source (an earlier
     // version computed them): they are set aside, and the reason kept for the user.
@@ -664,10 +651,10 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
     }
 
     if (lu.FCalculEffectue)
-        for (std::int32_t i = 1; i <= lu.FNbGrilles; ++i)
+        for (std::int32_t i = 1; i <= lu.getNbGrille(); ++i)
             lu.getListeGrille(i).chargeRes(rep, i, nb);
     if (lu.FCalculEffectue)
-        for (std::int32_t i = 1; i <= lu.FNbPWFixes; ++i) {
+        for (std::int32_t i = 1; i <= lu.getNbPWFixe(); ++i) {
             TPosteWFixe& p = lu.getListePosteFixe(i);
             p.ChargeResultats(rep, i, nb);
             // The indices are not in the result file: searched again, then evaluated in the
@@ -677,25 +664,22 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
         }
 
     if (lu.FCalculEffectue)
-        for (std::int32_t i = 1; i <= lu.FNbPWMobiles; ++i)
+        for (std::int32_t i = 1; i <= lu.getNbPWMobil(); ++i)
             lu.getListePosteMobile(i).chargeResultats(rep, i, nb);
 
-    const auto listes = [&](ListeBase1<std::unique_ptr<TListeFiltre>>& l, std::size_t n,
-                            bool valide, std::int32_t taille, TypePoste type) {
-        l.redimensionner(n);
-        if (!valide)
+    const auto listes = [&](auto& c, std::int32_t taille, TypePoste type) {
+        const std::size_t n = c.objets.nombre();
+        c.filtres.redimensionner(n);
+        if (!c.filtresCalcules)
             return;
         for (std::size_t i = 1; i <= n; ++i) {
-            l[i] = std::make_unique<TListeFiltre>(taille);
-            l[i]->chargeResultats(rep, type, nombre(i));
+            c.filtres[i] = std::make_unique<TListeFiltre>(taille);
+            c.filtres[i]->chargeResultats(rep, type, nombre(i));
         }
     };
-    listes(lu.FListeFiltrePosteFixe, lu.FListePostesFixes.nombre(), lu.FListeFiltrePFixeCalcule, 1,
-           TypePoste::PFixe);
-    listes(lu.FListeFiltrePosteMobile, lu.FListePostesMobiles.nombre(),
-           lu.FListeFiltrePMobileCalcule, 1, TypePoste::PMobile);
-    listes(lu.FListeFiltreGrille, lu.FListeGrilles.nombre(), lu.FListeFiltreGrilleCalcule, nb,
-           TypePoste::grille);
+    listes(lu.FPostesFixes, 1, TypePoste::PFixe);
+    listes(lu.FPostesMobiles, 1, TypePoste::PMobile);
+    listes(lu.FGrilles, nb, TypePoste::grille);
     lu.majEchelle();
     // The framework chosen for this room stays chosen; reading does not choose one.
     lu.FReferentielDeRisques = FReferentielDeRisques;
@@ -710,23 +694,11 @@ void TLocal::echange(TLocal& a) noexcept {
     std::swap(FEchelle, a.FEchelle);
     std::swap(FCoordMax, a.FCoordMax);
     std::swap(FNbSources, a.FNbSources);
-    std::swap(FNbGrilles, a.FNbGrilles);
-    std::swap(FNbPWFixes, a.FNbPWFixes);
-    std::swap(FNbPWMobiles, a.FNbPWMobiles);
     std::swap(FListeSources, a.FListeSources);
-    std::swap(FListePostesFixes, a.FListePostesFixes);
-    std::swap(FListePostesMobiles, a.FListePostesMobiles);
-    std::swap(FListeGrilles, a.FListeGrilles);
-    std::swap(FListeFiltrePosteFixe, a.FListeFiltrePosteFixe);
-    std::swap(FListeFiltrePosteMobile, a.FListeFiltrePosteMobile);
-    std::swap(FListeFiltreGrille, a.FListeFiltreGrille);
-    std::swap(FMemosGrilles, a.FMemosGrilles);
-    std::swap(FMemosPostesFixes, a.FMemosPostesFixes);
-    std::swap(FMemosPostesMobiles, a.FMemosPostesMobiles);
+    std::swap(FGrilles, a.FGrilles);
+    std::swap(FPostesFixes, a.FPostesFixes);
+    std::swap(FPostesMobiles, a.FPostesMobiles);
     std::swap(FCalculEffectue, a.FCalculEffectue);
-    std::swap(FListeFiltrePFixeCalcule, a.FListeFiltrePFixeCalcule);
-    std::swap(FListeFiltrePMobileCalcule, a.FListeFiltrePMobileCalcule);
-    std::swap(FListeFiltreGrilleCalcule, a.FListeFiltreGrilleCalcule);
     std::swap(FRefVLE, a.FRefVLE);
     std::swap(FReferentielDeRisques, a.FReferentielDeRisques);
 }

@@ -50,23 +50,37 @@ public:
     // The framework chosen by initRefVLE; none (nullptr) until then.
     const TReferentielRisques* getReferentielDeRisque() const { return FReferentielDeRisques; }
     std::int32_t getNbSource() const { return FNbSources; }
-    std::int32_t getNbGrille() const { return FNbGrilles; }
-    std::int32_t getNbPWFixe() const { return FNbPWFixes; }
-    std::int32_t getNbPWMobil() const { return FNbPWMobiles; }
     TSource& getListeSource(std::int32_t n) const;
     // The room's own sources as the computations take them (entry 0 empty), borrowed.
     TabSource getListeSource() const;
+    bool getCalculEffectue() const { return FCalculEffectue; }
+
+    // The locations, one collection per kind (grids, fixed, mobile workstations): its objects,
+    // their filter lists, the geometry kept for them and the validity of their filter lists.
+    std::int32_t nombrePostes(TypePoste type) const;
+    TPoste& poste(TypePoste type, std::int32_t n) const;
+    // The filter list of that location; nullptr before a selection (or a load) gave it one.
+    TListeFiltre* listeFiltre(TypePoste type, std::int32_t n) const;
+    bool listeFiltreCalculee(TypePoste type) const;
+
+    std::int32_t getNbGrille() const { return nombrePostes(TypePoste::grille); }
+    std::int32_t getNbPWFixe() const { return nombrePostes(TypePoste::PFixe); }
+    std::int32_t getNbPWMobil() const { return nombrePostes(TypePoste::PMobile); }
     TQuadrillage& getListeGrille(std::int32_t n) const;
     TPosteWFixe& getListePosteFixe(std::int32_t n) const;
     TPosteWMobil& getListePosteMobile(std::int32_t n) const;
-    // The filter list of that object; nullptr before a selection (or a load) gave it one.
-    TListeFiltre* getListeFiltreGrille(std::int32_t n) const;
-    TListeFiltre* getListeFiltrePFixe(std::int32_t n) const;
-    TListeFiltre* getListeFiltrePMobile(std::int32_t n) const;
-    bool getCalculEffectue() const { return FCalculEffectue; }
-    bool getListeFiltreGrille_calcule() const { return FListeFiltreGrilleCalcule; }
-    bool getListeFiltrePFixe_calcule() const { return FListeFiltrePFixeCalcule; }
-    bool getListeFiltrePMobile_calcule() const { return FListeFiltrePMobileCalcule; }
+    TListeFiltre* getListeFiltreGrille(std::int32_t n) const {
+        return listeFiltre(TypePoste::grille, n);
+    }
+    TListeFiltre* getListeFiltrePFixe(std::int32_t n) const {
+        return listeFiltre(TypePoste::PFixe, n);
+    }
+    TListeFiltre* getListeFiltrePMobile(std::int32_t n) const {
+        return listeFiltre(TypePoste::PMobile, n);
+    }
+    bool getListeFiltreGrille_calcule() const { return listeFiltreCalculee(TypePoste::grille); }
+    bool getListeFiltrePFixe_calcule() const { return listeFiltreCalculee(TypePoste::PFixe); }
+    bool getListeFiltrePMobile_calcule() const { return listeFiltreCalculee(TypePoste::PMobile); }
     // The bytes of geometry the last computation keeps for the filter selections to come (see
     // lanceCalcul): each selection frees what it used, every change of the room frees it all.
     std::size_t octetsMemoGeometrie() const;
@@ -97,29 +111,53 @@ public:
     void modifieSource(const TSource& S, std::int32_t NumSource);
     // The following sources move down one place and every source is renumbered.
     void supprimeSource(std::int32_t NumSource);
-    // Beyond kMaillesLocalMax cells in the room's grids together, or kPointsParcoursLocalMax
-    // points in its routes: ErreurLvx, nothing changed.
-    void ajouteGrille(const TQuadrillage& g);
-    void ajoutePosteFixe(const TPosteWFixe& p);
-    void ajoutePosteMobile(const TPosteWMobil& p);
-    void modifieGrille(const TQuadrillage& g, std::int32_t n);
-    void modifiePosteFixe(const TPosteWFixe& p, std::int32_t n);
-    void modifiePosteMobile(const TPosteWMobil& p, std::int32_t n);
-    void supprimeGrille(std::int32_t n);
-    void supprimePosteFixe(std::int32_t n);
-    void supprimePosteMobile(std::int32_t n);
-    // Eye protection of a workstation (filters read under repertoire_appli), the protective
-    // filter of a source.
+    // A location of that kind (p must be of it, otherwise ErreurLvx). Beyond kMaillesLocalMax
+    // cells in the room's grids together, or kPointsParcoursLocalMax points in its routes:
+    // ErreurLvx, nothing changed. The following locations of a deleted one move down one place,
+    // with their filter lists.
+    void ajoutePoste(TypePoste type, const TPoste& p);
+    void modifiePoste(TypePoste type, const TPoste& p, std::int32_t n);
+    void supprimePoste(TypePoste type, std::int32_t n);
+    // Eye protection of a workstation (filters read under repertoire_appli), given or replaced,
+    // and taken away.
+    void poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
+                         const TFiltre& f);
+    void retireFiltrePoste(TypePoste type, std::int32_t n);
+
+    void ajouteGrille(const TQuadrillage& g) { ajoutePoste(TypePoste::grille, g); }
+    void ajoutePosteFixe(const TPosteWFixe& p) { ajoutePoste(TypePoste::PFixe, p); }
+    void ajoutePosteMobile(const TPosteWMobil& p) { ajoutePoste(TypePoste::PMobile, p); }
+    void modifieGrille(const TQuadrillage& g, std::int32_t n) {
+        modifiePoste(TypePoste::grille, g, n);
+    }
+    void modifiePosteFixe(const TPosteWFixe& p, std::int32_t n) {
+        modifiePoste(TypePoste::PFixe, p, n);
+    }
+    void modifiePosteMobile(const TPosteWMobil& p, std::int32_t n) {
+        modifiePoste(TypePoste::PMobile, p, n);
+    }
+    void supprimeGrille(std::int32_t n) { supprimePoste(TypePoste::grille, n); }
+    void supprimePosteFixe(std::int32_t n) { supprimePoste(TypePoste::PFixe, n); }
+    void supprimePosteMobile(std::int32_t n) { supprimePoste(TypePoste::PMobile, n); }
     void ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                               const TFiltre& f);
+                               const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    }
     void modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                                const TFiltre& f);
-    void supprimeFiltrePosteFixe(std::int32_t n);
+                                const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    }
+    void supprimeFiltrePosteFixe(std::int32_t n) { retireFiltrePoste(TypePoste::PFixe, n); }
     void ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                 const TFiltre& f);
+                                 const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    }
     void modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                  const TFiltre& f);
-    void supprimeFiltrePosteMobile(std::int32_t n);
+                                  const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    }
+    void supprimeFiltrePosteMobile(std::int32_t n) { retireFiltrePoste(TypePoste::PMobile, n); }
+    // The protective filter of a source.
     void ajouteFiltreSource(std::int32_t n, const TFiltre& f);
     void modifieFiltreSource(std::int32_t n, const TFiltre& f);
     void supprimeFiltreSource(std::int32_t n);
@@ -141,9 +179,16 @@ public:
     void lanceCalcul(TAvancement* avancement = nullptr);
     // The filter selection of one kind of location, with the context's catalogue of its
     // family (collective for the grids, individual for the workstations).
-    void etablitListeFiltreGrille(const TContexteApplication& contexte);
-    void etablitListeFiltrePWFixe(const TContexteApplication& contexte);
-    void etablitListeFiltrePWMobile(const TContexteApplication& contexte);
+    void etablitListeFiltre(TypePoste type, const TContexteApplication& contexte);
+    void etablitListeFiltreGrille(const TContexteApplication& contexte) {
+        etablitListeFiltre(TypePoste::grille, contexte);
+    }
+    void etablitListeFiltrePWFixe(const TContexteApplication& contexte) {
+        etablitListeFiltre(TypePoste::PFixe, contexte);
+    }
+    void etablitListeFiltrePWMobile(const TContexteApplication& contexte) {
+        etablitListeFiltre(TypePoste::PMobile, contexte);
+    }
 
     // "Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT" and "PWM.DAT" in the data directory
     // (ending with a separator); each file on disk first becomes its ".DBK" backup, replacing
@@ -171,8 +216,26 @@ public:
 private:
     void chargeFichier(const std::string& repertoire_data, bool avec_resultats,
                        const TContexteApplication* contexte);
-    void verifieMaillesLocal(const TQuadrillage& g, std::int32_t remplacee) const;
-    void verifiePointsLocal(const TPosteWMobil& p, std::int32_t remplace) const;
+    // The locations of one kind, with what goes with each (filter lists and kept geometry
+    // indexed as the objects: entry n for location n, n - 1 for the geometry).
+    template <typename T> struct Postes {
+        ListeBase1<std::unique_ptr<T>> objets;
+        ListeBase1<std::unique_ptr<TListeFiltre>> filtres;
+        std::vector<MemosPoste> memos; // empty when nothing is kept
+        bool filtresCalcules = false;  // the filter lists are valid
+    };
+    // Calls f with the collection of that kind.
+    template <typename F> decltype(auto) selonType(TypePoste type, F&& f);
+    template <typename F> decltype(auto) selonType(TypePoste type, F&& f) const;
+    // Calls f with each collection, grids first, then fixed and mobile workstations.
+    template <typename F> void pourChaqueType(F&& f);
+    template <typename F> void pourChaqueType(F&& f) const;
+
+    // The checks of a grid or route that replaces location `remplace` (0: a new one); nothing
+    // for a fixed workstation.
+    void verifieTaille(const TQuadrillage& g, std::int32_t remplacee) const;
+    void verifieTaille(const TPosteWMobil& p, std::int32_t remplace) const;
+    void verifieTaille(const TPosteWFixe&, std::int32_t) const {}
     void invalideCalculs();
     void oublieMemosGeometrie();
     void majEchelle();
@@ -186,25 +249,11 @@ private:
     TPoint3DLvx FCoordMax{0, 0, 0};
     std::string FResultatsEcartes;
     std::int32_t FNbSources = 0;
-    std::int32_t FNbGrilles = 0;
-    std::int32_t FNbPWFixes = 0;
-    std::int32_t FNbPWMobiles = 0;
     ListeBase1<std::unique_ptr<TSource>> FListeSources;
-    ListeBase1<std::unique_ptr<TPosteWFixe>> FListePostesFixes;
-    ListeBase1<std::unique_ptr<TPosteWMobil>> FListePostesMobiles;
-    ListeBase1<std::unique_ptr<TQuadrillage>> FListeGrilles;
-    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteFixe;
-    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltrePosteMobile;
-    ListeBase1<std::unique_ptr<TListeFiltre>> FListeFiltreGrille;
-    // The geometry the last computation kept, by location (index n - 1 for location n); empty
-    // when nothing is kept.
-    std::vector<MemosPoste> FMemosGrilles;
-    std::vector<MemosPoste> FMemosPostesFixes;
-    std::vector<MemosPoste> FMemosPostesMobiles;
+    Postes<TQuadrillage> FGrilles;
+    Postes<TPosteWFixe> FPostesFixes;
+    Postes<TPosteWMobil> FPostesMobiles;
     bool FCalculEffectue = false;
-    bool FListeFiltrePFixeCalcule = false;
-    bool FListeFiltrePMobileCalcule = false;
-    bool FListeFiltreGrilleCalcule = false;
     TypeRefVLE FRefVLE = TypeRefVLE::Reglement;
     const TReferentielRisques* FReferentielDeRisques = nullptr;
 };

@@ -53,6 +53,8 @@ public:
     // Copies origin, line of sight, duration, type, indices, contributions, flags, rotations
     // and the filter.
     virtual void init(const TPoste& poste_copie);
+    // A copy of the whole location, of its own kind.
+    virtual std::unique_ptr<TPoste> clone() const = 0;
     virtual void initOrigine(const TPoint3DLvx& origine_poste);
     // Origin (0, 0, 0), line of sight +z, duration 0, no rotation, no filter, results zero.
     virtual void remiseAZero();

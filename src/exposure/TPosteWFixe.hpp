@@ -23,6 +23,7 @@ public:
     TPosteWFixe(const TPosteWFixe& poste_copie);
 
     void init(const TPoste& poste_copie) override;
+    std::unique_ptr<TPoste> clone() const override { return std::make_unique<TPosteWFixe>(*this); }
     void initOrigine(const TPoint3DLvx& origine_poste) override;
     void remiseAZero() override;
     void valeurCalculeeAzero() override;

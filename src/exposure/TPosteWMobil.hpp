@@ -28,6 +28,7 @@ public:
     TPosteWMobil(const TPosteWMobil& poste_copie);
 
     void init(const TPoste& poste_copie) override;
+    std::unique_ptr<TPoste> clone() const override { return std::make_unique<TPosteWMobil>(*this); }
     void valeurCalculeeAzero() override;
     // Searches the directions of maximum risk at every point with its own duration, each point a
     // job run on every thread; the indices of the workstation become the per-domain maxima over

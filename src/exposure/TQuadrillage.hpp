@@ -34,6 +34,7 @@ public:
                     std::int32_t nb_pas_X, std::int32_t nb_pas_Y);
 
     void init(const TPoste& quadrill_copie) override;
+    std::unique_ptr<TPoste> clone() const override { return std::make_unique<TQuadrillage>(*this); }
     void valeurCalculeeAzero() override;
     // The search in every cell, each cell a job run on every thread; the cells' results are
     // then taken row by row: the grid's indices become the per-domain maxima over the cells in

@@ -207,6 +207,7 @@ void TFrame_Graph_general::initDimensionLocal(const TPoint3DLvx& dimensions,
 
 void TFrame_Graph_general::afficheLocal(const TLocal& local) {
     libereGraphGeneral();
+    FLocal = &local;
     initDimensionLocal(TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
                        local.getEchelle());
     for (std::int32_t n = 1; n <= local.getNbSource(); ++n) {
@@ -588,6 +589,7 @@ QImage TFrame_Graph_general::imageGraphGeneral(const QSize& pixels, double point
 }
 
 void TFrame_Graph_general::libereGraphGeneral() {
+    FLocal = nullptr;
     FChart->videSeries();
     FListeSeriesgrille.clear();
     FListeSeriesPMobile.clear();
@@ -671,6 +673,58 @@ QPointF TFrame_Graph_general::positionEcran(int genre, std::int32_t n, int index
         break;
     }
     return {-1, -1};
+}
+
+// ---- following the room ----
+
+void TFrame_Graph_general::objetModifie(TypeObjetLocal type, std::int32_t n,
+                                        OperationLocal operation) {
+    if (FLocal == nullptr)
+        return;
+    const TLocal& l = *FLocal;
+    switch (type) {
+    case TypeObjetLocal::Source:
+        if (operation == OperationLocal::Suppression) {
+            supprimeSeriesSource(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            ajouteSeriesSource(l.getListeSource(n));
+        else if (operation == OperationLocal::Modification)
+            modifieSeriesSource(l.getListeSource(n), n);
+        modifieSeriesFiltreSource(l.getListeSource(n), n);
+        return;
+    case TypeObjetLocal::PosteFixe:
+        if (operation == OperationLocal::Suppression) {
+            supprimeSeriesPWFixe(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            ajouteSeriesPWFixe(l.getListePosteFixe(n));
+        else if (operation == OperationLocal::Modification)
+            modifieSeriesPWFixe(l.getListePosteFixe(n), n);
+        modifieSeriesFiltrePWFixe(l.getListePosteFixe(n), n);
+        return;
+    case TypeObjetLocal::PosteMobile:
+        if (operation == OperationLocal::Suppression) {
+            supprimeSeriesPWMobile(n);
+            return;
+        }
+        if (operation == OperationLocal::Ajout)
+            ajouteSeriesPWMobile(l.getListePosteMobile(n));
+        else if (operation == OperationLocal::Modification)
+            modifieSeriesPWMobile(l.getListePosteMobile(n), n);
+        modifieSeriesFiltrePWMobile(l.getListePosteMobile(n), n);
+        return;
+    case TypeObjetLocal::Grille:
+        if (operation == OperationLocal::Suppression)
+            supprimeSeriesGrille(n);
+        else if (operation == OperationLocal::Ajout)
+            ajouteSeriesGrille(l.getListeGrille(n));
+        else
+            modifieSeriesGrille(l.getListeGrille(n), n);
+        return;
+    }
 }
 
 } // namespace lvx

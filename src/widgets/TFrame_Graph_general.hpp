@@ -4,6 +4,7 @@
 // orientation and the legend.
 #pragma once
 
+#include "exposure/GenresObjet.hpp"
 #include "geometry/TGRVecteur3D.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "widgets/SeriesGraphe.hpp"
@@ -32,9 +33,9 @@ class TScene3D;
 class TSource;
 
 // Item kinds of the room view (a source is designated by its genre, 1 .. 12 but these).
-inline constexpr int kGenreVuePosteFixe = 6;
-inline constexpr int kGenreVuePosteMobile = 7;
-inline constexpr int kGenreVueGrille = 8;
+inline constexpr int kGenreVuePosteFixe = kGenrePosteFixe;
+inline constexpr int kGenreVuePosteMobile = kGenrePosteMobile;
+inline constexpr int kGenreVueGrille = kGenreGrille;
 
 // Series titles, which tell the clicked item's kind.
 inline constexpr const char* kTitreSources = "SOURCES";
@@ -62,8 +63,12 @@ public:
     // the room's scale.
     void initDimensionLocal(const TPoint3DLvx& dimensions, const TPoint3DLvx& echelle);
     // Clears the view and shows every item of the room in the order of an opened project:
-    // sources, fixed workstations, grids, mobile workstations, each with its filter mark.
+    // sources, fixed workstations, grids, mobile workstations, each with its filter mark. The
+    // view then follows that room (see objetModifie) until it is cleared or shows another.
     void afficheLocal(const TLocal& local);
+    // Item n of that kind of the room shown was added, modified, deleted or given a filter:
+    // its series follow (for a deletion, n is the number it had). Nothing without a room.
+    void objetModifie(lvx::TypeObjetLocal type, std::int32_t n, lvx::OperationLocal operation);
 
     // ---- items, numbered from 1 as in the room; numbers of missing items change nothing ----
     void ajouteSeriesGrille(const TQuadrillage& grille);
@@ -197,6 +202,7 @@ private:
     TSeriePoints3D* FSeriesFiltreSource = nullptr;
     // The genre of each source shown, in order: the model of its marker and its kind on a click.
     std::vector<int> FGenresSources;
+    const TLocal* FLocal = nullptr; // the room shown, followed change by change
 };
 
 } // namespace lvx

@@ -62,6 +62,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { FContexte.reset(); }
 
+    void rulesAsATableOfStates();
     void commandsFollowTheRoom();
     void clickInTheViewDesignatesTheItem();
     void simplifiedProjectComputesItsObserver();
@@ -110,9 +111,109 @@ static void scripteFenetres(lvx::TSDIAppForm& f, std::int32_t& choix) {
     w.resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
     w.resultatPosteMobile = [](QWidget*, lvx::TEtatCourant&, const QString&, const QString&) {};
     w.resultatGrille = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
-    w.listeFiltre = [](QWidget*, lvx::TEtatCourant&, const std::string&, std::int32_t) {};
+    w.listeFiltre = [](QWidget*, lvx::TEtatCourant&, const std::string&, lvx::TypePoste) {};
     w.saisieMesure = [](QWidget*, lvx::TEtatCourant&) { return false; };
     f.TesteActivationBouton();
+}
+
+// The rules alone, from a summary of the project: each row a state, and every command it
+// enables (the others disabled), with every window present.
+void ActivationCommandesTest::rulesAsATableOfStates() {
+    lvx::FenetresLumivex w;
+    w.saisieProjet = [](QWidget*, lvx::TSaisieProjet&) { return true; };
+    w.saisieLocal = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.selection = [](QWidget*, lvx::TEtatCourant&, const lvx::TDemandeSelection&) { return true; };
+    w.saisieSource = [](QWidget*, lvx::TEtatCourant&, lvx::TSaisieSource&) { return true; };
+    w.saisiePosteFixe = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.saisiePosteMobile = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.saisieGrille = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.saisieMesure = [](QWidget*, lvx::TEtatCourant&) { return true; };
+    w.saisieFiltre = [](QWidget*, lvx::TEtatCourant&, const std::string&, std::uint8_t) {
+        return true;
+    };
+    w.resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    w.resultatPosteMobile = [](QWidget*, lvx::TEtatCourant&, const QString&, const QString&) {};
+    w.resultatGrille = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
+    w.listeFiltre = [](QWidget*, lvx::TEtatCourant&, const std::string&, lvx::TypePoste) {};
+    lvx::Disponibilites d;
+    d.rapport = true;
+
+    using T = lvx::TypeObjetLocal;
+    using R = lvx::ResumeProjet;
+    const auto resume = [](bool nomme, bool calcule, bool spectres,
+                           std::initializer_list<std::pair<T, R::Objets>> objets) {
+        R r;
+        r.ouvert = true;
+        r.nomme = nomme;
+        r.calculValide = calcule;
+        r.spectresOk = spectres;
+        for (const auto& [type, o] : objets)
+            r[type] = o;
+        return r;
+    };
+    const R::Objets sansFiltre{1, false, false};
+    const R::Objets filtre{1, true, true};
+    const R::Objets un{1, true, false};
+    const std::set<Commande> vide =
+        avec({C::Act_Projet_ModifierTitre, C::FileSaveAs1, C::Act_Local_Modifier,
+              C::Act_Source_Ajouter, C::Act_PWF_ajouter, C::Act_PWM_ajouter, C::Act_Grille_Ajouter},
+             kToujours);
+    const std::set<Commande> sourceEtFixe =
+        avec({C::FileSave1, C::Act_Rapport_Creer, C::Act_Calcul_EvalRisque,
+              C::Act_Calcul_EvalRisque_ICNIRP2013, C::Act_Source_Modifier, C::Act_Source_Supprimer,
+              C::Act_FiltreSource_ajouter, C::Act_PWF_Modifier, C::Act_PWF_Supprimer,
+              C::Act_FiltrePWF_Modifier, C::Act_FiltrePWF_Supprimer},
+             vide);
+    R rapportOuvert = resume(true, true, true, {{T::Source, sansFiltre}, {T::PosteFixe, filtre}});
+    rapportOuvert.rapportOuvert = true;
+    R simple;
+    simple.ouvert = true;
+    simple.simplifie = true;
+    R simpleAvecSource = simple;
+    simpleAvecSource[T::Source] = sansFiltre;
+    simpleAvecSource[T::PosteMobile] = un;
+    const std::set<Commande> simplifie =
+        avec({C::Act_Projet_ModifierTitre, C::FileSaveAs1, C::Act_Local_Modifier}, kToujours);
+
+    struct Ligne {
+        const char* etat;
+        R resume;
+        std::set<Commande> actives;
+        bool vue;
+        bool rapportCoche;
+    };
+    const std::vector<Ligne> table{
+        {"no project", R{}, kToujours, false, false},
+        {"empty project", resume(false, false, true, {}), avec({C::Act_ConfigMesure_Ajouter}, vide),
+         true, false},
+        {"a source, a filtered fixed workstation",
+         resume(true, false, true, {{T::Source, sansFiltre}, {T::PosteFixe, filtre}}), sourceEtFixe,
+         true, false},
+        {"the same computed, a report open", rapportOuvert,
+         avec({C::Act_resultats_PWFixe, C::Act_FiltrePWF_automatique}, sourceEtFixe), true, true},
+        {"computed route and grid, a spectrum unknown",
+         resume(false, true, false,
+                {{T::Source, sansFiltre}, {T::PosteMobile, sansFiltre}, {T::Grille, un}}),
+         avec({C::Act_Calcul_EvalRisque, C::Act_Calcul_EvalRisque_ICNIRP2013,
+               C::Act_Source_Modifier, C::Act_Source_Supprimer, C::Act_PWM_Modifier,
+               C::Act_PWM_Supprimer, C::Act_Grille_Modifier, C::Act_Grille_Supprimer,
+               C::Act_resultats_PWMobile, C::Act_resultats_Grille},
+              vide),
+         true, false},
+        {"simplified, nothing yet", simple, avec({C::Act_UneSource_UnObserv_Ajouter}, simplifie),
+         false, false},
+        {"simplified, its source entered", simpleAvecSource,
+         avec({C::Act_UneSource_UnObserv_Modifier}, simplifie), false, false},
+    };
+    for (const Ligne& l : table) {
+        const lvx::EtatCommandes e = lvx::calculeEtatCommandes(l.resume, w, d);
+        for (const lvx::DescriptionCommande& c : lvx::descriptionsCommandes())
+            QVERIFY2(
+                e[c.commande] == (l.actives.count(c.commande) == 1),
+                qPrintable(QString::fromLatin1(l.etat) + QStringLiteral(": ") + nom(c.commande)));
+        QVERIFY2(e.vueActive == l.vue, l.etat);
+        QVERIFY2(e.rapportCoche == l.rapportCoche, l.etat);
+    }
 }
 
 void ActivationCommandesTest::commandsFollowTheRoom() {

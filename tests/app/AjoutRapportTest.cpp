@@ -66,7 +66,8 @@ private Q_SLOTS:
         FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
         QVERIFY(FFenetre->ouvreProjet(
             QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
-        for (std::int32_t type = 0; type <= 2; ++type)
+        for (lvx::TypePoste type :
+             {lvx::TypePoste::grille, lvx::TypePoste::PFixe, lvx::TypePoste::PMobile})
             QVERIFY(FFenetre->etablitListeFiltre(type));
         // The report goes beside a copy of the project, never into the installation.
         projet().sauvegardeProjet(FProjets.racine(), "Atelier.QZ3");

@@ -316,16 +316,16 @@ void OuvertureProjetTest::effectiveFilterLists() {
     lvx::TProjet* p = w.f.projetCourant();
     bool attenteVue = false;
     guetteAttente(w.f, attenteVue);
-    QVERIFY(w.f.etablitListeFiltre(1));
+    QVERIFY(w.f.etablitListeFiltre(lvx::TypePoste::PFixe));
     QVERIFY(attenteVue);
     QVERIFY(p->getListeFiltrePFixe_calcule());
     QVERIFY(p->getListeFiltrePFixe(1) != nullptr);
 
     retire("TFILTRE_Ind_eng.QZF");
     retire("TFILTRE_Col_eng.QZF");
-    QVERIFY(w.f.etablitListeFiltre(2));
+    QVERIFY(w.f.etablitListeFiltre(lvx::TypePoste::PMobile));
     QVERIFY(p->getListeFiltrePMobile_calcule());
-    QVERIFY(!w.f.etablitListeFiltre(0));
+    QVERIFY(!w.f.etablitListeFiltre(lvx::TypePoste::grille));
     QCOMPARE(w.f.fenetreAttente(), nullptr);
     QCOMPARE(w.erreurs.size(), 1);
     QVERIFY2(w.erreurs.front().contains(QStringLiteral("TFILTRE_Col_eng")),

@@ -538,7 +538,7 @@ void ResultatsTest::captures_data() {
 
 void ResultatsTest::captures() {
     QFETCH(QString, langue);
-    QVERIFY(FFenetre->etablitListeFiltre(1));
+    QVERIFY(FFenetre->etablitListeFiltre(lvx::TypePoste::PFixe));
     lvx::test::InstallationEnLangue installation(langue.toStdString());
     // The filter catalogues too, for the filter windows.
     std::filesystem::copy(
@@ -639,7 +639,7 @@ void ResultatsTest::captures() {
 // selection found, the scale number the welding standard's table recommends for the welder's
 // MAG arc (source 1, 300 A), and the skin note exactly where a skin index stays at or above 1.
 void ResultatsTest::filterListShowsTheAdvice() {
-    QVERIFY(FFenetre->etablitListeFiltre(1));
+    QVERIFY(FFenetre->etablitListeFiltre(lvx::TypePoste::PFixe));
     lvx::TForm_Affiche_ListeFiltre f(etat(), *FFenetre->edition());
     f.setFTypePoste(lvx::TypePoste::PFixe);
     f.setFichierColOuInd("FILTRE_Ind");
@@ -688,7 +688,7 @@ void ResultatsTest::filterListShowsTheAdvice() {
 
 // Runs last: it changes the room, which clears its results.
 void ResultatsTest::filterListAppliesTheFilter() {
-    QVERIFY(FFenetre->etablitListeFiltre(1));
+    QVERIFY(FFenetre->etablitListeFiltre(lvx::TypePoste::PFixe));
     lvx::TListeFiltre* liste = projet().getListeFiltrePFixe(1);
     QVERIFY(liste != nullptr);
     std::int32_t poste = 0;

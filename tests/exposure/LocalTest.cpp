@@ -140,6 +140,65 @@ TEST_F(Local, FiltersAndTheirListsFollowTheObjects) {
     EXPECT_THROW(local.getListeFiltrePFixe(2), ErreurLvx);
 }
 
+// The three kinds of location through the operations taking a kind: each kind is its own
+// collection (objects, filter lists, validity), a copy keeps its kind, and a location of another
+// kind is refused with the room unchanged.
+TEST_F(Local, EachKindOfLocationIsOneCollection) {
+    TLocal local;
+    remplit(local);
+    const std::map<TypePoste, std::int32_t> nombres{
+        {TypePoste::grille, 1}, {TypePoste::PFixe, 1}, {TypePoste::PMobile, 1}};
+    for (const auto& [type, nombre] : nombres) {
+        SCOPED_TRACE(static_cast<int>(type));
+        local.lanceCalcul();
+        local.etablitListeFiltre(type, test::contexteFrancais());
+        ASSERT_EQ(local.nombrePostes(type), nombre);
+        EXPECT_TRUE(local.listeFiltreCalculee(type));
+        const TListeFiltre* premiere = local.listeFiltre(type, 1);
+        ASSERT_NE(premiere, nullptr);
+        // A copy of its own kind, with the same state.
+        const std::unique_ptr<TPoste> copie = local.poste(type, 1).clone();
+        EXPECT_EQ(copie->getTypeDePoste(), type);
+        EXPECT_EQ(copiePoste(*copie)->getTypeDePoste(), type);
+        EXPECT_EQ(copie->getOrigine(), local.poste(type, 1).getOrigine());
+        EXPECT_EQ(copie->getTemps(), local.poste(type, 1).getTemps());
+
+        // Added after the first, the copy takes no filter list and invalidates every kind's.
+        local.ajoutePoste(type, *copie);
+        ASSERT_EQ(local.nombrePostes(type), nombre + 1);
+        EXPECT_EQ(local.listeFiltre(type, 2), nullptr);
+        for (TypePoste autre : {TypePoste::grille, TypePoste::PFixe, TypePoste::PMobile})
+            EXPECT_FALSE(local.listeFiltreCalculee(autre));
+        // The first deleted, the copy moves down without a list; the first's list is gone.
+        local.supprimePoste(type, 1);
+        ASSERT_EQ(local.nombrePostes(type), nombre);
+        EXPECT_EQ(local.listeFiltre(type, 1), nullptr);
+        EXPECT_THROW(local.poste(type, 2), ErreurLvx);
+        // A location of another kind is refused, in an addition as in a modification.
+        const TypePoste autre = type == TypePoste::PFixe ? TypePoste::PMobile : TypePoste::PFixe;
+        const std::unique_ptr<TPoste> etranger = local.poste(autre, 1).clone();
+        EXPECT_THROW(local.ajoutePoste(type, *etranger), ErreurLvx);
+        EXPECT_THROW(local.modifiePoste(type, *etranger, 1), ErreurLvx);
+        EXPECT_EQ(local.nombrePostes(type), nombre);
+        EXPECT_EQ(local.poste(type, 1).getTypeDePoste(), type);
+    }
+    // The other kinds kept their objects; the named operations are the same collections.
+    EXPECT_EQ(local.getNbGrille(), 1);
+    EXPECT_EQ(&local.getListePosteFixe(1), &local.poste(TypePoste::PFixe, 1));
+    EXPECT_EQ(&local.getListePosteMobile(1), &local.poste(TypePoste::PMobile, 1));
+    // A grid wears no eye protection; an unknown kind is refused.
+    EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, test::racineInstallee(), 1,
+                                       filtre("4-5", "Filtre IR 4-5")),
+                 ErreurLvx);
+    EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurLvx);
+    EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurLvx);
+    local.poseFiltrePoste(TypePoste::PMobile, test::racineInstallee(), 1,
+                          filtre("4-5", "Filtre IR 4-5"));
+    EXPECT_TRUE(local.getTousLesPostesMobilesOntunFiltre());
+    local.retireFiltrePoste(TypePoste::PMobile, 1);
+    EXPECT_FALSE(local.getTousLesPostesMobilesOntunFiltre());
+}
+
 TEST_F(Local, TurningALineOfSightKeepsTheResults) {
     TLocal local;
     remplit(local);

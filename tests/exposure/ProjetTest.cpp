@@ -256,16 +256,21 @@ TEST_F(Projet, DirectoryThatCannotBeCreated) {
 
 // --- Background tasks -------------------------------------------------------------------------
 
-// Runs a task and answers the text its completion step received.
-std::string execute(TExecuteurTaches& executeur, TExecuteurTaches::Travail travail) {
-    std::promise<std::string> fin;
+// Runs a task and answers the exception its completion step received.
+std::exception_ptr executeBrut(TExecuteurTaches& executeur, TExecuteurTaches::Travail travail) {
+    std::promise<std::exception_ptr> fin;
     auto resultat = fin.get_future();
     EXPECT_TRUE(
-        executeur.lance(std::move(travail), [&fin](const std::string& e) { fin.set_value(e); }));
+        executeur.lance(std::move(travail), [&fin](std::exception_ptr e) { fin.set_value(e); }));
     EXPECT_EQ(resultat.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     executeur.attend();
     EXPECT_FALSE(executeur.enCours());
     return resultat.get();
+}
+
+// The same, worded.
+std::string execute(TExecuteurTaches& executeur, TExecuteurTaches::Travail travail) {
+    return texteErreur(executeBrut(executeur, std::move(travail)));
 }
 
 TEST(Taches, CompletionAlwaysRunsWithTheErrorText) {
@@ -275,6 +280,10 @@ TEST(Taches, CompletionAlwaysRunsWithTheErrorText) {
               "PWM.DAT, line 3: expected a real");
     EXPECT_EQ(execute(executeur, [] { throw std::runtime_error(""); }), kCasNonGere);
     EXPECT_EQ(execute(executeur, [] { throw 42; }), kCasNonGere);
+    // The exception itself reaches the completion, its type and fields kept.
+    const std::exception_ptr e =
+        executeBrut(executeur, [] { throw ErreurFichier("PWF.DAT", 7, "expected a flag"); });
+    EXPECT_THROW(std::rethrow_exception(e), ErreurFichier);
     // The runner is free again after a failure.
     EXPECT_EQ(execute(executeur, [] {}), "");
 }
@@ -287,7 +296,7 @@ TEST(Taches, OneTaskAtATime) {
     std::shared_future<void> feu = libere.get_future().share();
     std::promise<bool> relance;
     ASSERT_TRUE(executeur.lance([feu] { feu.wait(); },
-                                [&](const std::string&) {
+                                [&](std::exception_ptr) {
                                     executeur.attend();
                                     relance.set_value(executeur.lance([] {}, nullptr));
                                     throw std::runtime_error("completion failed");
@@ -322,12 +331,11 @@ TEST_F(Projet, ProjectTasks) {
     p.initRefVLE(TypeRefVLE::Reglement);
     EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
     EXPECT_TRUE(p.getCalculEffectue());
-    EXPECT_EQ(execute(executeur,
-                      travailListeFiltre(p, 1, contexteInstalle())),
+    EXPECT_EQ(execute(executeur, travailListeFiltre(p, TypePoste::PFixe, contexteInstalle())),
               "");
     EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
     EXPECT_EQ(execute(executeur,
-                      travailListeFiltre(p, 3, contexteInstalle())),
+                      travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
               kCasNonGere);
     const std::string erreur =
         execute(executeur, travailChargeProjet(p, test::racineInstallee(), d2.racine(), "X.QZ3"));
