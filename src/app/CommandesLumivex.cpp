@@ -70,45 +70,45 @@ const std::array<DescriptionCommande, kNbCommandes>& descriptionsCommandes() {
 
 const std::vector<Commande>& barreOutils1() {
     using C = Commande;
-    constexpr C sep = C::Nombre;
+    constexpr C kSep = C::Nombre;
     static const std::vector<Commande> barre{C::FileNew1,
                                              C::Act_Projet_ModifierTitre,
                                              C::FileOpen1,
                                              C::FileSave1,
                                              C::FileSaveAs1,
-                                             sep,
+                                             kSep,
                                              C::Act_Rapport_Creer,
-                                             sep,
+                                             kSep,
                                              C::Act_Local_Modifier,
-                                             sep,
+                                             kSep,
                                              C::Act_ConfigMesure_Ajouter,
-                                             sep,
+                                             kSep,
                                              C::Act_UneSource_UnObserv_Modifier,
-                                             sep,
+                                             kSep,
                                              C::Act_PWF_ajouter,
                                              C::Act_PWF_Modifier,
                                              C::Act_PWF_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_PWM_ajouter,
                                              C::Act_PWM_Modifier,
                                              C::Act_PWM_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_Grille_Ajouter,
                                              C::Act_Grille_Modifier,
                                              C::Act_Grille_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_Source_Ajouter,
                                              C::Act_Source_Modifier,
                                              C::Act_Source_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_FiltrePWF_ajouter,
                                              C::Act_FiltrePWF_Modifier,
                                              C::Act_FiltrePWF_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_FiltrePWM_ajouter,
                                              C::Act_FiltrePWM_Modifier,
                                              C::Act_FiltrePWM_Supprimer,
-                                             sep,
+                                             kSep,
                                              C::Act_FiltreSource_ajouter,
                                              C::Act_FiltreSource_Modifier,
                                              C::Act_FiltreSource_Supprimer};
@@ -117,11 +117,11 @@ const std::vector<Commande>& barreOutils1() {
 
 const std::vector<Commande>& barreOutils2() {
     using C = Commande;
-    constexpr C sep = C::Nombre;
+    constexpr C kSep = C::Nombre;
     static const std::vector<Commande> barre{
-        C::Act_Calcul_EvalRisque,       sep,
+        C::Act_Calcul_EvalRisque,       kSep,
         C::Act_resultats_PWFixe,        C::Act_resultats_PWMobile,
-        C::Act_resultats_Grille,        sep,
+        C::Act_resultats_Grille,        kSep,
         C::Act_FiltrePWF_automatique,   C::Act_FiltrePWM_automatique,
         C::Act_FiltreGrille_Automatique};
     return barre;

@@ -143,8 +143,8 @@ void TSpectre::calculeValeursEfficaces() {
 
     const TabEff& t = FTablesEffSpectrales;
     const auto n = static_cast<std::size_t>(FNbValeurs);
-    constexpr auto S = RegleBord::Suivant;
-    constexpr auto P = RegleBord::Precedent;
+    constexpr auto kS = RegleBord::Suivant;
+    constexpr auto kP = RegleBord::Precedent;
     // Each term is added only inside its band: most samples fall in few bands, and the
     // extended-precision products are the cost of the loop.
     for (std::size_t k = 1; k <= n; ++k) {
@@ -155,46 +155,46 @@ void TSpectre::calculeValeursEfficaces() {
         const int le = FSPSourceEcl.Lambda[k];
         const Intervalles de = intervalles(FSPSourceEcl.Lambda, k, n);
         const long double E = FSPSourceEcl.Valeur[k];
-        if (const double w = poids(le, INT_MIN, 400, 200, 400, S, de); w != 0.0) {
+        if (const double w = poids(le, INT_MIN, 400, 200, 400, kS, de); w != 0.0) {
             const long double sE = t.TableS[k] * E * w;
             eUvr += sE * Fs; // skin: the eye protection does not cover it
             eUvbc += sE * FsFe;
         }
-        if (const double w = poids(le, 315, 400, 315, 400, S, de); w != 0.0)
+        if (const double w = poids(le, 315, 400, 315, 400, kS, de); w != 0.0)
             eUva += E * FsFe * w;
-        if (const double w = poids(le, 300, 700, 300, 700, S, de); w != 0.0)
+        if (const double w = poids(le, 300, 700, 300, 700, kS, de); w != 0.0)
             eVis += t.TableB[k] * E * FsFe * w;
-        if (const double w = poids(le, 380, 3000, 380, 3000, P, de); w != 0.0)
+        if (const double w = poids(le, 380, 3000, 380, 3000, kP, de); w != 0.0)
             eIrPeau += E * Fs * w;
         if (reglement) {
-            if (const double w = poids(le, 780, 3000, 780, 3000, P, de); w != 0.0)
+            if (const double w = poids(le, 780, 3000, 780, 3000, kP, de); w != 0.0)
                 eIr += E * FsFe * w;
         } else if (icnirp) {
             // The 1000 nm sample belongs to both sub-bands.
-            const double w = 0.3 * poids(le, 780, 1000, 780, 1000, P, de) +
-                             poids(le, 1000, 3000, 1000, 3000, P, de);
+            const double w = 0.3 * poids(le, 780, 1000, 780, 1000, kP, de) +
+                             poids(le, 1000, 3000, 1000, 3000, kP, de);
             if (w != 0.0)
                 eIr += E * FsFe * w;
         }
-        if (const double w = poids(le, 380, 780, 380, 780, S, de); w != 0.0)
+        if (const double w = poids(le, 380, 780, 380, 780, kS, de); w != 0.0)
             eLum += t.TableV[k] * E * FsFe * w;
 
         // Radiance grid.
         const int ll = FSPSourceLum.Lambda[k];
         const Intervalles dl = intervalles(FSPSourceLum.Lambda, k, n);
         const long double L = FSPSourceLum.Valeur[k] * FsFe;
-        if (const double w = poids(ll, 300, 700, 300, 700, S, dl); w != 0.0)
+        if (const double w = poids(ll, 300, 700, 300, 700, kS, dl); w != 0.0)
             lVis += t.TableB[k] * L * w;
-        if (const double w = poids(ll, 380, 1400, 380, 1400, S, dl); w != 0.0) {
+        if (const double w = poids(ll, 380, 1400, 380, 1400, kS, dl); w != 0.0) {
             if (reglement)
                 lVisIra += t.TableR[k] * L * w;
             else if (icnirp)
                 lVisIra += t.TableR_2013[k] * L * w;
         }
         if (reglement)
-            if (const double w = poids(ll, 780, 1400, 780, 1400, S, dl); w != 0.0)
+            if (const double w = poids(ll, 780, 1400, 780, 1400, kS, dl); w != 0.0)
                 lIra += t.TableR[k] * L * w;
-        if (const double w = poids(ll, 380, 780, 380, 780, S, dl); w != 0.0)
+        if (const double w = poids(ll, 380, 780, 380, 780, kS, dl); w != 0.0)
             lLum += t.TableV[k] * L * w;
     }
     eLum *= 683;

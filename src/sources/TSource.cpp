@@ -392,7 +392,7 @@ double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
                                 double duree_exposition) const {
     const double t = duree_exposition;
     const double alphaMax = t < 0.000625 ? 0.005 : (t >= 0.25 ? 0.1 : 0.2 * std::sqrt(t));
-    constexpr double alphaMin = 0.0015;
+    constexpr double kAlphaMin = 0.0015;
     double c = 0;
     double n = 0;
     directionObservateur(point_observateur, c, n);
@@ -406,12 +406,12 @@ double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
         for (double* cote : {&l, &m}) {
             if (*cote * c / n > alphaMax)
                 *cote = alphaMax * n / c;
-            if (*cote * c / n < alphaMin)
-                *cote = alphaMin * n / c;
+            if (*cote * c / n < kAlphaMin)
+                *cote = kAlphaMin * n / c;
         }
         D = (l + m) / 2;
     }
-    return std::max(std::min(D * c / n, alphaMax), alphaMin);
+    return std::max(std::min(D * c / n, alphaMax), kAlphaMin);
 }
 
 // --- Record of "Source.DAT" -------------------------------------------------------------------
