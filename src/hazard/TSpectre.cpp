@@ -91,6 +91,7 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
     FNbValeurs = rayonnement_source.Nval;
     FSPSourceEcl = rayonnement_source.S_Spect_Ecl;
     FSPSourceLum = rayonnement_source.S_Spect_Lum;
+    FSansFiltreConnu = false;
     calculeValeursEfficaces();
     // Each container holds only the domains of its quantity.
     FEclairement.FVisIra = 0.0;
@@ -104,36 +105,55 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
 
 void TSpectre::initRefVLE(TypeRefVLE referentiel_VLE) {
     FRefVLE = referentiel_VLE;
+    FSansFiltreConnu = false;
     calculeValeursEfficaces();
 }
 
 void TSpectre::filtreSourceEgal1() {
     for (std::size_t k = 1; k <= kNbLongueursOnde; ++k)
         FSPFiltreSource.Valeur[k] = 1.0;
+    FFiltreSourceUnite = true;
     calculeValeursEfficaces();
 }
 
 void TSpectre::filtreProtectOeilEgal1() {
     for (std::size_t k = 1; k <= kNbLongueursOnde; ++k)
         FSPFiltreProtectOeil.Valeur[k] = 1.0;
+    FFiltreOeilUnite = true;
     calculeValeursEfficaces();
 }
 
 void TSpectre::ajouteFiltreSource(const RcRepart_spect& filtre_ajoute) {
     for (std::size_t k = 1; k <= static_cast<std::size_t>(FNbValeurs); ++k)
         FSPFiltreSource.Valeur[k] = filtre_ajoute.Valeur[k];
+    FFiltreSourceUnite = false;
     calculeValeursEfficaces();
 }
 
 void TSpectre::ajouteFiltreProtectOeil(const RcRepart_spect& filtre_ajoute) {
     for (std::size_t k = 1; k <= static_cast<std::size_t>(FNbValeurs); ++k)
         FSPFiltreProtectOeil.Valeur[k] = filtre_ajoute.Valeur[k];
+    FFiltreOeilUnite = false;
     calculeValeursEfficaces();
 }
 
 void TSpectre::calculeValeursEfficaces() {
     if (FRefVLE != TypeRefVLE::Reglement && FRefVLE != TypeRefVLE::ICNIRP2013)
         FRefVLE = TypeRefVLE::ERROR;
+    const bool sansFiltre = FFiltreSourceUnite && FFiltreOeilUnite;
+    if (sansFiltre && FSansFiltreConnu) {
+        pose(FSansFiltre);
+        return;
+    }
+    const Sommes s = sommes();
+    if (sansFiltre) {
+        FSansFiltre = s;
+        FSansFiltreConnu = true;
+    }
+    pose(s);
+}
+
+TSpectre::Sommes TSpectre::sommes() const {
     const bool reglement = FRefVLE == TypeRefVLE::Reglement;
     const bool icnirp = FRefVLE == TypeRefVLE::ICNIRP2013;
 
@@ -201,26 +221,41 @@ void TSpectre::calculeValeursEfficaces() {
     lLum *= 683;
     if (icnirp)
         lIra = lVisIra;
+    Sommes r;
+    r.eUvr = static_cast<double>(eUvr);
+    r.eUvbc = static_cast<double>(eUvbc);
+    r.eUva = static_cast<double>(eUva);
+    r.eVis = static_cast<double>(eVis);
+    r.eIrPeau = static_cast<double>(eIrPeau);
+    r.eIr = static_cast<double>(eIr);
+    r.eLum = static_cast<double>(eLum);
+    r.lVis = static_cast<double>(lVis);
+    r.lVisIra = static_cast<double>(lVisIra);
+    r.lIra = static_cast<double>(lIra);
+    r.lLum = static_cast<double>(lLum);
+    return r;
+}
 
+void TSpectre::pose(const Sommes& s) {
     // Ranges the spectrum does not cover keep the values entered directly.
     if (FSpectralUv) {
-        FEclairement.FUvr = static_cast<double>(eUvr);
-        FEclairement.FUvbc = static_cast<double>(eUvbc);
-        FEclairement.FUva = static_cast<double>(eUva);
+        FEclairement.FUvr = s.eUvr;
+        FEclairement.FUvbc = s.eUvbc;
+        FEclairement.FUva = s.eUva;
     }
     if (FSpectralVis) {
-        FEclairement.FVis_E = static_cast<double>(eVis);
-        FEclairement.FLumineux_E = static_cast<double>(eLum);
-        FLuminance.FVis_L = static_cast<double>(lVis);
-        FLuminance.FLumineux_L = static_cast<double>(lLum);
+        FEclairement.FVis_E = s.eVis;
+        FEclairement.FLumineux_E = s.eLum;
+        FLuminance.FVis_L = s.lVis;
+        FLuminance.FLumineux_L = s.lLum;
     }
     if (FSpectralIr) {
-        FEclairement.FIr = static_cast<double>(eIr);
-        FLuminance.FIra = static_cast<double>(lIra);
+        FEclairement.FIr = s.eIr;
+        FLuminance.FIra = s.lIra;
     }
     if (FSpectralVis && FSpectralIr) {
-        FEclairement.FIrPeau = static_cast<double>(eIrPeau);
-        FLuminance.FVisIra = static_cast<double>(lVisIra);
+        FEclairement.FIrPeau = s.eIrPeau;
+        FLuminance.FVisIra = s.lVisIra;
     }
 }
 

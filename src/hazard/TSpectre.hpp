@@ -55,6 +55,14 @@ public:
     const TabEff& getTablesEfficacite() const { return FTablesEffSpectrales; }
 
 private:
+    // The sums of one pass over the samples, before they go into the two containers.
+    struct Sommes {
+        double eUvr = 0, eUvbc = 0, eUva = 0, eVis = 0, eIrPeau = 0, eIr = 0, eLum = 0;
+        double lVis = 0, lVisIra = 0, lIra = 0, lLum = 0;
+    };
+    Sommes sommes() const;
+    void pose(const Sommes& s);
+
     bool FSpectralUv = false;
     bool FSpectralVis = false;
     bool FSpectralIr = false;
@@ -67,6 +75,14 @@ private:
     TypeRefVLE FRefVLE = TypeRefVLE::Reglement;
     TDomaine FEclairement;
     TDomaine FLuminance;
+    // The sums without any filter, kept from the last time both filters were full transmission:
+    // a filter selection puts a filter on and takes it off thousands of times, and taking it off
+    // gives these back instead of walking the samples again. Forgotten when the spectrum or the
+    // framework changes.
+    bool FFiltreSourceUnite = true;
+    bool FFiltreOeilUnite = true;
+    bool FSansFiltreConnu = false;
+    Sommes FSansFiltre;
 };
 
 } // namespace lvx

@@ -203,6 +203,22 @@ TEST(TSpectre, FiltresDeSourceEtDeProtectionOculaire) {
     s.filtreSourceEgal1();
     EXPECT_DOUBLE_EQ(s.getEclairement().FUvbc, 219.5);
     EXPECT_EQ(s.getSpectreFiltreSource().Valeur[841], 1.0);
+
+    // Taking a filter off gives back the unfiltered values of the framework and spectrum in
+    // force, not those of an earlier one.
+    s.initRefVLE(TypeRefVLE::ICNIRP2013);
+    s.ajouteFiltreSource(moitie);
+    s.filtreSourceEgal1();
+    TSpectre icnirp(spectrePlat(1.0, 1.0), unite);
+    icnirp.initRefVLE(TypeRefVLE::ICNIRP2013);
+    EXPECT_EQ(s.getEclairement().FIr, icnirp.getEclairement().FIr);
+    EXPECT_EQ(s.getLuminance().FIra, icnirp.getLuminance().FIra);
+    EXPECT_NE(icnirp.getEclairement().FIr,
+              TSpectre(spectrePlat(1.0, 1.0), unite).getEclairement().FIr);
+    s.init(spectrePlat(2.0, 2.0));
+    s.ajouteFiltreProtectOeil(moitie);
+    s.filtreProtectOeilEgal1();
+    EXPECT_DOUBLE_EQ(s.getEclairement().FUvbc, 2 * 219.5);
 }
 
 TEST(TSpectre, DomainesNonCouvertsGardentLesValeursSaisies) {
