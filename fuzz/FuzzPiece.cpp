@@ -9,6 +9,7 @@
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::ecrireTemporaire("Local.DAT", octets);
         fuzz::essayer([&] {
             TLocal local;
-            local.chargeFichier(repertoireRacine(), fuzz::dossierTemporaire(), false);
+            local.chargeFichier(contexteInstalle(), fuzz::dossierTemporaire(), false);
         });
         break;
     }

@@ -544,8 +544,8 @@ void TLocal::etablitListeFiltre(TypePoste type, const TContexteApplication& cont
     const auto catalogue = contexte.cataloguesFiltres(grille ? FamilleFiltres::Collective
                                                              : FamilleFiltres::Individuelle);
     selonType(type, [&](auto& c) {
-        etablit(c.filtres, c.objets, c.memos, catalogue, grille ? FNbSources : 1, sources,
-                !grille, [grille](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+        etablit(c.filtres, c.objets, c.memos, catalogue, grille ? FNbSources : 1, sources, !grille,
+                [grille](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
                     if (grille)
                         l.testeChaqueSource(p, s, std::move(m));
                     else
@@ -597,19 +597,8 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
     ecrit(FPostesMobiles, TypePoste::PMobile);
 }
 
-void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
-                           bool avec_resultats) {
-    (void)repertoire_application;
-    chargeFichier(rep, avec_resultats, nullptr);
-}
-
 void TLocal::chargeFichier(const TContexteApplication& contexte, const std::string& rep,
                            bool avec_resultats) {
-    chargeFichier(rep, avec_resultats, &contexte);
-}
-
-void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
-                           const TContexteApplication* contexte) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -630,8 +619,7 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
     }
     if (!avec_resultats)
         lu.invalideCalculs();
-    lu.FListeSources = contexte != nullptr ? chargeFichierSources(*contexte, rep + "Source.DAT")
-                                           : chargeFichierSources(rep + "Source.DAT");
+    lu.FListeSources = chargeFichierSources(contexte, rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)
         s->initRefVLE(lu.FRefVLE);

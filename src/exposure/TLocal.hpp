@@ -198,15 +198,10 @@ public:
     // kind is valid); nothing when the results are not valid.
     void sauvegardeResultats(const std::string& repertoire_donnees) const;
     // Reads the five room files and, when saved valid, the results and filter lists from
-    // repertoire_data; filters are read under repertoire_application (the data root). All or
-    // nothing: a faulty file raises ErreurFichier naming the file and the line, and the room
-    // is left as it was.
+    // repertoire_data, the sources weighted with the context's table. All or nothing: a faulty
+    // file raises ErreurFichier naming the file and the line, and the room is left as it was.
     // With avec_resultats false the results are left unread and the room reads as not computed
     // (results of another save than its room files are never shown as valid).
-    void chargeFichier(const std::string& repertoire_application,
-                       const std::string& repertoire_data, bool avec_resultats = true);
-    // The same with the program's context: the data root is its root, and the sources are
-    // weighted with its table (only the room's own files and the sources' are read).
     void chargeFichier(const TContexteApplication& contexte, const std::string& repertoire_data,
                        bool avec_resultats = true);
 
@@ -214,8 +209,6 @@ public:
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
-    void chargeFichier(const std::string& repertoire_data, bool avec_resultats,
-                       const TContexteApplication* contexte);
     // The locations of one kind, with what goes with each (filter lists and kept geometry
     // indexed as the objects: entry n for location n, n - 1 for the geometry).
     template <typename T> struct Postes {

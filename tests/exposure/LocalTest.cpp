@@ -364,9 +364,9 @@ TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
                     if (std::string(n) != "Local.DAT")
                         d3.ecrire(n, lireOctets(fixture + n));
                 d3.ecrire("Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
-                local.chargeFichier(test::racineInstallee(), d3.racine());
+                local.chargeFichier(contexteInstalle(), d3.racine());
             } else {
-                local.chargeFichier(test::racineInstallee(), fixture);
+                local.chargeFichier(contexteInstalle(), fixture);
             }
             local.lanceCalcul();
             local.etablitListeFiltrePWFixe(test::contexteFrancais());
@@ -414,7 +414,7 @@ TEST_F(Local, EmptyRoomFiles) {
         EXPECT_EQ(lireOctets(d1.racine() + n), "0\r\n\r\n") << n;
     TLocal relu;
     remplit(relu);
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_EQ(relu.getNbSource() + relu.getNbGrille() + relu.getNbPWFixe() + relu.getNbPWMobil(),
               0);
 }
@@ -428,7 +428,7 @@ TEST_F(Local, RoomFilesRoundTripAndBackups) {
     ASSERT_TRUE(local.initDimensionsLocal(6.25, 4.5, 3.125));
     local.sauvegardeConfig(d1.racine());
     TLocal relu;
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_EQ(relu.getNbSource(), 1);
     EXPECT_EQ(relu.getNbGrille(), 1);
     EXPECT_EQ(relu.getNbPWFixe(), 1);
@@ -478,7 +478,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
         EXPECT_EQ(f.lireLigne(), "1");
 
     TLocal relu;
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(relu.getCalculEffectue());
     EXPECT_TRUE(relu.getListeFiltrePFixe_calcule());
     EXPECT_TRUE(relu.getListeFiltrePMobile_calcule());
@@ -530,7 +530,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
                           "LfiltrePWM1.txt", "Local.DAT", "ContribPWM1.txt"})
         EXPECT_EQ(lireOctets(d1.racine() + n), lireOctets(d2.racine() + n)) << n;
     TLocal encore;
-    encore.chargeFichier(test::racineInstallee(), d2.racine());
+    encore.chargeFichier(contexteInstalle(), d2.racine());
     encore.initRefVLE(encore.getRefVLE());
     encore.sauvegardeConfig(d3.racine());
     encore.sauvegardeResultats(d3.racine());
@@ -598,7 +598,7 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
         local.initDimensionsLocal(6, 4, 3);
         local.lanceCalcul();
         try {
-            local.chargeFichier(test::racineInstallee(), d.racine());
+            local.chargeFichier(contexteInstalle(), d.racine());
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
@@ -630,7 +630,7 @@ TEST_F(Local, FrameworkFieldReadWhole) {
         d1.ecrire("Local.DAT", std::string("  10.000\t   5.000\t   3.000\t\r\n") + c.ligne +
                                    "\r\n0\r\n0\r\n0\r\n");
         TLocal local;
-        local.chargeFichier(test::racineInstallee(), d1.racine(), false);
+        local.chargeFichier(contexteInstalle(), d1.racine(), false);
         EXPECT_EQ(local.getRefVLE(), c.attendu);
     }
 }
@@ -649,7 +649,7 @@ TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
     local.sauvegardeConfig(d1.racine());
     d1.ecrire("Local.DAT", "   2.500\t   1.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
     TLocal lu;
-    lu.chargeFichier(test::racineInstallee(), d1.racine(), false);
+    lu.chargeFichier(contexteInstalle(), d1.racine(), false);
     const std::vector<std::string> attendus = {
         "Outside the room (2.5 x 1 x 3 m): source 1",
         "Outside the room (2.5 x 1 x 3 m): fixed workstation 1",
@@ -749,7 +749,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     calcule.sauvegardeConfig(d1.racine());
     calcule.sauvegardeResultats(d1.racine());
     TLocal lu;
-    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(lu.getCalculEffectue());
     EXPECT_TRUE(lu.resultatsEcartes().empty());
 
@@ -762,7 +762,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     surSource.sauvegardeConfig(d2.racine());
     std::filesystem::copy_file(d2.chemin() / "PWF.DAT", d1.chemin() / "PWF.DAT",
                                std::filesystem::copy_options::overwrite_existing);
-    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_FALSE(lu.getCalculEffectue());
     EXPECT_EQ(lu.getNbPWFixe(), 1);
     EXPECT_NE(lu.resultatsEcartes().find(
