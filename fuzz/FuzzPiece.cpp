@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view octets(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     switch (donnees[0] % 6) {
     case 0:
-        fuzz::essayer([&] { chargeFichierSources(fuzz::ecrireTemporaire("Source.DAT", octets)); });
+        fuzz::essayer([&] {
+            chargeFichierSources(contexteInstalle(), fuzz::ecrireTemporaire("Source.DAT", octets));
+        });
         break;
     case 1:
         fuzz::essayer([&] { chargeFichierGrilles(fuzz::ecrireTemporaire("Grille.DAT", octets)); });

@@ -83,7 +83,7 @@ TEST_F(SourcePlacee, RoomFileRoundTripKeepsEverything) {
 
     const std::string chemin = rep() + "Source.DAT";
     sauvegardeFichierSources(chemin, sources);
-    const auto relues = chargeFichierSources(chemin);
+    const auto relues = chargeFichierSources(racine.contexte(), chemin);
     ASSERT_EQ(relues.nombre(), 5u);
     for (std::size_t i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
@@ -170,7 +170,7 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
                                              : test::fabriqueEssai());
         racine.dossier().ecrire("Source.DAT", c.texte);
         try {
-            chargeFichierSources(rep() + "Source.DAT");
+            chargeFichierSources(racine.contexte(), rep() + "Source.DAT");
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(e.fichier().find("Source.DAT"), std::string::npos) << e.what();
