@@ -49,7 +49,7 @@ void TControleurProjet::installe(std::unique_ptr<TProjet> projet) {
     FEdition.reset();
     FProjet = std::move(projet);
     if (FProjet)
-        FEdition = std::make_unique<TEditionLocal>(*FProjet, FRacine);
+        FEdition = std::make_unique<TEditionLocal>(*FProjet);
     Q_EMIT projetChange();
 }
 

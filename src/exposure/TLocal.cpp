@@ -372,11 +372,10 @@ void TLocal::supprimePoste(TypePoste type, std::int32_t n) {
     invalideCalculs();
 }
 
-void TLocal::poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
-                             const TFiltre& f) {
+void TLocal::poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f) {
     if (type == TypePoste::grille)
         throw ErreurLvx(kCasNonGere);
-    poste(type, n).ajouteFiltre(repertoire_appli, f);
+    poste(type, n).ajouteFiltre(f);
     invalideCalculs();
 }
 

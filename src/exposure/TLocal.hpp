@@ -118,10 +118,8 @@ public:
     void ajoutePoste(TypePoste type, const TPoste& p);
     void modifiePoste(TypePoste type, const TPoste& p, std::int32_t n);
     void supprimePoste(TypePoste type, std::int32_t n);
-    // Eye protection of a workstation (filters read under repertoire_appli), given or replaced,
-    // and taken away.
-    void poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
-                         const TFiltre& f);
+    // Eye protection of a workstation, given or replaced, and taken away.
+    void poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f);
     void retireFiltrePoste(TypePoste type, std::int32_t n);
 
     void ajouteGrille(const TQuadrillage& g) { ajoutePoste(TypePoste::grille, g); }
@@ -139,22 +137,18 @@ public:
     void supprimeGrille(std::int32_t n) { supprimePoste(TypePoste::grille, n); }
     void supprimePosteFixe(std::int32_t n) { supprimePoste(TypePoste::PFixe, n); }
     void supprimePosteMobile(std::int32_t n) { supprimePoste(TypePoste::PMobile, n); }
-    void ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                               const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    void ajouteFiltrePosteFixe(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, n, f);
     }
-    void modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                                const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    void modifieFiltrePosteFixe(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, n, f);
     }
     void supprimeFiltrePosteFixe(std::int32_t n) { retireFiltrePoste(TypePoste::PFixe, n); }
-    void ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                 const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    void ajouteFiltrePosteMobile(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, n, f);
     }
-    void modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                  const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    void modifieFiltrePosteMobile(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, n, f);
     }
     void supprimeFiltrePosteMobile(std::int32_t n) { retireFiltrePoste(TypePoste::PMobile, n); }
     // The protective filter of a source.

@@ -45,7 +45,7 @@ protected:
         fixe.initDureeExpos(600);
         fixe.rotationAxeVis(180, 0, 0);
         local.ajoutePosteFixe(fixe);
-        local.ajouteFiltrePosteFixe(test::racineInstallee(), 1, filtre("4-5", "Filtre IR 4-5"));
+        local.ajouteFiltrePosteFixe(1, filtre("4-5", "Filtre IR 4-5"));
         TPosteWMobil route;
         route.ajoutePoint({2, 2, 2}, 600, 180, 0, 0);
         route.ajoutePoint({3, 2, 1.7}, 1200, 0, 90, 0);
@@ -54,7 +54,7 @@ protected:
     }
     static TFiltre filtre(const std::string& nom, const std::string& titre) {
         TPosteWFixe porteur;
-        porteur.ajouteFiltre(test::racineInstallee(), nom, titre);
+        porteur.ajouteFiltre(nom, titre);
         return *porteur.getFiltre();
     }
     static void attendMemesFichiers(const std::string& a, const std::string& b,
@@ -187,13 +187,11 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
     EXPECT_EQ(&local.getListePosteFixe(1), &local.poste(TypePoste::PFixe, 1));
     EXPECT_EQ(&local.getListePosteMobile(1), &local.poste(TypePoste::PMobile, 1));
     // A grid wears no eye protection; an unknown kind is refused.
-    EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, test::racineInstallee(), 1,
-                                       filtre("4-5", "Filtre IR 4-5")),
+    EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, 1, filtre("4-5", "Filtre IR 4-5")),
                  ErreurLvx);
     EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurLvx);
     EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurLvx);
-    local.poseFiltrePoste(TypePoste::PMobile, test::racineInstallee(), 1,
-                          filtre("4-5", "Filtre IR 4-5"));
+    local.poseFiltrePoste(TypePoste::PMobile, 1, filtre("4-5", "Filtre IR 4-5"));
     EXPECT_TRUE(local.getTousLesPostesMobilesOntunFiltre());
     local.retireFiltrePoste(TypePoste::PMobile, 1);
     EXPECT_FALSE(local.getTousLesPostesMobilesOntunFiltre());
