@@ -118,21 +118,6 @@ void TSource::init(const TSource& source_copiee) {
 
 // --- Setters ----------------------------------------------------------------------------------
 
-void TSource::initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
-                             const std::string& nom_fichier,
-                             const std::string& _nom_fichier_courbe) {
-    if (FTypeDeSource)
-        FTypeDeSource->init(rep_type_source, rep_courbes, nom_fichier, _nom_fichier_courbe);
-    else
-        FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes, nom_fichier,
-                                                        _nom_fichier_courbe);
-    FRepTypeSource = rep_type_source;
-    FRepCourbe = rep_courbes;
-    FReflecteurGenerique.reset();
-    FEmetteurPrimaire.reset();
-    reappliqueFiltre();
-}
-
 void TSource::initTypeSource(const TContexteApplication& contexte,
                              const std::string& rep_type_source, const std::string& rep_courbes,
                              const std::string& nom_fichier,

@@ -78,9 +78,7 @@ public:
     void init(const TSource& source_copiee);
 
     // Setters.
-    void initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
-                        const std::string& nom_fichier, const std::string& _nom_fichier_courbe);
-    // The same with the weighting table of the program's context.
+    // The source type of those files, weighted with the table of the program's context.
     void initTypeSource(const TContexteApplication& contexte, const std::string& rep_type_source,
                         const std::string& rep_courbes, const std::string& nom_fichier,
                         const std::string& _nom_fichier_courbe);
