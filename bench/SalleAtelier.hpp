@@ -28,8 +28,8 @@ inline std::unique_ptr<TSource> sourcePendue(int i, int n) {
     const double a = 2 * std::numbers::pi * (i + 0.5) / n;
     auto s = std::make_unique<TSource>();
     s->initGenreSource(kGenreFours);
-    s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(code) + ".QZS",
-                      std::string(code) + ".CG");
+    s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                      std::string(code) + ".QZS", std::string(code) + ".CG");
     s->positionne({5 + 3 * std::cos(a), 5 + 3 * std::sin(a), 2.6 + 0.4 * (i % 2)});
     s->initInclinaison(160, 15 * std::cos(a), 0);
     return s;

@@ -68,8 +68,8 @@ void salleReguliere(TLocal& local, int nb_sources, int cote) {
         auto s = sourcePendue(i, nb_sources);
         const std::string racine = LVX_BENCH_ROOT;
         const char* code = i % 2 == 0 ? "00000001" : "00000016";
-        s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(code) + ".QZS",
-                          std::string(code) + ".CG");
+        s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                          std::string(code) + ".QZS", std::string(code) + ".CG");
         local.ajouteSource(*s);
     }
     local.ajouteGrille(TQuadrillage({4.9, 4.9, 1.5}, 0.2, 0.2, cote, cote, 3600));
@@ -83,7 +83,8 @@ void salleFours(TLocal& local, int nb_sources) {
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i) {
         TSource s;
-        s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS", "00000016.CG");
+        s.initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                         "00000016.QZS", "00000016.CG");
         s.initGenreSource(kGenreFours);
         s.positionne({5.3, 5.1, 2.8});
         s.initInclinaison(170, 5, 0);

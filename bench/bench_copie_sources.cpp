@@ -30,8 +30,8 @@ std::unique_ptr<TSource> sourceCatalogue(int code) {
     std::snprintf(nom, sizeof nom, "%08d", code);
     auto s = std::make_unique<TSource>();
     s->initGenreSource(kGenreFours);
-    s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(nom) + ".QZS",
-                      std::string(nom) + ".CG");
+    s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                      std::string(nom) + ".QZS", std::string(nom) + ".CG");
     return s;
 }
 

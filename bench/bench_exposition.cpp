@@ -49,8 +49,8 @@ std::vector<std::unique_ptr<TSource>> sourcesAutour(int n) {
         normale.retourneAnglesRotation(rx, ry, rz);
         auto s = std::make_unique<TSource>();
         s->initGenreSource(kGenreFours);
-        s->initTypeSource(racine + "Source32/", racine + "Courbes/", std::string(code) + ".QZS",
-                          std::string(code) + ".CG");
+        s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                          std::string(code) + ".QZS", std::string(code) + ".CG");
         s->positionne({kPoint.getX() + d * u.getX(), kPoint.getY() + d * u.getY(),
                        kPoint.getZ() + d * u.getZ()});
         s->initInclinaison(rx, ry, rz);

@@ -9,6 +9,7 @@
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <filesystem>
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view octets(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
     switch (donnees[0] % 6) {
     case 0:
-        fuzz::essayer([&] { chargeFichierSources(fuzz::ecrireTemporaire("Source.DAT", octets)); });
+        fuzz::essayer([&] {
+            chargeFichierSources(contexteInstalle(), fuzz::ecrireTemporaire("Source.DAT", octets));
+        });
         break;
     case 1:
         fuzz::essayer([&] { chargeFichierGrilles(fuzz::ecrireTemporaire("Grille.DAT", octets)); });
@@ -43,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::ecrireTemporaire("Local.DAT", octets);
         fuzz::essayer([&] {
             TLocal local;
-            local.chargeFichier(repertoireRacine(), fuzz::dossierTemporaire(), false);
+            local.chargeFichier(contexteInstalle(), fuzz::dossierTemporaire(), false);
         });
         break;
     }

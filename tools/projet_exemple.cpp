@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         lvx::enregistrerModelesGeneriques();
 
         lvx::TProjet projet(racine);
-        projet.chargeFichier(racine, sources);
+        projet.chargeFichier(contexte, sources);
         // Its titles say what it is, in French and English: the sources are modelled samples.
         projet.initTitresModeSaisieConfig(
             "Atelier d'exemple / Example workshop",

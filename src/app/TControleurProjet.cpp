@@ -49,7 +49,7 @@ void TControleurProjet::installe(std::unique_ptr<TProjet> projet) {
     FEdition.reset();
     FProjet = std::move(projet);
     if (FProjet)
-        FEdition = std::make_unique<TEditionLocal>(*FProjet, FRacine);
+        FEdition = std::make_unique<TEditionLocal>(*FProjet);
     Q_EMIT projetChange();
 }
 
@@ -62,17 +62,14 @@ void TControleurProjet::nouveauProjet(const std::string& titre, const std::strin
 
 TExecuteurTaches::Travail
 TControleurProjet::travailOuverture(const std::string& fichier,
-                                    const TContexteApplication* contexte) {
+                                    const TContexteApplication& contexte) {
     // The project is read into a new one, which replaces the open project only once all is read:
     // a file that cannot be read leaves the open project as it was.
     FEnOuverture = std::make_unique<TProjet>(FRacine);
     const QString f = QString::fromStdString(fichier);
     const std::string dossier = dossierDe(f);
     const std::string nom = QFileInfo(f).fileName().toStdString();
-    // With the program's context the sources are weighted with its table; without one (a
-    // faulty installation table) the table file is read.
-    return contexte != nullptr ? travailChargeProjet(*FEnOuverture, *contexte, dossier, nom)
-                               : travailChargeProjet(*FEnOuverture, FRacine, dossier, nom);
+    return travailChargeProjet(*FEnOuverture, contexte, dossier, nom);
 }
 
 void TControleurProjet::termineOuverture(const QString& fichier) {

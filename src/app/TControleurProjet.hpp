@@ -51,10 +51,10 @@ public:
     void nouveauProjet(const std::string& titre, const std::string& sous_titre,
                        TypeModeSaisieConfiguration mode);
     // The project file `fichier` (an absolute path) read into a new project by the task the
-    // answer gives (with the program's context when there is one); the open project stays open
-    // until termineOuverture.
+    // answer gives, with the program's context (which outlives the task); the open project
+    // stays open until termineOuverture.
     TExecuteurTaches::Travail travailOuverture(const std::string& fichier,
-                                               const TContexteApplication* contexte);
+                                               const TContexteApplication& contexte);
     // Once that task succeeded: the project read replaces the open one, and joins the recent
     // projects.
     void termineOuverture(const QString& fichier);

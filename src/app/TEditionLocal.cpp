@@ -5,12 +5,9 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 
-#include <utility>
-
 namespace lvx {
 
-TEditionLocal::TEditionLocal(TProjet& projet, std::string repertoire_appli, QObject* parent)
-    : QObject(parent), FProjet(projet), FRepertoireAppli(std::move(repertoire_appli)) {}
+TEditionLocal::TEditionLocal(TProjet& projet, QObject* parent) : QObject(parent), FProjet(projet) {}
 
 void TEditionLocal::change(TypeObjetLocal type, std::int32_t n, OperationLocal operation,
                            const std::function<void()>& modification) {
@@ -86,7 +83,7 @@ void TEditionLocal::modifieGrille(const TQuadrillage& g, std::int32_t n) {
 void TEditionLocal::poseFiltre(TypeObjetLocal type, std::int32_t n, const TFiltre& f) {
     change(type, n, OperationLocal::Filtre, [&] {
         if (const std::optional<TypePoste> poste = typePosteDe(type))
-            FProjet.poseFiltrePoste(*poste, FRepertoireAppli, n, f);
+            FProjet.poseFiltrePoste(*poste, n, f);
         else if (FProjet.getListeSource(n).getAUnFiltre())
             FProjet.modifieFiltreSource(n, f);
         else

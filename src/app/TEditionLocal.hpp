@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace lvx {
 
@@ -26,8 +25,7 @@ class TEditionLocal : public QObject {
     Q_OBJECT
 
 public:
-    // repertoire_appli: the data root, under which workstation filters are read.
-    TEditionLocal(TProjet& projet, std::string repertoire_appli, QObject* parent = nullptr);
+    explicit TEditionLocal(TProjet& projet, QObject* parent = nullptr);
 
     // The working object of that kind in `etat` (its source, or its location of the kind) added
     // to the room, or put in place of item n.
@@ -67,7 +65,6 @@ private:
     void modifiePoste(TypePoste type, const TPoste& p, std::int32_t n);
 
     TProjet& FProjet;
-    std::string FRepertoireAppli;
 };
 
 } // namespace lvx

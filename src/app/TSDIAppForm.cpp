@@ -491,10 +491,13 @@ void TSDIAppForm::FileOpen1Execute() {
 }
 
 bool TSDIAppForm::ouvreProjet(const QString& fichier) {
+    // Without the installation's tables (their error was shown at start) no project opens.
+    const TContexteApplication* contexte = TContexteApplication::installe();
+    if (contexte == nullptr)
+        return false;
     const QString absolu = QFileInfo(fichier).absoluteFilePath();
-    const std::string erreurChargement = executeTache(
-        info(1), FControleur->travailOuverture(chemin(absolu), TContexteApplication::installe()),
-        nullptr);
+    const std::string erreurChargement =
+        executeTache(info(1), FControleur->travailOuverture(chemin(absolu), *contexte), nullptr);
     if (!erreurChargement.empty()) {
         FErreur(this, texte(erreurChargement));
         Q_EMIT tacheTerminee(texte(erreurChargement));

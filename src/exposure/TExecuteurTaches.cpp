@@ -70,12 +70,6 @@ TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet, TAvancement* avanc
     return [&projet, avancement] { projet.lanceCalcul(avancement); };
 }
 
-TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
-                                              std::string rep_projet, std::string nom_fich) {
-    return [&projet, a = std::move(rep_application), p = std::move(rep_projet),
-            n = std::move(nom_fich)] { projet.chargeProjet(a, p, n); };
-}
-
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
                                               std::string rep_projet, std::string nom_fich) {
     return [&projet, &contexte, p = std::move(rep_projet), n = std::move(nom_fich)] {

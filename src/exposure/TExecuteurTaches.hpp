@@ -54,11 +54,8 @@ private:
 // The computation of the room under the framework chosen beforehand (initRefVLE).
 // With `avancement`, the computation counts its jobs there and honours its cancel request.
 TExecuteurTaches::Travail travailLanceCalcul(TProjet& projet, TAvancement* avancement = nullptr);
-// Opening the project file nom_fich in rep_projet, filters read under rep_application.
-TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, std::string rep_application,
-                                              std::string rep_projet, std::string nom_fich);
-// The same with the program's context (which outlives the task): its root, and its weighting
-// table for the room's sources instead of the table file.
+// Opening the project file nom_fich in rep_projet with the program's context (which outlives
+// the task): its weighting table for the room's sources.
 TExecuteurTaches::Travail travailChargeProjet(TProjet& projet, const TContexteApplication& contexte,
                                               std::string rep_projet, std::string nom_fich);
 // The filter selection of one kind of location, with the catalogues of the context (which

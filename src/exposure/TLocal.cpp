@@ -372,11 +372,10 @@ void TLocal::supprimePoste(TypePoste type, std::int32_t n) {
     invalideCalculs();
 }
 
-void TLocal::poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
-                             const TFiltre& f) {
+void TLocal::poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f) {
     if (type == TypePoste::grille)
         throw ErreurLvx(kCasNonGere);
-    poste(type, n).ajouteFiltre(repertoire_appli, f);
+    poste(type, n).ajouteFiltre(f);
     invalideCalculs();
 }
 
@@ -544,8 +543,8 @@ void TLocal::etablitListeFiltre(TypePoste type, const TContexteApplication& cont
     const auto catalogue = contexte.cataloguesFiltres(grille ? FamilleFiltres::Collective
                                                              : FamilleFiltres::Individuelle);
     selonType(type, [&](auto& c) {
-        etablit(c.filtres, c.objets, c.memos, catalogue, grille ? FNbSources : 1, sources,
-                !grille, [grille](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
+        etablit(c.filtres, c.objets, c.memos, catalogue, grille ? FNbSources : 1, sources, !grille,
+                [grille](TListeFiltre& l, const TPoste& p, const TabSource& s, MemosPoste m) {
                     if (grille)
                         l.testeChaqueSource(p, s, std::move(m));
                     else
@@ -597,19 +596,8 @@ void TLocal::sauvegardeResultats(const std::string& rep) const {
     ecrit(FPostesMobiles, TypePoste::PMobile);
 }
 
-void TLocal::chargeFichier(const std::string& repertoire_application, const std::string& rep,
-                           bool avec_resultats) {
-    (void)repertoire_application;
-    chargeFichier(rep, avec_resultats, nullptr);
-}
-
 void TLocal::chargeFichier(const TContexteApplication& contexte, const std::string& rep,
                            bool avec_resultats) {
-    chargeFichier(rep, avec_resultats, &contexte);
-}
-
-void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
-                           const TContexteApplication* contexte) {
     // Everything is read into a new room, which replaces this one only when all is read.
     TLocal lu;
     {
@@ -630,8 +618,7 @@ void TLocal::chargeFichier(const std::string& rep, bool avec_resultats,
     }
     if (!avec_resultats)
         lu.invalideCalculs();
-    lu.FListeSources = contexte != nullptr ? chargeFichierSources(*contexte, rep + "Source.DAT")
-                                           : chargeFichierSources(rep + "Source.DAT");
+    lu.FListeSources = chargeFichierSources(contexte, rep + "Source.DAT");
     lu.FNbSources = nombre(lu.FListeSources.nombre());
     for (const auto& s : lu.FListeSources)
         s->initRefVLE(lu.FRefVLE);

@@ -118,10 +118,8 @@ public:
     void ajoutePoste(TypePoste type, const TPoste& p);
     void modifiePoste(TypePoste type, const TPoste& p, std::int32_t n);
     void supprimePoste(TypePoste type, std::int32_t n);
-    // Eye protection of a workstation (filters read under repertoire_appli), given or replaced,
-    // and taken away.
-    void poseFiltrePoste(TypePoste type, const std::string& repertoire_appli, std::int32_t n,
-                         const TFiltre& f);
+    // Eye protection of a workstation, given or replaced, and taken away.
+    void poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f);
     void retireFiltrePoste(TypePoste type, std::int32_t n);
 
     void ajouteGrille(const TQuadrillage& g) { ajoutePoste(TypePoste::grille, g); }
@@ -139,22 +137,18 @@ public:
     void supprimeGrille(std::int32_t n) { supprimePoste(TypePoste::grille, n); }
     void supprimePosteFixe(std::int32_t n) { supprimePoste(TypePoste::PFixe, n); }
     void supprimePosteMobile(std::int32_t n) { supprimePoste(TypePoste::PMobile, n); }
-    void ajouteFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                               const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    void ajouteFiltrePosteFixe(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, n, f);
     }
-    void modifieFiltrePosteFixe(const std::string& repertoire_appli, std::int32_t n,
-                                const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PFixe, repertoire_appli, n, f);
+    void modifieFiltrePosteFixe(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PFixe, n, f);
     }
     void supprimeFiltrePosteFixe(std::int32_t n) { retireFiltrePoste(TypePoste::PFixe, n); }
-    void ajouteFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                 const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    void ajouteFiltrePosteMobile(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, n, f);
     }
-    void modifieFiltrePosteMobile(const std::string& repertoire_appli, std::int32_t n,
-                                  const TFiltre& f) {
-        poseFiltrePoste(TypePoste::PMobile, repertoire_appli, n, f);
+    void modifieFiltrePosteMobile(std::int32_t n, const TFiltre& f) {
+        poseFiltrePoste(TypePoste::PMobile, n, f);
     }
     void supprimeFiltrePosteMobile(std::int32_t n) { retireFiltrePoste(TypePoste::PMobile, n); }
     // The protective filter of a source.
@@ -198,15 +192,10 @@ public:
     // kind is valid); nothing when the results are not valid.
     void sauvegardeResultats(const std::string& repertoire_donnees) const;
     // Reads the five room files and, when saved valid, the results and filter lists from
-    // repertoire_data; filters are read under repertoire_application (the data root). All or
-    // nothing: a faulty file raises ErreurFichier naming the file and the line, and the room
-    // is left as it was.
+    // repertoire_data, the sources weighted with the context's table. All or nothing: a faulty
+    // file raises ErreurFichier naming the file and the line, and the room is left as it was.
     // With avec_resultats false the results are left unread and the room reads as not computed
     // (results of another save than its room files are never shown as valid).
-    void chargeFichier(const std::string& repertoire_application,
-                       const std::string& repertoire_data, bool avec_resultats = true);
-    // The same with the program's context: the data root is its root, and the sources are
-    // weighted with its table (only the room's own files and the sources' are read).
     void chargeFichier(const TContexteApplication& contexte, const std::string& repertoire_data,
                        bool avec_resultats = true);
 
@@ -214,8 +203,6 @@ public:
     bool dimensionsCompatibles(const TPoint3DLvx& P);
 
 private:
-    void chargeFichier(const std::string& repertoire_data, bool avec_resultats,
-                       const TContexteApplication* contexte);
     // The locations of one kind, with what goes with each (filter lists and kept geometry
     // indexed as the objects: entry n for location n, n - 1 for the geometry).
     template <typename T> struct Postes {

@@ -3,7 +3,6 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TSvMaille.hpp"
 #include "geometry/TMatrice.hpp"
@@ -194,7 +193,7 @@ double TPoste::contribSourceValeurMax(NomGrandeur grandeur, NomDomaine domaine,
     return FContributionSource.valeurMax(grandeur, domaine, num_source);
 }
 
-void TPoste::ajouteFiltre(const std::string&, const std::string& nom_fichier_filtre,
+void TPoste::ajouteFiltre(const std::string& nom_fichier_filtre,
                           const std::string& intitule_filtre) {
     const std::string nom = nom_fichier_filtre.substr(0, 8);
     // Read aside first: a missing filter file leaves the location as it was.
@@ -202,7 +201,7 @@ void TPoste::ajouteFiltre(const std::string&, const std::string& nom_fichier_fil
     FFiltre = std::move(filtre);
 }
 
-void TPoste::ajouteFiltre(const std::string&, const TFiltre& filtre_ajoute) {
+void TPoste::ajouteFiltre(const TFiltre& filtre_ajoute) {
     auto filtre = std::make_unique<TFiltre>();
     filtre->init(filtre_ajoute);
     FFiltre = std::move(filtre);
@@ -241,7 +240,7 @@ void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
         sansBlancsAutour(f.ligneObligatoire("the filter's file name").substr(0, 8));
     const std::string titre = f.ligneObligatoire("the filter's title");
     try {
-        p.ajouteFiltre(repertoireRacine(), nom, titre);
+        p.ajouteFiltre(nom, titre);
     } catch (const ErreurFichier& e) {
         throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
     } catch (const ErreurLvx& e) {

@@ -119,11 +119,9 @@ public:
     double contribSourceValeurMax(NomGrandeur grandeur_de_tri, NomDomaine domaine_de_tri,
                                   std::int32_t num_source) const;
 
-    // The filter of that file (name cut to 8 characters) with that title; repertoire_appli is
-    // the data root the filter files are read under (the process's root when empty).
-    void ajouteFiltre(const std::string& repertoire_appli, const std::string& nom_fichier_filtre,
-                      const std::string& intitule_filtre);
-    void ajouteFiltre(const std::string& repertoire_appli, const TFiltre& filtre_ajoute);
+    // The filter of that file (name cut to 8 characters) with that title.
+    void ajouteFiltre(const std::string& nom_fichier_filtre, const std::string& intitule_filtre);
+    void ajouteFiltre(const TFiltre& filtre_ajoute);
     void supprimeFiltre();
     // The radiation-effects file "<rep><PWF|PWM|GRILLE><numero>Dom.txt" of the last evaluation.
     void sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,

@@ -127,18 +127,8 @@ void TProjet::initTitresModeSaisieConfig(const std::string& titre_projet,
     FModeSaisieConfig = mode_saisie_config;
 }
 
-void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
-                           const std::string& nom_fichier) {
-    chargeProjet(rep_de_base, repertoir_projet, nom_fichier, nullptr);
-}
-
 void TProjet::chargeProjet(const TContexteApplication& contexte,
                            const std::string& repertoir_projet, const std::string& nom_fichier) {
-    chargeProjet(contexte.racine(), repertoir_projet, nom_fichier, &contexte);
-}
-
-void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
-                           const std::string& nom_fichier, const TContexteApplication* contexte) {
     // Read into locals first: the project changes only once the room has been read whole.
     const std::string base = sansExtension(nom_fichier);
     std::string data = repertoir_projet + "Data_" + base + "/";
@@ -190,10 +180,7 @@ void TProjet::chargeProjet(const std::string& rep_de_base, const std::string& re
                 texteLecteur("%1. The list of the save cannot be read: the room is opened as it "
                              "stands and its results are marked invalid; compute them again"),
                 {etat.listeIllisible}));
-        if (contexte != nullptr)
-            chargeFichier(*contexte, data, etat.resultatsValides);
-        else
-            chargeFichier(rep_de_base, data, etat.resultatsValides);
+        chargeFichier(contexte, data, etat.resultatsValides);
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }

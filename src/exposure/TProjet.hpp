@@ -36,16 +36,12 @@ public:
     const std::string& getRepertoireAppli() const { return FCheminAppli; }
 
     // Opens nom_fichier (with its extension) in repertoir_projet (ending with a separator):
-    // the project file, then the room and its results from the data directory, filters read
-    // under rep_de_base. All or nothing: a missing or faulty file raises ErreurFichier naming
-    // the file and the line, and the project open before stays as it was. A project file with
-    // a save number (fourth line) opens only the files of that save: room files of a later save
-    // that did not complete are put back from their backups, results of another save are left
-    // unread and the room reads as not computed.
-    void chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
-                      const std::string& nom_fichier);
-    // The same with the program's context: the data root is its root and the room's sources
-    // are weighted with its table.
+    // the project file, then the room and its results from the data directory, the room's
+    // sources weighted with the context's table. All or nothing: a missing or faulty file raises
+    // ErreurFichier naming the file and the line, and the project open before stays as it was. A
+    // project file with a save number (fourth line) opens only the files of that save: room files
+    // of a later save that did not complete are put back from their backups, results of another
+    // save are left unread and the room reads as not computed.
     void chargeProjet(const TContexteApplication& contexte, const std::string& repertoir_projet,
                       const std::string& nom_fichier);
     // What the last open has to tell the user, in the installed language: a list of the save
@@ -93,8 +89,6 @@ public:
     std::string getNomFichRapport() const;
 
 private:
-    void chargeProjet(const std::string& rep_de_base, const std::string& repertoir_projet,
-                      const std::string& nom_fichier, const TContexteApplication* contexte);
     std::string FTitre;
     std::string FSousTitre;
     TypeModeSaisieConfiguration FModeSaisieConfig = TypeModeSaisieConfiguration::Standard;

@@ -76,13 +76,8 @@ TSource::TSource(const TContexteApplication& contexte)
     rafraichitRotations();
 }
 
-TSource::TSource(LecteurTexte& fichier, std::int32_t numero) {
-    lireEnregistrement(fichier, nullptr);
-    FNumero = numero;
-}
-
 TSource::TSource(LecteurTexte& fichier, std::int32_t numero, const TContexteApplication& contexte) {
-    lireEnregistrement(fichier, &contexte);
+    lireEnregistrement(fichier, contexte);
     FNumero = numero;
 }
 
@@ -122,21 +117,6 @@ void TSource::init(const TSource& source_copiee) {
 }
 
 // --- Setters ----------------------------------------------------------------------------------
-
-void TSource::initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
-                             const std::string& nom_fichier,
-                             const std::string& _nom_fichier_courbe) {
-    if (FTypeDeSource)
-        FTypeDeSource->init(rep_type_source, rep_courbes, nom_fichier, _nom_fichier_courbe);
-    else
-        FTypeDeSource = std::make_unique<TTypeDeSource>(rep_type_source, rep_courbes, nom_fichier,
-                                                        _nom_fichier_courbe);
-    FRepTypeSource = rep_type_source;
-    FRepCourbe = rep_courbes;
-    FReflecteurGenerique.reset();
-    FEmetteurPrimaire.reset();
-    reappliqueFiltre();
-}
 
 void TSource::initTypeSource(const TContexteApplication& contexte,
                              const std::string& rep_type_source, const std::string& rep_courbes,
@@ -450,10 +430,7 @@ void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
     }
 }
 
-void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* contexte) {
-    const auto racine = [contexte] {
-        return contexte != nullptr ? contexte->racine() : repertoireRacine();
-    };
+void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication& contexte) {
     const std::int64_t ligneGenre = f.numeroLigne();
     const std::int32_t genre = f.entierSurLigne("the source genre");
     if (genre < 1 || genre > kNbGenresSource)
@@ -487,7 +464,7 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* co
         const std::string ligneCourbe = f.ligneObligatoire("the curve file name");
         separeDossier(ligneCourbe, FRepCourbe, nomCourbe);
         if (FRepCourbe.empty())
-            FRepCourbe = racine() + "Courbes\\";
+            FRepCourbe = contexte.racine() + "Courbes\\";
         // The code is the curve's file name up to its first "." (the folder part of a full
         // path is not part of it).
         FCodeTovelSource = nomCourbe.substr(0, nomCourbe.find('.'));
@@ -495,7 +472,7 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* co
         const std::string ligneSource = f.ligneObligatoire("the source type file name");
         separeDossier(ligneSource, FRepTypeSource, nomType);
         if (FRepTypeSource.empty())
-            FRepTypeSource = racine() + "Source32\\";
+            FRepTypeSource = contexte.racine() + "Source32\\";
     }
 
     double x = f.lireReel();
@@ -514,18 +491,13 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication* co
             genre == kGenreFourGenerique ? kMessageFourGenerique : kMessageLampeEtReflecteur,
             TypeMessage::Intitule);
         FTypeDeSource = aLaLigne(f, ligneGenre, [&] {
-            return contexte != nullptr
-                       ? std::make_unique<TTypeDeSource>(*contexte, FReflecteurGenerique,
-                                                         FEmetteurPrimaire)
-                       : std::make_unique<TTypeDeSource>(FReflecteurGenerique, FEmetteurPrimaire);
+            return std::make_unique<TTypeDeSource>(contexte, FReflecteurGenerique,
+                                                   FEmetteurPrimaire);
         });
     } else {
         FTypeDeSource = aLaLigne(f, ligneType, [&] {
-            return contexte != nullptr
-                       ? std::make_unique<TTypeDeSource>(*contexte, FRepTypeSource, FRepCourbe,
-                                                         nomType, nomCourbe)
-                       : std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, nomType,
-                                                         nomCourbe);
+            return std::make_unique<TTypeDeSource>(contexte, FRepTypeSource, FRepCourbe, nomType,
+                                                   nomCourbe);
         });
     }
 }
@@ -556,10 +528,8 @@ void sauvegardeFichierSources(const std::string& chemin,
     e.enregistrer(chemin, Encodage::Cp1252);
 }
 
-namespace {
-
-ListeBase1<std::unique_ptr<TSource>> lisFichierSources(const std::string& chemin,
-                                                       const TContexteApplication* contexte) {
+ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
+                                                          const std::string& chemin) {
     LecteurTexte f(chemin, Encodage::Cp1252);
     const std::int64_t ligneNombre = f.numeroLigne();
     const std::int32_t nombre = f.entierSurLigne("the number of sources");
@@ -568,23 +538,11 @@ ListeBase1<std::unique_ptr<TSource>> lisFichierSources(const std::string& chemin
                             texteAttendu("a number of sources", std::to_string(nombre)));
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
-        auto s = contexte != nullptr ? std::make_unique<TSource>(f, i, *contexte)
-                                     : std::make_unique<TSource>(f, i);
+        auto s = std::make_unique<TSource>(f, i, contexte);
         s->chargeFiltreSource(f);
         sources.ajouter(std::move(s));
     }
     return sources;
-}
-
-} // namespace
-
-ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin) {
-    return lisFichierSources(chemin, nullptr);
-}
-
-ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
-                                                          const std::string& chemin) {
-    return lisFichierSources(chemin, &contexte);
 }
 
 } // namespace lvx

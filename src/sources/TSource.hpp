@@ -63,10 +63,9 @@ public:
     // The same under the context's data root, the type weighted with the context's table.
     explicit TSource(const TContexteApplication& contexte);
     // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
-    // chargeFiltreSource) and takes the number. Errors name the file and the line.
-    TSource(LecteurTexte& fichier, std::int32_t numero);
-    // The same with the program's context: the source type is weighted with its table and the
-    // default folders are under its data root; only the source's own files are read.
+    // chargeFiltreSource) and takes the number. The source type is weighted with the context's
+    // table and the default folders are under its data root; only the source's own files are
+    // read. Errors name the file and the line.
     TSource(LecteurTexte& fichier, std::int32_t numero, const TContexteApplication& contexte);
     // A copy: see init.
     TSource(const TSource& source_copiee);
@@ -79,9 +78,7 @@ public:
     void init(const TSource& source_copiee);
 
     // Setters.
-    void initTypeSource(const std::string& rep_type_source, const std::string& rep_courbes,
-                        const std::string& nom_fichier, const std::string& _nom_fichier_courbe);
-    // The same with the weighting table of the program's context.
+    // The source type of those files, weighted with the table of the program's context.
     void initTypeSource(const TContexteApplication& contexte, const std::string& rep_type_source,
                         const std::string& rep_courbes, const std::string& nom_fichier,
                         const std::string& _nom_fichier_courbe);
@@ -176,7 +173,7 @@ public:
 
 private:
     // contexte: the program's context, or null for the data root's files.
-    void lireEnregistrement(LecteurTexte& fichier, const TContexteApplication* contexte);
+    void lireEnregistrement(LecteurTexte& fichier, const TContexteApplication& contexte);
     void rafraichitRotations();
     void reappliqueFiltre();
     void adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
@@ -212,8 +209,7 @@ private:
 // that cannot be loaded).
 void sauvegardeFichierSources(const std::string& chemin,
                               const ListeBase1<std::unique_ptr<TSource>>& sources);
-ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const std::string& chemin);
-// The same with the program's context (see TSource(fichier, numero, contexte)).
+// The sources are read with the program's context (see TSource(fichier, numero, contexte)).
 ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplication& contexte,
                                                           const std::string& chemin);
 

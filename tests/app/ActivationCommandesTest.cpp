@@ -88,8 +88,8 @@ static void scripteFenetres(lvx::TSDIAppForm& f, std::int32_t& choix) {
         const std::string r = lvx::test::racineInstallee();
         e.sourceCourante->initGenreSource(lvx::kGenreLampesGenerales);
         e.sourceCourante->initReferenceSource("Iodures", "00000004");
-        e.sourceCourante->initTypeSource(r + "Source32/", r + "Courbes/", "00000004.QZS",
-                                         "00000004.CG");
+        e.sourceCourante->initTypeSource(lvx::contexteInstalle(), r + "Source32/", r + "Courbes/",
+                                         "00000004.QZS", "00000004.CG");
         e.sourceCourante->positionne(lvx::TPoint3DLvx(5, 2.5, 2.8));
         e.sourceCourante->initInclinaison(180, 0, 0);
         return true;
@@ -284,8 +284,8 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
              QVERIFY(f.projetCourant()->rapportOuvert());
              QVERIFY(f.action(C::Act_Rapport_Creer)->isChecked());
              rapport = f.projetCourant()->getNomFichRapport();
-             QVERIFY(fs::exists(lvx::resoudreChemin(f.projetCourant()->getRepertoireRapport() +
-                                                    "LOCAL.png")));
+             QVERIFY(fs::exists(
+                 lvx::resoudreChemin(f.projetCourant()->getRepertoireRapport() + "LOCAL.png")));
          },
          calcule},
         {"a workstation modified: results invalid",

@@ -89,8 +89,8 @@ private Q_SLOTS:
             s.initGenreSource(lvx::kGenreFours);
             s.initReferenceSource("Four 16", "00000016");
             const std::string racine = lvx::test::racineInstallee();
-            s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS",
-                             "00000016.CG");
+            s.initTypeSource(lvx::contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                             "00000016.QZS", "00000016.CG");
             s.positionne(TPoint3DLvx(4, 5, 2));
             s.initInclinaison(-90, 0, 0);
             e.sourceCourante->init(s);
@@ -228,8 +228,8 @@ private Q_SLOTS:
             s.initGenreSource(lvx::kGenreFours);
             s.initReferenceSource("Four 16", "00000016");
             const std::string racine = lvx::test::racineInstallee();
-            s.initTypeSource(racine + "Source32/", racine + "Courbes/", "00000016.QZS",
-                             "00000016.CG");
+            s.initTypeSource(lvx::contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                             "00000016.QZS", "00000016.CG");
             s.positionne(TPoint3DLvx(1, 1, 2));
             e.sourceCourante->init(s);
             lvx::TFrame_Saisie_multisources cadre;

@@ -66,7 +66,8 @@ private Q_SLOTS:
         c.nouveauProjet("Ouvert", "", lvx::TypeModeSaisieConfiguration::Standard);
         const lvx::TProjet* ouvert = c.projet();
         QSignalSpy fins(&c, &lvx::TControleurProjet::tacheTerminee);
-        QVERIFY(c.lanceTache(c.travailOuverture("/nonexistent/X.QZ3", nullptr)));
+        QVERIFY(
+            c.lanceTache(c.travailOuverture("/nonexistent/X.QZ3", lvx::test::contexteFrancais())));
         QVERIFY(fins.wait(60000));
         const auto erreur = fins.at(0).at(0).value<std::exception_ptr>();
         QVERIFY(erreur != nullptr);

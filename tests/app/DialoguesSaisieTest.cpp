@@ -174,10 +174,9 @@ private Q_SLOTS:
         const bool ajout = TypeMode(mode) == TypeMode::Ajout;
         const std::string avant = instantane(*FProjet);
         // Working objects left with a filter by an earlier command.
-        const std::string racine = lvx::test::racineInstallee();
-        FEtat->posteFixeCourant.ajouteFiltre(racine, lvx::TFiltre());
-        FEtat->posteMobileCourant.ajouteFiltre(racine, lvx::TFiltre());
-        FEtat->grilleCourante.ajouteFiltre(racine, lvx::TFiltre());
+        FEtat->posteFixeCourant.ajouteFiltre(lvx::TFiltre());
+        FEtat->posteMobileCourant.ajouteFiltre(lvx::TFiltre());
+        FEtat->grilleCourante.ajouteFiltre(lvx::TFiltre());
         FEtat->modeCourant = TypeMode(mode);
         FEtat->numeroCourant = 1;
         std::unique_ptr<QDialog> d;
@@ -454,9 +453,8 @@ private Q_SLOTS:
     void selectionAvecFiltres() {
         FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
         FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
-        const std::string racine = lvx::test::racineInstallee();
-        FProjet->ajouteFiltrePosteFixe(racine, 1, lvx::TFiltre());
-        FProjet->ajouteFiltrePosteFixe(racine, 2, lvx::TFiltre());
+        FProjet->ajouteFiltrePosteFixe(1, lvx::TFiltre());
+        FProjet->ajouteFiltrePosteFixe(2, lvx::TFiltre());
         FEtat->modeCourant = TypeMode::Ajout;
         lvx::TForm_selection_Liste d(*FEtat);
         d.initListBoxPosteAvecfiltre(lvx::kGenrePosteFixe, nullptr);

@@ -180,7 +180,7 @@ TEST_F(ProjetCli, ProjetExemple) {
     fs::copy(projets, dossier.chemin() / "Projets", fs::copy_options::recursive);
     const std::string rep = (dossier.chemin() / "Projets").string() + "/";
     TProjet projet(test::racineInstallee());
-    projet.chargeProjet(test::racineInstallee(), rep, "Atelier_exemple.QZ3");
+    projet.chargeProjet(contexteInstalle(), rep, "Atelier_exemple.QZ3");
     const fs::path rapports = dossier.chemin() / "Projets/Report_Atelier_exemple";
     std::set<fs::path> avant;
     if (fs::exists(rapports))
@@ -227,7 +227,7 @@ TEST_F(ProjetCli, ProjetExempleMemesResultatsQuelQueSoitLeNombreDeThreads) {
         const fs::path copie = dossier.chemin() / ("Projets-" + std::to_string(threads));
         fs::copy(projets, copie, fs::copy_options::recursive);
         TProjet projet(test::racineInstallee());
-        projet.chargeProjet(test::racineInstallee(), copie.string() + "/", "Atelier_exemple.QZ3");
+        projet.chargeProjet(contexteInstalle(), copie.string() + "/", "Atelier_exemple.QZ3");
         projet.lanceCalcul();
         projet.etablitListeFiltrePWFixe(test::contexteFrancais());
         projet.etablitListeFiltrePWMobile(test::contexteFrancais());

@@ -49,7 +49,7 @@ struct Evaluation {
 };
 Evaluation evalueAvecProtection(const TPosteWFixe& poste, const TabSource& L, const TFiltre& f) {
     TPosteWFixe p(poste);
-    p.ajouteFiltre(test::racineInstallee(), f);
+    p.ajouteFiltre(f);
     p.rechDirectionRisqueMax(false, L);
     TIntDomaine drapeaux(1);
     p.intDomainedeRisqueMax(drapeaux);
@@ -80,7 +80,7 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
         sources[0]->initRefVLE(referentiel);
         TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
         ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
-        soudeur.ajouteFiltre(test::racineInstallee(), "3", "");
+        soudeur.ajouteFiltre("3", "");
         EXPECT_TRUE(liste.testeEnsembleSource(soudeur, L));
         ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
         const std::int32_t n = liste.getNbFiltreBon(1);
@@ -158,7 +158,7 @@ TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
     EXPECT_FALSE(std::isnan(peau[static_cast<std::size_t>(NomDomaine::Dom_IrPeau)]));
     for (const TFiltre* f : {&liste.getFiltre(1, 1), &liste.getFiltre(1, n)}) {
         TPosteWFixe p(soudeur);
-        p.ajouteFiltre(test::racineInstallee(), *f);
+        p.ajouteFiltre(*f);
         p.rechDirectionRisqueMax(true, L);
         EXPECT_DOUBLE_EQ(p.getIGlobal(NomDomaine::Dom_Uvr), uvr);
         EXPECT_DOUBLE_EQ(p.getIGlobal(NomDomaine::Dom_IrPeau),
@@ -433,7 +433,7 @@ TEST_F(ListeFiltre, MobileWorkstationPassingTheArc) {
     EXPECT_TRUE(liste.testeEnsembleSource(route, L));
     ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
     TPosteWMobil protegee(route);
-    protegee.ajouteFiltre(test::racineInstallee(), liste.getFiltre(1, 1));
+    protegee.ajouteFiltre(liste.getFiltre(1, 1));
     protegee.rechDirectionRisqueMax(false, L);
     EXPECT_LT(protegee.getIGlobal(NomDomaine::Dom_Global), 1.0);
 }

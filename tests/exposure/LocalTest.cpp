@@ -45,7 +45,7 @@ protected:
         fixe.initDureeExpos(600);
         fixe.rotationAxeVis(180, 0, 0);
         local.ajoutePosteFixe(fixe);
-        local.ajouteFiltrePosteFixe(test::racineInstallee(), 1, filtre("4-5", "Filtre IR 4-5"));
+        local.ajouteFiltrePosteFixe(1, filtre("4-5", "Filtre IR 4-5"));
         TPosteWMobil route;
         route.ajoutePoint({2, 2, 2}, 600, 180, 0, 0);
         route.ajoutePoint({3, 2, 1.7}, 1200, 0, 90, 0);
@@ -54,7 +54,7 @@ protected:
     }
     static TFiltre filtre(const std::string& nom, const std::string& titre) {
         TPosteWFixe porteur;
-        porteur.ajouteFiltre(test::racineInstallee(), nom, titre);
+        porteur.ajouteFiltre(nom, titre);
         return *porteur.getFiltre();
     }
     static void attendMemesFichiers(const std::string& a, const std::string& b,
@@ -187,13 +187,11 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
     EXPECT_EQ(&local.getListePosteFixe(1), &local.poste(TypePoste::PFixe, 1));
     EXPECT_EQ(&local.getListePosteMobile(1), &local.poste(TypePoste::PMobile, 1));
     // A grid wears no eye protection; an unknown kind is refused.
-    EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, test::racineInstallee(), 1,
-                                       filtre("4-5", "Filtre IR 4-5")),
+    EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, 1, filtre("4-5", "Filtre IR 4-5")),
                  ErreurLvx);
     EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurLvx);
     EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurLvx);
-    local.poseFiltrePoste(TypePoste::PMobile, test::racineInstallee(), 1,
-                          filtre("4-5", "Filtre IR 4-5"));
+    local.poseFiltrePoste(TypePoste::PMobile, 1, filtre("4-5", "Filtre IR 4-5"));
     EXPECT_TRUE(local.getTousLesPostesMobilesOntunFiltre());
     local.retireFiltrePoste(TypePoste::PMobile, 1);
     EXPECT_FALSE(local.getTousLesPostesMobilesOntunFiltre());
@@ -364,9 +362,9 @@ TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
                     if (std::string(n) != "Local.DAT")
                         d3.ecrire(n, lireOctets(fixture + n));
                 d3.ecrire("Local.DAT", "  10.000\t   5.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
-                local.chargeFichier(test::racineInstallee(), d3.racine());
+                local.chargeFichier(contexteInstalle(), d3.racine());
             } else {
-                local.chargeFichier(test::racineInstallee(), fixture);
+                local.chargeFichier(contexteInstalle(), fixture);
             }
             local.lanceCalcul();
             local.etablitListeFiltrePWFixe(test::contexteFrancais());
@@ -414,7 +412,7 @@ TEST_F(Local, EmptyRoomFiles) {
         EXPECT_EQ(lireOctets(d1.racine() + n), "0\r\n\r\n") << n;
     TLocal relu;
     remplit(relu);
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_EQ(relu.getNbSource() + relu.getNbGrille() + relu.getNbPWFixe() + relu.getNbPWMobil(),
               0);
 }
@@ -428,7 +426,7 @@ TEST_F(Local, RoomFilesRoundTripAndBackups) {
     ASSERT_TRUE(local.initDimensionsLocal(6.25, 4.5, 3.125));
     local.sauvegardeConfig(d1.racine());
     TLocal relu;
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_EQ(relu.getNbSource(), 1);
     EXPECT_EQ(relu.getNbGrille(), 1);
     EXPECT_EQ(relu.getNbPWFixe(), 1);
@@ -478,7 +476,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
         EXPECT_EQ(f.lireLigne(), "1");
 
     TLocal relu;
-    relu.chargeFichier(test::racineInstallee(), d1.racine());
+    relu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(relu.getCalculEffectue());
     EXPECT_TRUE(relu.getListeFiltrePFixe_calcule());
     EXPECT_TRUE(relu.getListeFiltrePMobile_calcule());
@@ -530,7 +528,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
                           "LfiltrePWM1.txt", "Local.DAT", "ContribPWM1.txt"})
         EXPECT_EQ(lireOctets(d1.racine() + n), lireOctets(d2.racine() + n)) << n;
     TLocal encore;
-    encore.chargeFichier(test::racineInstallee(), d2.racine());
+    encore.chargeFichier(contexteInstalle(), d2.racine());
     encore.initRefVLE(encore.getRefVLE());
     encore.sauvegardeConfig(d3.racine());
     encore.sauvegardeResultats(d3.racine());
@@ -598,7 +596,7 @@ TEST_F(Local, FaultyRoomFilesLeaveTheRoomAsItWas) {
         local.initDimensionsLocal(6, 4, 3);
         local.lanceCalcul();
         try {
-            local.chargeFichier(test::racineInstallee(), d.racine());
+            local.chargeFichier(contexteInstalle(), d.racine());
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
@@ -630,7 +628,7 @@ TEST_F(Local, FrameworkFieldReadWhole) {
         d1.ecrire("Local.DAT", std::string("  10.000\t   5.000\t   3.000\t\r\n") + c.ligne +
                                    "\r\n0\r\n0\r\n0\r\n");
         TLocal local;
-        local.chargeFichier(test::racineInstallee(), d1.racine(), false);
+        local.chargeFichier(contexteInstalle(), d1.racine(), false);
         EXPECT_EQ(local.getRefVLE(), c.attendu);
     }
 }
@@ -649,7 +647,7 @@ TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
     local.sauvegardeConfig(d1.racine());
     d1.ecrire("Local.DAT", "   2.500\t   1.000\t   3.000\t\r\n0 \r\n0\r\n0\r\n0\r\n");
     TLocal lu;
-    lu.chargeFichier(test::racineInstallee(), d1.racine(), false);
+    lu.chargeFichier(contexteInstalle(), d1.racine(), false);
     const std::vector<std::string> attendus = {
         "Outside the room (2.5 x 1 x 3 m): source 1",
         "Outside the room (2.5 x 1 x 3 m): fixed workstation 1",
@@ -749,7 +747,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     calcule.sauvegardeConfig(d1.racine());
     calcule.sauvegardeResultats(d1.racine());
     TLocal lu;
-    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(lu.getCalculEffectue());
     EXPECT_TRUE(lu.resultatsEcartes().empty());
 
@@ -762,7 +760,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     surSource.sauvegardeConfig(d2.racine());
     std::filesystem::copy_file(d2.chemin() / "PWF.DAT", d1.chemin() / "PWF.DAT",
                                std::filesystem::copy_options::overwrite_existing);
-    lu.chargeFichier(test::racineInstallee(), d1.racine());
+    lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_FALSE(lu.getCalculEffectue());
     EXPECT_EQ(lu.getNbPWFixe(), 1);
     EXPECT_NE(lu.resultatsEcartes().find(

@@ -59,7 +59,7 @@ TEST_F(PosteFixe, RoomFileRoundTripWithAndWithoutFilter) {
     auto avecFiltre = posteEssai();
     avecFiltre->initOrigine({1.5, 0.25, 1.75});
     avecFiltre->rotationAxeVis(135, 10, -20);
-    avecFiltre->ajouteFiltre(test::racineInstallee(), "11", "Filtre de soudage, échelon 11");
+    avecFiltre->ajouteFiltre("11", "Filtre de soudage, échelon 11");
     postes.ajouter(std::move(avecFiltre));
     const std::string chemin = dossier.racine() + "PWF.DAT";
     sauvegardeFichierPostesFixes(chemin, postes);
@@ -196,7 +196,7 @@ TEST_F(PosteFixe, TheComputationTurnsTheLineOfSightAndEvaluatesIt) {
 TEST_F(PosteFixe, TheEyeFilterIsWornOnlyDuringEvaluations) {
     auto p = posteEssai();
     const double avant = sources[0]->getEclairement().FIr;
-    p->ajouteFiltre(test::racineInstallee(), "4-5", "Filtre infrarouge 4-5");
+    p->ajouteFiltre("4-5", "Filtre infrarouge 4-5");
     auto sansFiltre = posteEssai();
     sansFiltre->calculePoste(true, L);
     p->calculePoste(true, L);
@@ -253,7 +253,7 @@ TEST_F(PosteFixe, ResultFilesReadBackAndAreTheSameOnEveryRun) {
 
 TEST_F(PosteFixe, ACopyKeepsEverything) {
     auto p = posteEssai();
-    p->ajouteFiltre(test::racineInstallee(), "11", "Soudage");
+    p->ajouteFiltre("11", "Soudage");
     p->calculePoste(true, L);
     const TPosteWFixe copie(*p);
     EXPECT_EQ(copie.getOrigine(), p->getOrigine());

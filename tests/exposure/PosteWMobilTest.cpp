@@ -81,7 +81,7 @@ TEST_F(PosteMobile, RoomFileRoundTripWithAndWithoutFilter) {
     ListeBase1<std::unique_ptr<TPosteWMobil>> postes;
     auto avecFiltre = routeEssai();
     avecFiltre->modifiePoint(2, {3.25, 0.125, 1.065}, 1234.5678, -20, 12.3456, 7);
-    avecFiltre->ajouteFiltre(test::racineInstallee(), "11", "Filtre de soudage, échelon 11");
+    avecFiltre->ajouteFiltre("11", "Filtre de soudage, échelon 11");
     postes.ajouter(std::move(avecFiltre));
     auto unPoint = std::make_unique<TPosteWMobil>();
     unPoint->ajoutePoint({1, 1, 1}, 100, 0, 0, 0);
@@ -249,7 +249,7 @@ TEST_F(PosteMobile, TheEyeFilterIsWornOnlyDuringEvaluations) {
     auto sansFiltre = routeEssai();
     sansFiltre->calculePoste(true, L);
     auto p = routeEssai();
-    p->ajouteFiltre(test::racineInstallee(), "4-5", "Filtre infrarouge 4-5");
+    p->ajouteFiltre("4-5", "Filtre infrarouge 4-5");
     p->calculePoste(true, L);
     EXPECT_EQ(sources[0]->getEclairement().FIr, avant);
     EXPECT_LT(p->getIndiceGlobal().FIr, sansFiltre->getIndiceGlobal().FIr / 2);
@@ -311,7 +311,7 @@ TEST_F(PosteMobile, ResultFilesReadBackAndWriteTheSameBytes) {
 
 TEST_F(PosteMobile, ACopyKeepsEverything) {
     auto p = routeEssai();
-    p->ajouteFiltre(test::racineInstallee(), "11", "Soudage");
+    p->ajouteFiltre("11", "Soudage");
     p->calculePoste(true, L);
     const TPosteWMobil copie(*p);
     ASSERT_EQ(copie.indiceMaxPoints(), 3);

@@ -65,7 +65,7 @@ TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
                                                        "e \x97 four \xE0 arc\r\n1\r\n1\r\n");
 
     TProjet q(test::racineInstallee());
-    q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     EXPECT_EQ(q.getTitre(), "Atelier de fonderie");
     EXPECT_EQ(q.getSousTitre(), "Coulée — four à arc");
     EXPECT_EQ(q.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
@@ -127,14 +127,14 @@ TEST_F(Projet, ProjectFileLines) {
         TProjet q(test::racineInstallee());
         q.initTitresModeSaisieConfig("Avant", "", TypeModeSaisieConfiguration::Simple);
         if (c.erreur == nullptr) {
-            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
             EXPECT_EQ(q.getTitre(), "T");
             EXPECT_EQ(q.getSousTitre(), "S");
             EXPECT_EQ(q.getModeSaisieConfig(), c.mode);
             continue;
         }
         try {
-            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(std::string(e.what()).find(c.erreur), std::string::npos) << e.what();
@@ -167,7 +167,7 @@ TEST_F(Projet, ProjectFileErrorsNameItsBackupAndAMissingSaveNumberIsRefused) {
         d1.ecrire("Atelier.QZ3", c.contenu);
         TProjet q(test::racineInstallee());
         try {
-            q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+            q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
@@ -192,7 +192,7 @@ TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
         SCOPED_TRACE(liste);
         d1.ecrire("Data_Atelier/Sauvegarde.DAT", liste);
         TProjet q(test::racineInstallee());
-        q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+        q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
         EXPECT_EQ(q.getNbSource(), 1);
         EXPECT_EQ(q.getNbPWMobil(), 1);
         EXPECT_FALSE(q.getCalculEffectue());
@@ -206,11 +206,11 @@ TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
     }
     // Saved again, the project has a list again and opens with nothing to say.
     TProjet q(test::racineInstallee());
-    q.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     q.lanceCalcul();
     q.sauvegardeProjet();
     TProjet r(test::racineInstallee());
-    r.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    r.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     EXPECT_TRUE(r.getCalculEffectue());
     EXPECT_TRUE(r.avertissementsOuverture().empty());
 }
@@ -229,10 +229,10 @@ TEST_F(Projet, FaultyRoomFilesLeaveThePreviousProjectOpen) {
     d2.ecrire("Data_Autre/PWM.DAT", "1\r\n\r\n    2\r\n");
 
     TProjet p(test::racineInstallee());
-    p.chargeProjet(test::racineInstallee(), d1.racine(), "Atelier.QZ3");
+    p.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     p.lanceCalcul();
     try {
-        p.chargeProjet(test::racineInstallee(), d2.racine(), "Autre.QZ3");
+        p.chargeProjet(contexteInstalle(), d2.racine(), "Autre.QZ3");
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("PWM.DAT, line"), std::string::npos) << e.what();
@@ -316,18 +316,10 @@ TEST_F(Projet, ProjectTasks) {
     }
     TExecuteurTaches executeur;
     TProjet p(test::racineInstallee());
-    EXPECT_EQ(execute(executeur,
-                      travailChargeProjet(p, test::racineInstallee(), d1.racine(), "Atelier.QZ3")),
-              "");
-    EXPECT_EQ(p.getNbSource(), 1);
-    // Opened with the program's context: the same sources, weighted with its table.
-    TProjet q(test::racineInstallee());
     EXPECT_EQ(
-        execute(executeur, travailChargeProjet(q, contexteInstalle(), d1.racine(), "Atelier.QZ3")),
+        execute(executeur, travailChargeProjet(p, contexteInstalle(), d1.racine(), "Atelier.QZ3")),
         "");
-    ASSERT_EQ(q.getNbSource(), 1);
-    EXPECT_EQ(q.getListeSource(1).getEclairement().FUva, p.getListeSource(1).getEclairement().FUva);
-    EXPECT_EQ(q.getListeSource(1).getLuminance().FVis_L, p.getListeSource(1).getLuminance().FVis_L);
+    EXPECT_EQ(p.getNbSource(), 1);
     p.initRefVLE(TypeRefVLE::Reglement);
     EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
     EXPECT_TRUE(p.getCalculEffectue());
@@ -338,7 +330,7 @@ TEST_F(Projet, ProjectTasks) {
                       travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
               kCasNonGere);
     const std::string erreur =
-        execute(executeur, travailChargeProjet(p, test::racineInstallee(), d2.racine(), "X.QZ3"));
+        execute(executeur, travailChargeProjet(p, contexteInstalle(), d2.racine(), "X.QZ3"));
     EXPECT_NE(erreur.find("X.QZ3"), std::string::npos) << erreur;
     EXPECT_TRUE(p.getCalculEffectue());
 }

@@ -238,7 +238,7 @@ TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
     auto avecMemo = grilleEssai();
     avecMemo->activeMemoGeometrie(100000);
     TPosteWFixe porteur;
-    porteur.ajouteFiltre(test::racineInstallee(), "4-5", "Filtre IR 4-5");
+    porteur.ajouteFiltre("4-5", "Filtre IR 4-5");
     const auto compare = [&](const char* etape) {
         auto sansMemo = grilleEssai();
         avecMemo->rechDirectionRisqueMax(true, L);

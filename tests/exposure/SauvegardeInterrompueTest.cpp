@@ -7,6 +7,7 @@
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ protected:
         const GardeDisqueSauvegarde garde(sansPanne);
         TProjet q(test::racineInstallee());
         ASSERT_NO_THROW(
-            q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/", "Atelier.QZ3"));
+            q.chargeProjet(contexteInstalle(), dossier.racine() + "disque/", "Atelier.QZ3"));
         const bool estB = q.getTitre() == "B";
         EXPECT_TRUE(estB || q.getTitre() == "A") << q.getTitre();
         EXPECT_EQ(q.getNbSource(), estB ? 2 : 1);
@@ -181,7 +182,7 @@ TEST_F(SauvegardeInterrompue, SecondSaveAfterAFailedOne) {
         const GardeDisqueSauvegarde garde(sansPanne);
         projet.sauvegardeProjet();
         TProjet q(test::racineInstallee());
-        q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/", "Atelier.QZ3");
+        q.chargeProjet(contexteInstalle(), dossier.racine() + "disque/", "Atelier.QZ3");
         EXPECT_EQ(q.getTitre(), "B") << cas;
         EXPECT_EQ(q.getNbSource(), 2) << cas;
         EXPECT_TRUE(q.getCalculEffectue()) << cas;
@@ -195,7 +196,7 @@ TEST_F(SauvegardeInterrompue, DamagedRoomFileNamesItsBackup) {
     dossier.ecrire("disque/Data_Atelier/Source.DAT", "x\r\n");
     TProjet q(test::racineInstallee());
     try {
-        q.chargeProjet(test::racineInstallee(), dossier.racine() + "disque/", "Atelier.QZ3");
+        q.chargeProjet(contexteInstalle(), dossier.racine() + "disque/", "Atelier.QZ3");
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("Source.DAT, line 1: expected the number of sources"),

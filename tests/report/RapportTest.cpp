@@ -360,7 +360,7 @@ TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
 
 TEST_F(Rapport, IdentiqueAuFichierDeReference) {
     // A welder's filter on the route (its title with braces), then both filter selections.
-    p->ajouteFiltrePosteMobile(test::racineInstallee(), 1, TFiltre("11", "Filtre de soudage {11}"));
+    p->ajouteFiltrePosteMobile(1, TFiltre("11", "Filtre de soudage {11}"));
     p->lanceCalcul();
     p->etablitListeFiltrePWFixe(contexteInstalle());
     p->etablitListeFiltreGrille(contexteInstalle());

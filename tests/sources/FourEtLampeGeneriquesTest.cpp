@@ -446,7 +446,8 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
     const ListeBase1<std::unique_ptr<TSource>> sources = sourcesGeneriques();
     const std::string chemin = dossier.racine() + "Source.DAT";
     sauvegardeFichierSources(chemin, sources);
-    const ListeBase1<std::unique_ptr<TSource>> lues = chargeFichierSources(chemin);
+    const ListeBase1<std::unique_ptr<TSource>> lues =
+        chargeFichierSources(contexteInstalle.contexte(), chemin);
     ASSERT_EQ(lues.nombre(), sources.nombre());
     for (std::size_t i = 1; i <= sources.nombre(); ++i) {
         SCOPED_TRACE(i);
@@ -470,19 +471,6 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
                   a.getTypeSource().getPlusGrandeDimension());
         EXPECT_EQ(b.getTypeSource().diametreDeLaSourceSiCirculaire(),
                   a.getTypeSource().diametreDeLaSourceSiCirculaire());
-    }
-    // Read with the program's context (its weighting table rather than the file's): the same
-    // sources, bit for bit.
-    const TContexteApplication contexte(racine);
-    const ListeBase1<std::unique_ptr<TSource>> avecContexte =
-        chargeFichierSources(contexte, chemin);
-    ASSERT_EQ(avecContexte.nombre(), lues.nombre());
-    for (std::size_t i = 1; i <= lues.nombre(); ++i) {
-        EXPECT_EQ(avecContexte[i]->getSRayonnement(), lues[i]->getSRayonnement()) << i;
-        for (const auto v : TDomaine::kValeurs) {
-            EXPECT_EQ(avecContexte[i]->getEclairement().*v, lues[i]->getEclairement().*v) << i;
-            EXPECT_EQ(avecContexte[i]->getLuminance().*v, lues[i]->getLuminance().*v) << i;
-        }
     }
     // The tube grid kept its other descriptors at their defaults.
     EXPECT_EQ(lues[3]->getReflecteurGenerique()->valeurDescripteur("longueurLuminaire"), 0.6);
@@ -516,7 +504,11 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
         std::string texte = sain;
         texte.replace(texte.find(f.de), f.de.size(), f.vers);
         dossier.ecrire("Faute.DAT", texte);
-        attendreErreur([&] { chargeFichierSources(dossier.racine() + "Faute.DAT"); }, f.attendu);
+        attendreErreur(
+            [&] {
+                chargeFichierSources(contexteInstalle.contexte(), dossier.racine() + "Faute.DAT");
+            },
+            f.attendu);
     }
 }
 

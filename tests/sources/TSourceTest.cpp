@@ -71,7 +71,8 @@ TEST_F(SourcePlacee, RoomFileRoundTripKeepsEverything) {
     sources.ajouter(sourceCatalogue(7, "Genre sans comportement propre"));
     sources[2]->ajouteFiltreSource(test::kFiltreEssai, "Filtre de soudage, échelon 10");
     auto perso = sourceCatalogue(kGenreCatalogueUtilisateur, "Ma lampe");
-    perso->initTypeSource(cat + "Source32/", cat + "Courbes/", "00000003.QZS", "00000003.CG");
+    perso->initTypeSource(racine.contexte(), cat + "Source32/", cat + "Courbes/", "00000003.QZS",
+                          "00000003.CG");
     perso->ajouteFiltreSource(test::kFiltreEssai, "");
     sources.ajouter(std::move(perso));
     auto generique = sourceCatalogue(kGenreLampeEtReflecteurGeneriques, "");
@@ -83,7 +84,7 @@ TEST_F(SourcePlacee, RoomFileRoundTripKeepsEverything) {
 
     const std::string chemin = rep() + "Source.DAT";
     sauvegardeFichierSources(chemin, sources);
-    const auto relues = chargeFichierSources(chemin);
+    const auto relues = chargeFichierSources(racine.contexte(), chemin);
     ASSERT_EQ(relues.nombre(), 5u);
     for (std::size_t i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
@@ -170,7 +171,7 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
                                              : test::fabriqueEssai());
         racine.dossier().ecrire("Source.DAT", c.texte);
         try {
-            chargeFichierSources(rep() + "Source.DAT");
+            chargeFichierSources(racine.contexte(), rep() + "Source.DAT");
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_NE(e.fichier().find("Source.DAT"), std::string::npos) << e.what();
@@ -204,7 +205,8 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
     EXPECT_GT(s.getEclairement().FIrPeau, copie.getEclairement().FIrPeau);
     // Reloading the type keeps the filter fitted on the source.
     TSource t(copie);
-    t.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000001.QZS", "00000001.CG");
+    t.initTypeSource(racine.contexte(), rep() + "Source32/", rep() + "Courbes/", "00000001.QZS",
+                     "00000001.CG");
     EXPECT_EQ(t.getEclairement().FIrPeau, copie.getEclairement().FIrPeau);
     // A copy keeps the framework of its original.
     t.initRefVLE(TypeRefVLE::ICNIRP2013);
@@ -249,7 +251,8 @@ TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
     EXPECT_NE(&copie.getTypeSource(), &s.getTypeSource());
     EXPECT_EQ(copie.getSRayonnement(), s.getSRayonnement());
     // Back to a catalogue type: the models are dropped.
-    s.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000001.QZS", "00000001.CG");
+    s.initTypeSource(racine.contexte(), rep() + "Source32/", rep() + "Courbes/", "00000001.QZS",
+                     "00000001.CG");
     EXPECT_EQ(s.getReflecteurGenerique(), nullptr);
     EXPECT_EQ(s.getNomFichSource(), "00000001.QZS");
 }
@@ -259,7 +262,8 @@ TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
 TEST_F(SourcePlacee, AngularSubtenseOfBothFrameworks) {
     test::ecrireTypeSource(rep(), "00000004", test::donneeRectangle(0.2, 0.1, 2.0));
     TSource s;
-    s.initTypeSource(rep() + "Source32/", rep() + "Courbes/", "00000004.QZS", "00000004.CG");
+    s.initTypeSource(racine.contexte(), rep() + "Source32/", rep() + "Courbes/", "00000004.QZS",
+                     "00000004.CG");
     s.initInclinaison(0, 0, 0);
     const TPoint3DLvx a10(0, 0, 10);
     const TPoint3DLvx a200(0, 0, 200);

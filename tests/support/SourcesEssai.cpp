@@ -1,6 +1,7 @@
 // Test support of the exposure layer.
 #include "support/SourcesEssai.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 namespace lvx::test {
@@ -10,8 +11,8 @@ std::unique_ptr<TSource> sourceCatalogue(const std::string& code, const TPoint3D
     auto s = std::make_unique<TSource>();
     s->initGenreSource(kGenreFours);
     s->initReferenceSource("Essai " + code, code);
-    s->initTypeSource(racineInstallee() + "Source32/", racineInstallee() + "Courbes/",
-                      code + ".QZS", code + ".CG");
+    s->initTypeSource(contexteFrancais(), racineInstallee() + "Source32/",
+                      racineInstallee() + "Courbes/", code + ".QZS", code + ".CG");
     s->positionne(centre);
     s->initInclinaison(rx, ry, rz);
     s->initRefVLE(referentiel);

@@ -65,7 +65,7 @@ struct Atelier {
             fixes.push_back(std::make_unique<lvx::TPosteWFixe>());
             fixes.back()->initOrigine(o);
         }
-        fixes[1]->ajouteFiltre("", lvx::TFiltre());
+        fixes[1]->ajouteFiltre(lvx::TFiltre());
         routes.push_back(route({{1, 5, 1.6}, {3, 5, 1.6}, {4, 4, 1.6}}));
         routes.push_back(route({{6, 1, 1.6}, {9, 1, 1.6}}));
         routes.push_back(route({{2, 3.5, 1.7}, {4, 2.5, 1.7}, {6, 2.2, 1.7}, {8, 3, 1.7}}));
@@ -320,7 +320,7 @@ private Q_SLOTS:
         local.ajoutePosteFixe(*atelier.fixes[1]);
         local.ajouteGrille(*atelier.grille);
         local.ajoutePosteMobile(*atelier.routes[2]);
-        local.ajouteFiltrePosteMobile(lvx::test::racineInstallee(), 1, lvx::TFiltre());
+        local.ajouteFiltrePosteMobile(1, lvx::TFiltre());
         lvx::TFrame_Graph_general vue;
         atelier.montre(vue);
         vue.afficheLocal(local);
