@@ -1,0 +1,42 @@
+# Fails when a C++ file of the project differs from what clang-format makes of it with the
+# .clang-format at the top of the sources, naming each such file and its first differing line.
+# -DSOURCE_DIR=<top of the sources> -DCLANG_FORMAT=<clang-format program>
+cmake_minimum_required(VERSION 3.20)
+if(NOT EXISTS "${CLANG_FORMAT}")
+  message(FATAL_ERROR "clang-format not found (scripts/install-deps installs it)")
+endif()
+set(fichiers "")
+foreach(dossier IN ITEMS src tests bench tools fuzz)
+  file(GLOB_RECURSE trouves "${SOURCE_DIR}/${dossier}/*.cpp" "${SOURCE_DIR}/${dossier}/*.hpp"
+       "${SOURCE_DIR}/${dossier}/*.h")
+  list(APPEND fichiers ${trouves})
+endforeach()
+list(LENGTH fichiers nombre)
+if(nombre EQUAL 0)
+  message(FATAL_ERROR "no C++ file under ${SOURCE_DIR}")
+endif()
+# One run over every file; its complaints name file:line:column.
+execute_process(COMMAND "${CLANG_FORMAT}" --dry-run --Werror "--style=file" ${fichiers}
+                WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE sortie
+                OUTPUT_QUIET)
+if(rc EQUAL 0)
+  message(STATUS "${nombre} files formatted as .clang-format says")
+  return()
+endif()
+string(REPLACE "${SOURCE_DIR}/" "" sortie "${sortie}")
+string(REGEX MATCHALL "[^\n:]+\\.(cpp|hpp|h):[0-9]+:[0-9]+: (error|warning)" plaintes "${sortie}")
+set(vus "")
+set(ecarts "")
+foreach(p IN LISTS plaintes)
+  string(REGEX REPLACE ":[0-9]+:[0-9]+: (error|warning)$" "" nom "${p}")
+  if(NOT nom IN_LIST vus)
+    list(APPEND vus "${nom}")
+    string(REGEX REPLACE ": (error|warning)$" "" ou "${p}")
+    list(APPEND ecarts "  ${ou} (clang-format -i ${nom})")
+  endif()
+endforeach()
+if(ecarts STREQUAL "")
+  message(FATAL_ERROR "clang-format failed (exit ${rc}):\n${sortie}")
+endif()
+list(JOIN ecarts "\n" texte)
+message(FATAL_ERROR "files not formatted as .clang-format says:\n${texte}")
