@@ -118,8 +118,8 @@ Grille luminanceSpectrale(const SourceModelee& s, const TabEff& tables) {
     // the collective screens (its ultraviolet edge near 315 nm), before the level is set, so that
     // the level is that of the cover's face.
     if (s.verreMm > 0) {
-        const Grille tau = transmissionModelee(
-            {"VERRE", FamilleFiltre::VerreMineral, 0, s.verreMm}, efficaciteLumineuse());
+        const Grille tau = transmissionModelee({"VERRE", FamilleFiltre::VerreMineral, 0, s.verreMm},
+                                               efficaciteLumineuse());
         for (std::size_t k = 0; k < L.size(); ++k)
             L[k] *= tau[k];
     }

@@ -17,8 +17,17 @@ const DescriptionReflecteur& descriptionReflecteur(GenreReflecteur genre) {
     // length / width, depth, luminous length for the parabolic one; optic width / louvre
     // spacing for the tube grid.
     static const DescriptionReflecteur circulaire{
-        380, 381, {1, 1000}, 70, {{383, 2.4999999999999996, 1.0232558139534884, 40}},
-        {382}, {1, 1000}, {50}, {20, 90}, 50, "schema_reflecteur_circulaire.bmp"};
+        380,
+        381,
+        {1, 1000},
+        70,
+        {{383, 2.4999999999999996, 1.0232558139534884, 40}},
+        {382},
+        {1, 1000},
+        {50},
+        {20, 90},
+        50,
+        "schema_reflecteur_circulaire.bmp"};
     static const DescriptionReflecteur parabolique{
         387,
         388,
@@ -33,9 +42,17 @@ const DescriptionReflecteur& descriptionReflecteur(GenreReflecteur genre) {
         {30, 70},
         50,
         "schema_reflecteur_parabolique.bmp"};
-    static const DescriptionReflecteur grille{
-        391, 392, {1, 10000}, 140, {{393, 2.3666666666666667, 0.25225225225225223, 80}},
-        {394, 395}, {1, 6000}, {600, 600}, {50, 100}, 75, "schema_reflecteur_a_grille.bmp"};
+    static const DescriptionReflecteur grille{391,
+                                              392,
+                                              {1, 10000},
+                                              140,
+                                              {{393, 2.3666666666666667, 0.25225225225225223, 80}},
+                                              {394, 395},
+                                              {1, 6000},
+                                              {600, 600},
+                                              {50, 100},
+                                              75,
+                                              "schema_reflecteur_a_grille.bmp"};
     switch (genre) {
     case GenreReflecteur::Circulaire:
         return circulaire;

@@ -28,10 +28,10 @@ struct ChampDependant {
 };
 // One reflector kind as its window shows it.
 struct DescriptionReflecteur {
-    int legende;                 // caption message
-    int libellePrincipal;        // label of the main length
-    Plage plagePrincipale;       // mm
-    int defautPrincipal;         // mm
+    int legende;                            // caption message
+    int libellePrincipal;                   // label of the main length
+    Plage plagePrincipale;                  // mm
+    int defautPrincipal;                    // mm
     std::vector<ChampDependant> dependants; // sliders bounded by the main length
     std::vector<int> libellesLibres;        // further independent lengths (spins)
     Plage plageLibres;

@@ -37,9 +37,10 @@ public:
     QVBoxLayout* tout() const { return FTout; }
 
     // Ends the right column with the window's buttons, then "Ajouter au rapport" and, at the
-    // bottom, "Fermer" (made here, after the window's pieces, for the order of the Tab key). `dessine` redraws the chart for the domain chosen in the panel; `numeros` shows
-    // on the chart the source numbers given (none when the box is cleared); `rapport` adds the
-    // window's section to the open report.
+    // bottom, "Fermer" (made here, after the window's pieces, for the order of the Tab key).
+    // `dessine` redraws the chart for the domain chosen in the panel; `numeros` shows on the chart
+    // the source numbers given (none when the box is cleared); `rapport` adds the window's section
+    // to the open report.
     void termine(std::initializer_list<QPushButton*> boutons, std::function<void()> dessine,
                  std::function<void(const std::vector<std::int32_t>&)> numeros,
                  std::function<void()> rapport);

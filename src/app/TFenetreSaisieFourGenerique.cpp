@@ -49,23 +49,23 @@ TFenetreSaisieFourGenerique::TFenetreSaisieFourGenerique(const FourSaisi& four, 
     disposition->addWidget(forme);
     auto* temperature = new QGroupBox(libelle(665), this);
     auto* t = new QHBoxLayout(temperature);
-    SpinTemperature = spin(temperature, 700, 2500,
-                           static_cast<int>(std::lround(four.temperatureDegre)),
-                           QStringLiteral(" °C"));
+    SpinTemperature =
+        spin(temperature, 700, 2500, static_cast<int>(std::lround(four.temperatureDegre)),
+             QStringLiteral(" °C"));
     t->addWidget(SpinTemperature);
     disposition->addWidget(temperature);
     GroupDiametre = new QGroupBox(libelle(666), this);
     auto* d = new QFormLayout(GroupDiametre);
-    SpinDiametre = spin(GroupDiametre, 2, 10000, centimetres(four.diametreMetre),
-                        QStringLiteral(" cm"));
+    SpinDiametre =
+        spin(GroupDiametre, 2, 10000, centimetres(four.diametreMetre), QStringLiteral(" cm"));
     d->addRow(libelle(667), SpinDiametre);
     disposition->addWidget(GroupDiametre);
     GroupRectangle = new QGroupBox(libelle(668), this);
     auto* r = new QFormLayout(GroupRectangle);
-    SpinHauteur = spin(GroupRectangle, 2, 10000, centimetres(four.hauteurMetre),
-                       QStringLiteral(" cm"));
-    SpinLargeur = spin(GroupRectangle, 2, 10000, centimetres(four.largeurMetre),
-                       QStringLiteral(" cm"));
+    SpinHauteur =
+        spin(GroupRectangle, 2, 10000, centimetres(four.hauteurMetre), QStringLiteral(" cm"));
+    SpinLargeur =
+        spin(GroupRectangle, 2, 10000, centimetres(four.largeurMetre), QStringLiteral(" cm"));
     r->addRow(libelle(669), SpinHauteur);
     r->addRow(libelle(670), SpinLargeur);
     disposition->addWidget(GroupRectangle);
@@ -86,7 +86,8 @@ FourSaisi TFenetreSaisieFourGenerique::fourDeSource(const TSource& source) {
     FourSaisi f;
     if (source.getNumGenreSource() != kGenreFourGenerique)
         return f;
-    if (const auto* four = dynamic_cast<const TFourGenerique*>(source.getReflecteurGenerique().get())) {
+    if (const auto* four =
+            dynamic_cast<const TFourGenerique*>(source.getReflecteurGenerique().get())) {
         f.forme = four->getFormeOuverture();
         f.temperatureDegre = four->getTemperatureDegre();
         f.diametreMetre = four->getDiametreOuvertureMetre();

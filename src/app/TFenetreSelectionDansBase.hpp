@@ -30,9 +30,9 @@ public:
     // the record of `code_courant` is selected (else the first). `icone` is a full path (empty:
     // no icon); a missing icon file raises ErreurFichier naming it.
     TFenetreSelectionDansBase(const TFichierCatalogue& table, std::vector<std::int32_t> colonnes,
-                              std::vector<int> largeurs, const QString& titre,
-                              const QString& icone, int page_aide,
-                              const std::string& code_courant, QWidget* parent = nullptr);
+                              std::vector<int> largeurs, const QString& titre, const QString& icone,
+                              int page_aide, const std::string& code_courant,
+                              QWidget* parent = nullptr);
 
     // The chosen record (valid after OK).
     const std::string& codeChoisi() const { return FCodeTovelLigneSelectionnee; }

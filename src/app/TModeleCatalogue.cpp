@@ -34,8 +34,8 @@ TModeleCatalogue::TModeleCatalogue(const TFichierCatalogue& table,
     : QAbstractTableModel(parent), FTable(table), FColonnes(std::move(colonnes)) {
     const TDecodeurColonne* d = FTable.getDecodeur();
     for (std::int32_t c : FColonnes) {
-        bool numerique = !FTable.getEnregistrements().empty() &&
-                         (d == nullptr || !d->colonneEstTraduite(c));
+        bool numerique =
+            !FTable.getEnregistrements().empty() && (d == nullptr || !d->colonneEstTraduite(c));
         for (const auto& e : FTable.getEnregistrements())
             numerique = numerique && estNombre(FTable.champ(e, c));
         FNumerique.push_back(numerique);

@@ -3,10 +3,10 @@
 // highlights.
 #include "app/GenresFenetres.hpp"
 #include "app/TSDIAppForm.hpp"
-#include "widgets/TextesCatalogue.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QApplication>
 

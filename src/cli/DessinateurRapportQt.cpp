@@ -51,9 +51,9 @@ void DessinateurRapportQt::dessineIndices(const TLocal& local, TypePoste type, s
 
 void DessinateurRapportQt::dessineRotation(const TLocal& local, TypePoste type, std::int32_t numero,
                                            const std::string& fichier) {
-    sauve(imageRotationPoste(local, type, numero, tailleImageImpression(),
-                             kPointsParPouceImpression),
-          fichier);
+    sauve(
+        imageRotationPoste(local, type, numero, tailleImageImpression(), kPointsParPouceImpression),
+        fichier);
 }
 
 } // namespace lvx

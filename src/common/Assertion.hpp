@@ -19,7 +19,7 @@ public:
 
 } // namespace lvx
 
-#define LVX_ASSERT(condition)                                                                  \
+#define LVX_ASSERT(condition)                                                                      \
     ((condition) ? static_cast<void>(0) : ::lvx::echecAssertion(__FILE__, __LINE__, #condition))
 // A place the code never reaches (after a switch that handles every value of its enumeration).
 #define LVX_INATTEIGNABLE(quoi) ::lvx::echecAssertion(__FILE__, __LINE__, quoi)

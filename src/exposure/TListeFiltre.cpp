@@ -41,8 +41,7 @@ std::size_t rang(NomDomaine d) {
 }
 
 // Whether the values of those domains can be written: a file holds finite numbers only.
-template <typename Domaines>
-bool ecrivables(const IndicesParDomaine& v, const Domaines& domaines) {
+template <typename Domaines> bool ecrivables(const IndicesParDomaine& v, const Domaines& domaines) {
     return std::all_of(std::begin(domaines), std::end(domaines),
                        [&](NomDomaine d) { return std::isfinite(v[rang(d)]); });
 }
@@ -414,8 +413,8 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource
     return reponse;
 }
 
-bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie,
-                                       const TabSource& sources_testees, MemosPoste memos) {
+bool TListeFiltre::testeEnsembleSource(const TPoste& poste_etudie, const TabSource& sources_testees,
+                                       MemosPoste memos) {
     auto C = copieSources(sources_testees);
     const TabSource L = listeDe(C);
     std::unique_ptr<TPoste> W = copiePoste(poste_etudie);

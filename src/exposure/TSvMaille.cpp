@@ -57,8 +57,8 @@ void TSvMaille::domaineDeRisqueMax(TIntDomaine& risque_par_domaine) const {
     FIPlanMax.domaineSupAValeurLimite(1, 1, risque_par_domaine);
 }
 
-void TSvMaille::evalueCandidat(const TVecteur& direction, bool calc_peau,
-                               const TabSource& sources, double t, bool& luminance_placee) {
+void TSvMaille::evalueCandidat(const TVecteur& direction, bool calc_peau, const TabSource& sources,
+                               double t, bool& luminance_placee) {
     FSurfRecept.initConfigEclEtLuminance(true, true, direction, sources, t);
     FSurfRecept.evalueRisque(sources, t);
     for (std::size_t i = 0; i < kDomainesStockes.size(); ++i) {
@@ -67,8 +67,8 @@ void TSvMaille::evalueCandidat(const TVecteur& direction, bool calc_peau,
             continue;
         if (!calc_peau && (d == NomDomaine::Dom_Uvr || d == NomDomaine::Dom_IrPeau))
             continue;
-        const bool luminance = d == NomDomaine::Dom_Vis_L || d == NomDomaine::Dom_VisIra ||
-                               d == NomDomaine::Dom_Ira;
+        const bool luminance =
+            d == NomDomaine::Dom_Vis_L || d == NomDomaine::Dom_VisIra || d == NomDomaine::Dom_Ira;
         const double indice = FSurfRecept.getIndice(d);
         TVecteur& meilleure = FDirectionRisqueMaxParDomaine.FVecteurs[i];
         if (indice > meilleure.getN() || (luminance && !luminance_placee)) {
@@ -80,8 +80,9 @@ void TSvMaille::evalueCandidat(const TVecteur& direction, bool calc_peau,
     luminance_placee = true;
     for (std::size_t r = 0; r < kDomainesLuminance.size(); ++r)
         for (std::size_t k = 1; k < sources.size(); ++k)
-            FIndicesLuminance[r][k] = std::max(
-                FIndicesLuminance[r][k], FSurfRecept.getIndiceLuminanceSource(kDomainesLuminance[r], k));
+            FIndicesLuminance[r][k] =
+                std::max(FIndicesLuminance[r][k],
+                         FSurfRecept.getIndiceLuminanceSource(kDomainesLuminance[r], k));
 }
 
 void TSvMaille::rechDirectionRisqueMax(bool calc_peau, TContribSource& contribution,

@@ -114,9 +114,8 @@ std::string nomCatalogueFiltresUtilisateur(FamilleFiltres famille) {
     return famille == FamilleFiltres::Collective ? "MesFiltres_Col.QZF" : "MesFiltres_Ind.QZF";
 }
 
-std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
-                                                             FamilleFiltres famille,
-                                                             IndiceLangue langue) {
+std::shared_ptr<const CatalogueFiltres>
+lireCatalogueFiltres(const std::string& racine, FamilleFiltres famille, IndiceLangue langue) {
     std::vector<std::string> fichiers{nomCatalogueFiltres(famille, langue)};
     const std::string perso = nomCatalogueFiltresUtilisateur(famille);
     std::error_code e;

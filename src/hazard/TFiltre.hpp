@@ -106,9 +106,8 @@ struct CatalogueFiltres {
 };
 // Reads them under racine (ending with a separator); ErreurFichier naming the file when a
 // catalogue cannot be read.
-std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
-                                                             FamilleFiltres famille,
-                                                             IndiceLangue langue);
+std::shared_ptr<const CatalogueFiltres>
+lireCatalogueFiltres(const std::string& racine, FamilleFiltres famille, IndiceLangue langue);
 // The records of the files named (under racine + "Filtres\\"), in order.
 std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& racine,
                                                              std::vector<std::string> fichiers);

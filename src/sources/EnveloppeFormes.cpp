@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <cmath>
 #include <typeinfo>
 
 namespace lvx {
@@ -173,8 +173,7 @@ double angleSolideFormes(const ListeSurfaces& surfaces, double h, double cx, dou
         dedans.fill(0);
         for (int j = 0; j < kCellules; ++j)
             for (int i = 0; i < kCellules; ++i)
-                dedans[rang(i, j)] =
-                    tient(e.x0 + (i + 0.5) * dx, e.y0 + (j + 0.5) * dy) ? 1 : 0;
+                dedans[rang(i, j)] = tient(e.x0 + (i + 0.5) * dx, e.y0 + (j + 0.5) * dy) ? 1 : 0;
         for (int j = 0; j < kCellules; ++j)
             for (int i = 0; i < kCellules; ++i) {
                 const std::uint8_t d = dedans[rang(i, j)];

@@ -143,8 +143,7 @@ void TSurfCercle::genereElements(double s, Calcul& calcul) const {
     englobe = {c.signe, c.Xc, c.Yc, c.Xc, c.Yc};
 
     // Angular step: about one element size along the rim, at most an eighth of a turn.
-    const double dtheta0 =
-        2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r)) : kPi / 4;
+    const double dtheta0 = 2 * r * std::sin(kPi / 16) > s ? 2 * std::asin(s / (2 * r)) : kPi / 4;
     const double n = std::trunc(c.angleI / dtheta0);
     double dtheta = 0;
     if (n >= 1) {
@@ -166,8 +165,7 @@ void TSurfCercle::genereElements(double s, Calcul& calcul) const {
         for (double r0 = 0; r0 < r - kReste;) {
             const double r1 = std::min(r0 + dr, r);
             const double rm = (r0 + r1) / 2;
-            ajouteElement(c.Xc + rm * cos_t, c.Yc + rm * sin_t, (t1 - t0) * rm * (r1 - r0),
-                          calcul);
+            ajouteElement(c.Xc + rm * cos_t, c.Yc + rm * sin_t, (t1 - t0) * rm * (r1 - r0), calcul);
             const double xe = c.Xc + r1 * cos_t;
             const double ye = c.Yc + r1 * sin_t;
             englobe.Xr0 = std::min(englobe.Xr0, xe);

@@ -207,8 +207,8 @@ private:
 // near and inside the disc, chords no longer than tan γ / 50. The cosines and sines come from
 // rotations, not from the trigonometric functions.
 template <typename R>
-void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, double t0,
-                 double t1, double inclinaison, const R& rayon) {
+void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, double t0, double t1,
+                 double inclinaison, const R& rayon) {
     const double T = integ.tangente();
     const double ci = std::cos(inclinaison), si = std::sin(inclinaison);
     const auto place = [&](double c, double s, double& x, double& y) {
@@ -256,8 +256,8 @@ void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, dou
             const double longueur = std::sqrt(l2);
             loin = std::sqrt(ex * ex + ey * ey) >= T + 2 * longueur;
             if (!loin)
-                cordes = static_cast<int>(std::clamp(
-                    std::ceil(longueur / (kCordeSurRayon * T)), 1.0, double{kCordesMax}));
+                cordes = static_cast<int>(std::clamp(std::ceil(longueur / (kCordeSurRayon * T)),
+                                                     1.0, double{kCordesMax}));
         } else if (devantA || devantB) {
             cordes = 64;
         }

@@ -56,9 +56,8 @@ const std::string& TContexteApplication::nomGenreSource(std::int32_t genre) cons
 std::shared_ptr<const CatalogueFiltres>
 TContexteApplication::cataloguesFiltres(FamilleFiltres famille) const {
     const auto i = static_cast<std::size_t>(famille);
-    std::call_once(FFiltresLus.at(i), [&] {
-        FFiltres[i] = lireCatalogueFiltres(racine(), famille, langue());
-    });
+    std::call_once(FFiltresLus.at(i),
+                   [&] { FFiltres[i] = lireCatalogueFiltres(racine(), famille, langue()); });
     return FFiltres[i];
 }
 

@@ -325,8 +325,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const bool vue_ira = entiere_ira || part(touche_ira, cone_ira) > 0;
     if (entiere_vis_l) {
         const double cone = 2 * std::numbers::pi * (1 - c_vis_l);
-        part_vis_l = cone > 0 ? angleSolideFormes(surfaces_de_base, h, cx, cy) / cone
-                              : 0.0;
+        part_vis_l = cone > 0 ? angleSolideFormes(surfaces_de_base, h, cx, cy) / cone : 0.0;
     }
     return termine(part_vis_l, vue_visira, vue_ira);
 }

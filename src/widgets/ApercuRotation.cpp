@@ -33,11 +33,11 @@ ApercuRotation apercuRotation(int rot_x, int rot_y, int rot_z) {
         const double x = static_cast<double>(m[r][0]);
         const double y = static_cast<double>(m[r][1]);
         const double z = static_cast<double>(m[r][2]);
-        a.fleches.append({centre,
-                          TPoint3DLvx(centre.getX() + longueurs[r] * x,
-                                      centre.getY() + longueurs[r] * y,
-                                      centre.getZ() + longueurs[r] * z),
-                          couleurs[r]});
+        a.fleches.append(
+            {centre,
+             TPoint3DLvx(centre.getX() + longueurs[r] * x, centre.getY() + longueurs[r] * y,
+                         centre.getZ() + longueurs[r] * z),
+             couleurs[r]});
     }
     a.axeVision.init(static_cast<double>(m[2][0]), static_cast<double>(m[2][1]),
                      static_cast<double>(m[2][2]));

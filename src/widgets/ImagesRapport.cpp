@@ -103,8 +103,7 @@ QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePost
                     std::int32_t numero, NomDomaine domaine, VueIndicesGrille vue_grille,
                     const QSize& pixels, double points_par_pouce) {
     if (type == TypePoste::grille)
-        return imageIndicesGrille(local, v, numero, domaine, vue_grille, pixels,
-                                  points_par_pouce);
+        return imageIndicesGrille(local, v, numero, domaine, vue_grille, pixels, points_par_pouce);
     const bool fixe = type == TypePoste::PFixe;
     const TPoste& poste = fixe ? static_cast<const TPoste&>(local.getListePosteFixe(numero))
                                : local.getListePosteMobile(numero);

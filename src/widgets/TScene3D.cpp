@@ -132,8 +132,9 @@ struct TScene3D::Projection {
     double profondeur(const TPoint3DLvx& p) const { return profondeur(modele(p)); }
     bool dansAxes(const TPoint3DLvx& p) const {
         constexpr double kTolerance = 1e-9;
-        return p.getX() >= -kTolerance && p.getX() <= max[0] + kTolerance && p.getY() >= -kTolerance &&
-               p.getY() <= max[1] + kTolerance && p.getZ() >= -kTolerance && p.getZ() <= max[2] + kTolerance;
+        return p.getX() >= -kTolerance && p.getX() <= max[0] + kTolerance &&
+               p.getY() >= -kTolerance && p.getY() <= max[1] + kTolerance &&
+               p.getZ() >= -kTolerance && p.getZ() <= max[2] + kTolerance;
     }
     // Screen shift of a marker's depth (metres along room y).
     QPointF decalageProfondeur(double metres) const {

@@ -323,12 +323,11 @@ TEST_F(Projet, ProjectTasks) {
     p.initRefVLE(TypeRefVLE::Reglement);
     EXPECT_EQ(execute(executeur, travailLanceCalcul(p)), "");
     EXPECT_TRUE(p.getCalculEffectue());
-    EXPECT_EQ(execute(executeur, travailListeFiltre(p, TypePoste::PFixe, contexteInstalle())),
-              "");
+    EXPECT_EQ(execute(executeur, travailListeFiltre(p, TypePoste::PFixe, contexteInstalle())), "");
     EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
-    EXPECT_EQ(execute(executeur,
-                      travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
-              kCasNonGere);
+    EXPECT_EQ(
+        execute(executeur, travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
+        kCasNonGere);
     const std::string erreur =
         execute(executeur, travailChargeProjet(p, contexteInstalle(), d2.racine(), "X.QZ3"));
     EXPECT_NE(erreur.find("X.QZ3"), std::string::npos) << erreur;

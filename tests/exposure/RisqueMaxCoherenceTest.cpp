@@ -19,9 +19,9 @@ using test::sourceCatalogue;
 
 // The domains that carry an index (the two photometric ones carry values).
 constexpr std::array<NomDomaine, 9> kDomainesIndices = {
-    NomDomaine::Dom_Uvr,    NomDomaine::Dom_Uvbc, NomDomaine::Dom_Uva,
-    NomDomaine::Dom_Vis_E,  NomDomaine::Dom_Vis_L, NomDomaine::Dom_VisIra,
-    NomDomaine::Dom_Ira,    NomDomaine::Dom_Ir,   NomDomaine::Dom_IrPeau};
+    NomDomaine::Dom_Uvr,   NomDomaine::Dom_Uvbc,  NomDomaine::Dom_Uva,
+    NomDomaine::Dom_Vis_E, NomDomaine::Dom_Vis_L, NomDomaine::Dom_VisIra,
+    NomDomaine::Dom_Ira,   NomDomaine::Dom_Ir,    NomDomaine::Dom_IrPeau};
 
 const char* nom(TypeRefVLE r) {
     return r == TypeRefVLE::Reglement ? "regulation" : "ICNIRP 2013";

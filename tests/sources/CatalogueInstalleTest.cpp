@@ -99,8 +99,8 @@ TEST_F(CatalogueInstalle, GeneralLightingAgainstTheLampSafetyRiskGroups) {
         const double a500 = 500 / t.eclairement().FLumineux_E;
         const double actinique = t.eclairement().FUvr * a500;
         const double uva = t.eclairement().FUva * a500;
-        std::printf("%s at 500 lx: actinic UV %.3g mW/m2, UVA %.3g W/m2\n", c.code,
-                    actinique * 1e3, uva);
+        std::printf("%s at 500 lx: actinic UV %.3g mW/m2, UVA %.3g W/m2\n", c.code, actinique * 1e3,
+                    uva);
         EXPECT_GE(actinique, c.actiniqueMin);
         EXPECT_LT(actinique, c.actiniqueMax);
         EXPECT_LT(uva, c.uvaMax);

@@ -64,9 +64,10 @@ TEST(ContexteApplication, TheFilterCatalogueFollowsTheLanguage) {
         modele.Nomfich = modele.nomFiltre = code;
         const std::string c = code;
         const std::string famille = c.substr(0, 3) == "COL" ? "Col" : "Ind";
-        ecrireFichierFiltres((filtres / ("TFILTRE_" + famille + (c.substr(3) == "EN" ? "_eng" : "") +
-                                         ".QZF")).string(),
-                             {modele});
+        ecrireFichierFiltres(
+            (filtres / ("TFILTRE_" + famille + (c.substr(3) == "EN" ? "_eng" : "") + ".QZF"))
+                .string(),
+            {modele});
     }
     struct Cas {
         IndiceLangue langue;
@@ -94,8 +95,7 @@ TEST(ContexteApplication, TheFilterCatalogueFollowsTheLanguage) {
 TEST(ContexteApplication, TheParameterFileChoosesHowConeSharesAreFound) {
     test::RacineEssai essai;
     const auto ini = std::filesystem::path(essai.racine()) / "EXE" / "Lumivex.ini";
-    for (const auto& [ligne, attendue] :
-         std::vector<std::pair<std::string, MethodePartCone>>{
+    for (const auto& [ligne, attendue] : std::vector<std::pair<std::string, MethodePartCone>>{
              {"", MethodePartCone::Exacte},
              {"PART_CONE=EXACTE\r\n", MethodePartCone::Exacte},
              {"PART_CONE=RAYONS\r\n", MethodePartCone::Rayons},

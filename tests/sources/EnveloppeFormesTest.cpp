@@ -167,15 +167,15 @@ TEST(EnveloppeFormes, SolidAngleOfTheShapesAgainstClosedForms) {
     };
     const auto disque = [&](double r) {
         return [&courbe, r](ListeSurfaces& l) {
-            l.ajouter(std::make_unique<TSurfCercle>(0, 0, courbe, RcCercle{1, 0, 0, 0, 2 * kPi, r}));
+            l.ajouter(
+                std::make_unique<TSurfCercle>(0, 0, courbe, RcCercle{1, 0, 0, 0, 2 * kPi, r}));
         };
     };
     const auto coin = [](double a, double b, double h) {
         return std::asin(a * b / std::sqrt((a * a + h * h) * (b * b + h * h)));
     };
     const std::vector<Cas> cas = {
-        {"arc of 12 mm at 5 m", disque(0.006), 5, 0, 0,
-         2 * kPi * (1 - 5 / std::hypot(5.0, 0.006))},
+        {"arc of 12 mm at 5 m", disque(0.006), 5, 0, 0, 2 * kPi * (1 - 5 / std::hypot(5.0, 0.006))},
         {"disc filling 30 degrees", disque(0.5), 0.5 / std::tan(kPi / 12), 0, 0,
          2 * kPi * (1 - std::cos(kPi / 12))},
         {"rectangle from its corner",
@@ -192,7 +192,8 @@ TEST(EnveloppeFormes, SolidAngleOfTheShapesAgainstClosedForms) {
          2, 0, 0, coin(0.6, 0.4, 2)},
         {"a thin tube beside a wide gap, from its corner",
          [&](ListeSurfaces& l) {
-             l.ajouter(std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0, 0, 1.2, 0.026}));
+             l.ajouter(
+                 std::make_unique<TSurfRectangle>(0, 0, courbe, RcRectg{1, 0, 0, 1.2, 0.026}));
              l.ajouter(std::make_unique<TSurfPonct>(0, 0, courbe));
          },
          3, 0, 0, coin(1.2, 0.026, 3)},
