@@ -491,10 +491,14 @@ void TSDIAppForm::FileOpen1Execute() {
 }
 
 bool TSDIAppForm::ouvreProjet(const QString& fichier) {
-    // Without the installation's tables (their error was shown at start) no project opens.
+    // Without the installation's tables no project opens: their error, shown at start, is
+    // shown again.
     const TContexteApplication* contexte = TContexteApplication::installe();
-    if (contexte == nullptr)
+    if (contexte == nullptr) {
+        if (!FErreurInstallation.isEmpty())
+            FErreur(this, FErreurInstallation);
         return false;
+    }
     const QString absolu = QFileInfo(fichier).absoluteFilePath();
     const std::string erreurChargement =
         executeTache(info(1), FControleur->travailOuverture(chemin(absolu), *contexte), nullptr);
@@ -686,8 +690,11 @@ bool TSDIAppForm::etablitListeFiltre(TypePoste typePoste) {
     if (calcule())
         return true;
     const TContexteApplication* contexte = TContexteApplication::installe();
-    if (contexte == nullptr)
+    if (contexte == nullptr) {
+        if (!FErreurInstallation.isEmpty())
+            FErreur(this, FErreurInstallation);
         return false;
+    }
     const std::string e =
         executeTache(info(3), travailListeFiltre(*projetCourant(), typePoste, *contexte), nullptr);
     if (!e.empty())

@@ -80,6 +80,9 @@ public:
     // room): a warning box, replaced in tests like the others.
     using Avertissement = std::function<void(QWidget*, const QString&)>;
     void definitAvertissement(Avertissement a) { FAvertissement = std::move(a); }
+    // Why the installation's tables could not be read at start (empty when they were): the
+    // commands that need them say it again instead of doing nothing.
+    void definitErreurInstallation(const QString& erreur) { FErreurInstallation = erreur; }
 
     // --- The workflow -----------------------------------------------------------------------
     // A new empty project (titles and mode from the project window when it exists).
@@ -200,6 +203,7 @@ private:
     Question FQuestion;
     Erreur FErreur;
     Avertissement FAvertissement;
+    QString FErreurInstallation;
 };
 
 // What the program does once its window is shown: the version check after a short pause, and

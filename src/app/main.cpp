@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     lvx::TMessageLvx::installerTextesErreurFichier();
 
     lvx::TSDIAppForm fenetre;
+    fenetre.definitErreurInstallation(erreurTables);
     const QString erreur = fenetre.appliquerTextes();
     lvx::installeFenetresSaisie(fenetre);
     lvx::installeFenetresResultat(fenetre);

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void cancelledComputationKeepsResultsTrue();
     void longComputationIsAskedAboutOrRefused();
     void effectiveFilterLists();
+    void withoutTheTablesAnOpenSaysWhy();
     void mainWindowOnTheExample_data();
     void mainWindowOnTheExample();
 
@@ -146,6 +147,20 @@ void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne_data() {
                       "  0.0  0.0  0.0\r\n0\r\n")
         << "00000099";
     QTest::newRow("missing project") << "" << QByteArray() << "Absent.QZ3";
+}
+
+// When the installation's tables could not be read at start, the program runs without its
+// context: an open then shows the start's error again instead of doing nothing.
+void OuvertureProjetTest::withoutTheTablesAnOpenSaysWhy() {
+    FContexte.reset();
+    lvx::test::DossierTemporaire d;
+    const QString projet = copieExemple(d);
+    Fenetre w;
+    const QString pourquoi = QStringLiteral("EXE/TableSBRRV.DAT, line 3: expected 5 values");
+    w.f.definitErreurInstallation(pourquoi);
+    QVERIFY(!w.f.ouvreProjet(projet));
+    QCOMPARE(w.erreurs, QStringList{pourquoi});
+    QCOMPARE(w.f.projetCourant(), nullptr);
 }
 
 void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
