@@ -160,6 +160,7 @@ private:
     void Act_Source_AjouterExecute();
     void Act_UneSource_UnObserv_AjouterExecute();
     void Act_UneSource_UnObserv_ModifierExecute();
+    void calculeEtMontreLObservateur();
     void Act_ConfigMesure_AjouterExecute();
     void filtre(TypeObjetLocal type, TypeMode mode);
     void resultats(TypeObjetLocal type);

@@ -200,6 +200,12 @@ void TSDIAppForm::Act_UneSource_UnObserv_AjouterExecute() {
         TesteActivationBouton();
         return;
     }
+    calculeEtMontreLObservateur();
+}
+
+// The one-source project after its source or observer changed: shown, computed, and the
+// observer's results opened when the computation went through.
+void TSDIAppForm::calculeEtMontreLObservateur() {
     vueInitialise();
     calcule(TypeRefVLE::Reglement);
     if (FFenetres.resultatPosteMobile && projetCourant()->getCalculEffectue())
@@ -240,10 +246,7 @@ void TSDIAppForm::Act_UneSource_UnObserv_ModifierExecute() {
         TesteActivationBouton();
         return;
     }
-    vueInitialise();
-    calcule(TypeRefVLE::Reglement);
-    if (FFenetres.resultatPosteMobile && projetCourant()->getCalculEffectue())
-        FFenetres.resultatPosteMobile(this, FEtat, intitule(308), intitule(223));
+    calculeEtMontreLObservateur();
 }
 
 void TSDIAppForm::Act_ConfigMesure_AjouterExecute() {
