@@ -10,7 +10,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,7 +37,7 @@ TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoi
     auto* disposition = static_cast<QVBoxLayout*>(layout());
     disposition->insertLayout(disposition->count() - 1, ligne);
     lampeChoisie(courante.puissance);
-    connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(this, &TFenetreSelectionDansBase::enregistrementChange, this,
             [this] { lampeChoisie(0); });
 }
 

@@ -12,11 +12,13 @@
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFormCaracFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TForm_Saisie_Local.hpp"
 #include "app/TForm_Saisie_Projet.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
+#include "app/TForm_selection_Liste.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
 #include "app/TFrame_Graph_Axes.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
@@ -49,6 +51,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,7 +65,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using lvx::TEtatCourant;
 using lvx::TPoint3DLvx;
@@ -263,6 +268,75 @@ private Q_SLOTS:
                                   d2.ComboSousCategorie->currentData().toString().toStdString())
                                  .size()));
         QVERIFY(d2.modele()->rowCount() < static_cast<int>(t.getEnregistrements().size()));
+    }
+
+    // In every catalogue selection window (the five source families, both filter families,
+    // the generic lamps), one mouse click on a row keeps OK enabled and OK takes that row.
+    void unClicPuisOk() {
+        struct Cas {
+            QString nom;
+            std::function<void()> ouvre;         // opens the window modally, returns after it
+            std::function<std::string()> choisi; // the code the owner got
+        };
+        lvx::TForm_Saisie_Source source(*FEtat);
+        FEtat->modeCourant = TypeMode::Ajout;
+        source.preparer(lvx::TSaisieSource{});
+        lvx::TForm_Saisie_Filtre filtre(*FEtat);
+        std::optional<lvx::LampeChoisie> lampe;
+        std::vector<Cas> cas;
+        for (const lvx::FamilleSource& f : lvx::famillesSource())
+            cas.push_back({QStringLiteral("famille %1").arg(f.genre),
+                           [&source, g = f.genre] { source.choisitDansFamille(g); },
+                           [this] { return FEtat->sourceCourante->getCodeTovelSource(); }});
+        for (const char* famille : {"FILTRE_Ind", "FILTRE_Col"})
+            cas.push_back({QString::fromLatin1(famille),
+                           [&filtre, famille] {
+                               filtre.setFichierColouInd(famille);
+                               filtre.SpdBtnGFiltre->click();
+                           },
+                           [this] { return FEtat->filtreCourant.getNomFichFiltre(); }});
+        cas.push_back({QStringLiteral("lampes"),
+                       [&lampe] { lampe = lvx::choisitLampeGenerique(nullptr, {}); },
+                       [&lampe] { return lampe ? lampe->code : std::string(); }});
+        for (const Cas& c : cas) {
+            std::string attendu;
+            QTimer::singleShot(0, [&attendu] {
+                auto* f = qobject_cast<lvx::TFenetreSelectionDansBase*>(
+                    QApplication::activeModalWidget());
+                QVERIFY(f != nullptr);
+                QVERIFY(QTest::qWaitForWindowExposed(f));
+                // A row other than the one selected at opening, within the visible rows.
+                const int ligne = std::min(2, f->filtreRecherche()->rowCount() - 1);
+                QVERIFY(ligne > 0);
+                const QModelIndex i = f->filtreRecherche()->index(ligne, 0);
+                const auto& e =
+                    f->modele()->enregistrement(f->filtreRecherche()->mapToSource(i).row());
+                attendu = f->modele()->table().extraireCodeTovel(e);
+                QVERIFY(attendu != f->codeChoisi());
+                QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {},
+                                  f->Liste->visualRect(i).center());
+                QVERIFY(f->Frame_Valide1->BitBtnOK->isEnabled());
+                QCOMPARE(f->codeChoisi(), attendu);
+                f->Frame_Valide1->BitBtnOK->click();
+            });
+            c.ouvre();
+            QVERIFY2(!attendu.empty(), qPrintable(c.nom));
+            QVERIFY2(c.choisi() == attendu, qPrintable(c.nom));
+        }
+        // The room's own selection window (which item to modify) does the same.
+        for (int k = 0; k < 3; ++k)
+            FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
+        FEtat->modeCourant = TypeMode::Modif;
+        lvx::TForm_selection_Liste liste(*FEtat);
+        liste.initListBox(lvx::kGenrePosteFixe, nullptr);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QTest::mouseClick(liste.ListBox1->viewport(), Qt::LeftButton, {},
+                          liste.ListBox1->visualItemRect(liste.ListBox1->item(2)).center());
+        QVERIFY(liste.Frame_Valide1->BitBtnOK->isEnabled());
+        liste.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(liste.result(), int(QDialog::Accepted));
+        QCOMPARE(FEtat->numeroCourant, 3);
     }
 
     void coupeEnLignes() {
