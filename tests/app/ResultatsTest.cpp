@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,9 @@ private Q_SLOTS:
     void filterWindowChoosesFromTheCatalogue();
     void filterListShowsTheAdvice();
     void filterListAppliesTheFilter();
+    // Last: it adds a grid and a route to the room for a while, which leaves its results
+    // marked invalid.
+    void everyWindowChoosesItsItem();
 
 private:
     lvx::TProjet& projet() const { return *FFenetre->projetCourant(); }
@@ -804,6 +808,72 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
+}
+
+// Each result window lists the room's items of its kind, the one shown current; choosing
+// another (the keyboard on the chooser) shows that one as the window shows one at opening.
+void ResultatsTest::everyWindowChoosesItsItem() {
+    // A second grid and route, copies of the first ones moved aside.
+    lvx::TQuadrillage grille(projet().getListeGrille(1));
+    grille.initOrigine(lvx::TPoint3DLvx(1, 1, 1.2));
+    projet().ajouteGrille(grille);
+    lvx::TPosteWMobil route(projet().getListePosteMobile(1));
+    route.initOrigine(lvx::TPoint3DLvx(2, 1, 1.5));
+    projet().ajoutePosteMobile(route);
+    const auto origine = [this](lvx::TypePoste t, std::int32_t n) {
+        return projet().poste(t, n).getOrigine().getX();
+    };
+    struct Cas {
+        lvx::TypePoste type;
+        std::function<std::unique_ptr<QDialog>()> ouvre;
+        std::function<double()> copie; // the origin of the item the window shows
+    };
+    const std::vector<Cas> cas{
+        {lvx::TypePoste::PFixe,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_PosteFixe>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().posteFixeCourant.getOrigine().getX(); }},
+        {lvx::TypePoste::grille,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_Grille>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().grilleCourante.getOrigine().getX(); }},
+        {lvx::TypePoste::PMobile,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_PosteMobile>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().posteMobileCourant.getOrigine().getX(); }},
+    };
+    for (const Cas& c : cas) {
+        etat().numeroCourant = 1;
+        const std::unique_ptr<QDialog> f = c.ouvre();
+        auto* choix = f->findChild<QComboBox*>(QStringLiteral("CbxObjet"));
+        QVERIFY(choix != nullptr);
+        const std::int32_t nombre = projet().nombrePostes(c.type);
+        QVERIFY(nombre >= 2);
+        QCOMPARE(choix->count(), nombre);
+        QCOMPARE(choix->currentIndex(), 0);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        choix->setFocus();
+        QTest::keyClick(choix, Qt::Key_End);
+        QCOMPARE(etat().numeroCourant, nombre);
+        QVERIFY(f->windowTitle().endsWith(QString::number(nombre)));
+        QCOMPARE(c.copie(), origine(c.type, nombre));
+        QCOMPARE(choix->currentIndex(), nombre - 1);
+        QTest::keyClick(choix, Qt::Key_Home);
+        QCOMPARE(etat().numeroCourant, 1);
+        QCOMPARE(c.copie(), origine(c.type, 1));
+    }
+    projet().supprimeGrille(2);
+    projet().supprimePosteMobile(2);
 }
 
 LVX_QTEST_MAIN(ResultatsTest)
