@@ -47,7 +47,12 @@ void TFenetreSelectionLampeGenerique::lampeChoisie(int puissance_gardee) {
     const Plage p =
         plagePuissanceLampe(TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi()));
     SpinPuissance->setRange(p.min, p.max);
-    SpinPuissance->setValue(puissance_gardee > p.min ? puissance_gardee : p.min);
+    SpinPuissance->setValue(
+        puissance_gardee > p.min
+            ? puissance_gardee
+            : puissanceLampeParDefaut(
+                  codeChoisi(),
+                  TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi())));
 }
 
 LampeChoisie TFenetreSelectionLampeGenerique::lampe() const {

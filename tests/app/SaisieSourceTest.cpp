@@ -507,7 +507,7 @@ private Q_SLOTS:
 
     // A generic lamp in a reflector: OK only once lamp, reflector and glazing are chosen; the
     // window's millimetres and percent reach the model as metres and 0-1 in the model's order;
-    // the lamp selection starts at the next whole watt above the lamp's minimum.
+    // the lamp selection's range starts at the next whole watt above the lamp's minimum.
     void lampeEtReflecteurGeneriques() {
         lvx::TFenetreSaisieSourceGenerique f(nullptr);
         QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
@@ -542,8 +542,12 @@ private Q_SLOTS:
             const std::string c = d->codeChoisi();
             const int attendu = lvx::puissanceLampeProposee(
                 lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c));
-            QCOMPARE(spin->value(), attendu);
             QCOMPARE(spin->minimum(), attendu);
+            // A lamp starts at a usual rating of its kind, not at its minimum of a watt or so.
+            QCOMPARE(spin->value(),
+                     lvx::puissanceLampeParDefaut(
+                         c, lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c)));
+            QVERIFY2(spin->value() >= 15, qPrintable(QString::number(spin->value())));
             QCOMPARE(spin->maximum(), 20000);
             vue = true;
             d->reject();
@@ -625,6 +629,22 @@ private Q_SLOTS:
         d2.choisitSourceDeBase(2, "00000004", "Iodures");
         QVERIFY(d2.valide());
         QCOMPARE(FEtat->sourceCourante->Inclinaison(), (std::array<double, 3>{90, 180, 180}));
+    }
+
+    // A new source starts above the middle of the floor at 2 m, or at a lower ceiling.
+    void nouvelleSourceAuCentre() {
+        for (const double hauteur : {4.0, 1.5}) {
+            QVERIFY(FProjet->initDimensionsLocal(10, 6, hauteur));
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source d(*FEtat);
+            d.preparer(lvx::TSaisieSource{});
+            d.choisitSourceDeBase(2, "00000004", "Iodures");
+            QVERIFY(d.valide());
+            const TPoint3DLvx& c = FEtat->sourceCourante->getCentreSourceDansRepereGeneral();
+            QCOMPARE(c.getX(), 5.0);
+            QCOMPARE(c.getY(), 3.0);
+            QCOMPARE(c.getZ(), std::min(2.0, hauteur));
+        }
     }
 
     // A 3 × 2 layout that fits is handed to the main window; one that leaves the room is
