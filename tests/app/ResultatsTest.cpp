@@ -41,6 +41,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void filterWindowChoosesFromTheCatalogue();
     void filterListShowsTheAdvice();
     void filterListAppliesTheFilter();
+    void tableExportProposesTheProjectFolder();
     // Last: it adds a grid and a route to the room for a while, which leaves its results
     // marked invalid.
     void everyWindowChoosesItsItem();
@@ -808,6 +811,28 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
+}
+
+// The CSV export of a table proposes the project's folder and a file named after the project
+// and the item.
+void ResultatsTest::tableExportProposesTheProjectFolder() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.afficheTableau();
+    QString propose;
+    QTimer::singleShot(0, [&propose] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        propose = d->selectedFiles().value(0);
+        d->reject();
+    });
+    f.tableau()->exporte();
+    const QString dossier = QFileInfo(QString::fromStdString(lvx::test::racineInstallee() +
+                                                             "Projets/Atelier_exemple.QZ3"))
+                                .absolutePath();
+    QCOMPARE(QFileInfo(propose).absolutePath(), dossier);
+    QCOMPARE(QFileInfo(propose).fileName(), QStringLiteral("Atelier_exemple_Grille1.csv"));
 }
 
 // Each result window lists the room's items of its kind, the one shown current; choosing
