@@ -21,6 +21,8 @@ void montre(TSDIAppForm& principale, TEtatCourant& etat, Args&&... args) {
         return;
     try {
         Fenetre f(etat, *principale.vue(), &principale);
+        if constexpr (requires { f.definitEdition(principale.edition()); })
+            f.definitEdition(principale.edition());
         f.initialise(std::forward<Args>(args)...);
         f.exec();
     } catch (const std::exception& e) {

@@ -215,11 +215,11 @@ QIcon iconeCommande(Commande c) {
     return icone;
 }
 
-QPixmap imageAccueil(const QString& ligne1, const QString& ligne2) {
-    QPixmap image(640, 360);
+QPixmap imageAccueil() {
+    QPixmap image(640, 250);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fond(0, 0, 640, 360);
+    QLinearGradient fond(0, 0, 640, 250);
     fond.setColorAt(0, QColor(20, 30, 60));
     fond.setColorAt(1, QColor(60, 20, 70));
     p.fillRect(image.rect(), fond);
@@ -238,12 +238,6 @@ QPixmap imageAccueil(const QString& ligne1, const QString& ligne2) {
     p.setFont(titre);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 80, 640, 100), Qt::AlignCenter, QStringLiteral("Lumivex"));
-    QFont texte(QStringLiteral("DejaVu Sans"));
-    texte.setPixelSize(18);
-    p.setFont(texte);
-    p.setPen(QColor(220, 220, 235));
-    p.drawText(QRectF(0, 235, 640, 30), Qt::AlignCenter, ligne1);
-    p.drawText(QRectF(0, 268, 640, 30), Qt::AlignCenter, ligne2);
     return image;
 }
 

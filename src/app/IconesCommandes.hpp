@@ -11,6 +11,7 @@
 namespace lvx {
 
 QIcon iconeCommande(Commande c);
-QPixmap imageAccueil(const QString& ligne1, const QString& ligne2);
+// The welcome picture shown while no project is open (its commands are buttons below it).
+QPixmap imageAccueil();
 
 } // namespace lvx

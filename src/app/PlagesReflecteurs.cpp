@@ -3,7 +3,9 @@
 
 #include "common/Erreurs.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace lvx {
 
@@ -117,6 +119,19 @@ int puissanceLampeProposee(double minimum_watts) {
 
 Plage plagePuissanceLampe(double minimum_watts) {
     return {puissanceLampeProposee(minimum_watts), 20000};
+}
+
+int puissanceLampeParDefaut(const std::string& code, double minimum_watts) {
+    // Usual ratings of the generic lamp kinds, in the table's order (LG01 ...): household and
+    // halogen lamps, fluorescent tubes and compacts, discharge lamps, LED, then the special ones.
+    static const std::map<std::string, int> kUsuelles{
+        {"LG01", 60},   {"LG02", 50},  {"LG03", 100}, {"LG04", 500},  {"LG05", 36},  {"LG06", 36},
+        {"LG07", 36},   {"LG08", 15},  {"LG09", 250}, {"LG10", 250},  {"LG11", 150}, {"LG12", 250},
+        {"LG13", 90},   {"LG14", 250}, {"LG15", 85},  {"LG16", 20},   {"LG17", 20},  {"LG18", 20},
+        {"LG19", 1000}, {"LG20", 36},  {"LG21", 30},  {"LG22", 1000}, {"LG23", 250}};
+    const auto u = kUsuelles.find(code);
+    const Plage p = plagePuissanceLampe(minimum_watts);
+    return std::clamp(u != kUsuelles.end() ? u->second : 100, p.min, p.max);
 }
 
 } // namespace lvx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace lvx {
@@ -57,5 +58,8 @@ std::vector<int> valeursFenetre(GenreReflecteur genre, const std::vector<double>
 // whole watt above its whole part, and the range it may take.
 int puissanceLampeProposee(double minimum_watts);
 Plage plagePuissanceLampe(double minimum_watts);
+// The power a newly chosen generic lamp starts at: a usual rating of lamps of its kind (a
+// proposal the user changes, not a property of the lamp), never below the lamp's range.
+int puissanceLampeParDefaut(const std::string& code, double minimum_watts);
 
 } // namespace lvx

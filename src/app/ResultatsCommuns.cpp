@@ -7,6 +7,7 @@
 #include "widgets/BoitesMessage.hpp"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
 #include <QShortcut>
@@ -60,6 +61,20 @@ QString texteAxeVision(const TVecteur& axe) {
     const QLocale l;
     return libelle(93) + l.toString(axe.getX(), 'f', 4) + QStringLiteral(", ") +
            l.toString(axe.getY(), 'f', 4) + QStringLiteral(", ") + l.toString(axe.getZ(), 'f', 4);
+}
+
+QString fichierCsvPropose(const TProjet& projet, const QString& quoi, std::int32_t n) {
+    QString base = QFileInfo(QString::fromStdString(projet.getNomFich())).completeBaseName();
+    if (base.isEmpty())
+        base = QString::fromStdString(projet.getTitre());
+    // Characters a file name cannot hold on either system become '_'.
+    for (QChar& c : base)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    const QString dossier =
+        QString::fromStdString(resoudreChemin(projet.getRepertoireProjet()).string());
+    return QDir(dossier).filePath(base + QLatin1Char('_') + quoi + QString::number(n) +
+                                  QStringLiteral(".csv"));
 }
 
 } // namespace lvx

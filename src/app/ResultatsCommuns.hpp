@@ -36,5 +36,8 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
 QString cheminRapport(const std::string& chemin);
 // Message 93 and the line of sight x, y, z, 4 decimals each, separated by ", ".
 QString texteAxeVision(const TVecteur& axe);
+// The file a table's CSV export proposes: in the project's folder, named after the project
+// file (its title while unsaved), then `quoi` and the item's number ("Atelier_Grille2.csv").
+QString fichierCsvPropose(const TProjet& projet, const QString& quoi, std::int32_t n);
 
 } // namespace lvx

@@ -3,16 +3,23 @@
 
 #include "app/ResultatsCommuns.hpp"
 #include "app/TPanneauRisques.hpp"
+#include "common/Assertion.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace lvx {
 
@@ -62,6 +69,43 @@ void TCadreResultat::afficheNumeros() const {
     if (FNumeros && FProjet != nullptr)
         FNumeros(ChkBxNumSource->isChecked() ? numerosSources(*FProjet)
                                              : std::vector<std::int32_t>{});
+}
+
+void TCadreResultat::ajouteChoix(TypeObjetLocal type, std::function<void(std::int32_t)> choisi) {
+    // The heading of the selection window of the kind, the name of its items.
+    struct Textes {
+        TypeObjetLocal type;
+        int legende;
+        int item;
+    };
+    constexpr std::array<Textes, 3> kTextes{{{TypeObjetLocal::PosteFixe, 65, 26},
+                                             {TypeObjetLocal::PosteMobile, 66, 27},
+                                             {TypeObjetLocal::Grille, 67, 64}}};
+    FType = type;
+    const auto t = std::find_if(kTextes.begin(), kTextes.end(),
+                                [type](const Textes& x) { return x.type == type; });
+    LVX_ASSERT(t != kTextes.end());
+    CbxObjet = new QComboBox(&FFenetre);
+    CbxObjet->setObjectName("CbxObjet");
+    CbxObjet->setProperty("item", t->item);
+    auto* ligne = new QFormLayout;
+    ligne->addRow(intitule(t->legende), CbxObjet);
+    FDroite->insertLayout(0, ligne);
+    connect(CbxObjet, &QComboBox::activated, this,
+            [this, choisi = std::move(choisi)](int i) { choisi(i + 1); });
+}
+
+void TCadreResultat::montreChoix(std::int32_t n) {
+    if (CbxObjet == nullptr || FProjet == nullptr)
+        return;
+    const QSignalBlocker bloque(CbxObjet);
+    CbxObjet->clear();
+    const std::optional<TypePoste> poste = typePosteDe(FType);
+    LVX_ASSERT(poste.has_value());
+    const QString item = intitule(CbxObjet->property("item").toInt());
+    for (std::int32_t k = 1; k <= FProjet->nombrePostes(*poste); ++k)
+        CbxObjet->addItem(item + QLatin1Char(' ') + QString::number(k));
+    CbxObjet->setCurrentIndex(n - 1);
 }
 
 } // namespace lvx

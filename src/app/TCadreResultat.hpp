@@ -6,6 +6,8 @@
 // says, the help page and the window's size.
 #pragma once
 
+#include "exposure/GenresObjet.hpp"
+
 #include <QObject>
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QPushButton;
 class QVBoxLayout;
@@ -51,11 +54,18 @@ public:
     // The chart shows the source numbers as the box says (once its sources are drawn).
     void afficheNumeros() const;
 
+    // The chooser of the item shown (a fixed workstation, a route or a grid of the room), at
+    // the top of the right column; `choisi` gets the number (from 1) the user picks.
+    void ajouteChoix(TypeObjetLocal type, std::function<void(std::int32_t)> choisi);
+    // The chooser lists the room's items of its kind and shows item n (choisi is not called).
+    void montreChoix(std::int32_t n);
+
     TPanneauRisques* Panneau = nullptr;
     // Placed by the window (under the chart, or in the right column).
     QCheckBox* ChkBxNumSource = nullptr;
     QPushButton* BtnRapport = nullptr; // from termine()
     QPushButton* BtnFermer = nullptr;
+    QComboBox* CbxObjet = nullptr; // from ajouteChoix()
 
 private:
     QDialog& FFenetre;
@@ -63,6 +73,7 @@ private:
     QVBoxLayout* FDroite = nullptr;
     QVBoxLayout* FTout = nullptr;
     const TProjet* FProjet = nullptr;
+    TypeObjetLocal FType = TypeObjetLocal::PosteFixe;
     std::function<void(const std::vector<std::int32_t>&)> FNumeros;
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSettings>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -107,7 +108,10 @@ Issue TControleurProjet::enregistre() {
         resoudreChemin(FProjet->getRepertoireProjet() + FProjet->getNomFich()));
     if (fichierProtege(fichier))
         return {Issue::Etat::FichierProtege, nullptr};
-    return essaie([this] { FProjet->sauvegardeProjet(); });
+    const Issue issue = essaie([this] { FProjet->sauvegardeProjet(); });
+    if (issue)
+        FEdition->pile()->setClean();
+    return issue;
 }
 
 QString TControleurProjet::fichierProjet(const QString& fichier) {
@@ -125,8 +129,10 @@ Issue TControleurProjet::enregistreSous(const QString& fichier) {
     const Issue issue = essaie([&] {
         FProjet->sauvegardeProjet(dossierDe(complet), QFileInfo(complet).fileName().toStdString());
     });
-    if (issue)
+    if (issue) {
+        FEdition->pile()->setClean();
         ajouteProjetRecent(complet);
+    }
     return issue;
 }
 

@@ -181,11 +181,16 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
         const std::string code = codeReflecteur(*FGenre);
         QStringList lignes{libelle(TReflecteursGeneriques::traduireTypeReflecteur(code))};
         const auto refl = TReflecteursGeneriques::genereReflecteur(code);
-        const std::vector<double> v = valeursModele(*FGenre, FValeurs);
-        for (std::int32_t i = 0; i < refl->nombreDeDescripteurs(); ++i)
+        // Each value as the reflector's window enters it, with its unit: lengths in
+        // millimetres, the reflectance (the window's last value) in percent.
+        const auto& ordre = ordreDescripteurs(*FGenre);
+        for (std::int32_t i = 0; i < refl->nombreDeDescripteurs(); ++i) {
+            const std::size_t f = ordre.at(static_cast<std::size_t>(i));
             lignes << libelle(TReflecteursGeneriques::traduireDescripteurReflecteur(
                           code, refl->codeDescripteur(i))) +
-                          QStringLiteral(" : ") + texteLocal(v.at(static_cast<std::size_t>(i)));
+                          QStringLiteral(" : ") + texteLocal(FValeurs.at(f)) +
+                          (f + 1 == ordre.size() ? QStringLiteral(" %") : QStringLiteral(" mm"));
+        }
         MemoReflecteur->setPlainText(lignes.join(QLatin1Char('\n')));
     }
     const bool complet =

@@ -123,7 +123,11 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& ta
             Liste->selectRow(0);
         ligneChoisie();
     });
+    // A mouse click moves the current row before it selects it: the row chosen follows the
+    // selection, which both the click and the keyboard end with.
     connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { ligneChoisie(); });
+    connect(Liste->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ligneChoisie(); });
     connect(Liste, &QTableView::doubleClicked, this, [this] { valide(); });
     connect(Frame_Valide1, &TFrame_Valide::okDemande, this, [this] { valide(); });
@@ -207,8 +211,11 @@ bool TFenetreSelectionDansBase::selectionneCode(const std::string& code) {
 }
 
 const TFichierCatalogue::Enregistrement* TFenetreSelectionDansBase::enregistrementCourant() const {
-    const QModelIndex i = FFiltre->mapToSource(Liste->currentIndex());
-    if (!i.isValid() || !Liste->selectionModel()->isRowSelected(Liste->currentIndex().row()))
+    const QModelIndexList lignes = Liste->selectionModel()->selectedRows();
+    if (lignes.size() != 1)
+        return nullptr;
+    const QModelIndex i = FFiltre->mapToSource(lignes.front());
+    if (!i.isValid())
         return nullptr;
     return &FModele->enregistrement(i.row());
 }
@@ -220,13 +227,17 @@ void TFenetreSelectionDansBase::ligneChoisie() {
         Liste->setToolTip({});
         return;
     }
-    FCodeTovelLigneSelectionnee = FBaseExploree.extraireCodeTovel(*e);
+    const std::string code = FBaseExploree.extraireCodeTovel(*e);
+    const bool autre = code != FCodeTovelLigneSelectionnee;
+    FCodeTovelLigneSelectionnee = code;
     FReferenceLigneSelectionnee = FBaseExploree.extraireReference(*e);
     QStringList champs;
-    const int ligne = Liste->currentIndex().row();
+    const int ligne = Liste->selectionModel()->selectedRows().front().row();
     for (int c = 0; c < FFiltre->columnCount(); ++c)
         champs << FFiltre->index(ligne, c).data().toString();
     Liste->setToolTip(coupeEnLignes(champs.join(QLatin1Char(' '))));
+    if (autre)
+        Q_EMIT enregistrementChange();
 }
 
 QString TFenetreSelectionDansBase::coupeEnLignes(const QString& ligne, int lettres) {

@@ -59,6 +59,10 @@ public:
     TModeleCatalogue* modele() const { return FModele; }
     TFiltreRecherche* filtreRecherche() const { return FFiltre; }
 
+Q_SIGNALS:
+    // Another record was chosen (a click, the keyboard, a search or a category).
+    void enregistrementChange();
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 

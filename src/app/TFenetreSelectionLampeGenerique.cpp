@@ -10,7 +10,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,7 +37,7 @@ TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoi
     auto* disposition = static_cast<QVBoxLayout*>(layout());
     disposition->insertLayout(disposition->count() - 1, ligne);
     lampeChoisie(courante.puissance);
-    connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(this, &TFenetreSelectionDansBase::enregistrementChange, this,
             [this] { lampeChoisie(0); });
 }
 
@@ -48,7 +47,12 @@ void TFenetreSelectionLampeGenerique::lampeChoisie(int puissance_gardee) {
     const Plage p =
         plagePuissanceLampe(TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi()));
     SpinPuissance->setRange(p.min, p.max);
-    SpinPuissance->setValue(puissance_gardee > p.min ? puissance_gardee : p.min);
+    SpinPuissance->setValue(
+        puissance_gardee > p.min
+            ? puissance_gardee
+            : puissanceLampeParDefaut(
+                  codeChoisi(),
+                  TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi())));
 }
 
 LampeChoisie TFenetreSelectionLampeGenerique::lampe() const {

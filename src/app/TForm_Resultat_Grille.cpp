@@ -3,6 +3,7 @@
 
 #include "app/ResultatsCommuns.hpp"
 #include "app/TCadreResultat.hpp"
+#include "app/TEditionLocal.hpp"
 #include "app/TForm_TableauResultat.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
@@ -56,6 +57,13 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     ChkBxEchelleLog->setObjectName("ChkBxEchelleLog");
     choix->addWidget(ChkBxEchelleLog);
     FCadre = new TCadreResultat(*this, 54);
+    // Another grid of the room, shown as the window shows one at opening.
+    FCadre->ajouteChoix(TypeObjetLocal::Grille, [this](std::int32_t n) {
+        FEtat.numeroCourant = n;
+        initialise(StatusPanel->toolTip());
+        if (FTableau != nullptr && FTableau->isVisible())
+            afficheTableau();
+    });
     Panneau = FCadre->Panneau;
     ChkBxNumSource = FCadre->ChkBxNumSource;
     QVBoxLayout* gauche = FCadre->gauche();
@@ -133,6 +141,7 @@ void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     TProjet& p = projet();
     const std::int32_t n = FEtat.numeroCourant;
     FEffets = FCadre->initialise(p);
+    FCadre->montreChoix(n);
     setWindowTitle(libelle(192) + QString::number(n));
     Frame_Graph->initDimension_Local(dimensionsLocal(p));
     FEtat.grilleCourante.init(p.getListeGrille(n));
@@ -217,7 +226,11 @@ void TForm_Resultat_Grille::dessineGrille() {
 
 void TForm_Resultat_Grille::sauvegardeOrientation() {
     try {
-        projet().rotationAxeVisGrille(FEtat.numeroCourant, FRx, FRy, FRz);
+        // Through the edit façade when the main window gives it: a step to undo.
+        if (FEdition != nullptr)
+            FEdition->oriente(TypePoste::grille, FEtat.numeroCourant, FRx, FRy, FRz);
+        else
+            projet().rotationAxeVisGrille(FEtat.numeroCourant, FRx, FRy, FRz);
     } catch (const std::exception& e) {
         afficheErreurTexte(this, QString::fromUtf8(e.what()));
     }
@@ -228,6 +241,8 @@ void TForm_Resultat_Grille::afficheTableau() {
         FTableau = new TForm_TableauResultat(this);
     FTableau->initGrille(FEtat.grilleCourante, FEtat.numeroCourant, domaine(),
                          QString::fromStdString(FEffets->titre(domaine())), vue());
+    FTableau->proposeFichierCsv(
+        fichierCsvPropose(projet(), QStringLiteral("Grille"), FEtat.numeroCourant));
     FTableau->open();
 }
 

@@ -22,6 +22,7 @@ class QPushButton;
 namespace lvx {
 
 class TCadreResultat;
+class TEditionLocal;
 class TEffetsRayons;
 class TForm_TableauResultat;
 class TFrame_Graph_general;
@@ -43,6 +44,9 @@ public:
     // evaluated ones and no slider is held down.
     void rotationModifiee();
     void sauvegardeOrientation();
+    // The room's edits: "Sauvegarder cette orientation" goes through them (else straight to the
+    // project).
+    void definitEdition(TEditionLocal* edition) { FEdition = edition; }
     void afficheTableau();
     void ajouteAuRapport();
 
@@ -80,6 +84,7 @@ private:
     TProjet& projet() const;
 
     TEtatCourant& FEtat;
+    TEditionLocal* FEdition = nullptr;
     TFrame_Graph_general& FVue;
     TCadreResultat* FCadre = nullptr;
     std::unique_ptr<TEffetsRayons> FEffets;

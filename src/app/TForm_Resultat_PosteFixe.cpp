@@ -3,6 +3,7 @@
 
 #include "app/ResultatsCommuns.hpp"
 #include "app/TCadreResultat.hpp"
+#include "app/TEditionLocal.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
@@ -41,6 +42,7 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     gras.setBold(true);
     LblPoste->setFont(gras);
     FCadre = new TCadreResultat(*this, 50);
+    FCadre->ajouteChoix(TypeObjetLocal::PosteFixe, [this](std::int32_t n) { choisitPoste(n); });
     Panneau = FCadre->Panneau;
     ChkBxNumSource = FCadre->ChkBxNumSource;
     FCadre->gauche()->addWidget(Frame_Graph, 1);
@@ -142,6 +144,7 @@ void TForm_Resultat_PosteFixe::choisitPoste(std::int32_t n) {
         FEtat.numeroCourant != n)
         Frame_Graph->retablitCouleurPoint(FEtat.numeroCourant);
     FEtat.numeroCourant = n;
+    FCadre->montreChoix(n);
     LblPoste->setText(libelle(38) + QStringLiteral(" ") + libelle(39) + QString::number(n));
     setWindowTitle(libelle(40) + QString::number(n));
     Frame_Graph->miseAJourNumPoste(n);
@@ -263,7 +266,11 @@ void TForm_Resultat_PosteFixe::sauvegardeOrientation() {
     double rx = 0, ry = 0, rz = 0;
     FEtat.posteFixeCourant.getInclinaisonAxevision(rx, ry, rz);
     try {
-        projet().rotationAxeVisPosteFixe(FEtat.numeroCourant, rx, ry, rz);
+        // Through the edit façade when the main window gives it: a step to undo.
+        if (FEdition != nullptr)
+            FEdition->oriente(TypePoste::PFixe, FEtat.numeroCourant, rx, ry, rz);
+        else
+            projet().rotationAxeVisPosteFixe(FEtat.numeroCourant, rx, ry, rz);
         Frame_Graph->Chart_indices()->update();
     } catch (const std::exception& e) {
         afficheErreurTexte(this, QString::fromUtf8(e.what()));

@@ -19,6 +19,7 @@ class QPushButton;
 namespace lvx {
 
 class TCadreResultat;
+class TEditionLocal;
 class TEffetsRayons;
 class TFrame_Graph_general;
 class TFrame_Graph_indices_Postes;
@@ -46,6 +47,9 @@ public:
     // The line of sight given by the rotation frame, evaluated and drawn.
     void calculeEtDessine();
     void sauvegardeOrientation();
+    // The room's edits: "Sauvegarder cette orientation" goes through them (else straight to the
+    // project).
+    void definitEdition(TEditionLocal* edition) { FEdition = edition; }
     void ajouteAuRapport();
 
     const TPosteWFixe& poste() const { return FEtat.posteFixeCourant; }
@@ -71,6 +75,7 @@ private:
     TProjet& projet() const;
 
     TEtatCourant& FEtat;
+    TEditionLocal* FEdition = nullptr;
     TFrame_Graph_general& FVue;
     TCadreResultat* FCadre = nullptr;
     std::unique_ptr<TEffetsRayons> FEffets;

@@ -36,6 +36,13 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(540, 420);
     FCadre = new TCadreResultat(*this, 54);
+    // Another route of the room, shown as the window shows one at opening.
+    FCadre->ajouteChoix(TypeObjetLocal::PosteMobile, [this](std::int32_t n) {
+        FEtat.numeroCourant = n;
+        initialise(Frame_Graph->StcTextRefVLE()->text(), FTitre);
+        if (FTableau != nullptr && FTableau->isVisible())
+            afficheTableau();
+    });
     Panneau = FCadre->Panneau;
     ChkBxNumSource = FCadre->ChkBxNumSource;
     FCadre->gauche()->addWidget(Frame_Graph, 1);
@@ -85,6 +92,7 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
     const std::int32_t n = FEtat.numeroCourant;
     FTitre = titre;
     FEffets = FCadre->initialise(p);
+    FCadre->montreChoix(n);
     setWindowTitle(libelle(41) + QString::number(n));
     TPosteWMobil& poste = FEtat.posteMobileCourant;
     poste.init(p.getListePosteMobile(n));
@@ -144,6 +152,8 @@ void TForm_Resultat_PosteMobile::afficheTableau() {
         FTableau = new TForm_TableauResultat(this);
     FTableau->initParcours(FEtat.posteMobileCourant, FEtat.numeroCourant, domaine(),
                            QString::fromStdString(FEffets->titre(domaine())));
+    FTableau->proposeFichierCsv(
+        fichierCsvPropose(projet(), QStringLiteral("PosteMobile"), FEtat.numeroCourant));
     FTableau->open();
 }
 

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -37,6 +38,7 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     disposition->addStretch();
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
     Frame_Valide1->definitPageAide(12);
+    Frame_Valide1->BitBtnOK->setDefault(true); // Enter in a field validates
     disposition->addWidget(Frame_Valide1);
     setTabOrder(LabeledEdit_titre, LabeledEdit_sousTitre);
     setTabOrder(LabeledEdit_sousTitre, RadioStandard);

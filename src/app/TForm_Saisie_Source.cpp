@@ -38,12 +38,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lvx {
 
 namespace {
 
 constexpr int kPageAideSource = 19;
 constexpr int kPageAideSelection = 21;
+// The height of a new source (metres), under a lower ceiling the ceiling's.
+constexpr double kHauteurSourceNeuve = 2.0;
 constexpr const char* kModeInconnu = "mode inconnu";
 constexpr const char* kTypeNonSupporte = "Type de source non supporté";
 
@@ -259,6 +263,7 @@ void TForm_Saisie_Source::preparer(const TSaisieSource& saisie) {
         FEtat.numeroCourant = projet.getNbSource() + 1;
         setWindowTitle(libelle(62));
         Frame_Graph_Coordonnee1->nouveauPoint(1);
+        Frame_Graph_Coordonnee1->initDonnees(positionNeuve(), 1);
         Frame_Graph_rotation1->init(90, 180, 180);
         Frame_Saisie_multisources1->initNxNy(1, 1);
         Frame_Saisie_multisources1->initLxLyMax(projet.getLongueur(), projet.getLargeur());
@@ -395,10 +400,18 @@ void TForm_Saisie_Source::majLegende() {
                        texte);
 }
 
+// A new source starts above the middle of the floor, at a lamp's usual height.
+TPoint3DLvx TForm_Saisie_Source::positionNeuve() const {
+    const TProjet& p = *FEtat.projetCourant;
+    return TPoint3DLvx(p.getLongueur() / 2, p.getLargeur() / 2,
+                       std::min(kHauteurSourceNeuve, p.getHauteur()));
+}
+
 void TForm_Saisie_Source::majApresChoix() {
     TSource& s = *FEtat.sourceCourante;
     if (FEtat.modeCourant == TypeMode::Ajout) {
         Frame_Graph_Coordonnee1->nouveauPoint(modelePoint(s));
+        Frame_Graph_Coordonnee1->initDonnees(positionNeuve(), modelePoint(s));
         Frame_Graph_rotation1->init(90, 180, 180);
         BtnMultisource->setVisible(!FmodeSaisieConfig);
         afficheAxe();

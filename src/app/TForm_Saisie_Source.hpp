@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/FenetresLumivex.hpp"
+#include "geometry/TPoint3DLvx.hpp"
 
 #include <QDialog>
 
@@ -94,6 +95,7 @@ public:
     TFrame_Valide* Frame_Valide1 = nullptr;
 
 private:
+    TPoint3DLvx positionNeuve() const;
     void majApresChoix();
     void majImage();
     void majLegende();

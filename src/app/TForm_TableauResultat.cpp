@@ -101,7 +101,7 @@ void TForm_TableauResultat::copie() const {
 }
 
 void TForm_TableauResultat::exporte() {
-    const QString f = QFileDialog::getSaveFileName(this, libelle(kMsgExporterCsv), QString(),
+    const QString f = QFileDialog::getSaveFileName(this, libelle(kMsgExporterCsv), FFichierCsv,
                                                    QStringLiteral("CSV (*.csv)"));
     if (f.isEmpty())
         return;

@@ -28,8 +28,10 @@ public:
 
     TModeleTableauResultat& modele() { return *FModele; }
     void copie() const;
-    // Asks for a file and writes the CSV; errors in a box.
+    // Asks for a file, proposing `fichier` (see proposeFichierCsv), and writes the CSV; errors
+    // in a box.
     void exporte();
+    void proposeFichierCsv(const QString& fichier) { FFichierCsv = fichier; }
 
     QLabel* LblTitre = nullptr;
     QTableView* Tableau = nullptr;
@@ -47,6 +49,7 @@ private:
     NomDomaine FDomaine = NomDomaine::Dom_Global;
     VueIndicesGrille FVue = kVueIndicesGrilleDefaut;
     bool FDecroissant = false;
+    QString FFichierCsv;
 };
 
 } // namespace lvx

@@ -36,7 +36,7 @@ TFrame_Saisie_multisources::TFrame_Saisie_multisources(QWidget* parent) : QWidge
         nombres->addWidget(new QLabel(libelle(144 + a), GroupBox4), a, 0);
         nombres->addWidget(n, a, 1);
         d->setAlignment(Qt::AlignRight);
-        d->setText(texteFixe(0, 3));
+        d->setText(texteFixe(kPasParDefaut, 3));
         installeFiltre(d, filtreSaisieReelSigne);
         pas->addWidget(new QLabel(QString::fromLatin1(a == 0 ? "X" : "Y"), GroupBox3), a, 0);
         pas->addWidget(d, a, 1);
@@ -96,12 +96,12 @@ void TFrame_Saisie_multisources::initNxNy(std::int32_t nb_X, std::int32_t nb_Y) 
     EditNx->setValue(nb_X);
     EditNy->setValue(nb_Y);
     if (nb_X == 1) {
-        FDeltaX = 0;
-        EditdeltaX->setText(texteFixe(0, 0));
+        FDeltaX = kPasParDefaut;
+        EditdeltaX->setText(texteFixe(kPasParDefaut, 3));
     }
     if (nb_Y == 1) {
-        FDeltaY = 0;
-        EditDeltaY->setText(texteFixe(0, 0));
+        FDeltaY = kPasParDefaut;
+        EditDeltaY->setText(texteFixe(kPasParDefaut, 3));
     }
 }
 

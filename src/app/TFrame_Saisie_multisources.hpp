@@ -40,8 +40,10 @@ public:
 private:
     std::int32_t FNx = 1;
     std::int32_t FNy = 1;
-    double FDeltaX = 0;
-    double FDeltaY = 0;
+    // Identical sources one metre apart until the user says otherwise.
+    static constexpr double kPasParDefaut = 1.0;
+    double FDeltaX = kPasParDefaut;
+    double FDeltaY = kPasParDefaut;
     double FLxMax = 0;
     double FLyMax = 0;
     double FCoordPremSourceX = 0;

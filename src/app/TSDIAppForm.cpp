@@ -3,6 +3,8 @@
 
 #include "app/GenresFenetres.hpp"
 #include "app/IconesCommandes.hpp"
+#include "app/MessagesFenetres.hpp"
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
@@ -25,11 +27,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -37,7 +41,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <map>
@@ -71,6 +78,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
         return QMessageBox::question(fenetre, QStringLiteral(" "), question,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
+    FQuestionEnregistrement = demandeEnregistrement;
     FErreur = [](QWidget* fenetre, const QString& message) {
         afficherErreurApplication(fenetre, message);
     };
@@ -89,9 +97,35 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
     connecteCommandes();
 
     FCentre = new QStackedWidget(this);
-    ImageAccueil = new QLabel(FCentre);
+    FAccueil = new QWidget(FCentre);
+    FAccueil->setObjectName(QStringLiteral("Accueil"));
+    ImageAccueil = new QLabel(FAccueil);
     ImageAccueil->setObjectName(QStringLiteral("ImageAccueil"));
     ImageAccueil->setAlignment(Qt::AlignCenter);
+    {
+        // The two ways in, as buttons under the picture.
+        auto* page = new QVBoxLayout(FAccueil);
+        page->addStretch(1);
+        page->addWidget(ImageAccueil);
+        auto* boutons = new QHBoxLayout;
+        boutons->addStretch(1);
+        BtnNouveauProjet = new QPushButton(FAccueil);
+        BtnNouveauProjet->setObjectName(QStringLiteral("BtnNouveauProjet"));
+        BtnOuvrirProjet = new QPushButton(FAccueil);
+        BtnOuvrirProjet->setObjectName(QStringLiteral("BtnOuvrirProjet"));
+        for (auto [bouton, commande] : {std::pair{BtnNouveauProjet, Commande::FileNew1},
+                                        std::pair{BtnOuvrirProjet, Commande::FileOpen1}}) {
+            bouton->setIcon(action(commande)->icon());
+            bouton->setIconSize(QSize(24, 24));
+            bouton->setMinimumHeight(40);
+            boutons->addWidget(bouton);
+            connect(bouton, &QPushButton::clicked, action(commande), &QAction::trigger);
+        }
+        boutons->addStretch(1);
+        page->addSpacing(16);
+        page->addLayout(boutons);
+        page->addStretch(1);
+    }
     Frame_Graph_general = new TFrame_Graph_general(FCentre);
     connect(Frame_Graph_general, &TFrame_Graph_general::elementClique, this,
             [this](int genre, std::int32_t numero) {
@@ -102,7 +136,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
                 else
                     clicVue(type, numero - 1, 0);
             });
-    FCentre->addWidget(ImageAccueil);
+    FCentre->addWidget(FAccueil);
     FCentre->addWidget(Frame_Graph_general);
     setCentralWidget(FCentre);
     afficheVue(false);
@@ -134,6 +168,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
 
 TSDIAppForm::~TSDIAppForm() {
     FControleur->attendTache();
+    // The project's undo stack goes with the project: nothing to follow any more.
+    FAnnulations->disconnect(this);
 }
 
 // --- Building the window ---------------------------------------------------------------------
@@ -145,8 +181,29 @@ void TSDIAppForm::creeActions() {
         a->setIcon(iconeCommande(d.commande));
         FActions[indice(d.commande)] = a;
     }
+    action(Commande::FileNew1)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     action(Commande::FileOpen1)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     action(Commande::FileSave1)->setShortcut(QKeySequence::Save);
+    action(Commande::FileSaveAs1)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    // Undo and redo act on the open project's stack, whichever it is.
+    FAnnulations = new QUndoGroup(this);
+    FActionAnnuler = new QAction(this);
+    FActionAnnuler->setObjectName(QStringLiteral("ActAnnuler"));
+    FActionAnnuler->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    FActionAnnuler->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    FActionRetablir = new QAction(this);
+    FActionRetablir->setObjectName(QStringLiteral("ActRetablir"));
+    FActionRetablir->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    FActionRetablir->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    connect(FActionAnnuler, &QAction::triggered, FAnnulations, &QUndoGroup::undo);
+    connect(FActionRetablir, &QAction::triggered, FAnnulations, &QUndoGroup::redo);
+    for (auto signal : {&QUndoGroup::canUndoChanged, &QUndoGroup::canRedoChanged})
+        connect(FAnnulations, signal, this, [this] { majActionsAnnulation(); });
+    for (auto signal : {&QUndoGroup::undoTextChanged, &QUndoGroup::redoTextChanged})
+        connect(FAnnulations, signal, this, [this] { majActionsAnnulation(); });
+    connect(FAnnulations, &QUndoGroup::cleanChanged, this, [this] { majModifie(); });
+    majActionsAnnulation();
     action(Commande::FileExit1)->setShortcut(QKeySequence::Quit);
     action(Commande::Act_Rapport_Creer)->setCheckable(true);
 }
@@ -161,6 +218,9 @@ void TSDIAppForm::creeMenus() {
         return m;
     };
     FMenuFichier = menu(nullptr, barre, 100);
+    FMenuEdition = menu(nullptr, barre, kMsgMenuEdition);
+    FMenuEdition->addAction(FActionAnnuler);
+    FMenuEdition->addAction(FActionRetablir);
     QMenu* configuration = menu(nullptr, barre, 108);
     QMenu* calcul = menu(nullptr, barre, 117);
     QMenu* resultats = menu(nullptr, barre, 119);
@@ -291,6 +351,7 @@ QString TSDIAppForm::appliquerTextes() {
             a->setStatusTip(aide);
         }
         FMenuRecents->setTitle(intitule(840));
+        majActionsAnnulation();
         FEtiquetteVersion->setText(QStringLiteral("Version ") + texte(versionLogiciel()));
         const QString erreurVue = Frame_Graph_general->appliquerTextes();
         if (!erreurVue.isEmpty())
@@ -303,7 +364,9 @@ QString TSDIAppForm::appliquerTextes() {
         if (!accueil.isNull())
             ImageAccueil->setPixmap(accueil);
         else
-            ImageAccueil->setPixmap(imageAccueil(intitule(101), intitule(102)));
+            ImageAccueil->setPixmap(imageAccueil());
+        BtnNouveauProjet->setText(intitule(101));
+        BtnOuvrirProjet->setText(intitule(102));
         FGuide = texte(resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf"));
         TesteActivationBouton();
         return {};
@@ -364,8 +427,8 @@ void TSDIAppForm::majProjetsRecents() {
     for (const QString& fichier : recents) {
         QAction* a = FMenuRecents->addAction(QDir::toNativeSeparators(fichier));
         connect(a, &QAction::triggered, this, [this, fichier] {
-            proposeEnregistrement();
-            ouvreProjet(fichier);
+            if (proposeEnregistrement())
+                ouvreProjet(fichier);
         });
     }
     FMenuRecents->setEnabled(!recents.isEmpty());
@@ -413,6 +476,13 @@ void TSDIAppForm::suitProjet() {
     connect(edition(), &TEditionLocal::localModifie, Frame_Graph_general,
             &TFrame_Graph_general::objetModifie);
     connect(edition(), &TEditionLocal::localModifie, this, [this] { TesteActivationBouton(); });
+    connect(edition(), &TEditionLocal::dimensionsModifiees, this, [this] {
+        vueInitialise();
+        TesteActivationBouton();
+    });
+    FAnnulations->addStack(edition()->pile());
+    FAnnulations->setActiveStack(edition()->pile());
+    FModifieHorsPile = false;
     FEtat.dimensionsLocal =
         TPoint3DLvx(projet->getLongueur(), projet->getLargeur(), projet->getHauteur());
     FEtat.grilleCourante.initMaille(TPoint3DLvx(), FEtat.dimensionsLocal.getX(),
@@ -453,20 +523,55 @@ void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
         FEtiquetteProjet->setText(titres);
     }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;
-    setWindowTitle(texte + QStringLiteral(" : ") + n);
+    setWindowTitle(texte + QStringLiteral(" : ") + n + QStringLiteral("[*]"));
+    majModifie();
 }
 
-void TSDIAppForm::proposeEnregistrement() {
-    if (!projetCourant() || !FQuestion(this, info(4)))
-        return;
-    if (!projetCourant()->getNomFich().empty())
-        enregistre();
-    else
-        enregistreSousDialogue();
+void TSDIAppForm::majModifie() {
+    const QUndoStack* pile = FAnnulations->activeStack();
+    setWindowModified(projetCourant() != nullptr &&
+                      (FModifieHorsPile || (pile != nullptr && !pile->isClean())));
+}
+
+void TSDIAppForm::majActionsAnnulation() {
+    const auto prefixe = [](int message, const QString& etape) {
+        return etape.isEmpty() ? intitule(message)
+                               : intitule(message) + QStringLiteral(" : ") + etape;
+    };
+    FActionAnnuler->setText(prefixe(kMsgAnnuler, FAnnulations->undoText()));
+    FActionAnnuler->setEnabled(FAnnulations->canUndo());
+    FActionRetablir->setText(prefixe(kMsgRetablir, FAnnulations->redoText()));
+    FActionRetablir->setEnabled(FAnnulations->canRedo());
+    if (FMenuEdition != nullptr)
+        FMenuEdition->setTitle(intitule(kMsgMenuEdition));
+}
+
+void TSDIAppForm::definitQuestion(Question q) {
+    FQuestion = std::move(q);
+    FQuestionEnregistrement = [this](QWidget* fenetre, const QString& question) {
+        return FQuestion(fenetre, question) ? ReponseEnregistrement::Enregistrer
+                                            : ReponseEnregistrement::NePasEnregistrer;
+    };
+}
+
+bool TSDIAppForm::proposeEnregistrement() {
+    if (!projetCourant())
+        return true;
+    switch (FQuestionEnregistrement(this, info(4))) {
+    case ReponseEnregistrement::Annuler:
+        return false;
+    case ReponseEnregistrement::NePasEnregistrer:
+        return true;
+    case ReponseEnregistrement::Enregistrer:
+        // A save that fails or whose dialog is cancelled keeps the project open.
+        return enregistre();
+    }
+    LVX_INATTEIGNABLE("save answer");
 }
 
 void TSDIAppForm::FileNew1Execute() {
-    proposeEnregistrement();
+    if (!proposeEnregistrement())
+        return;
     TSaisieProjet saisie;
     saisie.legende = intitule(1);
     saisie.choixModeActif = true;
@@ -482,7 +587,8 @@ void TSDIAppForm::FileNew1Execute() {
 }
 
 void TSDIAppForm::FileOpen1Execute() {
-    proposeEnregistrement();
+    if (!proposeEnregistrement())
+        return;
     const QString repertoire = texte(resoudreChemin(repertoireRacine() + "Projets"));
     const QString fichier = QFileDialog::getOpenFileName(this, intitule(211), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3 *.qz3)"));
@@ -532,6 +638,7 @@ bool TSDIAppForm::enregistre() {
     montre(issue);
     if (!issue)
         return false;
+    FModifieHorsPile = false;
     majTitreFenetre(QStringLiteral("Lumivex - ") + texte(projetCourant()->getTitre()),
                     texte(projetCourant()->getNomFich()));
     return true;
@@ -558,8 +665,10 @@ bool TSDIAppForm::enregistreSous(const QString& fichier) {
     fermeRapportOuvert();
     const Issue issue = FControleur->enregistreSous(fichier);
     montre(issue);
-    if (issue)
+    if (issue) {
+        FModifieHorsPile = false;
         majTitreFenetre(texte(projetCourant()->getTitre()), texte(projetCourant()->getNomFich()));
+    }
     TesteActivationBouton();
     return static_cast<bool>(issue);
 }
@@ -577,6 +686,7 @@ void TSDIAppForm::Act_Projet_ModifierTitreExecute() {
     if (!FFenetres.saisieProjet(this, saisie))
         return;
     projetCourant()->initTitresModeSaisieConfig(saisie.titre, saisie.sousTitre, saisie.mode);
+    FModifieHorsPile = true;
     majTitreFenetre(QStringLiteral("Lumivex : ") + texte(saisie.titre),
                     texte(projetCourant()->getNomFich()));
     TesteActivationBouton();
@@ -678,6 +788,9 @@ bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
         FErreur(this, texte(e));
     if (!projetCourant()->getCalculEffectue())
         fermeRapportOuvert();
+    else if (e.empty() && !avancement.annulationDemandee())
+        FModifieHorsPile = true; // new results, saved with the project
+    majModifie();
     TesteActivationBouton();
     Q_EMIT tacheTerminee(texte(e));
     return projetCourant()->getCalculEffectue();
@@ -712,8 +825,7 @@ void TSDIAppForm::Act_Aide_SommaireExecute() {
 // --- Room view ---------------------------------------------------------------------------------
 
 void TSDIAppForm::afficheVue(bool visible) {
-    FCentre->setCurrentWidget(visible ? static_cast<QWidget*>(Frame_Graph_general)
-                                      : static_cast<QWidget*>(ImageAccueil));
+    FCentre->setCurrentWidget(visible ? static_cast<QWidget*>(Frame_Graph_general) : FAccueil);
 }
 
 // --- Closing -------------------------------------------------------------------------------------
@@ -723,7 +835,10 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    proposeEnregistrement();
+    if (!proposeEnregistrement()) {
+        event->ignore();
+        return;
+    }
     fermeProjetCourant();
     reglages().setValue(kCleGeometrie, saveGeometry());
     event->accept();
@@ -743,6 +858,21 @@ void demarreFenetre(TSDIAppForm& fenetre, const std::vector<std::string>& argume
         return;
     const QString fichier = QString::fromStdString(arguments.front());
     QTimer::singleShot(0, &fenetre, [&fenetre, fichier] { fenetre.ouvreProjet(fichier); });
+}
+
+TSDIAppForm::ReponseEnregistrement demandeEnregistrement(QWidget* parent, const QString& question) {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral(" "), question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::Cancel);
+    switch (boite.exec()) {
+    case QMessageBox::Yes:
+        return TSDIAppForm::ReponseEnregistrement::Enregistrer;
+    case QMessageBox::No:
+        return TSDIAppForm::ReponseEnregistrement::NePasEnregistrer;
+    default:
+        return TSDIAppForm::ReponseEnregistrement::Annuler;
+    }
 }
 
 void afficherErreurApplication(QWidget* parent, const QString& texte) {

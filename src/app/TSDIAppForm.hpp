@@ -25,9 +25,11 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class QUndoGroup;
 
 namespace lvx {
 
@@ -53,9 +55,16 @@ public:
     // --- What the windows and the tests reach ---------------------------------------------
     QAction* action(Commande c) const { return FActions[indice(c)]; }
     QMenu* menuFichier() const { return FMenuFichier; }
+    QMenu* menuEdition() const { return FMenuEdition; }
+    // Undo and redo of the room's edits (Edit menu, Ctrl+Z, Ctrl+Shift+Z).
+    QAction* actionAnnuler() const { return FActionAnnuler; }
+    QAction* actionRetablir() const { return FActionRetablir; }
     QAction* actionQuitter() const { return action(Commande::FileExit1); }
     QLabel* etiquetteVersion() const { return FEtiquetteVersion; }
     QToolButton* boutonVersion() const { return BitBtnVersion; }
+    // The welcome page's buttons: a new project, open a project.
+    QPushButton* boutonNouveauProjet() const { return BtnNouveauProjet; }
+    QPushButton* boutonOuvrirProjet() const { return BtnOuvrirProjet; }
     QToolBar* barreOutils1() const { return ActionToolBar1; }
     QToolBar* barreOutils2() const { return ActionToolBar2; }
     TFrame_Graph_general* vue() const { return Frame_Graph_general; }
@@ -74,7 +83,14 @@ public:
     // How questions and errors reach the user (message boxes; replaced in tests).
     using Question = std::function<bool(QWidget*, const QString&)>;
     using Erreur = std::function<void(QWidget*, const QString&)>;
-    void definitQuestion(Question q) { FQuestion = std::move(q); }
+    // A Yes/No answerer also answers the save question (yes: save, no: do not), never cancels.
+    void definitQuestion(Question q);
+    // The save question before the project is left: save, leave it unsaved, or stay.
+    enum class ReponseEnregistrement { Enregistrer, NePasEnregistrer, Annuler };
+    using QuestionEnregistrement = std::function<ReponseEnregistrement(QWidget*, const QString&)>;
+    void definitQuestionEnregistrement(QuestionEnregistrement q) {
+        FQuestionEnregistrement = std::move(q);
+    }
     void definitErreur(Erreur e) { FErreur = std::move(e); }
     // What an open has to tell (a list of the save that cannot be read, objects outside the
     // room): a warning box, replaced in tests like the others.
@@ -133,7 +149,13 @@ private:
     // Shows what went wrong, if anything.
     void montre(const Issue& issue);
     void majTitreFenetre(const QString& texte, const QString& nom);
-    void proposeEnregistrement();
+    // The title's unsaved-changes mark: edits not undone since the last save or open, or a
+    // change outside the room's edits (titles, a computation).
+    void majModifie();
+    void majActionsAnnulation();
+    // Asks whether to save the open project before it is left: false when the user stays
+    // (Cancel, Escape, or a save that did not happen), true when the project may be left.
+    bool proposeEnregistrement();
     bool enregistreSousDialogue();
     void fermeRapportOuvert();
 
@@ -183,12 +205,20 @@ private:
     std::array<QAction*, kNbCommandes> FActions{};
 
     QMenu* FMenuFichier = nullptr;
+    QMenu* FMenuEdition = nullptr;
+    QUndoGroup* FAnnulations = nullptr; // the undo stack of the open project
+    QAction* FActionAnnuler = nullptr;
+    QAction* FActionRetablir = nullptr;
+    bool FModifieHorsPile = false;
     QMenu* FMenuRecents = nullptr;
     std::vector<std::pair<QMenu*, std::int32_t>> FMenus; // menu and its caption's message
     QToolBar* ActionToolBar1 = nullptr;
     QToolBar* ActionToolBar2 = nullptr;
     QStackedWidget* FCentre = nullptr;
+    QWidget* FAccueil = nullptr; // the welcome page: the picture and its two commands
     QLabel* ImageAccueil = nullptr;
+    QPushButton* BtnNouveauProjet = nullptr;
+    QPushButton* BtnOuvrirProjet = nullptr;
     TFrame_Graph_general* Frame_Graph_general = nullptr; // the room view
     QLabel* FEtiquetteVersion = nullptr;
     QLabel* FEtiquetteProjet = nullptr; // title and subtitle of the open project
@@ -202,6 +232,7 @@ private:
     std::exception_ptr FErreurTache; // handed over by the task thread
 
     Question FQuestion;
+    QuestionEnregistrement FQuestionEnregistrement;
     Erreur FErreur;
     Avertissement FAvertissement;
     QString FErreurInstallation;
@@ -210,6 +241,9 @@ private:
 // What the program does once its window is shown: the version check after a short pause, and
 // the project file given on the command line (by a launcher or a file manager) opened at once.
 void demarreFenetre(TSDIAppForm& fenetre, const std::vector<std::string>& arguments);
+
+// The save question in a box with Yes, No and Cancel; Escape and the close box answer Cancel.
+TSDIAppForm::ReponseEnregistrement demandeEnregistrement(QWidget* parent, const QString& question);
 
 // Shows an error of the application in a message box: the general error handler of the windows.
 void afficherErreurApplication(QWidget* parent, const QString& texte);

@@ -100,8 +100,10 @@ void TSDIAppForm::Act_Source_AjouterExecute() {
         if (saisie.nx * saisie.ny < 2) {
             edition()->ajouteSource(*FEtat.sourceCourante);
         } else {
-            // A layout of copies, row by row from the entered centre.
+            // A layout of copies, row by row from the entered centre: one step to undo.
             const TPoint3DLvx c = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
+            const TEditionLocal::Groupe groupe(*edition(), intitule(110) + QStringLiteral(" : ") +
+                                                               intitule(114));
             for (std::int32_t i = 1; i <= saisie.ny; ++i)
                 for (std::int32_t j = 1; j <= saisie.nx; ++j) {
                     FEtat.sourceCourante->positionne(TPoint3DLvx(
@@ -164,13 +166,11 @@ void TSDIAppForm::Act_Local_ModifierExecute() {
                     projetCourant()->getHauteur());
     if (!FFenetres.saisieLocal(this, FEtat))
         return;
-    if (!projetCourant()->initDimensionsLocal(FEtat.dimensionsLocal.getX(),
-                                              FEtat.dimensionsLocal.getY(),
-                                              FEtat.dimensionsLocal.getZ())) {
+    if (!edition()->dimensionne(FEtat.dimensionsLocal.getX(), FEtat.dimensionsLocal.getY(),
+                                FEtat.dimensionsLocal.getZ())) {
         FErreur(this, erreur(2));
         return;
     }
-    vueInitialise();
     TesteActivationBouton();
 }
 
@@ -186,6 +186,7 @@ void TSDIAppForm::Act_UneSource_UnObserv_AjouterExecute() {
         return;
     QApplication::beep();
     try {
+        const TEditionLocal::Groupe groupe(*edition(), intitule(300));
         edition()->ajouteSource(*FEtat.sourceCourante);
         TPoint3DLvx point = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
         point.modifCoord(saisie.distance, point.getY(), point.getZ());
@@ -193,8 +194,8 @@ void TSDIAppForm::Act_UneSource_UnObserv_AjouterExecute() {
         FEtat.posteMobileCourant.valeurCalculeeAzero();
         FEtat.posteMobileCourant.ajoutePoint(point, saisie.duree, 0, 90, 0);
         edition()->ajoutePosteMobile(FEtat.posteMobileCourant);
-        projetCourant()->initDimensionsLocal(point.getX() + 1, projetCourant()->getLargeur(),
-                                             projetCourant()->getHauteur());
+        edition()->dimensionne(point.getX() + 1, projetCourant()->getLargeur(),
+                               projetCourant()->getHauteur());
     } catch (const std::exception& e) {
         FErreur(this, texte(e.what()));
         TesteActivationBouton();
@@ -229,18 +230,18 @@ void TSDIAppForm::Act_UneSource_UnObserv_ModifierExecute() {
         return;
     QApplication::beep();
     try {
+        const TEditionLocal::Groupe groupe(*edition(), intitule(300));
         edition()->modifieSource(*FEtat.sourceCourante, 1);
         TPoint3DLvx point = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
         point.modifCoord(saisie.distance, point.getY(), point.getZ());
         // The room grows first when the observer moves away.
-        projetCourant()->initDimensionsLocal(
-            std::max(point.getX() + 1, projetCourant()->getLongueur()),
-            projetCourant()->getLargeur(), projetCourant()->getHauteur());
+        edition()->dimensionne(std::max(point.getX() + 1, projetCourant()->getLongueur()),
+                               projetCourant()->getLargeur(), projetCourant()->getHauteur());
         FEtat.posteMobileCourant.valeurCalculeeAzero();
         FEtat.posteMobileCourant.modifiePoint(1, point, saisie.duree, 0, 90, 0);
         edition()->modifiePosteMobile(FEtat.posteMobileCourant, 1);
-        projetCourant()->initDimensionsLocal(point.getX() + 1, projetCourant()->getLargeur(),
-                                             projetCourant()->getHauteur());
+        edition()->dimensionne(point.getX() + 1, projetCourant()->getLargeur(),
+                               projetCourant()->getHauteur());
     } catch (const std::exception& e) {
         FErreur(this, texte(e.what()));
         TesteActivationBouton();
@@ -257,11 +258,11 @@ void TSDIAppForm::Act_ConfigMesure_AjouterExecute() {
         return;
     QApplication::beep();
     try {
+        const TEditionLocal::Groupe groupe(*edition(), intitule(220));
         const TPoint3DLvx c = FEtat.sourceCourante->getCentreSourceDansRepereGeneral();
         const TPoint3DLvx p = FEtat.posteMobileCourant.coordPoint(1);
-        projetCourant()->initDimensionsLocal(std::max(c.getX(), p.getX()) + 1,
-                                             std::max(c.getY(), p.getY()) + 1,
-                                             std::max(c.getZ(), p.getZ()) + 1);
+        edition()->dimensionne(std::max(c.getX(), p.getX()) + 1, std::max(c.getY(), p.getY()) + 1,
+                               std::max(c.getZ(), p.getZ()) + 1);
         edition()->ajouteSource(*FEtat.sourceCourante);
         edition()->ajoutePosteMobile(FEtat.posteMobileCourant);
     } catch (const std::exception& e) {
@@ -320,17 +321,20 @@ void TSDIAppForm::resultats(TypeObjetLocal type) {
             FFenetres.resultatPosteFixe(this, FEtat, referentiel);
         return;
     case TypeObjetLocal::PosteMobile:
-        if (choisit(genreFenetres(type).legendeResultats, genreSelection(type), false) &&
-            FFenetres.resultatPosteMobile)
+    case TypeObjetLocal::Grille: {
+        const bool choisi =
+            choisit(genreFenetres(type).legendeResultats, genreSelection(type), false);
+        // The window may show another item than the one chosen: both get their colour back.
+        const std::int32_t n = FEtat.numeroCourant;
+        if (choisi && type == TypeObjetLocal::PosteMobile && FFenetres.resultatPosteMobile)
             FFenetres.resultatPosteMobile(this, FEtat, referentiel, QString());
-        vueSurligne(type, FEtat.numeroCourant, false);
-        return;
-    case TypeObjetLocal::Grille:
-        if (choisit(genreFenetres(type).legendeResultats, genreSelection(type), false) &&
-            FFenetres.resultatGrille)
+        else if (choisi && type == TypeObjetLocal::Grille && FFenetres.resultatGrille)
             FFenetres.resultatGrille(this, FEtat, referentiel);
-        vueSurligne(type, FEtat.numeroCourant, false);
+        vueSurligne(type, n, false);
+        if (FEtat.numeroCourant != n)
+            vueSurligne(type, FEtat.numeroCourant, false);
         return;
+    }
     case TypeObjetLocal::Source:
         return;
     }

@@ -279,7 +279,9 @@ void imprimeListeDuLocal(const std::string& quoi, std::int32_t n, bool grille,
 int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, bool filtres,
                   bool long_accepte, std::ostream& sortie, std::ostream& erreurs) {
     TLocal local;
-    local.chargeFichier(contexteInstalle(), dossier);
+    // The room is computed here: saved results (a project's data folder holds them, or files of
+    // an older save) are not read.
+    local.chargeFichier(contexteInstalle(), dossier, false);
     for (const std::string& a : local.objetsHorsLocal())
         erreurs << "lumivex-cli postes: warning: " << a << '\n';
     exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);

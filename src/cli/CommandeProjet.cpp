@@ -8,8 +8,11 @@
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TAvancement.hpp"
+#include "exposure/TContribSource.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
+#include "hazard/RcDomaine.hpp"
+#include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
@@ -95,6 +98,63 @@ void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs
     if (erreur)
         std::rethrow_exception(erreur);
 }
+
+// The name of a domain as the other commands print it.
+std::string nomDomaine(NomDomaine d) {
+    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
+        if (kDomainesStockes[i] == d) {
+            std::string l = kLibellesDomaines[i];
+            l.erase(l.find_last_not_of(' ') + 1);
+            return l;
+        }
+    return d == NomDomaine::Dom_Vis ? "Visible" : "Global";
+}
+
+// One line of a location: its global index, the domain that decides it and the source that
+// gives the largest index in that domain.
+void imprimeResume(const std::string& quoi, std::int32_t n, const TPoste& poste,
+                   const TProjet& projet, std::ostream& s) {
+    const TDomaine& indices = poste.getIndiceGlobal();
+    const double global = indices.retourneValeurMax();
+    s << quoi << ' ' << n << ": global index " << formatReelCourt(global, 4);
+    if (global <= 0) {
+        s << '\n';
+        return;
+    }
+    const NomDomaine domaine = indices.domainePreponderant();
+    s << (global >= 1 ? " (risk)" : " (below the limit)") << ", domain " << nomDomaine(domaine);
+    const TContribSource& c = poste.getContributionSource();
+    std::int32_t source = 0;
+    double plus = 0;
+    for (std::int32_t k = 1; k <= c.getNbSource(); ++k) {
+        const double v = c.getValeurInd().tableau(domaine)[static_cast<std::size_t>(k)];
+        if (v > plus) {
+            plus = v;
+            source = k;
+        }
+    }
+    if (source >= 1 && source <= projet.getNbSource())
+        s << ", source " << source << " (" << projet.getListeSource(source).getReferenceSource()
+          << ')';
+    s << '\n';
+}
+
+} // namespace
+
+void imprimeResumeProjet(const TProjet& projet, std::ostream& s) {
+    s << "project: " << projet.getTitre() << '\n';
+    s << "framework: "
+      << (projet.getRefVLE() == TypeRefVLE::ICNIRP2013 ? "ICNIRP 2013" : "regulation") << '\n';
+    s << "sources: " << projet.getNbSource() << '\n';
+    for (std::int32_t n = 1; n <= projet.getNbPWFixe(); ++n)
+        imprimeResume("fixed workstation", n, projet.getListePosteFixe(n), projet, s);
+    for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n)
+        imprimeResume("mobile workstation", n, projet.getListePosteMobile(n), projet, s);
+    for (std::int32_t n = 1; n <= projet.getNbGrille(); ++n)
+        imprimeResume("grid", n, projet.getListeGrille(n), projet, s);
+}
+
+namespace {
 
 #if LVX_CLI_IMAGES
 // The picture drawing needs a Qt application; without a display it draws offscreen. The
@@ -245,6 +305,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         projet.etablitListeFiltrePWMobile(contexteInstalle());
         projet.etablitListeFiltreGrille(contexteInstalle());
     }
+    // Asked for nothing written: what the computation found, one line per location.
+    if (dossierCsv.empty() && !rapport && !silencieux)
+        imprimeResumeProjet(projet, sortie);
     if (!dossierCsv.empty())
         for (const std::string& f : ecritCsvProjet(projet, dossierCsv))
             if (!silencieux)

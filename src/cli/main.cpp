@@ -44,7 +44,8 @@ void afficherAide(std::ostream& sortie) {
               "               the source frame, the configuration-factor ratio and radiance share\n"
               "  postes FOLDER [--icnirp] [--filtres] [--long]\n"
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
-              "               in FOLDER) under the regulation or ICNIRP 2013 and print their\n"
+              "               in FOLDER, or a project's data folder) under the regulation or\n"
+              "               ICNIRP 2013 and print their\n"
               "               indices, directions of maximum risk and source contributions; with\n"
               "               --filtres, also the protective filters that suffice\n"
               "  projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] [--csv DIR] [--quiet]\n"
@@ -53,7 +54,9 @@ void afficherAide(std::ostream& sortie) {
               "               --filtres select the protective filters, with --csv write one CSV\n"
               "               file per grid and per workstation kind into DIR, with --rapport\n"
               "               write the whole report into the project's report directory;\n"
-              "               progress on a terminal unless --quiet\n"
+              "               with neither, print each workstation's, route's and grid's\n"
+              "               global index, its deciding domain and source; progress on a\n"
+              "               terminal unless --quiet\n"
               "  A computation of more points and sources than a few minutes' worth is\n"
               "  refused unless --long is given; one of hours is refused always.\n";
 }

@@ -316,7 +316,7 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
     QVERIFY(f.projetCourant()->getTousLesPostesFixesOntunFiltre());
     QVERIFY(!f.projetCourant()->getCalculEffectue());
     // After "save as" the caption is the title and the chosen file.
-    QCOMPARE(f.windowTitle(), QStringLiteral("Atelier : Essai.QZ3"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Atelier : Essai.QZ3[*]"));
 }
 
 // A click on a point of the view designates its item: sources and fixed workstations by the

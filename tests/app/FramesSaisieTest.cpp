@@ -289,7 +289,8 @@ private Q_SLOTS:
         f.initLxLyMax(10, 6);
         f.initOrigine(1, 1);
         f.initNxNy(1, 1);
-        QCOMPARE(f.EditdeltaX->text(), QStringLiteral("0"));
+        // Identical sources start one metre apart.
+        QCOMPARE(f.EditdeltaX->text(), QStringLiteral("1.000"));
         f.EditNx->setValue(4);
         quitte(f.EditdeltaX, QStringLiteral("3.5"));
         QCOMPARE(boites.FMessages, QStringList{lvx::messageErreur(2)});

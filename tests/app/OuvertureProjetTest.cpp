@@ -103,7 +103,7 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
     QCOMPARE(p->getNbGrille(), 1);
     QVERIFY(p->getCalculEffectue());
     QVERIFY(QString::fromStdString(p->getSousTitre()).contains(QStringLiteral("modelled")));
-    QVERIFY(w.f.windowTitle().endsWith(QStringLiteral(" : Atelier_exemple.QZ3")));
+    QVERIFY(w.f.windowTitle().endsWith(QStringLiteral(" : Atelier_exemple.QZ3[*]")));
     // Its stored results make the result commands available at once.
     for (lvx::Commande c : {lvx::Commande::FileSave1, lvx::Commande::Act_Calcul_EvalRisque})
         QVERIFY(w.f.action(c)->isEnabled());

@@ -41,6 +41,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +121,10 @@ private Q_SLOTS:
     void filterWindowChoosesFromTheCatalogue();
     void filterListShowsTheAdvice();
     void filterListAppliesTheFilter();
+    void tableExportProposesTheProjectFolder();
+    // Last: it adds a grid and a route to the room for a while, which leaves its results
+    // marked invalid.
+    void everyWindowChoosesItsItem();
 
 private:
     lvx::TProjet& projet() const { return *FFenetre->projetCourant(); }
@@ -804,6 +811,94 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
+}
+
+// The CSV export of a table proposes the project's folder and a file named after the project
+// and the item.
+void ResultatsTest::tableExportProposesTheProjectFolder() {
+    etat().numeroCourant = 1;
+    lvx::TForm_Resultat_Grille f(etat(), *FFenetre->vue());
+    f.initialise("ICNIRP 2013");
+    f.afficheTableau();
+    QString propose;
+    QTimer::singleShot(0, [&propose] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        propose = d->selectedFiles().value(0);
+        d->reject();
+    });
+    f.tableau()->exporte();
+    const QString dossier = QFileInfo(QString::fromStdString(lvx::test::racineInstallee() +
+                                                             "Projets/Atelier_exemple.QZ3"))
+                                .absolutePath();
+    QCOMPARE(QFileInfo(propose).absolutePath(), dossier);
+    QCOMPARE(QFileInfo(propose).fileName(), QStringLiteral("Atelier_exemple_Grille1.csv"));
+}
+
+// Each result window lists the room's items of its kind, the one shown current; choosing
+// another (the keyboard on the chooser) shows that one as the window shows one at opening.
+void ResultatsTest::everyWindowChoosesItsItem() {
+    // A second grid and route, copies of the first ones moved aside.
+    lvx::TQuadrillage grille(projet().getListeGrille(1));
+    grille.initOrigine(lvx::TPoint3DLvx(1, 1, 1.2));
+    projet().ajouteGrille(grille);
+    lvx::TPosteWMobil route(projet().getListePosteMobile(1));
+    route.initOrigine(lvx::TPoint3DLvx(2, 1, 1.5));
+    projet().ajoutePosteMobile(route);
+    const auto origine = [this](lvx::TypePoste t, std::int32_t n) {
+        return projet().poste(t, n).getOrigine().getX();
+    };
+    struct Cas {
+        lvx::TypePoste type;
+        std::function<std::unique_ptr<QDialog>()> ouvre;
+        std::function<double()> copie; // the origin of the item the window shows
+    };
+    const std::vector<Cas> cas{
+        {lvx::TypePoste::PFixe,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_PosteFixe>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().posteFixeCourant.getOrigine().getX(); }},
+        {lvx::TypePoste::grille,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_Grille>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().grilleCourante.getOrigine().getX(); }},
+        {lvx::TypePoste::PMobile,
+         [this] {
+             auto f = std::make_unique<lvx::TForm_Resultat_PosteMobile>(etat(), *FFenetre->vue());
+             f->initialise("ICNIRP 2013");
+             return f;
+         },
+         [this] { return etat().posteMobileCourant.getOrigine().getX(); }},
+    };
+    for (const Cas& c : cas) {
+        etat().numeroCourant = 1;
+        const std::unique_ptr<QDialog> f = c.ouvre();
+        auto* choix = f->findChild<QComboBox*>(QStringLiteral("CbxObjet"));
+        QVERIFY(choix != nullptr);
+        const std::int32_t nombre = projet().nombrePostes(c.type);
+        QVERIFY(nombre >= 2);
+        QCOMPARE(choix->count(), nombre);
+        QCOMPARE(choix->currentIndex(), 0);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        choix->setFocus();
+        QTest::keyClick(choix, Qt::Key_End);
+        QCOMPARE(etat().numeroCourant, nombre);
+        QVERIFY(f->windowTitle().endsWith(QString::number(nombre)));
+        QCOMPARE(c.copie(), origine(c.type, nombre));
+        QCOMPARE(choix->currentIndex(), nombre - 1);
+        QTest::keyClick(choix, Qt::Key_Home);
+        QCOMPARE(etat().numeroCourant, 1);
+        QCOMPARE(c.copie(), origine(c.type, 1));
+    }
+    projet().supprimeGrille(2);
+    projet().supprimePosteMobile(2);
 }
 
 LVX_QTEST_MAIN(ResultatsTest)

@@ -12,11 +12,13 @@
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TFormCaracFourGenerique.hpp"
 #include "app/TForm_SaisieSpectre.hpp"
+#include "app/TForm_Saisie_Filtre.hpp"
 #include "app/TForm_Saisie_Local.hpp"
 #include "app/TForm_Saisie_Projet.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
+#include "app/TForm_selection_Liste.hpp"
 #include "app/TFrameSaisieDistanceTemps.hpp"
 #include "app/TFrame_Graph_Axes.hpp"
 #include "app/TFrame_Graph_Coordonnee.hpp"
@@ -49,6 +51,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,7 +65,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using lvx::TEtatCourant;
 using lvx::TPoint3DLvx;
@@ -265,6 +270,75 @@ private Q_SLOTS:
         QVERIFY(d2.modele()->rowCount() < static_cast<int>(t.getEnregistrements().size()));
     }
 
+    // In every catalogue selection window (the five source families, both filter families,
+    // the generic lamps), one mouse click on a row keeps OK enabled and OK takes that row.
+    void unClicPuisOk() {
+        struct Cas {
+            QString nom;
+            std::function<void()> ouvre;         // opens the window modally, returns after it
+            std::function<std::string()> choisi; // the code the owner got
+        };
+        lvx::TForm_Saisie_Source source(*FEtat);
+        FEtat->modeCourant = TypeMode::Ajout;
+        source.preparer(lvx::TSaisieSource{});
+        lvx::TForm_Saisie_Filtre filtre(*FEtat);
+        std::optional<lvx::LampeChoisie> lampe;
+        std::vector<Cas> cas;
+        for (const lvx::FamilleSource& f : lvx::famillesSource())
+            cas.push_back({QStringLiteral("famille %1").arg(f.genre),
+                           [&source, g = f.genre] { source.choisitDansFamille(g); },
+                           [this] { return FEtat->sourceCourante->getCodeTovelSource(); }});
+        for (const char* famille : {"FILTRE_Ind", "FILTRE_Col"})
+            cas.push_back({QString::fromLatin1(famille),
+                           [&filtre, famille] {
+                               filtre.setFichierColouInd(famille);
+                               filtre.SpdBtnGFiltre->click();
+                           },
+                           [this] { return FEtat->filtreCourant.getNomFichFiltre(); }});
+        cas.push_back({QStringLiteral("lampes"),
+                       [&lampe] { lampe = lvx::choisitLampeGenerique(nullptr, {}); },
+                       [&lampe] { return lampe ? lampe->code : std::string(); }});
+        for (const Cas& c : cas) {
+            std::string attendu;
+            QTimer::singleShot(0, [&attendu] {
+                auto* f = qobject_cast<lvx::TFenetreSelectionDansBase*>(
+                    QApplication::activeModalWidget());
+                QVERIFY(f != nullptr);
+                QVERIFY(QTest::qWaitForWindowExposed(f));
+                // A row other than the one selected at opening, within the visible rows.
+                const int ligne = std::min(2, f->filtreRecherche()->rowCount() - 1);
+                QVERIFY(ligne > 0);
+                const QModelIndex i = f->filtreRecherche()->index(ligne, 0);
+                const auto& e =
+                    f->modele()->enregistrement(f->filtreRecherche()->mapToSource(i).row());
+                attendu = f->modele()->table().extraireCodeTovel(e);
+                QVERIFY(attendu != f->codeChoisi());
+                QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {},
+                                  f->Liste->visualRect(i).center());
+                QVERIFY(f->Frame_Valide1->BitBtnOK->isEnabled());
+                QCOMPARE(f->codeChoisi(), attendu);
+                f->Frame_Valide1->BitBtnOK->click();
+            });
+            c.ouvre();
+            QVERIFY2(!attendu.empty(), qPrintable(c.nom));
+            QVERIFY2(c.choisi() == attendu, qPrintable(c.nom));
+        }
+        // The room's own selection window (which item to modify) does the same.
+        for (int k = 0; k < 3; ++k)
+            FProjet->ajoutePosteFixe(lvx::TPosteWFixe());
+        FEtat->modeCourant = TypeMode::Modif;
+        lvx::TForm_selection_Liste liste(*FEtat);
+        liste.initListBox(lvx::kGenrePosteFixe, nullptr);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QTest::mouseClick(liste.ListBox1->viewport(), Qt::LeftButton, {},
+                          liste.ListBox1->visualItemRect(liste.ListBox1->item(2)).center());
+        QVERIFY(liste.Frame_Valide1->BitBtnOK->isEnabled());
+        liste.Frame_Valide1->BitBtnOK->click();
+        QCOMPARE(liste.result(), int(QDialog::Accepted));
+        QCOMPARE(FEtat->numeroCourant, 3);
+    }
+
     void coupeEnLignes() {
         const QString l = QString(QStringLiteral("abcdefghij ")).repeated(8);
         const QStringList lignes =
@@ -433,7 +507,7 @@ private Q_SLOTS:
 
     // A generic lamp in a reflector: OK only once lamp, reflector and glazing are chosen; the
     // window's millimetres and percent reach the model as metres and 0-1 in the model's order;
-    // the lamp selection starts at the next whole watt above the lamp's minimum.
+    // the lamp selection's range starts at the next whole watt above the lamp's minimum.
     void lampeEtReflecteurGeneriques() {
         lvx::TFenetreSaisieSourceGenerique f(nullptr);
         QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
@@ -468,8 +542,12 @@ private Q_SLOTS:
             const std::string c = d->codeChoisi();
             const int attendu = lvx::puissanceLampeProposee(
                 lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c));
-            QCOMPARE(spin->value(), attendu);
             QCOMPARE(spin->minimum(), attendu);
+            // A lamp starts at a usual rating of its kind, not at its minimum of a watt or so.
+            QCOMPARE(spin->value(),
+                     lvx::puissanceLampeParDefaut(
+                         c, lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c)));
+            QVERIFY2(spin->value() >= 15, qPrintable(QString::number(spin->value())));
             QCOMPARE(spin->maximum(), 20000);
             vue = true;
             d->reject();
@@ -551,6 +629,22 @@ private Q_SLOTS:
         d2.choisitSourceDeBase(2, "00000004", "Iodures");
         QVERIFY(d2.valide());
         QCOMPARE(FEtat->sourceCourante->Inclinaison(), (std::array<double, 3>{90, 180, 180}));
+    }
+
+    // A new source starts above the middle of the floor at 2 m, or at a lower ceiling.
+    void nouvelleSourceAuCentre() {
+        for (const double hauteur : {4.0, 1.5}) {
+            QVERIFY(FProjet->initDimensionsLocal(10, 6, hauteur));
+            FEtat->modeCourant = TypeMode::Ajout;
+            lvx::TForm_Saisie_Source d(*FEtat);
+            d.preparer(lvx::TSaisieSource{});
+            d.choisitSourceDeBase(2, "00000004", "Iodures");
+            QVERIFY(d.valide());
+            const TPoint3DLvx& c = FEtat->sourceCourante->getCentreSourceDansRepereGeneral();
+            QCOMPARE(c.getX(), 5.0);
+            QCOMPARE(c.getY(), 3.0);
+            QCOMPARE(c.getZ(), std::min(2.0, hauteur));
+        }
     }
 
     // A 3 × 2 layout that fits is handed to the main window; one that leaves the room is

@@ -5,20 +5,45 @@
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
+#include "app/TForm_Saisie_Projet.hpp"
+#include "widgets/TFrame_Valide.hpp"
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
+
+namespace {
+
+// The five room files a save writes, one after the other.
+std::string fichiersLocal(const lvx::TProjet& p) {
+    lvx::test::DossierTemporaire d;
+    p.sauvegardeConfig(d.racine());
+    std::string tout;
+    for (const char* f : {"Local.DAT", "Source.DAT", "PWF.DAT", "PWM.DAT", "Grille.DAT"})
+        tout += std::string(f) + "\n" + lvx::test::lireOctets(d.chemin() / f);
+    return tout;
+}
+
+} // namespace
 
 class TSDIAppFormTest : public QObject {
     Q_OBJECT
@@ -150,6 +175,206 @@ private Q_SLOTS:
         // Once the project is closed the view follows nothing.
         QVERIFY(fenetre.close());
         QCOMPARE(nombresVue(), (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    }
+
+    // Every edit of the room is one step: undone (Edit menu or Ctrl+Z), the room files are
+    // those before it byte for byte; redone (Ctrl+Shift+Z), those after it. The title's
+    // unsaved mark follows the steps left since the save.
+    void undoRedoEveryEdit() {
+        lvx::test::DossierTemporaire config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        FContexte.emplace(lvx::test::racineInstallee());
+        lvx::TSDIAppForm fenetre;
+        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        fenetre.FileNew1Execute();
+        lvx::TEditionLocal& edition = *fenetre.edition();
+        lvx::TEtatCourant& etat = fenetre.etat();
+        const lvx::TProjet& projet = *fenetre.projetCourant();
+        using T = lvx::TypeObjetLocal;
+        // Two items of each kind, told apart by their places; a filter on the first source and
+        // the first fixed workstation. The sources are a furnace of the catalogue.
+        {
+            lvx::TSource& s = *etat.sourceCourante;
+            s.initGenreSource(lvx::kGenreFours);
+            s.initReferenceSource("Four 16", "00000016");
+            const std::string racine = lvx::test::racineInstallee();
+            s.initTypeSource(lvx::contexteInstalle(), racine + "Source32/", racine + "Courbes/",
+                             "00000016.QZS", "00000016.CG");
+        }
+        for (int k = 0; k < 2; ++k) {
+            etat.sourceCourante->positionne(lvx::TPoint3DLvx(1 + k, 1, 1));
+            edition.ajoute(T::Source, etat);
+            etat.posteFixeCourant.initOrigine(lvx::TPoint3DLvx(2 + k, 2, 1.5));
+            edition.ajoute(T::PosteFixe, etat);
+            etat.posteMobileCourant.trajetAZero();
+            etat.posteMobileCourant.ajoutePoint(lvx::TPoint3DLvx(3, 2 + k, 1.5), 60, 0, 90, 0);
+            edition.ajoute(T::PosteMobile, etat);
+            etat.grilleCourante.initMaille(lvx::TPoint3DLvx(0, 0, 1 + k), 4, 3, 2, 2);
+            edition.ajoute(T::Grille, etat);
+        }
+        edition.poseFiltre(T::Source, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
+        edition.poseFiltre(T::PosteFixe, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
+        QStringList erreurs;
+        fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
+        lvx::test::DossierTemporaire projets;
+        QVERIFY2(fenetre.enregistreSous(QString::fromStdString(projets.racine()) + "Essai"),
+                 qPrintable(erreurs.join('\n')));
+        QVERIFY(fenetre.windowTitle().contains(QStringLiteral("[*]")));
+        QVERIFY(!fenetre.isWindowModified());
+
+        const auto place = [&etat](double x) {
+            etat.sourceCourante->positionne(lvx::TPoint3DLvx(x, 3, 1));
+            etat.posteFixeCourant.initOrigine(lvx::TPoint3DLvx(x, 4, 1.5));
+            etat.posteMobileCourant.trajetAZero();
+            etat.posteMobileCourant.ajoutePoint(lvx::TPoint3DLvx(x, 4, 1.2), 30, 0, 90, 0);
+            etat.grilleCourante.initMaille(lvx::TPoint3DLvx(x, 0, 0.5), 3, 3, 3, 1);
+        };
+        struct Cas {
+            const char* nom;
+            std::function<void()> edite;
+        };
+        std::vector<Cas> cas;
+        for (T t : {T::Source, T::PosteFixe, T::PosteMobile, T::Grille}) {
+            cas.push_back({"add", [&, t] {
+                               place(4);
+                               edition.ajoute(t, etat);
+                           }});
+            cas.push_back({"modify", [&, t] {
+                               place(5);
+                               edition.modifie(t, etat, 1);
+                           }});
+            // The first of two: the second must come back behind it.
+            cas.push_back({"delete", [&, t] { edition.supprime(t, 1); }});
+        }
+        cas.push_back({"filter taken off a source", [&] { edition.retireFiltre(T::Source, 1); }});
+        cas.push_back({"filter put on a source", [&] {
+                           edition.poseFiltre(T::Source, 2,
+                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                       }});
+        cas.push_back(
+            {"filter taken off a workstation", [&] { edition.retireFiltre(T::PosteFixe, 1); }});
+        cas.push_back({"filter put on a route", [&] {
+                           edition.poseFiltre(T::PosteMobile, 2,
+                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                       }});
+        cas.push_back({"room size", [&] { QVERIFY(edition.dimensionne(12, 7, 5)); }});
+        cas.push_back({"orientation of a workstation",
+                       [&] { edition.oriente(lvx::TypePoste::PFixe, 2, 10, 100, 170); }});
+        cas.push_back({"orientation of a grid",
+                       [&] { edition.oriente(lvx::TypePoste::grille, 1, 30, 60, 0); }});
+        cas.push_back({"layout of sources", [&] {
+                           const lvx::TEditionLocal::Groupe groupe(edition, QStringLiteral("x"));
+                           for (double x : {4.0, 5.0, 6.0}) {
+                               place(x);
+                               edition.ajoute(T::Source, etat);
+                           }
+                       }});
+
+        const lvx::TFrame_Graph_general& vue = *fenetre.vue();
+        const auto vueSuit = [&] {
+            return vue.getNbGRSource() == projet.getNbSource() &&
+                   vue.getNbGRPfixe() == projet.getNbPWFixe() &&
+                   vue.getNbGRPmobile() == projet.getNbPWMobil() &&
+                   vue.getNbGRGrille() == projet.getNbGrille();
+        };
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+        const std::string initial = fichiersLocal(projet);
+        for (const Cas& c : cas) {
+            const QByteArray nom = QByteArray(c.nom) + " " + QByteArray::number(&c - cas.data());
+            const int index = edition.pile()->index();
+            c.edite();
+            QVERIFY2(edition.pile()->index() == index + 1, nom);
+            const std::string apres = fichiersLocal(projet);
+            QVERIFY2(apres != initial, nom);
+            QVERIFY2(fenetre.isWindowModified(), nom);
+            fenetre.actionAnnuler()->trigger();
+            QVERIFY2(fichiersLocal(projet) == initial, nom);
+            QVERIFY2(vueSuit(), nom);
+            QVERIFY2(!fenetre.isWindowModified(), nom);
+            QTest::keyClick(&fenetre, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(fichiersLocal(projet) == apres, nom);
+            QVERIFY2(vueSuit(), nom);
+            QTest::keyClick(&fenetre, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(fichiersLocal(projet) == initial, nom);
+        }
+        // A room too small for its objects is refused and leaves no step.
+        const int index = edition.pile()->index();
+        QVERIFY(!edition.dimensionne(1, 1, 1));
+        QCOMPARE(edition.pile()->index(), index);
+        QVERIFY(fenetre.close());
+    }
+
+    // The save question has Cancel: Escape answers it, and Cancel leaves the project open
+    // whatever asked (a new project, closing the window); a save that does not happen (its
+    // dialog cancelled) stops them too.
+    void cancelOnTheSaveQuestion() {
+        lvx::test::DossierTemporaire config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        FContexte.emplace(lvx::test::racineInstallee());
+        QTimer::singleShot(0, [] {
+            QWidget* boite = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<QMessageBox*>(boite) != nullptr);
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        QCOMPARE(lvx::demandeEnregistrement(nullptr, QStringLiteral("?")),
+                 lvx::TSDIAppForm::ReponseEnregistrement::Annuler);
+
+        lvx::TSDIAppForm fenetre;
+        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        fenetre.FileNew1Execute();
+        const lvx::TProjet* ouvert = fenetre.projetCourant();
+        QVERIFY(ouvert != nullptr);
+        using R = lvx::TSDIAppForm::ReponseEnregistrement;
+        int questions = 0;
+        fenetre.definitQuestionEnregistrement([&questions](QWidget*, const QString&) {
+            ++questions;
+            return R::Annuler;
+        });
+        fenetre.FileNew1Execute();
+        QCOMPARE(fenetre.projetCourant(), ouvert);
+        fenetre.show();
+        QVERIFY(!fenetre.close());
+        QVERIFY(fenetre.isVisible());
+        QCOMPARE(fenetre.projetCourant(), ouvert);
+        QCOMPARE(questions, 2);
+        fenetre.definitQuestionEnregistrement(
+            [](QWidget*, const QString&) { return R::NePasEnregistrer; });
+        QVERIFY(fenetre.close());
+        QCOMPARE(fenetre.projetCourant(), nullptr);
+    }
+
+    // The welcome page's two entries are buttons; "Nouveau projet" makes a project and the room
+    // view takes the page's place.
+    void welcomeButtonsWork() {
+        lvx::test::DossierTemporaire config;
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        FContexte.emplace(lvx::test::racineInstallee());
+        lvx::TSDIAppForm fenetre;
+        QVERIFY(fenetre.appliquerTextes().isEmpty());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QCOMPARE(fenetre.boutonNouveauProjet()->text(), lvx::intitule(101));
+        QCOMPARE(fenetre.boutonOuvrirProjet()->text(), lvx::intitule(102));
+        QVERIFY(fenetre.boutonOuvrirProjet()->isVisible());
+        QTest::mouseClick(fenetre.boutonNouveauProjet(), Qt::LeftButton);
+        QVERIFY(fenetre.projetCourant() != nullptr);
+        QVERIFY(!fenetre.boutonNouveauProjet()->isVisible());
+        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+    }
+
+    // Enter in a field of the new-project window validates it.
+    void enterValidatesTheProjectWindow() {
+        FContexte.emplace(lvx::test::racineInstallee());
+        lvx::TEtatCourant etat;
+        lvx::TForm_Saisie_Projet d(etat);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.LabeledEdit_titre->setFocus();
+        QTest::keyClicks(d.LabeledEdit_titre, QStringLiteral("Atelier"));
+        QTest::keyClick(d.LabeledEdit_titre, Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
     }
 
     // A missing catalogue is named when the program reads its context; the window without

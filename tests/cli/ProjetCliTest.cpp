@@ -6,6 +6,7 @@
 #include "../support/DossierTemporaire.hpp"
 
 #include "common/ExecutionParallele.hpp"
+#include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
@@ -245,6 +246,57 @@ TEST_F(ProjetCli, ProjetExempleMemesResultatsQuelQueSoitLeNombreDeThreads) {
                 << f.path().filename() << " on " << dossiers[i].filename();
     }
     EXPECT_GE(nombre, 3U) << "result files written in " << dossiers[0];
+}
+
+// Asked for nothing written, the command prints one line per location: its global index, the
+// domain that decides it and the source; asked for files, it prints only what it wrote.
+TEST_F(ProjetCli, ResumeSansOption) {
+    const std::string sortie = (dossier.chemin() / "sortie.txt").string();
+    ASSERT_EQ(std::system((commande + " > " + sortie + " 2>/dev/null").c_str()), 0) << commande;
+    const std::string resume = test::lireOctets(sortie);
+    TProjet projet(test::racineInstallee());
+    projet.chargeProjet(contexteInstalle(), dossier.chemin().string() + "/", "Atelier.QZ3");
+    projet.initRefVLE(TypeRefVLE::Reglement);
+    projet.lanceCalcul();
+    // Each location's global index as the computation gives it, in the order of the kinds.
+    std::size_t avant = 0;
+    for (const auto& [quoi, type] : {std::pair{"fixed workstation", TypePoste::PFixe},
+                                     std::pair{"mobile workstation", TypePoste::PMobile},
+                                     std::pair{"grid", TypePoste::grille}})
+        for (std::int32_t n = 1; n <= projet.nombrePostes(type); ++n) {
+            const std::string ligne =
+                std::string(quoi) + ' ' + std::to_string(n) + ": global index " +
+                formatReelCourt(projet.poste(type, n).getIndiceGlobal().retourneValeurMax(), 4);
+            const std::size_t ici = resume.find(ligne);
+            EXPECT_NE(ici, std::string::npos) << ligne << " in\n" << resume;
+            EXPECT_GE(ici, avant) << ligne;
+            avant = ici;
+        }
+    const std::string reference = projet.getListeSource(1).getReferenceSource();
+    // The furnace decides wherever there is something to decide: its name is given.
+    EXPECT_NE(resume.find(", source 1 (" + reference + ")"), std::string::npos) << resume;
+    EXPECT_NE(resume.find(", domain "), std::string::npos) << resume;
+
+    const std::string fichiers = (dossier.chemin() / "fichiers.txt").string();
+    ASSERT_EQ(std::system((commande + " --csv " + (dossier.chemin() / "csv").string() + " > " +
+                           fichiers + " 2>/dev/null")
+                              .c_str()),
+              0);
+    EXPECT_EQ(test::lireOctets(fichiers).find("global index"), std::string::npos);
+}
+
+// "postes" takes the data folder of a saved project, its saved results (of any save) unread.
+TEST_F(ProjetCli, PostesSurLeDossierDeDonnees) {
+    const fs::path donnees = dossier.chemin() / "Data_Atelier";
+    // Results of an older save beside the room files must not stop the evaluation.
+    std::ofstream(donnees / "ContribGrille1.txt") << "not a result file\r\n";
+    const std::string sortie = (dossier.chemin() / "postes.txt").string();
+    const std::string c = std::string(LVX_CLI) + " --root " + test::racineInstallee() + " postes " +
+                          donnees.string() + " > " + sortie + " 2>&1";
+    ASSERT_EQ(std::system(c.c_str()), 0) << test::lireOctets(sortie);
+    const std::string texte = test::lireOctets(sortie);
+    EXPECT_NE(texte.find("fixed workstations: 1"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("grids: 1"), std::string::npos) << texte;
 }
 
 TEST_F(ProjetCli, ProjetAbsentEchoue) {
