@@ -19,4 +19,5 @@ if(NOT TARGET lvx_generated_data)
 endif()
 add_custom_target(lvx_root ALL DEPENDS lvx_data lvx_generated_data)
 
-install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION . PATTERN "sources" EXCLUDE)
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION "${LVX_INSTALL_TREE}"
+  PATTERN "sources" EXCLUDE)

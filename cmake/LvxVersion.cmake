@@ -8,3 +8,5 @@ if(NOT lvx_ini_version STREQUAL PROJECT_VERSION)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/data/EXE/Lumivex.ini")
+# The day this version was released, for the desktop metadata.
+set(LVX_DATE_VERSION "2026-12-13")

@@ -14,6 +14,7 @@
 #include "exposure/TravailCalcul.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/TContexteApplication.hpp"
+#include "widgets/DossiersUtilisateur.hpp"
 #include "widgets/TForm_message_calcul.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -426,10 +427,7 @@ void TSDIAppForm::majProjetsRecents() {
     const QStringList recents = FControleur->projetsRecents();
     for (const QString& fichier : recents) {
         QAction* a = FMenuRecents->addAction(QDir::toNativeSeparators(fichier));
-        connect(a, &QAction::triggered, this, [this, fichier] {
-            if (proposeEnregistrement())
-                ouvreProjet(fichier);
-        });
+        connect(a, &QAction::triggered, this, [this, fichier] { ouvreProjetDemande(fichier); });
     }
     FMenuRecents->setEnabled(!recents.isEmpty());
 }
@@ -589,10 +587,20 @@ void TSDIAppForm::FileNew1Execute() {
 void TSDIAppForm::FileOpen1Execute() {
     if (!proposeEnregistrement())
         return;
-    const QString repertoire = texte(resoudreChemin(repertoireRacine() + "Projets"));
+    const QString repertoire = dossierProjets(repertoireRacine());
     const QString fichier = QFileDialog::getOpenFileName(this, intitule(211), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3 *.qz3)"));
     if (!fichier.isEmpty())
+        ouvreProjet(fichier);
+}
+
+void TSDIAppForm::ouvreProjetDemande(const QString& fichier) {
+    // From the desktop the window may lie under others: it comes forward before it asks.
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (proposeEnregistrement())
         ouvreProjet(fichier);
 }
 
@@ -647,7 +655,11 @@ bool TSDIAppForm::enregistre() {
 bool TSDIAppForm::enregistreSousDialogue() {
     if (!projetCourant())
         return false;
-    const QString repertoire = texte(resoudreChemin(projetCourant()->getRepertoireProjet()));
+    // A project opened from an installation the user cannot write to is saved in the user's
+    // own folder.
+    QString repertoire = texte(resoudreChemin(projetCourant()->getRepertoireProjet()));
+    if (!QFileInfo(repertoire).isWritable())
+        repertoire = dossierProjets(repertoireRacine());
     const QString fichier = QFileDialog::getSaveFileName(this, intitule(210), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3)"));
     if (fichier.isEmpty())

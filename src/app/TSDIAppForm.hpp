@@ -106,6 +106,9 @@ public:
     // Opens the project file at `chemin` through the loading task. On failure the error is
     // shown and the project open before stays open. Answers whether it was opened.
     bool ouvreProjet(const QString& chemin);
+    // Opens a project another start of the program or a recent-files entry asks for, after
+    // offering to save the open one.
+    void ouvreProjetDemande(const QString& chemin);
     // Saves where the project was last saved or opened (save as when it never was).
     bool enregistre();
     // Saves under `chemin` (".QZ3" added when absent), beside its data and report folders.

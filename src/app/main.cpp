@@ -1,6 +1,7 @@
 // Lumivex4: the assessment program.
 #include "app/FenetresResultat.hpp"
 #include "app/FenetresSaisie.hpp"
+#include "app/InstanceUnique.hpp"
 #include "app/TSDIAppForm.hpp"
 
 #include "common/OptionsProgramme.hpp"
@@ -28,6 +29,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivex 4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumivex 4"));
+    // Ties the windows to the desktop entry (its icon and name on Wayland and in task bars).
+    QApplication::setDesktopFileName(QStringLiteral("org.lumivex.Lumivex4"));
+
+    // A project opened from the desktop while this installation's Lumivex4 runs goes to it.
+    const std::string racine = lvx::repertoireRacine();
+    lvx::InstanceUnique instance(QStringLiteral("Lumivex4-") +
+                                 QString::number(qHash(QString::fromStdString(racine)), 16));
+    if (!arguments.empty() &&
+        instance.transmetAInstanceExistante({QString::fromStdString(arguments.front())}))
+        return 0;
+    instance.ecoute();
 
     // The program's context: the texts, the language and the tables of the installation are
     // read once, on the main thread, before any window needs them, and installed for the
@@ -39,7 +51,6 @@ int main(int argc, char** argv) {
     std::optional<lvx::TContexteApplication::Installation> installation;
     std::optional<lvx::TTextesApplication::Installation> installationTextes;
     lvx::enregistrerModelesGeneriques();
-    const std::string racine = lvx::repertoireRacine();
     try {
         contexte = std::make_unique<const lvx::TContexteApplication>(racine);
         installation.emplace(*contexte);
@@ -63,6 +74,8 @@ int main(int argc, char** argv) {
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
+    QObject::connect(&instance, &lvx::InstanceUnique::fichierDemande, &fenetre,
+                     [&fenetre](const QString& fichier) { fenetre.ouvreProjetDemande(fichier); });
     lvx::demarreFenetre(fenetre, arguments);
     return QApplication::exec();
 }

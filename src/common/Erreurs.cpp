@@ -28,6 +28,22 @@ std::string composer(const std::string& fichier, std::int64_t ligne, const std::
     return composerMessage(textes()->sansLigne, {fichier, d});
 }
 
+// The path as the user finds it on disk: the suite's own paths keep the installation's
+// backslashes and doubled separators ("<root>/EXE\T.DAT", "<root>/\ListeSources\F.txt"),
+// which the file system accepts but a reader of the message should not have to.
+std::string cheminLisible(std::string chemin) {
+    std::string r;
+    r.reserve(chemin.size());
+    for (char c : chemin) {
+        if (c == '\\')
+            c = '/';
+        if (c == '/' && !r.empty() && r.back() == '/')
+            continue;
+        r.push_back(c);
+    }
+    return r;
+}
+
 } // namespace
 
 void installerTextesErreurFichier(TextesErreurFichier t) {
@@ -80,7 +96,7 @@ std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::st
 }
 
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)
-    : ErreurLvx(composer(fichier, ligne, detail)), FFichier(std::move(fichier)), FLigne(ligne),
-      FDetail(std::move(detail)) {}
+    : ErreurLvx(composer(cheminLisible(fichier), ligne, detail)),
+      FFichier(cheminLisible(std::move(fichier))), FLigne(ligne), FDetail(std::move(detail)) {}
 
 } // namespace lvx

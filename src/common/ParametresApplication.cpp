@@ -92,6 +92,10 @@ std::string repertoireRacine() {
         const std::string autre = racineDepuisRepertoire(programme);
         if (contientParametres(autre))
             return autre;
+        // Neither holds the parameter file: a program of an installation tree (in its EXE
+        // folder) reports what its own tree lacks, not what the working folder's parent does.
+        if (std::filesystem::path(programme).filename() == "EXE")
+            return autre;
     }
     return racine;
 }

@@ -14,7 +14,8 @@ class LecteurTexte;
 
 // The data root, ending with '/'. By default the parent of the working directory (programs run
 // from <root>/EXE); when that parent holds no EXE/Lumivex.ini, the parent of the folder of the
-// running program. definirRacineForcee (the --root option) overrides both.
+// running program (also when neither holds it, if that folder is an installation's EXE folder).
+// definirRacineForcee (the --root option) overrides both.
 std::string repertoireRacine();
 void definirRacineForcee(const std::string& dossier); // empty string: back to the default rule
 // The folder definirRacineForcee set (with its trailing separator), empty when none is set.

@@ -930,7 +930,7 @@ private Q_SLOTS:
         choisiraDansLaSelection("99999998");
         d.SpdBtnGSpe->click();
         QCOMPARE(boites.FMessages.size(), 1);
-        QVERIFY2(boites.FMessages.first().contains(QStringLiteral("Source32\\99999998.")),
+        QVERIFY2(boites.FMessages.first().contains(QStringLiteral("/Source32/99999998.")),
                  qPrintable(boites.FMessages.first()));
         QCOMPARE(FEtat->sourceCourante->getNomFichSource(), std::string("00000004.QZS"));
         QVERIFY(d.SpdBtnGen->isChecked());

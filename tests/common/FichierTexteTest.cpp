@@ -119,12 +119,21 @@ TEST(LecteurTexte, LineHelpersAndBoundsNameWhatWasExpected) {
 }
 
 TEST(LecteurTexte, MissingFileIsNamed) {
-    try {
-        LecteurTexte l("/nonexistent/folder/table.DAT");
-        FAIL();
-    } catch (const ErreurFichier& e) {
-        EXPECT_EQ(e.fichier(), "/nonexistent/folder/table.DAT");
-        EXPECT_NE(std::string(e.what()).find("table.DAT"), std::string::npos);
+    // The installation's own paths keep backslashes and doubled separators; the message names
+    // the file as it is found on disk.
+    const std::pair<const char*, const char*> cas[] = {
+        {"/nonexistent/folder/table.DAT", "/nonexistent/folder/table.DAT"},
+        {"/nonexistent/EXE\\table.DAT", "/nonexistent/EXE/table.DAT"},
+        {"/nonexistent/\\ListeSources\\FOURS.txt", "/nonexistent/ListeSources/FOURS.txt"},
+    };
+    for (const auto& [chemin, lisible] : cas) {
+        try {
+            LecteurTexte l(chemin);
+            ADD_FAILURE() << chemin;
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.fichier(), lisible);
+            EXPECT_NE(std::string(e.what()).find(lisible), std::string::npos) << e.what();
+        }
     }
 }
 
