@@ -733,9 +733,13 @@ void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthes
         }
         // The shortest permissible time over the domains that count.
         double admissible = std::numeric_limits<double>::infinity();
+        NomDomaine domaineAdmissible = b.domaineDecisif;
         for (const LigneDomaineBilan& d : b.lignes)
-            if (d.limiteApplicable && d.domaine != NomDomaine::Dom_IrPeau)
-                admissible = std::min(admissible, d.tempsAdmissible);
+            if (d.limiteApplicable && d.domaine != NomDomaine::Dom_IrPeau &&
+                d.tempsAdmissible < admissible) {
+                admissible = d.tempsAdmissible;
+                domaineAdmissible = d.domaine;
+            }
         std::string t = lieu +
                         txt(" : valeurs limites dépassées sans protection (indice ",
                             ": limit values exceeded without protection (index ") +
@@ -743,7 +747,8 @@ void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthes
                         nomDomaine(b.domaineDecisif) + ", source(s) " +
                         listeSources(b.sourcesDecisives) + ")";
         if (l.type != TypePoste::PMobile && !std::isinf(admissible))
-            t += txt(" ; durée admissible ", "; permissible time ") + duree(admissible) +
+            t += txt(" ; durée admissible ", "; permissible time ") + duree(admissible) + " (" +
+                 nomDomaine(domaineAdmissible) + ")" +
                  txt(" pour une exposition de ", " for an exposure of ") + duree(l.duree);
         t += ".";
         if (!l.filtre.empty()) {
@@ -981,6 +986,12 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
                         s.getReferenceSource() + " " + libelleSourceGenerique(&s);
         if (const TFiltre* f = s.getFiltreSource())
             r += txt(" avec filtre ", " with filter ") + f->getIntitule();
+        // The catalogue marks its modelled sources in French; the English report says it in
+        // English.
+        if (FLangue == LangueRapport::Anglais)
+            for (const char* modele : {"(modélisée)", "(modélisé)"})
+                for (std::size_t k = r.find(modele); k != std::string::npos; k = r.find(modele))
+                    r.replace(k, std::string(modele).size(), "(modelled)");
         references.push_back(std::move(r));
         fichiers.push_back(s.getNomFichSource());
     }
