@@ -896,9 +896,15 @@ void TDocRTFLumivex::ajouteTableFiltres(const std::string& nom, TypePoste type,
             }
             for (std::int32_t j = 1; j <= liste->getNbFiltreBon(i); ++j) {
                 const Rfiltre& f = liste->getFiltre(i, j).getCaractFiltre();
-                t.push_back({j == 1 ? quoi : std::string(), f.Fournisseur,
-                             liste->getIntituleFiltre(i, j), f.Typeprotec,
-                             nombre(liste->getEchelonFiltre(i, j)), nombre(f.TVis2356),
+                // The maker as the record spells it, without the separator some records end
+                // it with; the name is the reference, or the title when the record has none.
+                std::string fabricant = f.Fournisseur;
+                while (!fabricant.empty() && (fabricant.back() == ' ' || fabricant.back() == '-'))
+                    fabricant.pop_back();
+                const std::string nomFiltre =
+                    f.Reference.empty() ? liste->getIntituleFiltre(i, j) : f.Reference;
+                t.push_back({j == 1 ? quoi : std::string(), fabricant, nomFiltre, f.Typeprotec,
+                             nombre(liste->getEchelonFiltre(i, j)), nombre(100 * f.TVis2356) + " %",
                              nombre(liste->getIndiceFiltre(i, j))});
             }
         }
