@@ -14,8 +14,10 @@
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -79,6 +81,33 @@ bool lireNombre(std::string texte, double& x) {
     flux.imbue(std::locale::classic());
     flux >> x;
     return !flux.fail() && (flux >> std::ws).eof();
+}
+
+// The width in pixels a JPEG declares in its frame header (SOF0 to SOF15 but the DHT, JPG and
+// DAC markers); 0 when it cannot be read.
+std::int32_t largeurJpeg(const std::string& chemin) {
+    std::ifstream f(resoudreChemin(chemin), std::ios::binary);
+    const auto octet = [&f]() { return f.get(); };
+    if (octet() != 0xFF || octet() != 0xD8)
+        return 0;
+    for (;;) {
+        int c = octet();
+        while (c == 0xFF)
+            c = octet();
+        if (c < 0 || c == 0xD9 || c == 0xDA)
+            return 0;
+        const int longueur = (octet() << 8) | octet();
+        if (!f || longueur < 2)
+            return 0;
+        if (c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC) {
+            octet(); // precision
+            octet();
+            octet(); // height
+            const int largeur = (octet() << 8) | octet();
+            return f ? largeur : 0;
+        }
+        f.seekg(longueur - 2, std::ios::cur);
+    }
 }
 
 // The column widths of the tables, in centimetres: the page's 17 cm less the indent.
@@ -347,7 +376,13 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
 void TDocRTFLumivex::ajouteSpectre(const std::string& nom_fichier, const std::string& nom_source) {
     paragraphe(0, 0);
     setAlignement(TypeAlignement::CENTRE);
-    ajouterImage(nom_fichier, 60);
+    // The chart's lettering is drawn at screen size: the picture is shown as large as the text
+    // width allows (620 pixels at 96 per inch, 16.4 cm), never reduced below 60 % nor enlarged,
+    // so that its axes stay readable on paper.
+    const std::int32_t largeur = largeurJpeg(nom_fichier);
+    const std::int32_t echelle =
+        largeur > 0 ? std::clamp<std::int32_t>(62000 / largeur, 60, 100) : 60;
+    ajouterImage(nom_fichier, echelle);
     sautDeLigne(1);
     setStyle(TypeStyle::ITALIQUE);
     setPolice(TypePolice::ARIAL, 10);

@@ -364,6 +364,34 @@ TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
     EXPECT_TRUE(contient(test::lireOctets(dernier), "2- Results"));
 }
 
+// A spectrum chart, lettered at screen size, is shown as wide as the text allows: a picture
+// of 310 pixels at twice its size would blur, so at most 100 %; one of 620 pixels at 100 %; one
+// of 2480 pixels reduced, but never below 60 %.
+TEST_F(Rapport, SpectreAssezGrandPourEtreLu) {
+    const auto jpeg = [](int largeur) {
+        // SOI, an APP0 segment, then SOF0: precision 8, height 300, the width.
+        std::string o = test::debutJpeg(20).substr(0, 11);
+        o.resize(20, '\0');
+        o[4] = 0;
+        o[5] = 16; // APP0 length 16: 14 bytes after it
+        o += std::string("\xFF\xC0\x00\x11\x08\x01\x2C", 7);
+        o += static_cast<char>(largeur >> 8);
+        o += static_cast<char>(largeur & 0xFF);
+        o.resize(o.size() + 200, '\x55');
+        return o;
+    };
+    for (const auto& [largeur, echelle] :
+         {std::pair{310, 100}, std::pair{620, 100}, std::pair{1240, 60}, std::pair{2480, 60},
+          std::pair{800, 77}}) {
+        std::ofstream(rep + "S0000016.JPG", std::ios::binary) << jpeg(largeur);
+        const std::string rtf = rapport([] {});
+        EXPECT_NE(rtf.find("\\picscalex" + std::to_string(echelle) + "\\picscaley" +
+                           std::to_string(echelle) + "\\jpegblip"),
+                  std::string::npos)
+            << largeur;
+    }
+}
+
 // The report as a reader sees it (its text through the RTF reader), in French and in English:
 // the framework, the assessment's fields, the summary of every location, for the fixed
 // workstation the eleven domains with and without its filter whose indices are the computed
