@@ -4,10 +4,13 @@
 // LibreOffice is installed, the report converts to a PDF with its text and its pictures.
 #include "../support/ContexteEssai.hpp"
 #include "../support/DossierTemporaire.hpp"
+#include "support/LectureRtf.hpp"
 
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TDomaine.hpp"
+#include "report/ConseilFiltres.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
 
@@ -220,6 +223,37 @@ TEST_F(ProjetCli, ProjetExemple) {
               projet.getNbPWMobil());
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
         EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
+
+    // Read as text: the framework, and for fixed workstation 1 (it wears a filter) the eleven
+    // domains with the indices its results hold, in the report's one language.
+    const std::string texte = test::texteDeRtf(rtf);
+    EXPECT_NE(texte.find(francais ? "directive 2006/25/CE" : "Directive 2006/25/EC"),
+              std::string::npos);
+    const TPosteWFixe& poste = projet.getListePosteFixe(1);
+    ASSERT_TRUE(poste.getAUnFiltre());
+    const std::string titre = francais ? "Valeurs par domaine, avec le filtre porté"
+                                       : "Values per domain, with the worn filter";
+    const std::size_t debut = texte.find(titre);
+    ASSERT_NE(debut, std::string::npos);
+    std::istringstream lignes(texte.substr(debut));
+    std::string ligne;
+    std::getline(lignes, ligne); // the heading
+    std::getline(lignes, ligne); // the table's heading row
+    for (const NomDomaine d : kDomainesStockes) {
+        ASSERT_TRUE(std::getline(lignes, ligne));
+        EXPECT_TRUE(ligne.starts_with(libelleCourtDomaine(d) + " | ")) << ligne;
+        if (d == NomDomaine::Dom_lumineux_E || d == NomDomaine::Dom_lumineux_L ||
+            poste.getIGlobal(d) <= kIndiceNonApplicable)
+            continue;
+        std::string indice = nombreRapport(poste.getIGlobal(d));
+        if (francais)
+            std::replace(indice.begin(), indice.end(), '.', ',');
+        EXPECT_NE(ligne.find(" | " + indice + " | "), std::string::npos) << ligne;
+    }
+    for (const char* mot : {" avec ", "Indice =", "(modélisé", "Poste de travail", "Résultats"})
+        if (!francais) {
+            EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
+        }
 }
 
 // The example project's result files, after its computation and its three filter selections,
