@@ -45,8 +45,10 @@ QString cheminRapport(const std::string& chemin) {
     return QString::fromStdString(resoudreChemin(chemin).string());
 }
 
-bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
-                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+namespace {
+
+bool ecritDansRapport(QWidget* fenetre, const TProjet& projet,
+                      const std::function<void(const std::string& rep_rapport)>& ecrit) {
     if (!rapportDisponible(projet))
         return false;
     const std::string rep = projet.getRepertoireRapport();
@@ -60,6 +62,17 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
                                              QString::fromUtf8(e.what())));
         return false;
     }
+}
+
+} // namespace
+
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+    if (!ecritDansRapport(fenetre, projet, ecrit))
+        return false;
+    // What was added, named by the window it came from.
+    annonceDansBarreEtat(fenetre, libelle(kMsgAjouteAuRapport).arg(fenetre->windowTitle()));
+    return true;
 }
 
 QString nomLieuRapport(TypePoste type, std::int32_t numero) {
@@ -89,7 +102,7 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet, TypePoste type, st
     if (sectionDejaAjoutee(projet.getRepertoireRapport(), type, numero) &&
         !confirme(fenetre, libelle(160), libelle(kMsgDejaDansRapport).arg(lieu)))
         return false;
-    if (!ajouteAuRapport(fenetre, projet, ecrit))
+    if (!ecritDansRapport(fenetre, projet, ecrit))
         return false;
     annonceDansBarreEtat(fenetre, libelle(kMsgAjouteAuRapport).arg(lieu));
     return true;

@@ -31,7 +31,8 @@ bool rapportDisponible(const TProjet& projet);
 inline constexpr int kMsgRapportNonEcrit = 100;
 // One press of "Ajouter au rapport": `ecrit` writes the section's files into the report
 // directory it is given. A failure (a directory that cannot be written) is shown naming the
-// directory; the window, the project and the open report stay as they were. True when written.
+// directory; the window, the project and the open report stay as they were. True when written,
+// and then said in the main window's status bar, named by the window's title.
 bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
                      const std::function<void(const std::string& rep_rapport)>& ecrit);
 // The same for the section of one location (a grid, a fixed or a mobile workstation): when the

@@ -3,6 +3,7 @@
 // by press, and a report directory that cannot be written is said in a box while the window,
 // the project and the report stay as they were.
 #include "app/CommandesLumivex.hpp"
+#include "app/MessagesRapport.hpp"
 #include "app/ResultatsCommuns.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
@@ -217,8 +218,13 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
     std::set<QString> attendus;
     for (int appui = 1; appui <= 2; ++appui) {
         QVERIFY(f.bouton->isEnabled());
+        FFenetre->statusBar()->clearMessage();
         f.bouton->click();
         QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
+        // Every press is said in the main window's status bar.
+        QVERIFY2(FFenetre->statusBar()->currentMessage().startsWith(
+                     lvx::libelle(lvx::kMsgAjouteAuRapport).section(QStringLiteral("%1"), 0, 0)),
+                 qPrintable(FFenetre->statusBar()->currentMessage()));
         for (const QString& n : fichiers)
             attendus.insert(n.contains("%1") ? n.arg(deja + appui) : n);
         const std::set<QString> apres = fichiersRapport();
