@@ -469,6 +469,9 @@ void AjoutRapportTest::closeReportCommand() {
     if (lvx::programmeLibreOffice().empty())
         QVERIFY2(message.contains("LibreOffice"), qPrintable(message));
     QVERIFY(!FFenetre->action(lvx::Commande::Act_Rapport_Fermer)->isEnabled());
+    FFenetre->show();
+    QVERIFY(lvx::test::capture(*FFenetre, "rapport-ecrit"));
+    FFenetre->hide();
 }
 
 // The project window with the assessment's fields and the assessor's texts window, filled,
