@@ -1,6 +1,8 @@
 // The table of the main window's commands.
 #include "app/CommandesLumivex.hpp"
 
+#include "app/MessagesRapport.hpp"
+
 namespace lvx {
 
 const std::array<DescriptionCommande, kNbCommandes>& descriptionsCommandes() {
@@ -13,6 +15,10 @@ const std::array<DescriptionCommande, kNbCommandes>& descriptionsCommandes() {
         {C::FileSave1, "FileSave1", M::Fichier, 104, 104, 0},
         {C::FileSaveAs1, "FileSaveAs1", M::Fichier, 105, 105, 0},
         {C::Act_Rapport_Creer, "Act_Rapport_Creer", M::Fichier, 106, 106, 0},
+        {C::Act_Rapport_Fermer, "Act_Rapport_Fermer", M::Fichier, kMsgFermerRapport,
+         kMsgFermerRapport, 0},
+        {C::Act_Rapport_TexteEvaluateur, "Act_Rapport_TexteEvaluateur", M::Fichier,
+         kMsgTextesEvaluateur, kMsgTextesEvaluateur, 0},
         {C::FileExit1, "FileExit1", M::Fichier, 107, 107, 0},
         {C::Act_Local_Modifier, "Act_Local_Modifier", M::Local, 115, 109, 115},
         {C::Act_Source_Ajouter, "Act_Source_Ajouter", M::Source, 114, 110, 114},

@@ -16,6 +16,8 @@ enum class Commande : std::uint8_t {
     FileSave1,
     FileSaveAs1,
     Act_Rapport_Creer,
+    Act_Rapport_Fermer,
+    Act_Rapport_TexteEvaluateur,
     FileExit1,
     Act_Local_Modifier,
     Act_Source_Ajouter,

@@ -6,6 +6,7 @@
 
 #include "app/TEtatCourant.hpp"
 #include "common/DEFTYPE.hpp"
+#include "exposure/FicheEvaluation.hpp"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ struct TSaisieProjet {
     std::string sousTitre;
     TypeModeSaisieConfiguration mode = TypeModeSaisieConfiguration::Standard;
     bool choixModeActif = true; // whether the mode may be changed
+    FicheEvaluation fiche;      // the assessment's fields
 };
 
 // The source window. On OK it has filled sourceCourante and, for a layout, nx × ny copies at
@@ -50,6 +52,8 @@ struct TDemandeSelection {
 
 struct FenetresLumivex {
     std::function<bool(QWidget*, TSaisieProjet&)> saisieProjet;
+    // The assessor's texts (context, conclusions, action plan); true on OK.
+    std::function<bool(QWidget*, FicheEvaluation&)> texteEvaluateur;
     std::function<bool(QWidget*, TEtatCourant&)> saisieLocal;
     std::function<bool(QWidget*, TEtatCourant&, const TDemandeSelection&)> selection;
     std::function<bool(QWidget*, TEtatCourant&, TSaisieSource&)> saisieSource;

@@ -8,6 +8,7 @@
 #include "app/TForm_Saisie_Projet.hpp"
 #include "app/TForm_Saisie_Source.hpp"
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
+#include "app/TForm_Texte_Evaluateur.hpp"
 #include "app/TForm_selection_Liste.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -60,9 +61,19 @@ void installeFenetresSaisie(TSDIAppForm& fenetre) {
         dialogue.setWindowTitle(saisie.legende);
         dialogue.init(saisie.titre, saisie.sousTitre, saisie.mode);
         dialogue.autoriseChangementConfig(saisie.choixModeActif);
+        dialogue.initFiche(saisie.fiche);
         if (dialogue.exec() != QDialog::Accepted)
             return false;
         dialogue.getTitreSousTitreModeSaiseConfig(saisie.titre, saisie.sousTitre, saisie.mode);
+        saisie.fiche = dialogue.getFiche();
+        return true;
+    };
+    f.texteEvaluateur = [&fenetre](QWidget*, FicheEvaluation& fiche) {
+        TForm_Texte_Evaluateur& dialogue = unique<TForm_Texte_Evaluateur>(fenetre);
+        dialogue.init(fiche);
+        if (dialogue.exec() != QDialog::Accepted)
+            return false;
+        fiche = dialogue.getFiche();
         return true;
     };
     f.saisieLocal = saisit<TForm_Saisie_Local>(fenetre);

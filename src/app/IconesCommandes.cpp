@@ -43,6 +43,10 @@ Dessin dessin(Commande c) {
         return {kProjet, QStringLiteral("S"), Signe::Crayon};
     case C::Act_Rapport_Creer:
         return {kProjet, QStringLiteral("R"), Signe::Plus};
+    case C::Act_Rapport_Fermer:
+        return {kProjet, QStringLiteral("R"), Signe::Moins};
+    case C::Act_Rapport_TexteEvaluateur:
+        return {kProjet, QStringLiteral("R"), Signe::Crayon};
     case C::FileExit1:
         return {kProjet, QStringLiteral("X")};
     case C::Act_Local_Modifier:

@@ -57,6 +57,8 @@ EtatCommandes calculeEtatCommandes(const ResumeProjet& projet, const FenetresLum
     active(C::FileSaveAs1, true);
     active(C::FileSave1, nomme);
     active(C::Act_Rapport_Creer, nomme && disponibles.rapport);
+    active(C::Act_Rapport_Fermer, projet.rapportOuvert);
+    active(C::Act_Rapport_TexteEvaluateur, bool(f.texteEvaluateur));
     e.rapportCoche = projet.rapportOuvert;
     active(C::Act_Local_Modifier, bool(f.saisieLocal));
 

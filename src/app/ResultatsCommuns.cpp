@@ -1,16 +1,22 @@
 // Small pieces the three result windows share.
 #include "app/ResultatsCommuns.hpp"
 
+#include "app/MessagesRapport.hpp"
+#include "report/MaterielRapport.hpp"
+
 #include "common/Chemins.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
 #include "widgets/BoitesMessage.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMainWindow>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace lvx {
@@ -40,8 +46,10 @@ QString cheminRapport(const std::string& chemin) {
     return QString::fromStdString(resoudreChemin(chemin).string());
 }
 
-bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
-                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+namespace {
+
+bool ecritDansRapport(QWidget* fenetre, const TProjet& projet,
+                      const std::function<void(const std::string& rep_rapport)>& ecrit) {
     if (!rapportDisponible(projet))
         return false;
     const std::string rep = projet.getRepertoireRapport();
@@ -55,6 +63,50 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
                                              QString::fromUtf8(e.what())));
         return false;
     }
+}
+
+} // namespace
+
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+    if (!ecritDansRapport(fenetre, projet, ecrit))
+        return false;
+    // What was added, named by the window it came from.
+    annonceDansBarreEtat(fenetre, libelle(kMsgAjouteAuRapport).arg(fenetre->windowTitle()));
+    return true;
+}
+
+QString nomLieuRapport(TypePoste type, std::int32_t numero) {
+    const int message = type == TypePoste::grille ? 113 : type == TypePoste::PFixe ? 111 : 112;
+    return libelle(message) + QLatin1Char(' ') + QString::number(numero);
+}
+
+void annonceDansBarreEtat(QWidget* fenetre, const QString& texte) {
+    // The window's own main window, else the program's (a result window may have no parent).
+    for (QWidget* w = fenetre; w != nullptr; w = w->parentWidget())
+        if (auto* principale = qobject_cast<QMainWindow*>(w)) {
+            principale->statusBar()->showMessage(texte, 10000);
+            return;
+        }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* principale = qobject_cast<QMainWindow*>(w)) {
+            principale->statusBar()->showMessage(texte, 10000);
+            return;
+        }
+}
+
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet, TypePoste type, std::int32_t numero,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit) {
+    if (!rapportDisponible(projet))
+        return false;
+    const QString lieu = nomLieuRapport(type, numero);
+    if (sectionDejaAjoutee(projet.getRepertoireRapport(), type, numero) &&
+        !confirme(fenetre, libelle(160), libelle(kMsgDejaDansRapport).arg(lieu)))
+        return false;
+    if (!ecritDansRapport(fenetre, projet, ecrit))
+        return false;
+    annonceDansBarreEtat(fenetre, libelle(kMsgAjouteAuRapport).arg(lieu));
+    return true;
 }
 
 QString texteAxeVision(const TVecteur& axe) {

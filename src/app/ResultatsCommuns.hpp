@@ -1,6 +1,8 @@
 // Small pieces the three result windows share.
 #pragma once
 
+#include "common/DEFTYPE.hpp"
+
 #include <QString>
 
 #include <cstdint>
@@ -29,9 +31,19 @@ bool rapportDisponible(const TProjet& projet);
 inline constexpr int kMsgRapportNonEcrit = 100;
 // One press of "Ajouter au rapport": `ecrit` writes the section's files into the report
 // directory it is given. A failure (a directory that cannot be written) is shown naming the
-// directory; the window, the project and the open report stay as they were. True when written.
+// directory; the window, the project and the open report stay as they were. True when written,
+// and then said in the main window's status bar, named by the window's title.
 bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
                      const std::function<void(const std::string& rep_rapport)>& ecrit);
+// The same for the section of one location (a grid, a fixed or a mobile workstation): when the
+// report already holds a section of that location the user is asked first; once written, the
+// main window's status bar says what was added.
+bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet, TypePoste type, std::int32_t numero,
+                     const std::function<void(const std::string& rep_rapport)>& ecrit);
+// The name of a location as the windows show it: "Fixed workstation 2".
+QString nomLieuRapport(TypePoste type, std::int32_t numero);
+// Shows a text in the status bar of the main window that `fenetre` belongs to, if any.
+void annonceDansBarreEtat(QWidget* fenetre, const QString& texte);
 // A path of the report directory as Qt opens it.
 QString cheminRapport(const std::string& chemin);
 // Message 93 and the line of sight x, y, z, 4 decimals each, separated by ", ".

@@ -265,16 +265,17 @@ TableauTexte TForm_Resultat_Grille::tableauAffiche() {
 void TForm_Resultat_Grille::ajouteAuRapport() {
     if (!FEffets)
         return;
-    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
-        const TQuadrillage& g = FEtat.grilleCourante;
-        const TSectionRapport section(rep, TypePoste::grille);
-        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
-        Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
-        section.ecritEffets(*FEffets);
-        section.ecritTableau(tableauAffiche());
-        section.ecritVueGrille(vue(), echelleLogarithmique());
-        section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
-    });
+    lvx::ajouteAuRapport(
+        this, projet(), TypePoste::grille, FEtat.numeroCourant, [this](const std::string& rep) {
+            const TQuadrillage& g = FEtat.grilleCourante;
+            const TSectionRapport section(rep, TypePoste::grille);
+            Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+            Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
+            section.ecritEffets(*FEffets);
+            section.ecritTableau(tableauAffiche());
+            section.ecritVueGrille(vue(), echelleLogarithmique());
+            section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
+        });
 }
 
 } // namespace lvx

@@ -282,13 +282,14 @@ void TForm_Resultat_PosteFixe::sauvegardeOrientation() {
 void TForm_Resultat_PosteFixe::ajouteAuRapport() {
     if (!FEffets)
         return;
-    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
-        const TSectionRapport section(rep, TypePoste::PFixe);
-        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
-        Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
-        section.ecritEffets(*FEffets);
-        section.valide(ligneSectionPosteFixe(FEtat.numeroCourant, FEtat.posteFixeCourant));
-    });
+    lvx::ajouteAuRapport(
+        this, projet(), TypePoste::PFixe, FEtat.numeroCourant, [this](const std::string& rep) {
+            const TSectionRapport section(rep, TypePoste::PFixe);
+            Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+            Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
+            section.ecritEffets(*FEffets);
+            section.valide(ligneSectionPosteFixe(FEtat.numeroCourant, FEtat.posteFixeCourant));
+        });
 }
 
 } // namespace lvx

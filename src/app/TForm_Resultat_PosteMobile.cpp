@@ -175,16 +175,17 @@ TableauTexte TForm_Resultat_PosteMobile::tableauAffiche() {
 void TForm_Resultat_PosteMobile::ajouteAuRapport() {
     if (!FEffets)
         return;
-    lvx::ajouteAuRapport(this, projet(), [this](const std::string& rep) {
-        const TPosteWMobil& poste = FEtat.posteMobileCourant;
-        const TSectionRapport section(rep, TypePoste::PMobile);
-        section.ecritParcours(poste);
-        section.ecritIndicesCumules(poste);
-        Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
-        section.ecritEffets(*FEffets);
-        section.ecritTableau(tableauAffiche());
-        section.valide(ligneSectionPosteMobile(FEtat.numeroCourant, poste));
-    });
+    lvx::ajouteAuRapport(this, projet(), TypePoste::PMobile, FEtat.numeroCourant,
+                         [this](const std::string& rep) {
+                             const TPosteWMobil& poste = FEtat.posteMobileCourant;
+                             const TSectionRapport section(rep, TypePoste::PMobile);
+                             section.ecritParcours(poste);
+                             section.ecritIndicesCumules(poste);
+                             Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
+                             section.ecritEffets(*FEffets);
+                             section.ecritTableau(tableauAffiche());
+                             section.valide(ligneSectionPosteMobile(FEtat.numeroCourant, poste));
+                         });
 }
 
 } // namespace lvx

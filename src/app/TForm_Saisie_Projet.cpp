@@ -1,6 +1,7 @@
 // The project dialog.
 #include "app/TForm_Saisie_Projet.hpp"
 
+#include "app/MessagesRapport.hpp"
 #include "app/TEtatCourant.hpp"
 #include "common/Erreurs.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lvx {
 
@@ -35,6 +38,21 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     radios->addWidget(RadioSimple);
     RadioStandard->setChecked(true);
     disposition->addWidget(RadioGroupConfig);
+    GroupeEvaluation = new QGroupBox(libelle(kMsgEvaluation), this);
+    auto* evaluation = new QFormLayout(GroupeEvaluation);
+    evaluation->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    const auto champ = [this, evaluation](int message) {
+        auto* edit = new QLineEdit(GroupeEvaluation);
+        edit->setMaxLength(200);
+        evaluation->addRow(libelle(message), edit);
+        return edit;
+    };
+    Edit_Entreprise = champ(kMsgEntreprise);
+    Edit_Site = champ(kMsgSite);
+    Edit_Evaluateur = champ(kMsgEvaluateur);
+    Edit_Date = champ(kMsgDateEvaluation);
+    Edit_Conditions = champ(kMsgConditions);
+    disposition->addWidget(GroupeEvaluation);
     disposition->addStretch();
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
     Frame_Valide1->definitPageAide(12);
@@ -42,7 +60,12 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     disposition->addWidget(Frame_Valide1);
     setTabOrder(LabeledEdit_titre, LabeledEdit_sousTitre);
     setTabOrder(LabeledEdit_sousTitre, RadioStandard);
-    resize(520, sizeHint().height());
+    setTabOrder(RadioSimple, Edit_Entreprise);
+    setTabOrder(Edit_Entreprise, Edit_Site);
+    setTabOrder(Edit_Site, Edit_Evaluateur);
+    setTabOrder(Edit_Evaluateur, Edit_Date);
+    setTabOrder(Edit_Date, Edit_Conditions);
+    resize(std::max(680, sizeHint().width()), sizeHint().height());
 }
 
 void TForm_Saisie_Projet::init(const std::string& titre, const std::string& sous_titre,
@@ -72,6 +95,25 @@ void TForm_Saisie_Projet::getTitreSousTitreModeSaiseConfig(
         mode_saisie_config = TypeModeSaisieConfiguration::Simple;
     else
         throw ErreurLvx("cas non géré");
+}
+
+void TForm_Saisie_Projet::initFiche(const FicheEvaluation& fiche) {
+    FFiche = fiche;
+    Edit_Entreprise->setText(QString::fromStdString(fiche.entreprise));
+    Edit_Site->setText(QString::fromStdString(fiche.site));
+    Edit_Evaluateur->setText(QString::fromStdString(fiche.evaluateur));
+    Edit_Date->setText(QString::fromStdString(fiche.date));
+    Edit_Conditions->setText(QString::fromStdString(fiche.conditions));
+}
+
+FicheEvaluation TForm_Saisie_Projet::getFiche() const {
+    FicheEvaluation f = FFiche;
+    f.entreprise = Edit_Entreprise->text().trimmed().toStdString();
+    f.site = Edit_Site->text().trimmed().toStdString();
+    f.evaluateur = Edit_Evaluateur->text().trimmed().toStdString();
+    f.date = Edit_Date->text().trimmed().toStdString();
+    f.conditions = Edit_Conditions->text().trimmed().toStdString();
+    return f;
 }
 
 void TForm_Saisie_Projet::autoriseChangementConfig(bool autorise) {

@@ -1,7 +1,10 @@
-// The project's title, subtitle and entry mode (full or simplified configuration).
+// The project's title, subtitle and entry mode (full or simplified configuration), and the
+// assessment's fields the report's title page states (company, site, assessor, date,
+// measurement or modelling conditions).
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/FicheEvaluation.hpp"
 
 #include <QDialog>
 
@@ -26,6 +29,10 @@ public:
               TypeModeSaisieConfiguration mode_saisie_config);
     void getTitreSousTitreModeSaiseConfig(std::string& titre, std::string& sous_titre,
                                           TypeModeSaisieConfiguration& mode_saisie_config) const;
+    // The assessment's fields: the window shows and edits those of the title page; the
+    // assessor's texts pass through unchanged (their own window edits them).
+    void initFiche(const FicheEvaluation& fiche);
+    FicheEvaluation getFiche() const;
     // Whether the entry mode may be changed (the main window decides).
     void autoriseChangementConfig(bool autorise);
 
@@ -34,7 +41,16 @@ public:
     QGroupBox* RadioGroupConfig = nullptr;
     QRadioButton* RadioStandard = nullptr;
     QRadioButton* RadioSimple = nullptr;
+    QGroupBox* GroupeEvaluation = nullptr;
+    QLineEdit* Edit_Entreprise = nullptr;
+    QLineEdit* Edit_Site = nullptr;
+    QLineEdit* Edit_Evaluateur = nullptr;
+    QLineEdit* Edit_Date = nullptr;
+    QLineEdit* Edit_Conditions = nullptr;
     TFrame_Valide* Frame_Valide1 = nullptr;
+
+private:
+    FicheEvaluation FFiche; // the texts this window does not edit
 };
 
 } // namespace lvx

@@ -4,6 +4,7 @@
 #include "app/GenresFenetres.hpp"
 #include "app/IconesCommandes.hpp"
 #include "app/MessagesFenetres.hpp"
+#include "app/MessagesRapport.hpp"
 #include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/ExecutionParallele.hpp"
@@ -12,6 +13,8 @@
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
+#include "report/ConversionPdf.hpp"
+#include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "widgets/DossiersUtilisateur.hpp"
@@ -49,6 +52,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 
 namespace lvx {
 
@@ -146,6 +150,12 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
     FEtiquetteProjet = new QLabel(this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(FEtiquetteProjet, 1);
+    FBoutonRapport = new QPushButton(libelle(kMsgOuvrirRapport), this);
+    FBoutonRapport->setObjectName(QStringLiteral("BoutonOuvrirRapport"));
+    FBoutonRapport->setVisible(false);
+    connect(FBoutonRapport, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(FDernierRapport)); });
+    statusBar()->addPermanentWidget(FBoutonRapport);
     statusBar()->addPermanentWidget(FEtiquetteVersion);
     BitBtnVersion = new QToolButton(this);
     BitBtnVersion->setObjectName(QStringLiteral("BitBtnVersion"));
@@ -288,6 +298,8 @@ void TSDIAppForm::connecteCommandes() {
     relie(C::FileSave1, [this] { enregistre(); });
     relie(C::FileSaveAs1, [this] { enregistreSousDialogue(); });
     relie(C::Act_Rapport_Creer, [this] { Act_Rapport_CreerExecute(); });
+    relie(C::Act_Rapport_Fermer, [this] { fermeRapport(true); });
+    relie(C::Act_Rapport_TexteEvaluateur, [this] { Act_Rapport_TexteEvaluateurExecute(); });
     relie(C::FileExit1, [this] { close(); });
     relie(C::Act_Local_Modifier, [this] { Act_Local_ModifierExecute(); });
     relie(C::Act_Source_Ajouter, [this] { Act_Source_AjouterExecute(); });
@@ -506,10 +518,59 @@ void TSDIAppForm::fermeProjetCourant() {
 }
 
 void TSDIAppForm::fermeRapportOuvert() {
+    fermeRapport(false);
+}
+
+void TSDIAppForm::fermeRapport(bool explicite) {
     if (!projetCourant() || !projetCourant()->rapportOuvert())
         return;
-    montre(FControleur->fermeRapportOuvert());
+    if (!explicite && !materielCollecte(projetCourant()->getRepertoireRapport())) {
+        projetCourant()->abandonneRapport();
+        TesteActivationBouton();
+        return;
+    }
+    const std::string document = projetCourant()->getNomFichRapport();
+    const Issue issue = FControleur->fermeRapportOuvert();
+    montre(issue);
     TesteActivationBouton();
+    if (issue)
+        annonceRapportEcrit(document);
+}
+
+void TSDIAppForm::annonceRapportEcrit(const std::string& document) {
+    FDernierRapport = texte(resoudreChemin(document).string());
+    FBoutonRapport->setVisible(true);
+    FBoutonRapport->setToolTip(QDir::toNativeSeparators(FDernierRapport));
+    QString message = libelle(kMsgRapportEcrit).arg(QDir::toNativeSeparators(FDernierRapport));
+    // The PDF beside it, made in the background behind the waiting window.
+    if (programmeLibreOffice().empty()) {
+        message += QStringLiteral("  ") + libelle(kMsgSansLibreOffice);
+    } else {
+        const std::string rtf = chemin(FDernierRapport);
+        const std::string profil =
+            chemin(QFileInfo(FDernierRapport).absolutePath()) + "/.profil-libreoffice";
+        auto pdf = std::make_shared<std::string>();
+        const std::string erreurPdf = executeTache(
+            libelle(kMsgConversionPdf), [rtf, profil, pdf] { *pdf = convertitEnPdf(rtf, profil); },
+            nullptr);
+        if (erreurPdf.empty()) {
+            FDernierRapport = texte(*pdf);
+            FBoutonRapport->setToolTip(QDir::toNativeSeparators(FDernierRapport));
+            message += QStringLiteral("  ") +
+                       libelle(kMsgPdfEcrit).arg(QDir::toNativeSeparators(FDernierRapport));
+        } else {
+            FErreur(this, texte(erreurPdf));
+        }
+    }
+    statusBar()->showMessage(message);
+}
+
+void TSDIAppForm::Act_Rapport_TexteEvaluateurExecute() {
+    if (!projetCourant() || !FFenetres.texteEvaluateur)
+        return;
+    FicheEvaluation fiche = projetCourant()->getFicheEvaluation();
+    if (FFenetres.texteEvaluateur(this, fiche))
+        projetCourant()->initFicheEvaluation(fiche);
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
@@ -578,6 +639,7 @@ void TSDIAppForm::FileNew1Execute() {
     fermeProjetCourant();
     const std::string titre = saisie.titre.empty() ? chemin(intitule(1)) : saisie.titre;
     FControleur->nouveauProjet(titre, saisie.sousTitre, saisie.mode);
+    projetCourant()->initFicheEvaluation(saisie.fiche);
     majTitreFenetre(QStringLiteral("Lumivex - ") + texte(titre), QString());
     TesteActivationBouton();
     if (saisie.mode == TypeModeSaisieConfiguration::Simple)
@@ -693,11 +755,13 @@ void TSDIAppForm::Act_Projet_ModifierTitreExecute() {
     saisie.titre = projetCourant()->getTitre();
     saisie.sousTitre = projetCourant()->getSousTitre();
     saisie.mode = projetCourant()->getModeSaisieConfig();
+    saisie.fiche = projetCourant()->getFicheEvaluation();
     // A project entered in full cannot become a simplified one.
     saisie.choixModeActif = saisie.mode == TypeModeSaisieConfiguration::Simple;
     if (!FFenetres.saisieProjet(this, saisie))
         return;
     projetCourant()->initTitresModeSaisieConfig(saisie.titre, saisie.sousTitre, saisie.mode);
+    projetCourant()->initFicheEvaluation(saisie.fiche);
     FModifieHorsPile = true;
     majTitreFenetre(QStringLiteral("Lumivex : ") + texte(saisie.titre),
                     texte(projetCourant()->getNomFich()));
@@ -713,6 +777,12 @@ void TSDIAppForm::Act_Rapport_CreerExecute() {
     if (projetCourant()->rapportOuvert() && !FQuestion(this, info(6))) {
         TesteActivationBouton();
         return;
+    }
+    // The open report is written out here, so that its path is shown.
+    fermeRapport(true);
+    if (projetCourant()->rapportOuvert()) {
+        TesteActivationBouton();
+        return; // it could not be written: its error was shown
     }
     Issue issue;
     try {

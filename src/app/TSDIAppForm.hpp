@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QToolBar;
+class QPushButton;
 class QToolButton;
 class QUndoGroup;
 
@@ -161,6 +162,11 @@ private:
     bool proposeEnregistrement();
     bool enregistreSousDialogue();
     void fermeRapportOuvert();
+    // Writes the open report out (`explicite`: asked for by the user; otherwise a report that
+    // collected nothing yet is dropped rather than written nearly empty), then says where it
+    // went, with the button that opens it, and makes its PDF when LibreOffice is installed.
+    void fermeRapport(bool explicite);
+    void annonceRapportEcrit(const std::string& document);
 
     // Runs travail on the task thread behind the waiting window labelled `libelle`; answers the
     // error text (empty on success) once the window has closed.
@@ -178,6 +184,7 @@ private:
     void FileOpen1Execute();
     void Act_Projet_ModifierTitreExecute();
     void Act_Rapport_CreerExecute();
+    void Act_Rapport_TexteEvaluateurExecute();
     void Act_Local_ModifierExecute();
     void ajouteObjet(TypeObjetLocal type);
     void modifieObjet(TypeObjetLocal type, bool depuisVue);
@@ -226,6 +233,8 @@ private:
     QLabel* FEtiquetteVersion = nullptr;
     QLabel* FEtiquetteProjet = nullptr; // title and subtitle of the open project
     QToolButton* BitBtnVersion = nullptr;
+    QPushButton* FBoutonRapport = nullptr; // opens the last report written
+    QString FDernierRapport;
     TVerificationVersion* FVerification = nullptr;
     ResultatVersion FResultatVersion = ResultatVersion::Inverifiable;
     QString FGuide;

@@ -14,6 +14,7 @@
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"
+#include "report/ConversionPdf.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/TContexteApplication.hpp"
@@ -258,6 +259,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     bool icnirp = false;
     bool filtres = false;
     bool rapport = false;
+    bool pdf = false;
     bool silencieux = false;
     bool long_accepte = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -268,6 +270,8 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
             filtres = true;
         } else if (a == "--rapport") {
             rapport = true;
+        } else if (a == "--pdf") {
+            pdf = true;
         } else if (a == "--quiet") {
             silencieux = true;
         } else if (a == "--long") {
@@ -277,14 +281,19 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         } else if (!a.starts_with("--") && fichier.empty()) {
             fichier = a;
         } else {
-            erreurs << "lumivex-cli projet: unexpected argument '" << a << "'\n"
-                    << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
-                       "[--csv DIR] [--quiet] [--long]\n";
+            erreurs
+                << "lumivex-cli projet: unexpected argument '" << a << "'\n"
+                << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport [--pdf]] "
+                   "[--csv DIR] [--quiet] [--long]\n";
             return 2;
         }
     }
+    if (pdf && !rapport) {
+        erreurs << "lumivex-cli projet: --pdf converts the report: give --rapport with it\n";
+        return 2;
+    }
     if (fichier.empty()) {
-        erreurs << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport] "
+        erreurs << "usage: lumivex-cli projet FILE.QZ3 [--icnirp] [--filtres] [--rapport [--pdf]] "
                    "[--csv DIR] [--quiet] [--long]\n";
         return 2;
     }
@@ -332,6 +341,21 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         projet.fermeRapport();
         if (!silencieux)
             sortie << "written: " << document << '\n';
+        if (pdf) {
+            // The RTF report stands on its own: without LibreOffice the run says so and ends
+            // well, the report written.
+            if (programmeLibreOffice().empty()) {
+                erreurs << "lumivex-cli projet: warning: LibreOffice is not installed (no soffice "
+                           "in the PATH): the PDF is not written, the RTF report is\n";
+            } else {
+                const std::string profil = rep + ".profil-libreoffice";
+                const std::string ecrit = convertitEnPdf(document, profil);
+                std::error_code ec2;
+                fs::remove_all(resoudreChemin(profil), ec2);
+                if (!silencieux)
+                    sortie << "written: " << ecrit << '\n';
+            }
+        }
 #else
         throw ErreurLvx("the report's pictures are drawn by the charts of the Qt build; this "
                         "lumivex-cli was built without Qt");

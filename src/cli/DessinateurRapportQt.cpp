@@ -14,7 +14,9 @@ namespace lvx {
 namespace {
 
 // The spectrum window's chart as it stands in its window.
-const QSize kCadreSpectre(900, 560);
+// The report shows it at full size within the text width: the axes' lettering, drawn at
+// screen size, stays readable on paper.
+const QSize kCadreSpectre(620, 380);
 
 void sauve(const QImage& image, const std::string& fichier, int qualite = -1) {
     (void)sauveImage(image, QString::fromStdString(fichier), qualite);

@@ -2,6 +2,7 @@
 #include "exposure/TProjet.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/IdentiteSauvegarde.hpp"
@@ -191,10 +192,19 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
             {resultatsEcartes()}));
     for (std::string& a : objetsHorsLocal())
         avertissements.push_back(std::move(a));
+    // The assessment's fields; a project written before them has no side file. A side file
+    // that cannot be read leaves them empty and is reported: the room itself is sound.
+    FicheEvaluation fiche;
+    try {
+        fiche = lireFicheEvaluation(data + kNomFicheEvaluation);
+    } catch (const ErreurFichier& e) {
+        avertissements.push_back(e.what());
+    }
 
     FTitre = std::move(titre);
     FSousTitre = std::move(sous_titre);
     FModeSaisieConfig = mode;
+    FFiche = std::move(fiche);
     FCheminProjet = repertoir_projet;
     FNomFichier = nom_fichier;
     FCheminData = std::move(data);
@@ -262,6 +272,9 @@ void TProjet::sauvegardeProjet() const {
         sauvegardeResultats(FCheminData);
         ecrireManifeste(FCheminData, manifesteDuJournal(generation, journal, FCheminData));
     }
+    // The assessment's fields are not part of the save's list: a project saved before them opens
+    // all the same, and an older program reading this one ignores the side file.
+    ecrireFichierAtomique(FCheminData + kNomFicheEvaluation, texteFicheEvaluation(FFiche));
     sauvegardeFichierSecours(chemin, secours);
     EcrivainTexte f;
     f.ligne(surUneLigne(FTitre)).ligne(surUneLigne(FSousTitre));

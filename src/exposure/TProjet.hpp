@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/DEFTYPE.hpp"
+#include "exposure/FicheEvaluation.hpp"
 #include "exposure/IRapportProjet.hpp"
 #include "exposure/TLocal.hpp"
 
@@ -25,6 +26,10 @@ public:
                                     const std::string& sous_titre_projet,
                                     TypeModeSaisieConfiguration mode_saisie_config);
     TypeModeSaisieConfiguration getModeSaisieConfig() const { return FModeSaisieConfig; }
+    // The assessment's fields (company, site, assessor, date, conditions, the assessor's texts),
+    // saved beside the room in the data directory's side file and read back on opening.
+    const FicheEvaluation& getFicheEvaluation() const { return FFiche; }
+    void initFicheEvaluation(const FicheEvaluation& fiche) { FFiche = fiche; }
     // The project file name with its ".QZ3"; empty until the project is saved or opened.
     const std::string& getNomFich() const { return FNomFichier; }
     const std::string& getTitre() const { return FTitre; }
@@ -92,6 +97,7 @@ private:
     std::string FTitre;
     std::string FSousTitre;
     TypeModeSaisieConfiguration FModeSaisieConfig = TypeModeSaisieConfiguration::Standard;
+    FicheEvaluation FFiche;
     std::string FNomFichier;
     std::string FCheminData;
     std::string FCheminProjet;

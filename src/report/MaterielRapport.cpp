@@ -14,6 +14,7 @@
 #include "report/ConseilFiltres.hpp"
 #include "sources/TContexteApplication.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -395,6 +396,41 @@ void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& loca
     section.ecritEffets(effetsDe(local, poste));
     section.ecritTableau(tableauResultatPosteMobile(poste, domaine));
     section.valide(ligneSectionPosteMobile(n, poste));
+}
+
+bool sectionDejaAjoutee(const std::string& rep_rapport, TypePoste type, std::int32_t numero) {
+    const char* liste = type == TypePoste::grille  ? "Grille.txt"
+                        : type == TypePoste::PFixe ? "pwf.txt"
+                                                   : "pwm.txt";
+    const std::filesystem::path chemin = resoudreChemin(rep_rapport + liste);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(chemin, ec) ||
+        std::filesystem::file_size(chemin, ec) == 0)
+        return false;
+    LecteurTexte f(rep_rapport + liste, Encodage::Cp1252);
+    const std::string n = std::to_string(numero);
+    while (!f.finFichier()) {
+        const std::string l = f.lireLigne();
+        // "<n>,", "<n>+<filter>", "<n> avec <filter>" or "<n>" alone.
+        if (l.starts_with(n) && (l.size() == n.size() || l[n.size()] == ',' || l[n.size()] == '+' ||
+                                 l[n.size()] == ' '))
+            return true;
+    }
+    return false;
+}
+
+bool materielCollecte(const std::string& rep_rapport) {
+    const std::filesystem::path rep = resoudreChemin(rep_rapport);
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(rep, ec)) {
+        std::string nom = f.path().filename().string();
+        for (char& c : nom)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (nom == "grille.txt" || nom == "pwf.txt" || nom == "pwm.txt" ||
+            (nom.starts_with("filtre") && nom.ends_with(".txt")))
+            return true;
+    }
+    return false;
 }
 
 void ajouteProjetAuRapport(const TProjet& projet, IDessinateurRapport& dessinateur) {

@@ -115,6 +115,13 @@ void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local,
 void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
                               NomDomaine domaine, IDessinateurRapport& dessinateur);
 
+// Whether the section list of `type` in the report directory already holds a section of the
+// location `numero` (its lines begin with the location's number).
+bool sectionDejaAjoutee(const std::string& rep_rapport, TypePoste type, std::int32_t numero);
+// Whether anything was added to the report directory for the open report: a section list or a
+// filter list (the room picture and the spectra alone are not a report's content).
+bool materielCollecte(const std::string& rep_rapport);
+
 // Everything a user can add to an open report of a computed project: the room picture, the
 // spectrum of every source, a section for every grid (each cell's own maximum, linear scale),
 // fixed and mobile workstation (all domains), and the filter lists of every kind whose selection

@@ -175,7 +175,7 @@ void TDocRTF::ecritDebutDocument() {
     ecrireLigne("{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\froman Arial;}"
                 "{\\f2\\fmodern Courier New;}}");
     ecrireLigne("{\\colortbl\\red0\\green0\\blue0;}");
-    ecrireLigne("\\deflang1036");
+    ecrireLigne("\\deflang" + std::to_string(FLangue));
     ecrireLigne("\\paperw11907\\paperh16840");
     ecrireLigne("\\margt1417\\margb850\\margl1134\\margr1134\\footery680\\headery568");
 }
@@ -237,8 +237,57 @@ void TDocRTF::ajouterTexte(std::string_view texte) {
 }
 
 void TDocRTF::paragraphe(double marge_gauche, double marge_droite) {
+    FMargeGauche = marge_gauche;
+    FMargeDroite = marge_droite;
     ecrireLigne("\\par\\li" + std::to_string(twipsDepuisCm(marge_gauche)) + "\\ri" +
                 std::to_string(twipsDepuisCm(marge_droite)));
+}
+
+void TDocRTF::debutGarde() {
+    ecrireLigne("\\keepn");
+}
+
+// \pard ends every paragraph property; the indents are given back.
+void TDocRTF::finGarde() {
+    ecrireLigne("\\pard\\li" + std::to_string(twipsDepuisCm(FMargeGauche)) + "\\ri" +
+                std::to_string(twipsDepuisCm(FMargeDroite)));
+}
+
+void TDocRTF::tableau(const std::vector<ColonneTableau>& colonnes,
+                      const std::vector<std::vector<std::string>>& lignes,
+                      std::int32_t lignes_entete) {
+    for (const auto& l : lignes)
+        if (l.size() > colonnes.size())
+            throw ErreurLvx("table row of " + std::to_string(l.size()) + " cells for " +
+                            std::to_string(colonnes.size()) + " columns");
+    if (lignes.empty())
+        return;
+    const long long gauche = twipsDepuisCm(FMargeGauche);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const bool entete = static_cast<std::int32_t>(i) < lignes_entete;
+        std::string rangee = "\\trowd\\trgaph57\\trleft" + std::to_string(gauche) + "\\trkeep";
+        if (entete)
+            rangee += "\\trhdr";
+        ecrireLigne(rangee);
+        double droite = FMargeGauche;
+        for (const ColonneTableau& c : colonnes) {
+            droite += c.largeurCm;
+            ecrireLigne("\\clbrdrt\\brdrs\\brdrw5\\clbrdrl\\brdrs\\brdrw5\\clbrdrb\\brdrs\\brdrw5"
+                        "\\clbrdrr\\brdrs\\brdrw5\\cellx" +
+                        std::to_string(twipsDepuisCm(droite)));
+        }
+        // Every row but the last keeps with the next: the table holds together.
+        const std::string garde = i + 1 < lignes.size() ? "\\keepn" : "";
+        for (std::size_t j = 0; j < colonnes.size(); ++j) {
+            ecrireLigne("\\pard\\intbl" + garde +
+                        formatPrefixe(FPolice, FTaille, entete ? TypeStyle::GRAS : TypeStyle::AUCUN,
+                                      colonnes[j].alignement, 1.0));
+            ecrireLigne(echapperTexteRtf(j < lignes[i].size() ? lignes[i][j] : std::string()) +
+                        "\\cell");
+        }
+        ecrireLigne("\\row");
+    }
+    finGarde();
 }
 
 void TDocRTF::tab(std::int32_t tabulation) {

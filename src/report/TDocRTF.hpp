@@ -9,6 +9,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lvx {
 
@@ -53,6 +54,30 @@ public:
     void setStyle(TypeStyle style);
     void setAlignement(TypeAlignement alignement);
     void setEspaceLigne(double espace_ligne);
+    // The document's language for spelling and hyphenation (a Windows language identifier:
+    // 1036 French, 2057 English), written in the prolog: set it before ouvreDoc. 1036 unless
+    // set.
+    void setLangue(std::int32_t identifiant) { FLangue = identifiant; }
+
+    // From here on every paragraph stays on the page of the next one (\keepn), until
+    // finGarde: a heading, its text and its picture or table move to the next page together
+    // rather than leave the heading alone at a page foot.
+    void debutGarde();
+    void finGarde();
+
+    // One column of a table: its width in centimetres and the alignment of its cells.
+    struct ColonneTableau {
+        double largeurCm;
+        TypeAlignement alignement;
+    };
+    // A table with ruled cells in the current font and size, indented like the current
+    // paragraph. The first `lignes_entete` rows are bold and repeated at the top of each page
+    // the table runs on; no row is split across pages, and every row stays on the page of the
+    // next (the table moves whole when it fits on a page). Rows shorter than the columns get
+    // empty cells; longer ones are refused (ErreurLvx). Call it at the start of a paragraph
+    // (after a paragraph mark); the paragraph that follows the table has the indents given back.
+    void tableau(const std::vector<ColonneTableau>& colonnes,
+                 const std::vector<std::vector<std::string>>& lignes, std::int32_t lignes_entete);
 
     // A line with the format prefix, then a line with the escaped text.
     void ajouterTexte(std::string_view texte);
@@ -107,6 +132,9 @@ private:
     TypeStyle FStyle = TypeStyle::AUCUN;
     TypeAlignement FAlignement = TypeAlignement::GAUCHE;
     double FEspaceLigne = 1.3;
+    std::int32_t FLangue = 1036;
+    double FMargeGauche = 0.0; // the indents of the last paragraph mark, in centimetres
+    double FMargeDroite = 0.0;
     std::ofstream FFichier;
     std::string FNomFichier; // for error messages
 };

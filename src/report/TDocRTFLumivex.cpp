@@ -7,11 +7,19 @@
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
+#include "report/BilanExposition.hpp"
+#include "report/ConseilFiltres.hpp"
 #include "report/MaterielRapport.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
 #include <system_error>
 
 namespace lvx {
@@ -38,13 +46,82 @@ void coupeVirgule(const std::string& ligne, std::string& avant, std::string& apr
     apres = v == std::string::npos ? std::string() : ligne.substr(v + 1);
 }
 
+// The leading number of a section list's label ("2+Filtre 11", "1 avec Filtre 11"); 0 when
+// there is none.
+std::int32_t numeroEnTete(const std::string& texte) {
+    std::int32_t n = 0;
+    for (const char c : texte) {
+        if (c < '0' || c > '9' || n > 100000)
+            break;
+        n = 10 * n + (c - '0');
+    }
+    return n;
+}
+
+// What follows the leading number: "+<filter>" for a fixed workstation, " avec <filter>" for a
+// route; the filter's title, or nothing.
+std::string filtreEnTete(const std::string& texte) {
+    std::size_t i = 0;
+    while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9')
+        ++i;
+    std::string reste = texte.substr(i);
+    if (reste.starts_with("+"))
+        return reste.substr(1);
+    if (reste.starts_with(" avec "))
+        return reste.substr(6);
+    return reste;
+}
+
+// A number a material file holds with a point or with the writer's decimal comma.
+bool lireNombre(std::string texte, double& x) {
+    for (char& c : texte)
+        if (c == ',')
+            c = '.';
+    std::istringstream flux(texte);
+    flux.imbue(std::locale::classic());
+    flux >> x;
+    return !flux.fail() && (flux >> std::ws).eof();
+}
+
+// The width in pixels a JPEG declares in its frame header (SOF0 to SOF15 but the DHT, JPG and
+// DAC markers); 0 when it cannot be read.
+std::int32_t largeurJpeg(const std::string& chemin) {
+    std::ifstream f(resoudreChemin(chemin), std::ios::binary);
+    const auto octet = [&f]() { return f.get(); };
+    if (octet() != 0xFF || octet() != 0xD8)
+        return 0;
+    for (;;) {
+        int c = octet();
+        while (c == 0xFF)
+            c = octet();
+        if (c < 0 || c == 0xD9 || c == 0xDA)
+            return 0;
+        const int longueur = (octet() << 8) | octet();
+        if (!f || longueur < 2)
+            return 0;
+        if (c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC) {
+            octet(); // precision
+            octet();
+            octet(); // height
+            const int largeur = (octet() << 8) | octet();
+            return f ? largeur : 0;
+        }
+        f.seekg(longueur - 2, std::ios::cur);
+    }
+}
+
+// The column widths of the tables, in centimetres: the page's 17 cm less the indent.
+using Colonne = TDocRTF::ColonneTableau;
+
 } // namespace
 
 LangueRapport langueRapport(IndiceLangue langue) {
     return codeLangue(langue) == "fr" ? LangueRapport::Francais : LangueRapport::Anglais;
 }
 
-TDocRTFLumivex::TDocRTFLumivex(LangueRapport langue) : FLangue(langue) {}
+TDocRTFLumivex::TDocRTFLumivex(LangueRapport langue) : FLangue(langue) {
+    setLangue(langue == LangueRapport::Francais ? 1036 : 2057);
+}
 
 TDocRTFLumivex::~TDocRTFLumivex() {
     if (!FEnCours)
@@ -103,6 +180,59 @@ void TDocRTFLumivex::consomme(const std::string& nom) {
 void TDocRTFLumivex::titreNumerote(const std::string& texte) {
     ++FNumTitre;
     ajouterTexte(std::to_string(FNumTitre) + texte);
+    debutGarde(); // ended by the caller once the heading's first content follows
+}
+
+// Numbers of the report in its language: three significant digits, a decimal comma in French.
+std::string TDocRTFLumivex::nombre(double x) const {
+    std::string t = nombreRapport(x);
+    if (FLangue == LangueRapport::Francais)
+        for (char& c : t)
+            if (c == '.')
+                c = ',';
+    return t;
+}
+
+std::string TDocRTFLumivex::duree(double secondes) const {
+    if (std::isinf(secondes))
+        return txt("non atteinte en 24 h", "not reached in 24 h");
+    if (secondes <= 0)
+        return txt("< 1 µs", "< 1 µs");
+    if (secondes < 60)
+        return nombre(secondes) + " s";
+    if (secondes < 3600)
+        return nombre(secondes / 60) + " min";
+    return nombre(secondes / 3600) + " h";
+}
+
+std::string TDocRTFLumivex::nomLieu(TypePoste type, std::int32_t numero) const {
+    const std::string n = std::to_string(numero);
+    switch (type) {
+    case TypePoste::PFixe:
+        return txt("Poste de travail fixe ", "Fixed workstation ") + n;
+    case TypePoste::PMobile:
+        return txt("Poste de travail mobile ", "Moving workstation ") + n;
+    case TypePoste::grille:
+        return txt("Zone de travail ", "Work area ") + n;
+    }
+    return n;
+}
+
+std::string TDocRTFLumivex::nomDomaine(NomDomaine domaine) const {
+    return libelleCourtDomaine(domaine);
+}
+
+std::string TDocRTFLumivex::texteReferentiel() const {
+    if (FProjet == nullptr)
+        return {};
+    return FProjet->getRefVLE() == TypeRefVLE::ICNIRP2013
+               ? txt("lignes directrices de l'ICNIRP (ICNIRP 2013 pour le visible et "
+                     "l'infrarouge)",
+                     "ICNIRP guidelines (ICNIRP 2013 for the visible and infrared)")
+               : txt("valeurs limites d'exposition de la réglementation (directive "
+                     "2006/25/CE, articles R. 4452-1 et suivants du code du travail)",
+                     "exposure limit values of the regulation (Directive 2006/25/EC on "
+                     "artificial optical radiation)");
 }
 
 // ---- Title pages --------------------------------------------------------------------------
@@ -124,7 +254,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     ecritEntete("", fichierExiste(logo) ? logo : std::string(), 50);
     setPolice(TypePolice::ARIAL, 8);
     setStyle(TypeStyle::ITALIQUE);
-    ecritPied("Tovel / Lumivex 5", "", 1);
+    ecritPied("Lumivex " + versionLogiciel(), "", 1);
 
     sautDeLigne(10);
     setAlignement(TypeAlignement::CENTRE);
@@ -139,7 +269,24 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     setAlignement(TypeAlignement::GAUCHE);
     setStyle(TypeStyle::AUCUN);
     setPolice(TypePolice::ARIAL, 12);
-    ajouterTexte(txt("Fichier : ", "File : ") + FNomProjet + ".QZ3");
+    if (FProjet != nullptr) {
+        // What was assessed, by whom, when, and against which limits.
+        const FicheEvaluation& f = FProjet->getFicheEvaluation();
+        const auto champ = [this](const char* fr, const char* en, const std::string& valeur) {
+            ajouterTexte(txt(fr, en) + (valeur.empty() ? std::string("—") : valeur));
+            sautDeLigne(1);
+        };
+        champ("Entreprise : ", "Company: ", f.entreprise);
+        champ("Site : ", "Site: ", f.site);
+        champ("Évaluateur : ", "Assessor: ", f.evaluateur);
+        champ("Date de l'évaluation : ", "Date of the assessment: ", f.date);
+        champ("Référentiel appliqué : ", "Framework applied: ", texteReferentiel());
+        if (!f.conditions.empty())
+            champ("Conditions de mesure ou de modélisation : ",
+                  "Measurement or modelling conditions: ", f.conditions);
+        sautDeLigne(1);
+    }
+    ajouterTexte(txt("Fichier : ", "File: ") + FNomProjet + ".QZ3");
     sautDeLigne(2);
     // How the radiances within the acceptance angles were found, so that a result can be
     // compared with one computed the other way.
@@ -155,6 +302,8 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
                               "Radiances within the acceptance angles computed exactly from the "
                               "outlines of the emitting surfaces."));
     sautdePage();
+    // At the head of the report, before the chapters: what was found and what to do.
+    ajouteSynthese();
 
     setAlignement(TypeAlignement::CENTRE);
     if (existe("LOCAL.png")) {
@@ -163,6 +312,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
         setStyle(TypeStyle::GRAS);
         titreNumerote(txt("- Représentation du local", "- Diagram of the room  "));
         sautDeLigne(2);
+        finGarde();
         setAlignement(TypeAlignement::CENTRE);
         ajouterImage(FRepDocRtf + "LOCAL.png", 80);
         setStyle(TypeStyle::ITALIQUE);
@@ -187,6 +337,7 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
     setStyle(TypeStyle::GRAS);
     titreNumerote(txt("- Références des sources", "- Source references"));
     sautDeLigne(2);
+    finGarde();
     setStyle(TypeStyle::AUCUN);
     setPolice(TypePolice::ARIAL, 10);
     for (const std::string& r : liste_references_sources) {
@@ -208,6 +359,7 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
             titreNumerote(txt("- Répartitions spectrales des sources",
                               "- Spectral distribution of the sources "));
             sautDeLigne(1);
+            finGarde();
             titre = true;
         }
         // The caption is the reference without its "<number> : " in front.
@@ -224,7 +376,13 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
 void TDocRTFLumivex::ajouteSpectre(const std::string& nom_fichier, const std::string& nom_source) {
     paragraphe(0, 0);
     setAlignement(TypeAlignement::CENTRE);
-    ajouterImage(nom_fichier, 60);
+    // The chart's lettering is drawn at screen size: the picture is shown as large as the text
+    // width allows (620 pixels at 96 per inch, 16.4 cm), never reduced below 60 % nor enlarged,
+    // so that its axes stay readable on paper.
+    const std::int32_t largeur = largeurJpeg(nom_fichier);
+    const std::int32_t echelle =
+        largeur > 0 ? std::clamp<std::int32_t>(62000 / largeur, 60, 100) : 60;
+    ajouterImage(nom_fichier, echelle);
     sautDeLigne(1);
     setStyle(TypeStyle::ITALIQUE);
     setPolice(TypePolice::ARIAL, 10);
@@ -260,7 +418,12 @@ void TDocRTFLumivex::ajouteEffets(const std::string& nom, const std::vector<std:
             ajouterTexte(effet);
             if (indices) {
                 tab(2);
-                ajouterTexte("Indice = " + (j < indices->size() ? (*indices)[j] : std::string()));
+                // The file holds the index in the writer's locale: the report writes it in its
+                // own language.
+                std::string indice = j < indices->size() ? (*indices)[j] : std::string();
+                if (double x = 0; lireNombre(indice, x))
+                    indice = nombre(x);
+                ajouterTexte(txt("Indice = ", "Index = ") + indice);
             }
             sautDeLigne(1);
         }
@@ -277,7 +440,13 @@ void TDocRTFLumivex::ajouteTableau(const std::string& nom) {
             sautDeLigne(1);
             continue;
         }
-        ajouterTexte(t[j]);
+        // Numbers in the report's language; other cells as written.
+        std::string cellule = t[j];
+        if (double x = 0; FLangue == LangueRapport::Francais && lireNombre(cellule, x))
+            for (char& c : cellule)
+                if (c == '.')
+                    c = ',';
+        ajouterTexte(cellule);
         if (j + 1 < t.size() && !t[j + 1].empty())
             tab(1);
     }
@@ -304,25 +473,32 @@ void TDocRTFLumivex::ajouteVueGrille(const std::string& nom) {
     setStyle(TypeStyle::ITALIQUE);
     setPolice(TypePolice::ARIAL, 10);
     ajouterTexte(texte);
+    debutGarde(); // with the chart it describes
     sautDeLigne(1);
+    finGarde();
     setStyle(TypeStyle::AUCUN);
     consomme(nom);
 }
 
+// A section's heading stays with the heading that follows it (intertitre ends the keeping).
 void TDocRTFLumivex::titreSection(const std::string& texte) {
     paragraphe(0.2, 0);
     setAlignement(TypeAlignement::GAUCHE);
     setStyle(TypeStyle::GRAS);
     setPolice(TypePolice::ARIAL, 11);
     ajouterTexte(texte);
+    debutGarde();
 }
 
+// The heading stays on the page of the paragraph that follows it (a picture, a table, a line).
 void TDocRTFLumivex::intertitre(const std::string& texte) {
     setStyle(TypeStyle::SOULIGNE);
     setPolice(TypePolice::ARIAL, 11);
     paragraphe(0.5, 0);
     ajouterTexte(texte);
+    debutGarde();
     paragraphe(1, 0);
+    finGarde();
     setStyle(TypeStyle::AUCUN);
 }
 
@@ -339,7 +515,11 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         std::string a;
         std::string b;
         coupeVirgule(sections[k], a, b);
-        titreSection(etiquette + a);
+        // "<number>+<filter title>": the worn filter named in the report's language.
+        const std::string filtre = grille ? std::string() : filtreEnTete(a);
+        titreSection(etiquette + std::to_string(numeroEnTete(a)) +
+                     (filtre.empty() ? std::string()
+                                     : txt(" — filtre porté : ", " — worn filter: ") + filtre));
         intertitre("Configuration : ");
         setPolice(TypePolice::ARIAL, 10);
         ajouterTexte("- " + b);
@@ -370,6 +550,8 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         ajouterImage(FRepDocRtf + indices, 100);
         sautDeLigne(2);
         consomme(indices);
+        if (FProjet != nullptr)
+            ajouteBilanLieu(grille ? TypePoste::grille : TypePoste::PFixe, numeroEnTete(a));
 
         if (grille) {
             setPolice(TypePolice::ARIAL, 8);
@@ -387,29 +569,32 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
     const std::vector<std::string> sections = lignes(liste);
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const std::string n = std::to_string(k + 1);
-        titreSection(txt("Poste de travail mobile ", "Moving workstation ") + sections[k]);
+        const std::string filtre = filtreEnTete(sections[k]);
+        titreSection(txt("Poste de travail mobile ", "Moving workstation ") +
+                     std::to_string(numeroEnTete(sections[k])) +
+                     (filtre.empty() ? std::string() : txt(" avec ", " with ") + filtre));
         intertitre("Configuration : ");
-        setPolice(TypePolice::ARIAL, 10);
-        if (FLangue == LangueRapport::Francais) {
-            ajouterTexte("Point N°     Coordonnées point         Coordonnées vecteur visée      "
-                         "Durée d'exposition");
-            sautDeLigne(1);
-            ajouterTexte("                   x           y           z                    x    "
-                         "       y          z                   journalière");
-        } else {
-            ajouterTexte("Point N°     Point coordinates         line of sight's coordinates    "
-                         "  \t  Daily exposure");
-            sautDeLigne(1);
-            ajouterTexte("                   x           y           z                    x    "
-                         "       y          z                   duration");
-        }
-        sautDeLigne(1);
+        // The route as a table: each point's coordinates, line of sight and daily exposure
+        // duration under their own headings.
         setPolice(TypePolice::ARIAL, 8);
+        std::vector<std::vector<std::string>> route = {
+            {txt("Point n°", "Point no."), "x (m)", "y (m)", "z (m)", txt("visée x", "sight x"),
+             txt("visée y", "sight y"), txt("visée z", "sight z"),
+             txt("Durée journalière (s)", "Daily duration (s)")}};
         const std::string parcours = "Cfg" + cle + n + ".txt";
         for (const std::string& l : lignes(parcours)) {
-            ajouterTexte(l);
-            sautDeLigne(1);
+            std::istringstream champs(l);
+            std::vector<std::string> rangee;
+            for (std::string mot; champs >> mot && rangee.size() < 8;) {
+                if (double x = 0; lireNombre(mot, x) && mot.find('.') != std::string::npos)
+                    mot = nombre(x);
+                rangee.push_back(mot);
+            }
+            route.push_back(std::move(rangee));
         }
+        const Colonne c{1.8, TypeAlignement::DROITE};
+        tableau({{1.6, TypeAlignement::CENTRE}, c, c, c, c, c, c, {3.2, TypeAlignement::DROITE}},
+                route, 1);
         consomme(parcours);
 
         const std::string nomIndices = "Ind" + cle + n + ".txt";
@@ -431,9 +616,267 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
 
         setPolice(TypePolice::ARIAL, 8);
         ajouteTableau("Tab" + cle + n + ".txt");
+        if (FProjet != nullptr)
+            ajouteBilanLieu(TypePoste::PMobile, numeroEnTete(sections[k]));
         sautdePage();
     }
     consomme(liste);
+}
+
+// ---- Figures per domain --------------------------------------------------------------------
+
+namespace {
+
+// The unit of a domain's effective value.
+const char* uniteDomaine(NomDomaine d) {
+    switch (d) {
+    case NomDomaine::Dom_Vis_L:
+    case NomDomaine::Dom_VisIra:
+    case NomDomaine::Dom_Ira:
+        return "W/(m²·sr)";
+    case NomDomaine::Dom_lumineux_E:
+        return "lx";
+    case NomDomaine::Dom_lumineux_L:
+        return "cd/m²";
+    default:
+        return "W/m²";
+    }
+}
+
+std::string listeSources(const std::vector<std::int32_t>& sources) {
+    std::string t;
+    for (const std::int32_t s : sources)
+        t += (t.empty() ? "" : ", ") + std::to_string(s);
+    return t.empty() ? std::string("—") : t;
+}
+
+} // namespace
+
+void TDocRTFLumivex::ajouteTableDomaines(const BilanDomaines& bilan) {
+    std::vector<std::vector<std::string>> t = {
+        {txt("Domaine", "Domain"), txt("Valeur effective", "Effective value"),
+         txt("Valeur limite pour ", "Limit value for ") + duree(bilan.duree),
+         txt("Indice", "Index"), txt("Durée admissible", "Permissible time"),
+         txt("Source(s)", "Source(s)")}};
+    for (const LigneDomaineBilan& l : bilan.lignes) {
+        const std::string unite = uniteDomaine(l.domaine);
+        const bool photometrique =
+            l.domaine == NomDomaine::Dom_lumineux_E || l.domaine == NomDomaine::Dom_lumineux_L;
+        std::vector<std::string> r;
+        r.push_back(nomDomaine(l.domaine));
+        if ((photometrique && !bilan.cumule) || l.limiteApplicable)
+            r.push_back(nombre(l.valeurEffective) + " " + unite);
+        else
+            r.push_back("—");
+        if (l.limiteApplicable)
+            r.push_back(nombre(l.limite) + " " + unite);
+        else
+            r.push_back(photometrique ? txt("sans limite", "no limit") : "—");
+        r.push_back(photometrique ? "—" : nombre(l.indice));
+        r.push_back(l.limiteApplicable ? duree(l.tempsAdmissible) : "—");
+        r.push_back(photometrique ? "—" : listeSources(l.sources));
+        t.push_back(std::move(r));
+    }
+    const auto d = TypeAlignement::DROITE;
+    tableau({{2.6, TypeAlignement::GAUCHE},
+             {3.0, d},
+             {3.2, d},
+             {1.8, d},
+             {3.0, d},
+             {1.6, TypeAlignement::CENTRE}},
+            t, 1);
+    setPolice(TypePolice::ARIAL, 10);
+    ajouterTexte(txt("Domaine déterminant : ", "Deciding domain: ") +
+                 nomDomaine(bilan.domaineDecisif) + txt(", indice ", ", index ") +
+                 nombre(bilan.indiceGlobal) + ", source(s) " +
+                 listeSources(bilan.sourcesDecisives));
+    sautDeLigne(1);
+}
+
+void TDocRTFLumivex::ajouteBilanLieu(TypePoste type, std::int32_t numero) {
+    const std::int32_t nb = type == TypePoste::PFixe     ? FProjet->getNbPWFixe()
+                            : type == TypePoste::PMobile ? FProjet->getNbPWMobil()
+                                                         : FProjet->getNbGrille();
+    if (numero < 1 || numero > nb)
+        return;
+    const LigneSynthese s = syntheseLieu(*FProjet, type, numero);
+    if (type == TypePoste::PMobile) {
+        // Each point with its own duration, then the route's cumulated indices.
+        const std::vector<BilanDomaines> points = bilansPointsRoute(*FProjet, numero);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            intertitre(txt("Valeurs par domaine au point ", "Values per domain at point ") +
+                       std::to_string(k + 1) +
+                       (s.filtre.empty()
+                            ? std::string()
+                            : txt(" (avec le filtre porté)", " (with the worn filter)")) +
+                       txt(" :", ":"));
+            setPolice(TypePolice::ARIAL, 8);
+            ajouteTableDomaines(points[k]);
+        }
+    }
+    const char* quoi =
+        type == TypePoste::PMobile
+            ? txt("Indices cumulés sur le parcours", "Indices added up over the route")
+        : type == TypePoste::grille ? txt("Valeurs par domaine à la maille la plus exposée",
+                                          "Values per domain at the most exposed cell")
+                                    : txt("Valeurs par domaine", "Values per domain");
+    intertitre(std::string(quoi) +
+               (s.filtre.empty() ? std::string()
+                                 : txt(", sans le filtre porté", ", without the worn filter")) +
+               txt(" :", ":"));
+    setPolice(TypePolice::ARIAL, 8);
+    ajouteTableDomaines(s.sansFiltre);
+    if (!s.filtre.empty()) {
+        intertitre(std::string(quoi) + txt(", avec le filtre porté (", ", with the worn filter (") +
+                   s.filtre + txt(") :", "):"));
+        setPolice(TypePolice::ARIAL, 8);
+        ajouteTableDomaines(s.avecFiltre);
+    }
+}
+
+// ---- Summary and conclusions ---------------------------------------------------------------
+
+void TDocRTFLumivex::ajouteTexteEvaluateur(const std::string& titre, const std::string& texte) {
+    if (texte.empty())
+        return;
+    intertitre(titre);
+    setPolice(TypePolice::ARIAL, 10);
+    ajouterTexte(texte); // its line ends become line breaks
+    sautDeLigne(1);
+}
+
+void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthese) {
+    intertitre(txt("Conclusions tirées des résultats", "Conclusions drawn from the results"));
+    setPolice(TypePolice::ARIAL, 10);
+    const auto phrase = [this](const std::string& t) {
+        ajouterTexte(t);
+        sautDeLigne(1);
+    };
+    if (synthese.empty()) {
+        phrase(txt("Le projet ne comporte ni poste de travail ni zone de travail.",
+                   "The project holds no workstation and no work area."));
+        return;
+    }
+    std::string conformes;
+    for (const LigneSynthese& l : synthese) {
+        const std::string lieu = nomLieu(l.type, l.numero);
+        const BilanDomaines& b = l.sansFiltre;
+        if (b.indiceGlobal < 1) {
+            conformes += (conformes.empty() ? "" : ", ") + lieu + " (" + txt("indice ", "index ") +
+                         nombre(b.indiceGlobal) + ")";
+            continue;
+        }
+        // The shortest permissible time over the domains that count.
+        double admissible = std::numeric_limits<double>::infinity();
+        NomDomaine domaineAdmissible = b.domaineDecisif;
+        for (const LigneDomaineBilan& d : b.lignes)
+            if (d.limiteApplicable && d.domaine != NomDomaine::Dom_IrPeau &&
+                d.tempsAdmissible < admissible) {
+                admissible = d.tempsAdmissible;
+                domaineAdmissible = d.domaine;
+            }
+        std::string t = lieu +
+                        txt(" : valeurs limites dépassées sans protection (indice ",
+                            ": limit values exceeded without protection (index ") +
+                        nombre(b.indiceGlobal) + txt(", domaine ", ", domain ") +
+                        nomDomaine(b.domaineDecisif) + ", source(s) " +
+                        listeSources(b.sourcesDecisives) + ")";
+        if (l.type != TypePoste::PMobile && !std::isinf(admissible))
+            t += txt(" ; durée admissible ", "; permissible time ") + duree(admissible) + " (" +
+                 nomDomaine(domaineAdmissible) + ")" +
+                 txt(" pour une exposition de ", " for an exposure of ") + duree(l.duree);
+        t += ".";
+        if (!l.filtre.empty()) {
+            const bool suffit = l.avecFiltre.indiceGlobal < 1;
+            t += txt(" Avec le filtre porté (", " With the worn filter (") + l.filtre +
+                 txt(") l'indice est ", ") the index is ") + nombre(l.avecFiltre.indiceGlobal) +
+                 (suffit ? txt(" : les valeurs limites sont respectées.",
+                               ": the limit values are met.")
+                         : txt(" : les valeurs limites restent dépassées.",
+                               ": the limit values are still exceeded."));
+        }
+        // What the filter selection proposes, when it was made.
+        if (l.type != TypePoste::grille && FProjet->listeFiltreCalculee(l.type)) {
+            const ConseilPoste c = conseilPoste(FProjet->listeFiltre(l.type, l.numero));
+            if (c.filtrePropose)
+                t += txt(" Filtre proposé : ", " Proposed filter: ") + c.titre +
+                     txt(" (échelon ", " (scale number ") + nombre(c.echelon) +
+                     txt("), indice résiduel ", "), residual index ") + nombre(c.indice) + ".";
+            else
+                t += txt(" Aucun filtre du catalogue ne suffit.",
+                         " No filter of the catalogue suffices.");
+        }
+        phrase(t);
+    }
+    // The skin thermal limit does not count in the global index and an eye filter does not
+    // protect the skin: said apart, for each location where it is exceeded.
+    for (const LigneSynthese& l : synthese) {
+        const BilanDomaines& b = l.filtre.empty() ? l.sansFiltre : l.avecFiltre;
+        for (const LigneDomaineBilan& d : b.lignes)
+            if (d.domaine == NomDomaine::Dom_IrPeau && d.indice >= 1)
+                phrase(nomLieu(l.type, l.numero) +
+                       txt(" : valeur limite de la peau dépassée (IrPeau, indice ",
+                           ": skin limit value exceeded (IrPeau, index ") +
+                       nombre(d.indice) +
+                       txt(") ; un filtre pour les yeux ne protège pas la peau.",
+                           "); an eye filter does not protect the skin."));
+    }
+    if (!conformes.empty())
+        phrase(txt("Valeurs limites respectées sans protection : ",
+                   "Limit values met without protection: ") +
+               conformes + ".");
+}
+
+void TDocRTFLumivex::ajouteSynthese() {
+    if (FProjet == nullptr)
+        return;
+    const std::vector<LigneSynthese> synthese = syntheseLocal(*FProjet);
+    setAlignement(TypeAlignement::GAUCHE);
+    setPolice(TypePolice::ARIAL, 12);
+    setStyle(TypeStyle::GRAS);
+    paragraphe(0, 0);
+    ajouterTexte(txt("Synthèse de l'évaluation", "Assessment summary"));
+    debutGarde();
+    sautDeLigne(1);
+    finGarde();
+    setStyle(TypeStyle::AUCUN);
+    setPolice(TypePolice::ARIAL, 10);
+    ajouterTexte(txt("Référentiel appliqué : ", "Framework applied: ") + texteReferentiel() + ".");
+    debutGarde();
+    sautDeLigne(1);
+    finGarde();
+    setPolice(TypePolice::ARIAL, 8);
+    std::vector<std::vector<std::string>> t = {
+        {txt("Lieu", "Location"), txt("Durée", "Duration"),
+         txt("Indice global sans protection", "Global index without protection"),
+         txt("Domaine déterminant", "Deciding domain"), txt("Filtre porté", "Worn filter"),
+         txt("Indice global avec le filtre", "Global index with the filter"),
+         txt("Domaine déterminant", "Deciding domain")}};
+    for (const LigneSynthese& l : synthese) {
+        const bool filtre = !l.filtre.empty();
+        t.push_back({nomLieu(l.type, l.numero), duree(l.duree), nombre(l.sansFiltre.indiceGlobal),
+                     nomDomaine(l.sansFiltre.domaineDecisif), filtre ? l.filtre : "—",
+                     filtre ? nombre(l.avecFiltre.indiceGlobal) : "—",
+                     filtre ? nomDomaine(l.avecFiltre.domaineDecisif) : "—"});
+    }
+    const auto d = TypeAlignement::DROITE;
+    const auto c = TypeAlignement::CENTRE;
+    tableau({{3.4, TypeAlignement::GAUCHE},
+             {1.8, d},
+             {2.3, d},
+             {2.2, c},
+             {3.0, TypeAlignement::GAUCHE},
+             {2.3, d},
+             {2.0, c}},
+            t, 1);
+
+    ajouteConclusions(synthese);
+    const FicheEvaluation& f = FProjet->getFicheEvaluation();
+    ajouteTexteEvaluateur(txt("Contexte de l'évaluation", "Context of the assessment"), f.contexte);
+    ajouteTexteEvaluateur(txt("Conclusions de l'évaluateur", "The assessor's conclusions"),
+                          f.conclusions);
+    ajouteTexteEvaluateur(txt("Plan d'action", "Action plan"), f.planAction);
+    sautdePage();
 }
 
 // ---- Protection ---------------------------------------------------------------------------
@@ -452,17 +895,86 @@ void TDocRTFLumivex::ajouteBlocFiltres(const std::string& titre, const std::stri
     consomme(nom);
 }
 
+// The filter lists of a project as a table: per source (a grid) or per workstation, the
+// answer of the selection or each good filter with its maker, name, kind, scale number, visible
+// transmittance and the residual index it leaves.
+void TDocRTFLumivex::ajouteTableFiltres(const std::string& nom, TypePoste type,
+                                        std::int32_t numero) {
+    std::vector<std::pair<std::string, const TListeFiltre*>> listes;
+    if (type == TypePoste::grille) {
+        listes.emplace_back(std::string(), FProjet->getListeFiltreGrille(numero));
+    } else {
+        const std::int32_t nb =
+            type == TypePoste::PFixe ? FProjet->getNbPWFixe() : FProjet->getNbPWMobil();
+        for (std::int32_t q = 1; q <= nb; ++q)
+            listes.emplace_back(std::to_string(q), FProjet->listeFiltre(type, q));
+    }
+    std::vector<std::vector<std::string>> t = {
+        {type == TypePoste::grille ? std::string("Source") : txt("Poste", "Workstation"),
+         txt("Fabricant", "Maker"), txt("Nom", "Name"), txt("Type", "Kind"),
+         txt("Échelon", "Scale number"), txt("Transmission visible", "Visible transmittance"),
+         txt("Indice résiduel", "Residual index")}};
+    for (const auto& [lieu, liste] : listes) {
+        if (liste == nullptr)
+            continue;
+        for (std::int32_t i = 1; i <= liste->getNbListe(); ++i) {
+            const std::string quoi = type == TypePoste::grille ? std::to_string(i) : lieu;
+            switch (liste->getIlexisteUnFiltre(i)) {
+            case ReponseTestFiltre::RepNon:
+                t.push_back({quoi, txt("aucun filtre ne suffit", "no filter suffices")});
+                continue;
+            case ReponseTestFiltre::NonTeste:
+                t.push_back({quoi, txt("non testé (pas de risque)", "not tested (no hazard)")});
+                continue;
+            case ReponseTestFiltre::RepOui:
+                break;
+            }
+            for (std::int32_t j = 1; j <= liste->getNbFiltreBon(i); ++j) {
+                const Rfiltre& f = liste->getFiltre(i, j).getCaractFiltre();
+                // The maker as the record spells it, without the separator some records end
+                // it with; the name is the reference, or the title when the record has none.
+                std::string fabricant = f.Fournisseur;
+                while (!fabricant.empty() && (fabricant.back() == ' ' || fabricant.back() == '-'))
+                    fabricant.pop_back();
+                const std::string nomFiltre =
+                    f.Reference.empty() ? liste->getIntituleFiltre(i, j) : f.Reference;
+                t.push_back({j == 1 ? quoi : std::string(), fabricant, nomFiltre, f.Typeprotec,
+                             nombre(liste->getEchelonFiltre(i, j)), nombre(100 * f.TVis2356) + " %",
+                             nombre(liste->getIndiceFiltre(i, j))});
+            }
+        }
+    }
+    titreSection(nom);
+    paragraphe(1, 0);
+    finGarde();
+    setStyle(TypeStyle::AUCUN);
+    setPolice(TypePolice::ARIAL, 8);
+    const auto g = TypeAlignement::GAUCHE;
+    const auto d = TypeAlignement::DROITE;
+    tableau(
+        {{1.6, TypeAlignement::CENTRE}, {2.6, g}, {4.0, g}, {2.6, g}, {1.6, d}, {1.8, d}, {1.8, d}},
+        t, 1);
+}
+
 void TDocRTFLumivex::ajouteListeFiltres(std::int32_t nb_grille) {
+    // From the project, the lists as tables; the files written by the add-to-report buttons
+    // then only say which lists were added.
+    const auto bloc = [this](const std::string& titre, const std::string& nom, TypePoste type,
+                             std::int32_t numero) {
+        if (FProjet != nullptr && existe(nom) && FProjet->listeFiltreCalculee(type)) {
+            ajouteTableFiltres(titre, type, numero);
+            consomme(nom);
+        } else {
+            ajouteBlocFiltres(titre, nom);
+        }
+    };
     for (std::int32_t k = 1; k <= nb_grille; ++k)
-        ajouteBlocFiltres(txt("Protection de la zone de travail ", "Work area protection ") +
-                              std::to_string(k),
-                          "FiltreGrille" + std::to_string(k) + ".txt");
-    ajouteBlocFiltres(
-        txt("Protection des postes de travail fixes ", "Protection of fixed workstations "),
-        "FiltrePwF.txt");
-    ajouteBlocFiltres(
-        txt("Protection des postes de travail mobiles ", "Protection of moving workstations "),
-        "FiltrePwM.txt");
+        bloc(txt("Protection de la zone de travail ", "Work area protection ") + std::to_string(k),
+             "FiltreGrille" + std::to_string(k) + ".txt", TypePoste::grille, k);
+    bloc(txt("Protection des postes de travail fixes ", "Protection of fixed workstations "),
+         "FiltrePwF.txt", TypePoste::PFixe, 0);
+    bloc(txt("Protection des postes de travail mobiles ", "Protection of moving workstations "),
+         "FiltrePwM.txt", TypePoste::PMobile, 0);
 }
 
 // ---- End of the document ------------------------------------------------------------------
@@ -501,6 +1013,11 @@ void TDocRTFLumivex::termineDocument() {
 }
 
 void TDocRTFLumivex::assemble(const TProjet& projet) {
+    FProjet = &projet;
+    struct Fin {
+        const TProjet*& p;
+        ~Fin() { p = nullptr; }
+    } fin{FProjet};
     ouvreDocument(projet.getRepertoireAppli(), TypeMode::CREATION);
     std::vector<std::string> references;
     std::vector<std::string> fichiers;
@@ -509,7 +1026,13 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
         std::string r = std::to_string(i) + " : " + s.getGenreSource() + " " +
                         s.getReferenceSource() + " " + libelleSourceGenerique(&s);
         if (const TFiltre* f = s.getFiltreSource())
-            r += "avec filtre" + f->getIntitule();
+            r += txt(" avec filtre ", " with filter ") + f->getIntitule();
+        // The catalogue marks its modelled sources in French; the English report says it in
+        // English.
+        if (FLangue == LangueRapport::Anglais)
+            for (const char* modele : {"(modélisée)", "(modélisé)"})
+                for (std::size_t k = r.find(modele); k != std::string::npos; k = r.find(modele))
+                    r.replace(k, std::string(modele).size(), "(modelled)");
         references.push_back(std::move(r));
         fichiers.push_back(s.getNomFichSource());
     }

@@ -18,6 +18,10 @@ namespace lvx {
 enum class LangueRapport : std::uint8_t { Francais = 0, Anglais = 1 };
 LangueRapport langueRapport(IndiceLangue langue);
 
+struct BilanDomaines;
+struct LigneSynthese;
+class TLocal;
+
 class TDocRTFLumivex : public TDocRTF, public IRapportProjet {
 public:
     explicit TDocRTFLumivex(LangueRapport langue);
@@ -39,7 +43,11 @@ public:
     void ajouteListeSource(const std::vector<std::string>& liste_references_sources,
                            const std::vector<std::string>& liste_fichiers_sources);
     void ajouteSpectre(const std::string& nom_fichier, const std::string& nom_source);
-    // The results chapter: the sections of the grids, fixed and mobile workstations.
+    // The summary of every workstation and grid of the room, the conclusions drawn from the
+    // figures and the assessor's texts; nothing without a project (see assemble).
+    void ajouteSynthese();
+    // The results chapter: the sections of the grids, fixed and mobile workstations (with the
+    // per-domain tables when the document is assembled from a project).
     void ajouteResultats();
     // The protection chapter: the filter lists of grids 1 .. nb_grille and of workstations.
     void ajouteListeFiltres(std::int32_t nb_grille);
@@ -72,6 +80,16 @@ private:
     void ajouteResultatsMobiles(const std::string& cle);
     void ajouteBlocFiltres(const std::string& titre, const std::string& nom);
     std::string nomTemporaire() const;
+    std::string nombre(double x) const;
+    std::string duree(double secondes) const;
+    std::string nomLieu(TypePoste type, std::int32_t numero) const;
+    std::string nomDomaine(NomDomaine domaine) const;
+    void ajouteTableDomaines(const BilanDomaines& bilan);
+    void ajouteBilanLieu(TypePoste type, std::int32_t numero);
+    void ajouteTableFiltres(const std::string& titre, TypePoste type, std::int32_t numero);
+    void ajouteTexteEvaluateur(const std::string& titre, const std::string& texte);
+    void ajouteConclusions(const std::vector<LigneSynthese>& synthese);
+    std::string texteReferentiel() const;
 
     std::string FTitre;
     std::string FSousTitre;
@@ -83,6 +101,7 @@ private:
     std::string FNomProjet;              // project file name without its extension
     std::vector<std::string> FConsommes; // material to delete once the document is complete
     bool FEnCours = false;               // the temporary document exists
+    const TProjet* FProjet = nullptr;    // the project being assembled; none for a bare document
 };
 
 // Makes the reports of TProjet::creeRapport in the given language.

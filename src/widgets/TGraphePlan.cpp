@@ -238,6 +238,17 @@ void TGraphePlan::dessine(QPainter& peintre, const QRectF& zone, double echelle)
             peintre.setFont(f);
             QRectF r = QFontMetricsF(f).boundingRect(p.etiquette);
             r.moveCenter(QPointF(e.x(), e.y() - h - 2 * echelle - r.height() / 2));
+            // A point at the top edge would put its number over the title and subtitle: it
+            // goes below the point there.
+            double basTitres = zone.top();
+            if (!FTitre.isEmpty())
+                basTitres = zone.top() + 6 * echelle +
+                            QFontMetricsF(policePixels(11, echelle, true)).height() * 1.3;
+            if (!FSousTitre.isEmpty())
+                basTitres = zone.top() + (FTitre.isEmpty() ? 6 : 28) * echelle +
+                            QFontMetricsF(policePixels(9, echelle)).height() * 1.3;
+            if (r.top() < basTitres)
+                r.moveCenter(QPointF(e.x(), e.y() + h + 2 * echelle + r.height() / 2));
             peintre.setPen(Qt::black);
             peintre.drawText(r, Qt::AlignCenter, p.etiquette);
         }

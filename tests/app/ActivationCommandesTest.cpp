@@ -190,7 +190,9 @@ void ActivationCommandesTest::rulesAsATableOfStates() {
          resume(true, false, true, {{T::Source, sansFiltre}, {T::PosteFixe, filtre}}), sourceEtFixe,
          true, false},
         {"the same computed, a report open", rapportOuvert,
-         avec({C::Act_resultats_PWFixe, C::Act_FiltrePWF_automatique}, sourceEtFixe), true, true},
+         avec({C::Act_resultats_PWFixe, C::Act_FiltrePWF_automatique, C::Act_Rapport_Fermer},
+              sourceEtFixe),
+         true, true},
         {"computed route and grid, a spectrum unknown",
          resume(false, true, false,
                 {{T::Source, sansFiltre}, {T::PosteMobile, sansFiltre}, {T::Grille, un}}),
@@ -287,7 +289,7 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
              QVERIFY(fs::exists(
                  lvx::resoudreChemin(f.projetCourant()->getRepertoireRapport() + "LOCAL.png")));
          },
-         calcule},
+         avec({C::Act_Rapport_Fermer}, calcule)},
         {"a workstation modified: results invalid",
          [&] {
              choix = 1;
@@ -308,10 +310,11 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
         QVERIFY2(ecarts.isEmpty(), qPrintable(QString::fromLatin1(e.nom) + QStringLiteral(": ") +
                                               ecarts.join(QStringLiteral(", "))));
     }
-    // The modification wrote the open report out and closed it.
+    // The modification closed the open report; nothing had been added to it, so no nearly empty
+    // document was written.
     QVERIFY(!f.projetCourant()->rapportOuvert());
     QVERIFY(!f.action(C::Act_Rapport_Creer)->isChecked());
-    QVERIFY2(fs::exists(lvx::resoudreChemin(rapport)), rapport.c_str());
+    QVERIFY2(!fs::exists(lvx::resoudreChemin(rapport)), rapport.c_str());
     QCOMPARE(f.projetCourant()->getNbPWFixe(), 2);
     QVERIFY(f.projetCourant()->getTousLesPostesFixesOntunFiltre());
     QVERIFY(!f.projetCourant()->getCalculEffectue());

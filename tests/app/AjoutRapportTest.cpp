@@ -2,6 +2,8 @@
 // the button follows the open report, each press writes exactly its section's files numbered
 // by press, and a report directory that cannot be written is said in a box while the window,
 // the project and the report stay as they were.
+#include "app/CommandesLumivex.hpp"
+#include "app/MessagesRapport.hpp"
 #include "app/ResultatsCommuns.hpp"
 #include "app/TFenetre_Caracteristiques.hpp"
 #include "app/TForm_Affiche_ListeFiltre.hpp"
@@ -9,11 +11,14 @@
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Resultat_PosteMobile.hpp"
 #include "app/TForm_Saisie_Filtre.hpp"
+#include "app/TForm_Saisie_Projet.hpp"
 #include "app/TForm_TableauResultat.hpp"
+#include "app/TForm_Texte_Evaluateur.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "common/Chemins.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
+#include "report/ConversionPdf.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
@@ -33,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -92,6 +98,9 @@ private Q_SLOTS:
     void capturesWithReport();
     void filterCharacteristics_data();
     void filterCharacteristics();
+    void closeReportCommand();
+    void assessmentWindows_data() { filterCharacteristics_data(); }
+    void assessmentWindows();
 
 private:
     lvx::TProjet& projet() const { return *FFenetre->projetCourant(); }
@@ -111,6 +120,11 @@ private:
         if (!l.open(QIODevice::ReadOnly))
             return 0;
         return int(QString::fromLatin1(l.readAll()).split("\r\n", Qt::SkipEmptyParts).size());
+    }
+    static lvx::TypePoste typeDe(const QString& genre) {
+        return genre == "grid"    ? lvx::TypePoste::grille
+               : genre == "fixed" ? lvx::TypePoste::PFixe
+                                  : lvx::TypePoste::PMobile;
     }
     // Each test may run alone: the report is opened when it is not yet.
     void rapportOuvert() const {
@@ -204,8 +218,13 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
     std::set<QString> attendus;
     for (int appui = 1; appui <= 2; ++appui) {
         QVERIFY(f.bouton->isEnabled());
+        FFenetre->statusBar()->clearMessage();
         f.bouton->click();
         QVERIFY2(boites.FMessages.isEmpty(), qPrintable(boites.FMessages.join('\n')));
+        // Every press is said in the main window's status bar.
+        QVERIFY2(FFenetre->statusBar()->currentMessage().startsWith(
+                     lvx::libelle(lvx::kMsgAjouteAuRapport).section(QStringLiteral("%1"), 0, 0)),
+                 qPrintable(FFenetre->statusBar()->currentMessage()));
         for (const QString& n : fichiers)
             attendus.insert(n.contains("%1") ? n.arg(deja + appui) : n);
         const std::set<QString> apres = fichiersRapport();
@@ -230,6 +249,12 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
             QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
         }
         if (!liste.isEmpty()) {
+            // A second section of the same location is asked about first; each press is said
+            // in the main window's status bar.
+            QCOMPARE(boites.FQuestions.size(), appui - 1 + (deja > 0 ? 1 : 0));
+            QVERIFY2(FFenetre->statusBar()->currentMessage().contains(
+                         lvx::nomLieuRapport(typeDe(genre), 1)),
+                     qPrintable(FFenetre->statusBar()->currentMessage()));
             QCOMPARE(lignesListe(liste), deja + appui);
             QFile l(QString::fromStdString((repertoireRapport() / liste.toStdString()).string()));
             QVERIFY(l.open(QIODevice::ReadOnly));
@@ -238,6 +263,14 @@ void AjoutRapportTest::pressWritesTheListedFiles() {
             // Each line names the item shown, item 1.
             QVERIFY2(lignes.last().startsWith("1"), qPrintable(lignes.last()));
         }
+    }
+    if (!liste.isEmpty()) {
+        // Answered no, the press adds nothing.
+        boites.repondre(false);
+        const std::set<QString> avantRefus = fichiersRapport();
+        f.bouton->click();
+        QCOMPARE(lignesListe(liste), deja + 2);
+        QVERIFY(fichiersRapport() == avantRefus);
     }
 }
 
@@ -413,6 +446,60 @@ void AjoutRapportTest::filterCharacteristics() {
         lvx::catalogueSysteme(lvx::TableSysteme::FiltresIndividuels).getNombreDeColonnes();
     QCOMPARE(memo.split('\n').size(), colonnes);
     QVERIFY2(memo.split('\n').first().endsWith(QString::fromStdString(code)), qPrintable(memo));
+}
+
+// "Close report": the document is written with what was added, its path shown in the status
+// bar with the button that opens it; without LibreOffice the bar says the PDF is not made.
+void AjoutRapportTest::closeReportCommand() {
+    rapportOuvert();
+    FFenetre->TesteActivationBouton();
+    lvx::test::BoitesEnregistrees boites;
+    ouvre(QStringLiteral("fixed")).bouton->click();
+    const std::string document = projet().getNomFichRapport();
+    FFenetre->action(lvx::Commande::Act_Rapport_Fermer)->trigger();
+    QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
+    QVERIFY(!projet().rapportOuvert());
+    QVERIFY(fs::is_regular_file(lvx::resoudreChemin(document)));
+    auto* bouton = FFenetre->findChild<QPushButton*>(QStringLiteral("BoutonOuvrirRapport"));
+    QVERIFY(bouton != nullptr && !bouton->isHidden());
+    const QString message = FFenetre->statusBar()->currentMessage();
+    QVERIFY2(
+        message.contains(QString::fromStdString(lvx::resoudreChemin(document).filename().string())),
+        qPrintable(message));
+    if (lvx::programmeLibreOffice().empty())
+        QVERIFY2(message.contains("LibreOffice"), qPrintable(message));
+    QVERIFY(!FFenetre->action(lvx::Commande::Act_Rapport_Fermer)->isEnabled());
+    FFenetre->show();
+    QVERIFY(lvx::test::capture(*FFenetre, "rapport-ecrit"));
+    FFenetre->hide();
+}
+
+// The project window with the assessment's fields and the assessor's texts window, filled,
+// in French and English: what they show goes back into the record unchanged.
+void AjoutRapportTest::assessmentWindows() {
+    QFETCH(QString, langue);
+    lvx::test::InstallationEnLangue installation(langue.toStdString());
+    lvx::FicheEvaluation fiche;
+    fiche.entreprise = "Fonderie du Nord";
+    fiche.site = "Atelier 2, ligne de coulée";
+    fiche.evaluateur = "A. Durand";
+    fiche.date = "2026-12-01";
+    fiche.conditions = "Modélisation, four au régime nominal";
+    fiche.contexte = "Demande du CSE après l'installation du four.\nDeux équipes.";
+    fiche.conclusions = "Exposition des yeux au-delà des valeurs limites sans écran.";
+    fiche.planAction = "1. Écran devant le four\n2. Lunettes teintées échelon 5";
+    lvx::TForm_Saisie_Projet projetFenetre(etat());
+    projetFenetre.init("Atelier de fonderie", "Four à arc",
+                       lvx::TypeModeSaisieConfiguration::Standard);
+    projetFenetre.initFiche(fiche);
+    QCOMPARE(projetFenetre.getFiche(), fiche);
+    projetFenetre.show();
+    QVERIFY(lvx::test::capture(projetFenetre, "saisie-projet-evaluation-" + langue));
+    lvx::TForm_Texte_Evaluateur textes(etat());
+    textes.init(fiche);
+    QCOMPARE(textes.getFiche(), fiche);
+    textes.show();
+    QVERIFY(lvx::test::capture(textes, "texte-evaluateur-" + langue));
 }
 
 LVX_QTEST_MAIN(AjoutRapportTest)

@@ -4,11 +4,14 @@
 // LibreOffice is installed, the report converts to a PDF with its text and its pictures.
 #include "../support/ContexteEssai.hpp"
 #include "../support/DossierTemporaire.hpp"
+#include "support/LectureRtf.hpp"
 
 #include "common/ExecutionParallele.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TDomaine.hpp"
+#include "report/ConseilFiltres.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
 
@@ -24,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace lvx {
 namespace {
@@ -52,13 +56,23 @@ std::vector<QByteArray> images(const std::string& rtf) {
     return resultat;
 }
 
-// Lines of the document that begin with `debut` followed by a digit.
+// Section headings: lines of the document that begin with `debut` followed by a number, and
+// are neither a cell of the summary table nor a sentence of the conclusions ("<place> 1 : ...").
 int sections(const std::string& rtf, const std::string& debut) {
     int n = 0;
     std::istringstream lignes(rtf);
-    for (std::string l; std::getline(lignes, l);)
-        if (l.starts_with(debut) && l.size() > debut.size() && std::isdigit(l[debut.size()]))
+    for (std::string l; std::getline(lignes, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (!l.starts_with(debut) || l.size() <= debut.size() || !std::isdigit(l[debut.size()]))
+            continue;
+        std::size_t i = debut.size();
+        while (i < l.size() && std::isdigit(l[i]))
+            ++i;
+        const std::string reste = l.substr(i);
+        if (!reste.ends_with("\\cell") && !reste.starts_with(":") && !reste.starts_with(" :"))
             ++n;
+    }
     return n;
 }
 
@@ -210,6 +224,37 @@ TEST_F(ProjetCli, ProjetExemple) {
               projet.getNbPWMobil());
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
         EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
+
+    // Read as text: the framework, and for fixed workstation 1 (it wears a filter) the eleven
+    // domains with the indices its results hold, in the report's one language.
+    const std::string texte = test::texteDeRtf(rtf);
+    EXPECT_NE(texte.find(francais ? "directive 2006/25/CE" : "Directive 2006/25/EC"),
+              std::string::npos);
+    const TPosteWFixe& poste = projet.getListePosteFixe(1);
+    ASSERT_TRUE(poste.getAUnFiltre());
+    const std::string titre = francais ? "Valeurs par domaine, avec le filtre porté"
+                                       : "Values per domain, with the worn filter";
+    const std::size_t debut = texte.find(titre);
+    ASSERT_NE(debut, std::string::npos);
+    std::istringstream lignes(texte.substr(debut));
+    std::string ligne;
+    std::getline(lignes, ligne); // the heading
+    std::getline(lignes, ligne); // the table's heading row
+    for (const NomDomaine d : kDomainesStockes) {
+        ASSERT_TRUE(std::getline(lignes, ligne));
+        EXPECT_TRUE(ligne.starts_with(libelleCourtDomaine(d) + " | ")) << ligne;
+        if (d == NomDomaine::Dom_lumineux_E || d == NomDomaine::Dom_lumineux_L ||
+            poste.getIGlobal(d) <= kIndiceNonApplicable)
+            continue;
+        std::string indice = nombreRapport(poste.getIGlobal(d));
+        if (francais)
+            std::replace(indice.begin(), indice.end(), '.', ',');
+        EXPECT_NE(ligne.find(" | " + indice + " | "), std::string::npos) << ligne;
+    }
+    for (const char* mot : {" avec ", "Indice =", "(modélisé", "Poste de travail", "Résultats"})
+        if (!francais) {
+            EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
+        }
 }
 
 // The example project's result files, after its computation and its three filter selections,
@@ -309,20 +354,35 @@ TEST_F(ProjetCli, ProjetAbsentEchoue) {
     EXPECT_NE(test::lireOctets(sortie).find("Absent.QZ3"), std::string::npos);
 }
 
+// --pdf without LibreOffice says so and still writes the RTF report; --pdf needs --rapport.
+TEST_F(ProjetCli, PdfSansLibreOffice) {
+    const fs::path messages = dossier.chemin() / "messages.txt";
+    // A PATH where no office suite lies.
+    const std::string sansBureautique = "PATH=" + dossier.chemin().string() + " " + commande;
+    EXPECT_EQ(std::system(
+                  (sansBureautique + " --rapport --pdf --quiet > '" + messages.string() + "' 2>&1")
+                      .c_str()),
+              0);
+    EXPECT_NE(test::lireOctets(messages).find("LibreOffice is not installed"), std::string::npos)
+        << test::lireOctets(messages);
+    EXPECT_TRUE(fs::exists(dossier.chemin() / "Report_Atelier/Atelier_0.rtf"));
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "Report_Atelier/Atelier_0.pdf"));
+    const int code = std::system((commande + " --pdf > '" + messages.string() + "' 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(code) && WEXITSTATUS(code) == 2) << code;
+    EXPECT_NE(test::lireOctets(messages).find("give --rapport"), std::string::npos);
+}
+
 // The office suite, when installed, turns the report into a PDF with its text and pictures.
 TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
     if (std::system("command -v soffice > /dev/null 2>&1") != 0 ||
         std::system("command -v pdftotext > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "LibreOffice or poppler-utils is not installed "
                         "(scripts/install-deps --report)";
-    const std::string rtf = rapport();
-    ASSERT_FALSE(rtf.empty());
+    // The command itself makes the PDF beside the report.
+    ASSERT_EQ(std::system(executer(commande + " --filtres --rapport --pdf --quiet").c_str()), 0);
     const std::string rep = (dossier.chemin() / "Report_Atelier").string();
-    const std::string conversion =
-        "soffice -env:UserInstallation=file://" + (dossier.chemin() / "profil").string() +
-        " --headless --convert-to pdf --outdir '" + rep + "' '" + rep + "/Atelier_0.rtf'";
-    ASSERT_EQ(std::system(executer(conversion).c_str()), 0) << conversion;
     const std::string pdf = rep + "/Atelier_0.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
     ASSERT_EQ(
         std::system(executer("pdftotext -enc UTF-8 '" + pdf + "' '" + rep + "/texte.txt'").c_str()),
         0);

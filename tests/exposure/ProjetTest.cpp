@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <stdexcept>
 
@@ -83,6 +84,49 @@ TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
                   lireOctets(d2.chemin() / "Data_Atelier" / n))
             << n;
     EXPECT_TRUE(std::filesystem::is_directory(d2.chemin() / "Report_Atelier"));
+}
+
+// The assessment's fields travel in the data directory's side file: texts of several lines,
+// backslashes and characters outside Windows-1252 come back as typed; a project saved before
+// the side file existed opens with empty fields, the project file unchanged; a faulty side file
+// is a warning, not a refusal.
+TEST_F(Projet, AssessmentFieldsInTheirSideFile) {
+    TProjet p(test::racineInstallee());
+    sauveAtelier(p);
+    const std::string fichierProjet = lireOctets(d1.chemin() / "Atelier.QZ3");
+    const std::filesystem::path annexe = d1.chemin() / "Data_Atelier" / kNomFicheEvaluation;
+    std::filesystem::remove(annexe); // as a project of an earlier version
+    TProjet ancien(test::racineInstallee());
+    ancien.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
+    EXPECT_EQ(ancien.getFicheEvaluation(), FicheEvaluation{});
+    EXPECT_TRUE(ancien.avertissementsOuverture().empty());
+
+    FicheEvaluation f;
+    f.entreprise = "Fonderie {Nord}";
+    f.site = "Atelier 2";
+    f.evaluateur = "A. Durand";
+    f.date = "2026-12-01";
+    f.conditions = "Modélisation, sources au régime nominal";
+    f.contexte = "Ligne 1\nLigne 2 avec C:\\chemin\\n";
+    f.conclusions = "λ ≥ 400 nm\r\nfin";
+    f.planAction = "Capoter le four";
+    p.initFicheEvaluation(f);
+    p.sauvegardeProjet();
+    EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3").substr(0, 20), fichierProjet.substr(0, 20));
+    TProjet q(test::racineInstallee());
+    q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
+    FicheEvaluation attendue = f;
+    attendue.conclusions = "λ ≥ 400 nm\nfin"; // line ends come back as LF
+    EXPECT_EQ(q.getFicheEvaluation(), attendue);
+
+    std::ofstream(annexe, std::ios::binary) << "Entreprise=X\r\nsans signe egal\r\n";
+    TProjet r(test::racineInstallee());
+    r.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
+    EXPECT_EQ(r.getFicheEvaluation(), FicheEvaluation{});
+    ASSERT_EQ(r.avertissementsOuverture().size(), 1U);
+    EXPECT_NE(r.avertissementsOuverture()[0].find("line 2"), std::string::npos)
+        << r.avertissementsOuverture()[0];
+    EXPECT_EQ(r.getNbSource(), 1);
 }
 
 // Each save keeps the one before it in the backup, replacing an older backup.

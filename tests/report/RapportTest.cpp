@@ -2,7 +2,9 @@
 // missing file that leaves everything as it was, the events that close a report, and the whole
 // document compared with its golden file.
 #include "report/ImagesEssai.hpp"
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/LectureRtf.hpp"
 #include "support/SourcesEssai.hpp"
 
 #include "common/Cp1252.hpp"
@@ -11,18 +13,22 @@
 #include "common/TMessageLvx.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
+#include "report/ConseilFiltres.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace lvx {
 namespace {
@@ -142,7 +148,7 @@ TEST_F(Rapport, CasDAssemblage) {
          L::Francais,
          {"Atelier {fonderie}", "Coulée", "Fichier : Atelier.QZ3", "1- Références des sources",
           "2- Résultats"},
-         {"Protection", "Zone de travail", "Représentation du local", "Répartitions"},
+         {"Protection", "Configuration : ", "Représentation du local", "Répartitions"},
          nullptr},
         {"the room picture numbers the headings from the room diagram on",
          [](Rapport& r) { r.spectres(); },
@@ -156,7 +162,7 @@ TEST_F(Rapport, CasDAssemblage) {
          [](Rapport& r) { r.spectres(); },
          rien,
          L::Anglais,
-         {"File : Atelier.QZ3", "1- Source references", "2- Spectral distribution of the sources ",
+         {"File: Atelier.QZ3", "1- Source references", "2- Spectral distribution of the sources ",
           "3- Results"},
          {"Diagram of the room"},
          nullptr},
@@ -194,7 +200,7 @@ TEST_F(Rapport, CasDAssemblage) {
          {"Zone de travail 1", " : 28800 s", " Y  \\  X "},
          {},
          [](const std::string& rtf) {
-             EXPECT_EQ(compte(rtf, echapperTexteRtf("Zone de travail 1")), 2U);
+             EXPECT_EQ(compte(rtf, echapperTexteRtf("Configuration : ")), 2U);
              EXPECT_EQ(compte(rtf, "\\pngblip"), 4U); // index and rotation charts, twice
              // Each section ends with a page break.
              const std::string resultats = rtf.substr(rtf.find(echapperTexteRtf("Résultats")));
@@ -228,12 +234,12 @@ TEST_F(Rapport, CasDAssemblage) {
          {"Poste de travail mobile 2 avec Lunettes {IR} 5", "Indice = "},
          {},
          nullptr},
-        {"and in English",
+        {"and in English, with its own word",
          rien,
          pressePosteMobile2,
          L::Anglais,
-         {"Moving workstation 2 avec Lunettes {IR} 5"},
-         {},
+         {"Moving workstation 2 with Lunettes {IR} 5", "Index = "},
+         {" avec ", "Indice = "},
          nullptr},
     };
     for (const CasRapport& c : cas) {
@@ -356,6 +362,152 @@ TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
     EXPECT_EQ(dernier, dossier.racine() + "Report_Autre/Autre_0.rtf");
     p.reset();
     EXPECT_TRUE(contient(test::lireOctets(dernier), "2- Results"));
+}
+
+// A spectrum chart, lettered at screen size, is shown as wide as the text allows: a picture
+// of 310 pixels at twice its size would blur, so at most 100 %; one of 620 pixels at 100 %; one
+// of 2480 pixels reduced, but never below 60 %.
+TEST_F(Rapport, SpectreAssezGrandPourEtreLu) {
+    const auto jpeg = [](int largeur) {
+        // SOI, an APP0 segment, then SOF0: precision 8, height 300, the width.
+        std::string o = test::debutJpeg(20).substr(0, 11);
+        o.resize(20, '\0');
+        o[4] = 0;
+        o[5] = 16; // APP0 length 16: 14 bytes after it
+        o += std::string("\xFF\xC0\x00\x11\x08\x01\x2C", 7);
+        o += static_cast<char>(largeur >> 8);
+        o += static_cast<char>(largeur & 0xFF);
+        o.resize(o.size() + 200, '\x55');
+        return o;
+    };
+    for (const auto& [largeur, echelle] :
+         {std::pair{310, 100}, std::pair{620, 100}, std::pair{1240, 60}, std::pair{2480, 60},
+          std::pair{800, 77}}) {
+        std::ofstream(rep + "S0000016.JPG", std::ios::binary) << jpeg(largeur);
+        const std::string rtf = rapport([] {});
+        EXPECT_NE(rtf.find("\\picscalex" + std::to_string(echelle) + "\\picscaley" +
+                           std::to_string(echelle) + "\\jpegblip"),
+                  std::string::npos)
+            << largeur;
+    }
+}
+
+// The report as a reader sees it (its text through the RTF reader), in French and in English:
+// the framework, the assessment's fields, the summary of every location, for the fixed
+// workstation the eleven domains with and without its filter whose indices are the computed
+// ones, permissible times consistent with the limits, conclusions, the assessor's texts, and no
+// word or decimal separator of the other language.
+TEST_F(Rapport, LuParUnLecteurDansLesDeuxLangues) {
+    FicheEvaluation f;
+    f.entreprise = "Fonderie du Nord";
+    f.evaluateur = "A. Durand";
+    f.date = "2026-12-01";
+    f.planAction = "EN 12254 — 2027\nOK";
+    p->initFicheEvaluation(f);
+    p->ajouteFiltrePosteFixe(1, TFiltre("11", "Filtre 11"));
+    p->lanceCalcul();
+    const TPosteWFixe& poste = p->getListePosteFixe(1);
+    struct Langue {
+        LangueRapport langue;
+        IndiceLangue catalogue;
+        std::vector<std::string> attendus;
+        std::vector<std::string> mots; // of the other language, never in this one
+    };
+    const Langue langues[] = {
+        {LangueRapport::Francais,
+         0,
+         {"Référentiel appliqué : valeurs limites d'exposition de la réglementation (directive "
+          "2006/25/CE",
+          "Évaluateur : A. Durand", "Date de l'évaluation : 2026-12-01",
+          "Entreprise : Fonderie du Nord", "Site : —", "Synthèse de l'évaluation",
+          "Conclusions tirées des résultats", "Plan d'action\nEN 12254 — 2027\nOK",
+          "Valeurs par domaine, avec le filtre porté (Filtre 11) :",
+          "Poste de travail fixe 1 — filtre porté : Filtre 11"},
+         {" the ", "Index", "Workstation", "with", "without", "Results", "Limit", "Duration",
+          "Source references"}},
+        {LangueRapport::Anglais,
+         1,
+         {"Framework applied: exposure limit values of the regulation (Directive 2006/25/EC",
+          "Assessor: A. Durand", "Date of the assessment: 2026-12-01", "Company: Fonderie du Nord",
+          "Assessment summary", "Conclusions drawn from the results",
+          "Values per domain, with the worn filter (Filtre 11):",
+          "Fixed workstation 1 — worn filter: Filtre 11", "Action plan\nEN 12254 — 2027\nOK"},
+         {" le ", " la ", " les ", " des ", "Indice ", "Poste", "avec", "sans", "Résultats",
+          "Durée", "Valeur", "modélisé"}},
+    };
+    for (const Langue& l : langues) {
+        SCOPED_TRACE(l.langue == LangueRapport::Francais ? "French" : "English");
+        test::ContexteEssai contexte(test::racineInstallee(), l.catalogue);
+        const bool fr = l.langue == LangueRapport::Francais;
+        const std::string rtf = rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, l.langue);
+        const std::string texte = test::texteDeRtf(rtf);
+        if (const char* d = std::getenv("LVX_TEXTE_RAPPORT"))
+            std::ofstream(std::string(d) + (fr ? "-fr.txt" : "-en.txt")) << texte;
+        // The footer names the program's version.
+        EXPECT_TRUE(contient(rtf, "Lumivex " + versionLogiciel()));
+        for (const std::string& a : l.attendus)
+            EXPECT_NE(texte.find(a), std::string::npos) << "missing: " << a;
+        // The fixed workstation's table with its filter: one row per stored domain, its index
+        // the computed one, its effective value the index times the limit, and a permissible
+        // time shorter than the duration exactly when the index exceeds 1.
+        const std::string titre = fr ? "Valeurs par domaine, avec le filtre porté"
+                                     : "Values per domain, with the worn filter";
+        std::istringstream lignes(texte.substr(texte.find(titre)));
+        std::string ligne;
+        std::getline(lignes, ligne);
+        std::getline(lignes, ligne); // the heading row
+        for (const NomDomaine d : kDomainesStockes) {
+            ASSERT_TRUE(std::getline(lignes, ligne));
+            std::vector<std::string> cellules;
+            for (std::size_t debut = 0, fin; (fin = ligne.find(" | ", debut)) != std::string::npos;
+                 debut = fin + 3)
+                cellules.push_back(ligne.substr(debut, fin - debut));
+            ASSERT_EQ(cellules.size(), 6U) << ligne;
+            EXPECT_EQ(cellules[0], libelleCourtDomaine(d));
+            if (d == NomDomaine::Dom_lumineux_E || d == NomDomaine::Dom_lumineux_L)
+                continue;
+            std::string indice = nombreRapport(poste.getIGlobal(d));
+            if (fr)
+                std::replace(indice.begin(), indice.end(), '.', ',');
+            if (poste.getIGlobal(d) > kIndiceNonApplicable) {
+                EXPECT_EQ(cellules[3], indice) << ligne;
+            }
+            const bool depasse = poste.getIGlobal(d) > 1.001;
+            const bool court = cellules[4].find("min") == std::string::npos &&
+                               cellules[4].find(" h") == std::string::npos &&
+                               cellules[4].find("24") == std::string::npos && cellules[4] != "—";
+            // 600 s is 10 min: a shorter time is written in seconds.
+            if (cellules[4] != "—") {
+                EXPECT_EQ(depasse, court) << ligne;
+            }
+        }
+        // The summary: one row per location, the fixed workstation's indices those computed.
+        std::string global = nombreRapport(poste.getIGlobal(NomDomaine::Dom_Global));
+        if (fr)
+            std::replace(global.begin(), global.end(), '.', ',');
+        const std::string rangee =
+            std::string(fr ? "Poste de travail fixe 1" : "Fixed workstation 1") + " | 10 min | ";
+        const std::size_t r = texte.find(rangee);
+        ASSERT_NE(r, std::string::npos) << texte;
+        const std::string ligneSynthese = texte.substr(r, texte.find('\n', r) - r);
+        EXPECT_NE(ligneSynthese.find("Filtre 11 | " + global + " | "), std::string::npos)
+            << ligneSynthese;
+        for (const char* lieu : {"Zone de travail 1 | 8 h | ", "Work area 1 | 8 h | "})
+            if ((std::string(lieu).starts_with("Zone")) == fr) {
+                EXPECT_NE(texte.find(lieu), std::string::npos) << lieu;
+            }
+        for (const std::string& m : l.mots)
+            EXPECT_EQ(texte.find(m), std::string::npos) << "word of the other language: " << m;
+        // Decimal separators: a digit, the other language's separator, a digit.
+        const char autre = fr ? '.' : ',';
+        for (std::size_t i = 1; i + 1 < texte.size(); ++i)
+            if (texte[i] == autre && std::isdigit(static_cast<unsigned char>(texte[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(texte[i + 1]))) {
+                ADD_FAILURE() << "decimal separator '" << autre
+                              << "' in: " << texte.substr(i < 40 ? 0 : i - 40, 80);
+                break;
+            }
+    }
 }
 
 TEST_F(Rapport, IdentiqueAuFichierDeReference) {

@@ -15,8 +15,10 @@
 #include "support/DossierTemporaire.hpp"
 #include "support/MainTestFenetre.hpp"
 
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QRadioButton>
 
 #include <limits>
@@ -78,6 +80,56 @@ private Q_SLOTS:
 
     // 0.8 is green, 0.9 and 1.0 white, 1.2 a colour of the palette that spans 1 .. the largest
     // index (red at the top). Two rows of three cells: rows run along y, columns along x.
+    // A point standing at the top edge of the plan has its number below it: above, it would
+    // run into the title and subtitle. Found in the drawing itself: the dark pixels of the
+    // number, in the point's column, all lie below the point's marker.
+    void numberOfATopPointStaysOffTheTitles() {
+        lvx::TGraphePlan plan;
+        plan.setAxes(10, 6);
+        plan.setTitre(QStringLiteral("T"));
+        plan.setSousTitre(QStringLiteral("S"));
+        const QColor vert(0, 200, 0);
+        for (const double y : {6.0, 3.0}) {
+            plan.points().vide();
+            plan.points().ajoute({QPointF(1, y), vert, QStringLiteral("8")});
+            QImage image(800, 500, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter peintre(&image);
+                plan.dessine(peintre, QRectF(0, 0, 800, 500), 1.0);
+            }
+            int haut = -1;
+            int bas = -1;
+            int colonneMarqueur = -1;
+            for (int yy = 0; yy < image.height(); ++yy)
+                for (int x = 0; x < 300; ++x)
+                    if (image.pixelColor(x, yy) == vert) {
+                        haut = haut < 0 ? yy : haut;
+                        bas = yy;
+                        colonneMarqueur = x;
+                    }
+            QVERIFY(haut >= 0);
+            int dessus = 0;
+            int dessous = 0;
+            for (int yy = 0; yy < image.height(); ++yy)
+                for (int x = colonneMarqueur - 12; x <= colonneMarqueur + 4; ++x) {
+                    const QColor c = image.pixelColor(x, yy);
+                    if (c.red() < 80 && c.green() < 80 && c.blue() < 80) {
+                        if (yy < haut - 1)
+                            ++dessus;
+                        else if (yy > bas + 1)
+                            ++dessous;
+                    }
+                }
+            if (y == 6.0) {
+                QVERIFY2(dessus == 0 && dessous > 0, qPrintable(QString::number(dessus)));
+            } else {
+                // Inside the plan the number stays above its point.
+                QVERIFY2(dessus > 0, qPrintable(QString::number(dessous)));
+            }
+        }
+    }
+
     void colourMapBands() {
         lvx::TFrame_Graph_indices_grilles carte;
         carte.initDimension_Local(TPoint3DLvx(10, 6, 3));
