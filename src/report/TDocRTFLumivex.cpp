@@ -15,6 +15,7 @@
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -787,13 +788,34 @@ void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthes
                  txt(" pour une exposition de ", " for an exposure of ") + duree(l.duree);
         t += ".";
         if (!l.filtre.empty()) {
-            const bool suffit = l.avecFiltre.indiceGlobal < 1;
+            // A worn filter protects the eyes only: the eyes' index behind it and the skin's
+            // ultraviolet index (which the filter leaves as it is) are said apart, or a global
+            // index decided by the skin would read as a filter that does nothing.
+            double oeil = 0.0;
+            double peauUv = 0.0;
+            constexpr std::array kDomainesYeux = {NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva,
+                                                  NomDomaine::Dom_Vis_E,  NomDomaine::Dom_Vis_L,
+                                                  NomDomaine::Dom_VisIra, NomDomaine::Dom_Ira,
+                                                  NomDomaine::Dom_Ir};
+            for (const LigneDomaineBilan& d : l.avecFiltre.lignes) {
+                if (d.domaine == NomDomaine::Dom_Uvr)
+                    peauUv = d.indice;
+                else if (std::find(kDomainesYeux.begin(), kDomainesYeux.end(), d.domaine) !=
+                         kDomainesYeux.end())
+                    oeil = std::max(oeil, d.indice);
+            }
             t += txt(" Avec le filtre porté (", " With the worn filter (") + l.filtre +
-                 txt(") l'indice est ", ") the index is ") + nombre(l.avecFiltre.indiceGlobal) +
-                 (suffit ? txt(" : les valeurs limites sont respectées.",
-                               ": the limit values are met.")
-                         : txt(" : les valeurs limites restent dépassées.",
-                               ": the limit values are still exceeded."));
+                 txt(") l'indice des yeux est ", ") the eyes' index is ") + nombre(oeil) +
+                 (oeil < 1 ? txt(" : leurs valeurs limites sont respectées.",
+                                 ": their limit values are met.")
+                           : txt(" : leurs valeurs limites restent dépassées.",
+                                 ": their limit values are still exceeded."));
+            if (peauUv >= 1)
+                t += txt(" L'indice ultraviolet de la peau reste ",
+                         " The skin's ultraviolet index stays ") +
+                     nombre(peauUv) +
+                     txt(" (UVR) : un filtre pour les yeux ne protège pas la peau.",
+                         " (UVR): an eye filter does not protect the skin.");
         }
         // What the filter selection proposes, when it was made.
         if (l.type != TypePoste::grille && FProjet->listeFiltreCalculee(l.type)) {

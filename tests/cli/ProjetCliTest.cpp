@@ -251,6 +251,12 @@ TEST_F(ProjetCli, ProjetExemple) {
             std::replace(indice.begin(), indice.end(), '.', ',');
         EXPECT_NE(ligne.find(" | " + indice + " | "), std::string::npos) << ligne;
     }
+    // The welder's eye filter leaves his skin's ultraviolet index as it is: the conclusions say
+    // so apart from the eyes' index behind the filter.
+    ASSERT_GE(poste.getIGlobal(NomDomaine::Dom_Uvr), 1.0);
+    EXPECT_NE(texte.find(francais ? "un filtre pour les yeux ne protège pas la peau"
+                                  : "an eye filter does not protect the skin"),
+              std::string::npos);
     for (const char* mot : {" avec ", "Indice =", "(modélisé", "Poste de travail", "Résultats"})
         if (!francais) {
             EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
