@@ -265,7 +265,9 @@ void TDocRTF::tableau(const std::vector<ColonneTableau>& colonnes,
     const long long gauche = twipsDepuisCm(FMargeGauche);
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const bool entete = static_cast<std::int32_t>(i) < lignes_entete;
-        std::string rangee = "\\trowd\\trgaph57\\trleft" + std::to_string(gauche) + "\\trkeep";
+        std::string rangee =
+            "\\trowd\\trgaph57\\trpaddt29\\trpaddb29\\trpaddft3\\trpaddfb3\\trleft" +
+            std::to_string(gauche) + "\\trkeep";
         if (entete)
             rangee += "\\trhdr";
         ecrireLigne(rangee);

@@ -257,7 +257,9 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     setStyle(TypeStyle::ITALIQUE);
     ecritPied("Lumivex " + versionLogiciel(), "", 1);
 
-    sautDeLigne(10);
+    // The title page holds the titles, the assessment's fields and the method on one page,
+    // whatever the length of the titles.
+    sautDeLigne(6);
     setAlignement(TypeAlignement::CENTRE);
     setPolice(TypePolice::ARIAL, 24);
     setStyle(TypeStyle::GRAS);
@@ -265,7 +267,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     sautDeLigne(2);
     setPolice(TypePolice::ARIAL, 14);
     ajouterTexte(FSousTitre);
-    sautDeLigne(6);
+    sautDeLigne(4);
 
     setAlignement(TypeAlignement::GAUCHE);
     setStyle(TypeStyle::AUCUN);
@@ -288,7 +290,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
         sautDeLigne(1);
     }
     ajouterTexte(txt("Fichier : ", "File: ") + FNomProjet + ".QZ3");
-    sautDeLigne(2);
+    sautDeLigne(1);
     // How the radiances within the acceptance angles were found, so that a result can be
     // compared with one computed the other way.
     const TContexteApplication* contexte = TContexteApplication::installe();
