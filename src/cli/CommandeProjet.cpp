@@ -10,6 +10,7 @@
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
@@ -39,26 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The eight hazard domains of the result windows, then the global index.
-struct ColonneDomaine {
-    NomDomaine domaine;
-    const char* entete;
-};
-constexpr ColonneDomaine kColonnes[] = {
-    {NomDomaine::Dom_Uvr, "UVR index (1)"},       {NomDomaine::Dom_Uvbc, "UVBC index (1)"},
-    {NomDomaine::Dom_Uva, "UVA index (1)"},       {NomDomaine::Dom_Vis, "blue light index (1)"},
-    {NomDomaine::Dom_VisIra, "VisIra index (1)"}, {NomDomaine::Dom_IrPeau, "IrPeau index (1)"},
-    {NomDomaine::Dom_Ira, "Ira index (1)"},       {NomDomaine::Dom_Ir, "Ir index (1)"},
-    {NomDomaine::Dom_Global, "global index (1)"}};
-
 std::string reel(double x) {
     return formatReelCourt(x, 6);
 }
 
 std::string enteteIndices() {
     std::string l;
-    for (const auto& c : kColonnes)
-        l += std::string(",") + c.entete;
+    for (const DomaineRisque& d : domainesRisqueEtGlobal())
+        l += "," + enteteCsvIndice(d);
     return l;
 }
 
@@ -127,7 +116,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
     for (std::int32_t n = 1; n <= projet.getNbGrille(); ++n) {
         const TQuadrillage& g = projet.getListeGrille(n);
         std::vector<std::vector<std::vector<double>>> indices;
-        for (const auto& c : kColonnes)
+        for (const DomaineRisque& c : domainesRisqueEtGlobal())
             indices.push_back(g.tableauIndicesParMaille(c.domaine, kVueIndicesGrilleDefaut));
         // A title line names, in the user's language, the view of the indices: each cell's own
         // maximum, not the cells looking in the grid's one line of sight.
@@ -156,7 +145,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
             t += std::to_string(n) + "," + reel(p.getOrigine().getX()) + "," +
                  reel(p.getOrigine().getY()) + "," + reel(p.getOrigine().getZ()) + "," +
                  reel(p.getTemps());
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 t += "," + reel(p.getIGlobal(c.domaine));
             t += "\r\n";
         }
@@ -170,7 +159,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
         for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n) {
             const TPosteWMobil& p = projet.getListePosteMobile(n);
             std::vector<std::vector<double>> indices;
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 indices.push_back(p.getTableauIndiceGlobalParMaille(c.domaine));
             for (std::int32_t k = 1; k <= p.indiceMaxPoints(); ++k) {
                 const TPoint3DLvx& o = p.coordPoint(k);
@@ -181,7 +170,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
                 t += "\r\n";
             }
             t += std::to_string(n) + ",route,,,," + reel(p.dureeTotaleParcours());
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 t += "," + reel(p.getIGlobal(c.domaine));
             t += "\r\n";
         }
