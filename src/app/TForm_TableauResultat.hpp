@@ -28,8 +28,10 @@ public:
 
     TModeleTableauResultat& modele() { return *FModele; }
     void copie() const;
-    // Asks for a file and writes the CSV; errors in a box.
+    // Asks for a file and the separators, and writes the CSV; errors in a box.
     void exporte();
+    // The file dialog's two choices: the user's separators first, then C / international.
+    static QStringList filtresExport();
 
     QLabel* LblTitre = nullptr;
     QTableView* Tableau = nullptr;
