@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
+#include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QDir>
@@ -57,9 +58,7 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet,
 }
 
 QString texteAxeVision(const TVecteur& axe) {
-    const QLocale l;
-    return libelle(93) + l.toString(axe.getX(), 'f', 4) + QStringLiteral(", ") +
-           l.toString(axe.getY(), 'f', 4) + QStringLiteral(", ") + l.toString(axe.getZ(), 'f', 4);
+    return libelle(93) + texteVecteur(axe);
 }
 
 } // namespace lvx
