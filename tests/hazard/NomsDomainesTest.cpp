@@ -20,8 +20,9 @@ TEST(NomsDomaines, NumerosCodesEtDomainesSeCorrespondent) {
         EXPECT_EQ(domaineRisque(d.domaine)->numero, d.numero);
         EXPECT_EQ(domaineRisqueCode(d.code)->domaine, d.domaine) << d.code;
         EXPECT_TRUE(codes.insert(d.code).second) << d.code;
-        if (d.numero > 0)
+        if (d.numero > 0) {
             EXPECT_EQ(TEffetsRayons::nomDuDomaineDeRisque(d.numero), d.domaine);
+        }
     }
     EXPECT_EQ(domaineRisque(NomDomaine::Dom_Vis_L)->numero, 4);
     EXPECT_EQ(domaineRisque(NomDomaine::Dom_Vis_E)->numero, 4);

@@ -64,7 +64,7 @@ QStringList textesCoupes(QWidget& fenetre) {
             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
             continue;
         const int marges = 2 * l->margin() + 2 * l->frameWidth() + std::max(0, l->indent());
-        note(*l, l->text(), largeurTexte(l->fontMetrics(), l->text(), !l->buddy().isNull()),
+        note(*l, l->text(), largeurTexte(l->fontMetrics(), l->text(), l->buddy() != nullptr),
              l->width() - marges);
     }
     for (QAbstractButton* b : fenetre.findChildren<QAbstractButton*>()) {
