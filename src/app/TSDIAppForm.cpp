@@ -1,6 +1,8 @@
 // Main window of Lumivex4.
 #include "app/TSDIAppForm.hpp"
 
+#include "app/FamillesSource.hpp"
+
 #include "app/GenresFenetres.hpp"
 #include "app/IconesCommandes.hpp"
 #include "common/Chemins.hpp"
@@ -295,6 +297,10 @@ QString TSDIAppForm::appliquerTextes() {
         const QString erreurVue = Frame_Graph_general->appliquerTextes();
         if (!erreurVue.isEmpty())
             return erreurVue;
+        std::vector<std::pair<int, QString>> familles;
+        for (const FamilleSource& f : famillesSource())
+            familles.emplace_back(f.genre, intitule(f.messageBouton));
+        Frame_Graph_general->setFamillesSources(familles);
 
         const std::string racine = repertoireRacine();
         const QString image = texte(

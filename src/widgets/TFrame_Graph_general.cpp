@@ -188,6 +188,36 @@ QString TFrame_Graph_general::appliquerTextes() {
     return {};
 }
 
+void TFrame_Graph_general::setFamillesSources(
+    const std::vector<std::pair<int, QString>>& familles) {
+    for (QLabel* l : FLignesFamilles)
+        delete l;
+    FLignesFamilles.clear();
+    auto* legende = qobject_cast<QGridLayout*>(FGroupBox1->layout());
+    int rang = legende->rowCount();
+    for (const auto& [genre, nom] : familles) {
+        QPixmap pixmap(28, 18);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            const QColor c = couleurModelePoint(genre);
+            p.setPen(c.darker(170));
+            p.setBrush(c);
+            p.drawRect(QRectF(10, 5, 8, 8));
+        }
+        auto* image = new QLabel(FGroupBox1);
+        image->setPixmap(pixmap);
+        auto* texte = new QLabel(nom, FGroupBox1);
+        texte->setObjectName(QStringLiteral("LblFamille%1").arg(genre));
+        texte->setWordWrap(true);
+        legende->addWidget(image, rang, 0);
+        legende->addWidget(texte, rang, 1);
+        FLignesFamilles.push_back(texte);
+        FLignesFamilles.push_back(image);
+        ++rang;
+    }
+}
+
 // ---- room ----
 
 void TFrame_Graph_general::initDimensionLocal(const TPoint3DLvx& dimensions,
