@@ -78,12 +78,16 @@ double pasRond(double etendue, int graduations) {
     return 10.0 * puissance;
 }
 
-// Graduations at the round multiples of `pas` from 0, written with the decimals they need (the
-// chart writes them in its locale); a very small or very large step takes the exponent form.
-void graduationsRondes(QValueAxis& axe, double pas) {
-    axe.setTickType(QValueAxis::TicksDynamic);
+// The axis over [min, max] with graduations at the round multiples of `pas` from 0, written
+// with the decimals they need (the chart writes them in its locale); a very small or very large
+// step takes the exponent form. The ticks are fixed while the range changes: a wide range under
+// the step of a narrow one would have the chart lay out millions of graduations.
+void graduationsRondes(QValueAxis& axe, double min, double max, double pas) {
+    axe.setTickType(QValueAxis::TicksFixed);
+    axe.setRange(min, max);
     axe.setTickAnchor(0.0);
     axe.setTickInterval(pas);
+    axe.setTickType(QValueAxis::TicksDynamic);
     if (pas < 1e-3 || pas >= 1e6)
         axe.setLabelFormat(QStringLiteral("%.1e"));
     else
@@ -170,7 +174,7 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
         }
     };
     creeGroupe(RdGroupEcLum, FBoutonsEcLum, FItemsEcLum,
-               {QStringLiteral("E(lambda)"), QStringLiteral("L(lambda)")});
+               {QStringLiteral("E\u03BB"), QStringLiteral("L\u03BB")});
     creeGroupe(RdGroupUVISIR, FBoutonsUVISIR, FItemsUVISIR,
                {QStringLiteral("Ultraviolet"), QStringLiteral("Visible"),
                 QStringLiteral("Infrarouge"), QStringLiteral("Tout")});
@@ -187,8 +191,7 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
     FAxeX->setTitleText(QStringLiteral("\u03BB (nm)"));
     FAxeX->setLabelFormat(QStringLiteral("%.0f"));
     FAxeX->setGridLineVisible(false);
-    FAxeX->setRange(180.0, 3000.0);
-    graduationsRondes(*FAxeX, pasRond(3000.0 - 180.0, 6));
+    graduationsRondes(*FAxeX, 180.0, 3000.0, pasRond(3000.0 - 180.0, 6));
     FAxeY = new QValueAxis(FChart);
     FAxeY->setLabelFormat(kFormatScientifique);
     FAxeY->setGridLineVisible(false);
@@ -222,8 +225,8 @@ TFrameTraceSpectre::~TFrameTraceSpectre() = default;
 
 void TFrameTraceSpectre::initFrame() {
     RdGroupEcLum->setTitle(intitule(261));
-    FItemsEcLum[0]->setText(QStringLiteral("E(lambda)"));
-    FItemsEcLum[1]->setText(QStringLiteral("L(lambda)"));
+    FItemsEcLum[0]->setText(QStringLiteral("E\u03BB"));
+    FItemsEcLum[1]->setText(QStringLiteral("L\u03BB"));
     RdGroupUVISIR->setTitle(intitule(262));
     for (int i = 0; i < 4; ++i)
         FItemsUVISIR[i]->setText(intitule(263 + i));
@@ -316,8 +319,7 @@ void TFrameTraceSpectre::appliquerMaximum(double maximum) {
     if (maximum > 0.0 && std::isfinite(maximum)) {
         // Round graduations from 0, the top one just above the maximum.
         const double pas = pasRond(maximum, 5);
-        FAxeY->setRange(0.0, std::ceil(maximum / pas * (1 - 1e-9)) * pas);
-        graduationsRondes(*FAxeY, pas);
+        graduationsRondes(*FAxeY, 0.0, std::ceil(maximum / pas * (1 - 1e-9)) * pas, pas);
     } else {
         FAxeY->setTickType(QValueAxis::TicksFixed);
         FAxeY->setRange(0.0, maximum);
@@ -361,8 +363,8 @@ void TFrameTraceSpectre::ActionSelectDomaineExecute() {
     if (item < 0 || item >= static_cast<int>(kPlages.size()))
         throw ErreurLvx(kCasNonGere);
     const PlageSpectrale& plage = kPlages[static_cast<std::size_t>(item)];
-    FAxeX->setRange(plage.lambdaMin, plage.lambdaMax);
-    graduationsRondes(*FAxeX, pasRond(plage.lambdaMax - plage.lambdaMin, 6));
+    graduationsRondes(*FAxeX, plage.lambdaMin, plage.lambdaMax,
+                      pasRond(plage.lambdaMax - plage.lambdaMin, 6));
     FNumLambdaMin = plage.numMin;
     FNumLambdaMax = plage.numMax;
     const bool luminance = !RdGroupEcLum->isHidden() && FBoutonsEcLum->checkedId() == 1;
@@ -392,10 +394,9 @@ int TFrameTraceSpectre::itemDomaine() const {
 
 void TFrameTraceSpectre::setModeTransmission(bool transmission) {
     RdGroupEcLum->setHidden(transmission);
-    // The percentages in the user's locale (decimal comma in French), in the locale of the
+    // Every graduation in the user's locale (decimal comma in French), in the locale of the
     // moment the mode is chosen.
     FChart->setLocale(QLocale());
-    FChart->setLocalizeNumbers(transmission);
     if (!transmission)
         FAxeY->setTitleText(FBoutonsEcLum->checkedId() == 1 ? kTitreLuminance : kTitreEclairement);
     ActionAfficheSpectreExecute();

@@ -13,6 +13,7 @@
 #include "support/MainTestFenetre.hpp"
 #include "support/SpectresEssai.hpp"
 
+#include <QChart>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,9 @@ private Q_SLOTS:
         QVERIFY(attendu > 0.0);
         QCOMPARE(frame.maximumVertical(), attendu);
         QCOMPARE(frame.axeVertical()->min(), 0.0);
-        QCOMPARE(frame.axeVertical()->max(), attendu);
+        // The top graduation is the first round one at or above the maximum.
+        QVERIFY(frame.axeVertical()->max() >= attendu);
+        QVERIFY(frame.axeVertical()->max() < attendu + frame.axeVertical()->tickInterval());
 
         frame.resize(720, 460);
         capture(frame, QStringLiteral("TFrameTraceSpectre_") +
