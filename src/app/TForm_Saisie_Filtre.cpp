@@ -75,6 +75,11 @@ TForm_Saisie_Filtre::Choisisseur TForm_Saisie_Filtre::remplaceChoisisseur(Choisi
     return std::exchange(choisisseur(), std::move(c));
 }
 
+namespace {
+// "Without filter", the caption of the radio button that takes the filter away.
+constexpr int kMsgSansFiltre = 800;
+} // namespace
+
 TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     : QDialog(parent), FEtat(etat) {
     setObjectName("Form_Saisie_Filtre");
@@ -88,13 +93,13 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     d->addWidget(LblFiltre);
     PanelCatFiltre = new QWidget(this);
     auto* cat = new QHBoxLayout(PanelCatFiltre);
-    // The catalogue button reads one word a line.
-    SpdBtnGFiltre =
-        new QRadioButton(libelle(88).replace(QLatin1Char(' '), QLatin1Char('\n')), PanelCatFiltre);
-    SpdBtnAucune = new QRadioButton(QStringLiteral("-"), PanelCatFiltre);
+    // A filter from the catalogue, or none.
+    SpdBtnGFiltre = new QRadioButton(libelle(88), PanelCatFiltre);
+    SpdBtnAucune = new QRadioButton(libelle(kMsgSansFiltre), PanelCatFiltre);
     SpdBtnAucune->setChecked(true);
     cat->addWidget(SpdBtnGFiltre);
     cat->addWidget(SpdBtnAucune);
+    cat->addStretch();
     d->addWidget(PanelCatFiltre);
     Panel_caracteristique_filtre = new QWidget(this);
     auto* car = new QHBoxLayout(Panel_caracteristique_filtre);

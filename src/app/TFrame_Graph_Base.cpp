@@ -56,6 +56,8 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
         LabelAxe[a] = new QLabel(QString::fromLatin1(noms[a]), GroupBoxCoord);
         TrackBar[a] = new QSlider(Qt::Horizontal, GroupBoxCoord);
         TrackBar[a]->setTickPosition(QSlider::TicksBelow);
+        // A slider squeezed by a narrow dialog still reads as one.
+        TrackBar[a]->setMinimumWidth(120);
         LabelMax[a] = new QLabel(GroupBoxCoord);
         Edit[a] = new QLineEdit(GroupBoxCoord);
         Edit[a]->setAlignment(Qt::AlignRight);
