@@ -19,6 +19,9 @@ QString catalogueTraductionsQt(IndiceLangue langue) {
 }
 
 bool installeTraductionsQt(QCoreApplication& application, IndiceLangue langue) {
+    // Qt's own texts are written in English: nothing to load.
+    if (langue == 1)
+        return true;
     auto* traducteur = new QTranslator(&application);
     if (!traducteur->load(catalogueTraductionsQt(langue), dossierTraductionsQt()) ||
         !QCoreApplication::installTranslator(traducteur)) {

@@ -17,7 +17,7 @@ QString dossierTraductionsQt();
 QString catalogueTraductionsQt(IndiceLangue langue);
 
 // Loads Qt's catalogue of that language into the application (which keeps it); false when the
-// catalogue is not installed, in which case Qt's texts stay in English.
+// catalogue is not installed, in which case Qt's texts stay in English. English loads nothing.
 bool installeTraductionsQt(QCoreApplication& application, IndiceLangue langue);
 
 // The locale of the windows' numbers: the user's when it speaks the program's language (its

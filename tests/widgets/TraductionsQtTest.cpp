@@ -25,7 +25,7 @@ private Q_SLOTS:
         const auto l = lvx::IndiceLangue(langue);
         const QString qm =
             lvx::dossierTraductionsQt() + '/' + lvx::catalogueTraductionsQt(l) + ".qm";
-        if (!QFileInfo::exists(qm))
+        if (langue != 1 && !QFileInfo::exists(qm))
             QSKIP("Qt's translations are not installed (scripts/install-deps installs them)");
         QVERIFY(lvx::installeTraductionsQt(*QCoreApplication::instance(), l));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
