@@ -170,8 +170,7 @@ void TForm_Resultat_PosteFixe::chargePoste() {
     CbxRisque->addItem(QString());
     auto* modele = qobject_cast<QStandardItemModel*>(CbxRisque->model());
     for (const DomaineRisque& d : domainesRisque()) {
-        CbxRisque->addItem(QString::number(d.numero) + QStringLiteral("  ") +
-                           QString::fromStdString(nomDomaineRisque(d)));
+        CbxRisque->addItem(QString::number(d.numero) + QStringLiteral("  ") + libelle(d.msgNom));
         const bool risque = FEffets->ilExisteRisqueDansDomaine(d.domaine);
         CbxRisque->setItemData(d.numero, risque ? QColor(255, 0, 0) : QColor(0, 128, 0),
                                Qt::ForegroundRole);

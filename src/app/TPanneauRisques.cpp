@@ -62,7 +62,7 @@ TPanneauRisques::TPanneauRisques(QWidget* parent) : QWidget(parent) {
         BtnDomaine[k]->setToolTip(QString::fromLatin1(d.code));
         FGroupe->addButton(BtnDomaine[k], int(d.domaine));
         LblDomaine[k] = new QLabel(QString::number(n), tracer);
-        BtnEffet[k] = new QPushButton(QString::fromStdString(nomDomaineRisque(d)), tracer);
+        BtnEffet[k] = new QPushButton(libelle(d.msgNom), tracer);
         BtnEffet[k]->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 8px;"));
         BtnEffet[k]->setObjectName(QString("BtnEffet%1").arg(n));
         connect(BtnEffet[k], &QPushButton::clicked, this,

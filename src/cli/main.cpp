@@ -41,7 +41,9 @@ int commandeDomaines(const Arguments& args) {
     }
     for (const lvx::DomaineRisque& d : lvx::domainesRisqueEtGlobal())
         std::cout << (d.numero > 0 ? std::to_string(d.numero) : std::string("-")) << '\t' << d.code
-                  << '\t' << lvx::nomDomaineRisque(d) << '\n';
+                  << '\t'
+                  << lvx::TMessageLvx::recupererMessage(d.msgNom, lvx::TypeMessage::Intitule)
+                  << '\n';
     return 0;
 }
 

@@ -2,7 +2,7 @@
 #include "hazard/NomsDomaines.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 
 #include <algorithm>
 #include <array>
@@ -68,8 +68,8 @@ std::optional<DomaineRisque> domaineRisqueCode(const std::string& code) {
     return std::nullopt;
 }
 
-std::string nomDomaineRisque(const DomaineRisque& d) {
-    return TMessageLvx::recupererMessage(d.msgNom, TypeMessage::Intitule);
+std::string nomDomaineRisque(const DomaineRisque& d, const TTextesApplication& textes) {
+    return textes.message(d.msgNom, TypeMessage::Intitule);
 }
 
 std::string enteteCsvIndice(const DomaineRisque& d) {

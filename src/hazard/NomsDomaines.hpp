@@ -13,6 +13,8 @@
 
 namespace lvx {
 
+class TTextesApplication;
+
 struct DomaineRisque {
     std::int32_t numero; // 1..8 as the windows show it; 0 for the global index
     NomDomaine domaine;
@@ -34,8 +36,8 @@ std::optional<DomaineRisque> domaineRisque(NomDomaine domaine);
 // From a code, case ignored ("uvbc", "VIS"); nothing when it names no domain.
 std::optional<DomaineRisque> domaineRisqueCode(const std::string& code);
 
-// The name in the user's language: "Lésion de la rétine — lumière bleue".
-std::string nomDomaineRisque(const DomaineRisque& d);
+// The name in the language of `textes`: "Lésion de la rétine — lumière bleue".
+std::string nomDomaineRisque(const DomaineRisque& d, const TTextesApplication& textes);
 // The caption of a CSV column of indices: "4 VIS index (1)", "GLOBAL index (1)".
 std::string enteteCsvIndice(const DomaineRisque& d);
 

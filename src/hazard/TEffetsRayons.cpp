@@ -164,7 +164,7 @@ std::string TEffetsRayons::titre(NomDomaine Ndomaine) {
     if (Ndomaine == NomDomaine::Dom_Global)
         FTexte = FEffetGlobal + intitule(kMsgSuffixeGlobal);
     else
-        FTexte = nomDomaineRisque(domaineRisque(Ndomaine).value());
+        FTexte = intitule(domaineRisque(Ndomaine).value().msgNom);
     return FTexte;
 }
 

@@ -41,7 +41,7 @@ TEST(NomsDomaines, NomsDistinctsEtNonVidesDansLesQuatreLangues) {
         test::TextesEssai textes(test::racineInstallee(), langue);
         std::set<std::string> noms;
         for (const DomaineRisque& d : domainesRisqueEtGlobal()) {
-            const std::string n = nomDomaineRisque(d);
+            const std::string n = nomDomaineRisque(d, textes.textes());
             EXPECT_FALSE(n.empty()) << int(langue) << ' ' << d.code;
             EXPECT_TRUE(noms.insert(n).second) << int(langue) << ' ' << n;
         }
