@@ -23,6 +23,7 @@
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "report/ConseilFiltres.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
@@ -246,7 +247,7 @@ void ResultatsTest::fixedRiskChoiceFollowsTheDomainMaximum() {
         for (int n = 1; n <= 8; ++n) {
             // Listed by number and name, whether at risk or not.
             QVERIFY(f.CbxRisque->itemText(n).contains(
-                QString::fromStdString(lvx::nomDomaineRisque(lvx::domaineRisqueNumero(n)))));
+                lvx::libelle(lvx::domaineRisqueNumero(n).msgNom)));
             if (!modele->item(n)->isEnabled())
                 continue;
             ++essais;
@@ -929,8 +930,22 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     repond(true);
     s.SpdBtnGFiltre->click();
     QCOMPARE(etat().filtreCourant.getNomFichFiltre(), t.extraireCodeTovel(e));
-    QCOMPARE(etat().filtreCourant.getIntitule(), t.extraireReference(e));
-    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
+    // Its title is the record's maker and name in the catalogue of the user's language, not
+    // the table's French designation followed by the code again.
+    const auto catalogue = lvx::contexteInstalle().cataloguesFiltres(
+        famille == "FILTRE_Col" ? lvx::FamilleFiltres::Collective
+                                : lvx::FamilleFiltres::Individuelle);
+    const auto record =
+        std::find_if(catalogue->filtres.begin(), catalogue->filtres.end(), [&](const auto& f) {
+            return f->getNomFichFiltre() == t.extraireCodeTovel(e);
+        });
+    QVERIFY(record != catalogue->filtres.end());
+    const std::string intitule = etat().filtreCourant.getIntitule();
+    QVERIFY2(intitule.find((*record)->getCaractFiltre().Reference) != std::string::npos,
+             intitule.c_str());
+    QVERIFY2(!intitule.ends_with(" " + t.extraireCodeTovel(e) + " " + t.extraireCodeTovel(e)),
+             intitule.c_str());
+    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(intitule)));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
 }
