@@ -454,8 +454,8 @@ void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
     if (projetCourant()) {
         QString titres = QString::fromStdString(projetCourant()->getTitre());
         if (!projetCourant()->getSousTitre().empty())
-            titres += QStringLiteral(" \u2014 ") +
-                      QString::fromStdString(projetCourant()->getSousTitre());
+            // The subtitle on a line of its own: the status bar never cuts it.
+            titres += QLatin1Char('\n') + QString::fromStdString(projetCourant()->getSousTitre());
         FEtiquetteProjet->setText(titres);
     }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;

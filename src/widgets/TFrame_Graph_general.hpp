@@ -188,6 +188,7 @@ private:
     QLabel* FLblPWF = nullptr;
     QLabel* FLblPWM = nullptr;
     QLabel* FLblGrille = nullptr;
+    QWidget* FCote = nullptr;             // the side panel: logo, view choices and legend
     std::vector<QLabel*> FLignesFamilles; // name then colour of each family, in pairs
 
     double Fdepth = 0;

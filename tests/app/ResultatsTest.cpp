@@ -671,6 +671,14 @@ void ResultatsTest::captures() {
     QLocale::setDefault(lvx::localeDesFenetres(
         lvx::IndiceLangue(QStringList{"fr", "en", "sp", "de"}.indexOf(langue)), QLocale::c()));
     {
+        // The main window with the example project, its texts in that language.
+        QCOMPARE(FFenetre->appliquerTextes(), QString());
+        FFenetre->resize(1100, 700);
+        FFenetre->show();
+        QVERIFY(lvx::test::capture(*FFenetre, "TSDIAppForm-projet" + suffixe));
+        FFenetre->hide();
+    }
+    {
         lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
         f.initialise("ICNIRP 2013");
         f.choisitSource(1);
