@@ -62,6 +62,7 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
         Edit[a] = new QLineEdit(GroupBoxCoord);
         Edit[a]->setAlignment(Qt::AlignRight);
         Edit[a]->setMaximumWidth(90);
+        Edit[a]->setMinimumWidth(64); // "10,000" whole
         installeFiltre(Edit[a], filtreSaisieReelSigne);
         grille->addWidget(LabelAxe[a], a, 0);
         grille->addWidget(new QLabel(QStringLiteral("0"), GroupBoxCoord), a, 1);
