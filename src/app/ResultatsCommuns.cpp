@@ -7,6 +7,7 @@
 #include "common/Chemins.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
+#include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QApplication>
@@ -110,9 +111,7 @@ bool ajouteAuRapport(QWidget* fenetre, const TProjet& projet, TypePoste type, st
 }
 
 QString texteAxeVision(const TVecteur& axe) {
-    const QLocale l;
-    return libelle(93) + l.toString(axe.getX(), 'f', 4) + QStringLiteral(", ") +
-           l.toString(axe.getY(), 'f', 4) + QStringLiteral(", ") + l.toString(axe.getZ(), 'f', 4);
+    return libelle(93) + texteVecteur(axe);
 }
 
 QString fichierCsvPropose(const TProjet& projet, const QString& quoi, std::int32_t n) {

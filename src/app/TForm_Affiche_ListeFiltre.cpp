@@ -9,21 +9,52 @@
 #include "common/ParametresApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/NombreLocal.hpp"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace lvx {
+
+namespace {
+
+// Column captions of the filter table: maker, name, kind of protection, visible transmittance.
+constexpr int kMsgFabricant = 946;
+constexpr int kMsgDesignation = 947;
+constexpr int kMsgGenreProtection = 948;
+constexpr int kMsgTransmissionVisible = 949;
+constexpr int kNbColonnes = 5;
+
+// A text field of a filter record, without the blanks and the dash that join it to the next
+// one in the joined label ("Modelled - ").
+QString champ(const std::string& s) {
+    QString t = QString::fromStdString(s).trimmed();
+    while (t.endsWith(u'-'))
+        t = t.chopped(1).trimmed();
+    return t;
+}
+
+} // namespace
+
+QStringList champsFiltre(const TFiltre& filtre, double echelon) {
+    const Rfiltre& r = filtre.getCaractFiltre();
+    const QLocale l;
+    return {champ(r.Fournisseur), champ(r.Reference), champ(r.Typeprotec),
+            echelon > 0 ? texteFixe(echelon, 1) : QString(),
+            l.toString(100.0 * r.TVis2356, 'g', 3) + QStringLiteral(" %")};
+}
 
 TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditionLocal& edition,
                                                      QWidget* parent)
@@ -45,10 +76,19 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
     d->addLayout(nb);
     auto* groupe = new QGroupBox(libelle(196), this);
     auto* g = new QVBoxLayout(groupe);
-    ListBox_ListeFiltre = new QListWidget(groupe);
-    QFont fixe(QStringLiteral("DejaVu Sans Mono"));
-    fixe.setStyleHint(QFont::Monospace);
-    ListBox_ListeFiltre->setFont(fixe);
+    // One filter a row, each field in its own column: nothing is cut inside a word.
+    ListBox_ListeFiltre = new QTableWidget(0, kNbColonnes, groupe);
+    ListBox_ListeFiltre->setObjectName("TableFiltres");
+    ListBox_ListeFiltre->setHorizontalHeaderLabels(
+        {libelle(kMsgFabricant), libelle(kMsgDesignation), libelle(kMsgGenreProtection),
+         libelle(33), libelle(kMsgTransmissionVisible)});
+    ListBox_ListeFiltre->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListBox_ListeFiltre->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox_ListeFiltre->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox_ListeFiltre->verticalHeader()->hide();
+    ListBox_ListeFiltre->setWordWrap(false);
+    ListBox_ListeFiltre->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListBox_ListeFiltre->horizontalHeader()->setStretchLastSection(true);
     g->addWidget(ListBox_ListeFiltre);
     d->addWidget(groupe, 1);
     Lbl_Conseil = new QLabel(this);
@@ -139,7 +179,7 @@ const TListeFiltre* TForm_Affiche_ListeFiltre::listeCourante(std::int32_t& numer
 
 void TForm_Affiche_ListeFiltre::choisitListe(int k) {
     FNumSelect = k;
-    ListBox_ListeFiltre->clear();
+    ListBox_ListeFiltre->setRowCount(0);
     LbL_selectFiltre->setText(libelle(30) + QStringLiteral(" ") +
                               libelle(FTypePoste == TypePoste::grille ? 28 : 29) +
                               QString::number(k));
@@ -164,15 +204,18 @@ void TForm_Affiche_ListeFiltre::choisitListe(int k) {
     }
     const std::int32_t bons = l->getNbFiltreBon(n);
     Edt_NbFiltrebon->setText(QString::number(bons));
-    const QLocale loc;
+    ListBox_ListeFiltre->setRowCount(bons);
     for (std::int32_t j = 1; j <= bons; ++j) {
-        const QString titre = QString::fromStdString(l->getIntituleFiltre(n, j));
-        ListBox_ListeFiltre->addItem(titre.mid(0, 15) + QStringLiteral(" | ") + titre.mid(14, 45) +
-                                     QStringLiteral(" | ") + libelle(33) + QStringLiteral(" ") +
-                                     loc.toString(l->getEchelonFiltre(n, j), 'f', 1));
+        const QStringList champs = champsFiltre(l->getFiltre(n, j), l->getEchelonFiltre(n, j));
+        for (int c = 0; c < kNbColonnes; ++c) {
+            auto* item = new QTableWidgetItem(champs[c]);
+            if (c >= 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ListBox_ListeFiltre->setItem(j - 1, c, item);
+        }
     }
     if (bons > 0)
-        ListBox_ListeFiltre->setCurrentRow(0);
+        ListBox_ListeFiltre->selectRow(0);
 }
 
 void TForm_Affiche_ListeFiltre::afficheConseil(const TListeFiltre* liste) {
@@ -222,7 +265,8 @@ void TForm_Affiche_ListeFiltre::afficheConseil(const TListeFiltre* liste) {
 }
 
 bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
-    const int ligne = ListBox_ListeFiltre->currentRow();
+    const QModelIndexList choisies = ListBox_ListeFiltre->selectionModel()->selectedRows();
+    const int ligne = choisies.isEmpty() ? -1 : choisies.front().row();
     std::int32_t n = 1;
     const TListeFiltre* l = listeCourante(n);
     if (ligne < 0 || l == nullptr)

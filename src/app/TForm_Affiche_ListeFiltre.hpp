@@ -7,6 +7,7 @@
 #include "report/ConseilFiltres.hpp"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -14,13 +15,18 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTableWidget;
 class QPushButton;
 
 namespace lvx {
 
 class TEditionLocal;
+class TFiltre;
 class TListeFiltre;
+
+// The columns of a filter's row: maker, name, kind of protection, scale number (blank when it
+// has none) and visible transmittance in percent, in the user's locale.
+QStringList champsFiltre(const TFiltre& filtre, double echelon);
 
 class TForm_Affiche_ListeFiltre : public QDialog {
     Q_OBJECT
@@ -48,7 +54,7 @@ public:
     QComboBox* ComBox_Liste = nullptr;
     QLabel* Lbl_IlexisteUnFiltre = nullptr;
     QLineEdit* Edt_NbFiltrebon = nullptr;
-    QListWidget* ListBox_ListeFiltre = nullptr;
+    QTableWidget* ListBox_ListeFiltre = nullptr; // maker, name, kind, scale, visible τ
     QLabel* LbL_selectFiltre = nullptr;
     QPushButton* Btn_Validefiltre = nullptr;
     QPushButton* Btn_AjoutRapport = nullptr;

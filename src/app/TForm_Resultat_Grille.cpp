@@ -222,6 +222,7 @@ void TForm_Resultat_Grille::dessineGrille() {
     Frame_Graph->dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
                                g.tableauIndicesParMaille(d, vue()));
     StatusPanel->setText(texteAxeVision(g.getAxeVis()));
+    Frame_Rotation->montreAxeCalcule(g.getAxeVis());
 }
 
 void TForm_Resultat_Grille::sauvegardeOrientation() {

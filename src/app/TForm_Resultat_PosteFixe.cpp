@@ -7,6 +7,7 @@
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "report/MaterielRapport.hpp"
@@ -25,9 +26,15 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace lvx {
+
+namespace {
+// "Angular subtense of the source: α = %1 rad (regulation), %2 rad (ICNIRP 2013)".
+constexpr int kMsgAngleApparent = 945;
+} // namespace
 
 TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Graph_general& vue,
                                                    QWidget* parent)
@@ -59,7 +66,6 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     CbxRisque = new QComboBox(this);
     CbxRisque->setObjectName("CbxRisque");
     choix->addWidget(CbxRisque, 1, 1);
-    choix->addWidget(new QLabel(libelle(165), this), 1, 2);
     droite->addLayout(choix);
     Frame_Rotation = new TFrame_Graph_rotation(this);
     droite->addWidget(Frame_Rotation);
@@ -161,13 +167,20 @@ void TForm_Resultat_PosteFixe::chargePoste() {
     FEffets->initDomaine(max);
     FMajEnCours = true;
     CbxSource->setCurrentIndex(0);
+    // Item k is domain k by name; item 0, blank, is no choice. A domain whose index is nil in
+    // every direction has no direction of maximum risk to turn to.
     CbxRisque->clear();
-    CbxRisque->addItem("-");
-    for (int n = 1; n <= 8; ++n)
-        CbxRisque->addItem(
-            FEffets->ilExisteRisqueDansDomaine(TEffetsRayons::nomDuDomaineDeRisque(n))
-                ? QString::number(n)
-                : QStringLiteral("-"));
+    CbxRisque->addItem(QString());
+    auto* modele = qobject_cast<QStandardItemModel*>(CbxRisque->model());
+    for (const DomaineRisque& d : domainesRisque()) {
+        CbxRisque->addItem(QString::number(d.numero) + QStringLiteral("  ") + libelle(d.msgNom));
+        const bool risque = FEffets->ilExisteRisqueDansDomaine(d.domaine);
+        CbxRisque->setItemData(d.numero, risque ? QColor(255, 0, 0) : QColor(0, 128, 0),
+                               Qt::ForegroundRole);
+        const double indice = poste.getMaille().getDirectionRisqueMaxParDomaine(d.domaine).getN();
+        if (modele != nullptr)
+            modele->item(d.numero)->setEnabled(indice > 0);
+    }
     CbxRisque->setCurrentIndex(0);
     FMajEnCours = false;
     majCadreRotation();
@@ -214,8 +227,9 @@ void TForm_Resultat_PosteFixe::dessine() {
     const QLocale l;
     StatusPanel[2]->setText(QStringLiteral("  ") + libelle(92) +
                             l.toString(poste.getIGlobal(NomDomaine::Dom_lumineux_E), 'f', 0) +
-                            QStringLiteral(" Lux "));
+                            QStringLiteral(" lx "));
     StatusPanel[0]->setText(texteAxeVision(poste.getAxeVis()));
+    Frame_Rotation->montreAxeCalcule(poste.getAxeVis());
 }
 
 void TForm_Resultat_PosteFixe::choisitSource(int k) {
@@ -237,14 +251,13 @@ void TForm_Resultat_PosteFixe::choisitSource(int k) {
     evalue();
     dessine();
     const QLocale l;
-    StatusPanel[1]->setText(QStringLiteral("  alpha =") + l.toString(s.Alpha(o), 'f', 4) +
-                            QStringLiteral(" rad   alpha ICNIRP2013 =") +
-                            l.toString(s.AlphaICNIRP2013(o, poste.getTemps()), 'f', 4) +
-                            QStringLiteral(" rad"));
+    StatusPanel[1]->setText(libelle(kMsgAngleApparent)
+                                .arg(l.toString(s.Alpha(o), 'f', 4),
+                                     l.toString(s.AlphaICNIRP2013(o, poste.getTemps()), 'f', 4)));
 }
 
 void TForm_Resultat_PosteFixe::choisitRisque(int k) {
-    if (FMajEnCours || k <= 0 || k > 8 || CbxRisque->itemText(k) == "-")
+    if (FMajEnCours || k <= 0 || k > 8)
         return;
     TPosteWFixe& poste = FEtat.posteFixeCourant;
     FMajEnCours = true;
@@ -256,10 +269,8 @@ void TForm_Resultat_PosteFixe::choisitRisque(int k) {
     poste.initAxeVisdansDirectionRisque(d);
     majCadreRotation();
     evalue();
-    if (FEffets->ilExisteRisqueDansDomaine(d))
-        Panneau->choisitDomaine(d);
-    else
-        dessine();
+    // Shown below its limit as well: the direction of a domain's maximum shows its indices.
+    Panneau->choisitDomaine(d);
 }
 
 void TForm_Resultat_PosteFixe::sauvegardeOrientation() {

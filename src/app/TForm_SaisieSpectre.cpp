@@ -87,9 +87,10 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(QWidget* parent) : QDialog(parent) {
     SgrSpectre = new QTableWidget(0, 3, TabSheet1);
     SgrSpectre->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SgrSpectre->verticalHeader()->hide();
-    SgrSpectre->setHorizontalHeaderLabels({QStringLiteral("\u03BB"),
-                                           QStringLiteral("E\u03BB\nW.m-2.nm-1"),
-                                           QStringLiteral("L\u03BB\nW.m-2.sr-1.nm-1")});
+    SgrSpectre->setHorizontalHeaderLabels(
+        {QStringLiteral("\u03BB"),
+         QStringLiteral("E\u03BB\nW\u00B7m\u207B\u00B2\u00B7nm\u207B\u00B9"),
+         QStringLiteral("L\u03BB\nW\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9\u00B7nm\u207B\u00B9")});
     SgrSpectre->setMinimumWidth(300);
     BtnSauveGraph = new QPushButton(intitule(222), TabSheet1);
     FrameTraceSpectre = new TFrameTraceSpectre(TabSheet1);
@@ -117,7 +118,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(QWidget* parent) : QDialog(parent) {
         champ->setAlignment(Qt::AlignRight);
     }
     photometrie->addWidget(EdtLLuminCalc, 0, 0);
-    photometrie->addWidget(new QLabel(QStringLiteral("Cd.m-2"), panneau), 0, 1);
+    photometrie->addWidget(new QLabel(QStringLiteral("cd\u00B7m\u207B\u00B2"), panneau), 0, 1);
     photometrie->addWidget(EdtELuminCalc, 1, 0);
     photometrie->addWidget(new QLabel(QStringLiteral("Lx"), panneau), 1, 1);
     page2->addWidget(panneau, 2, 0, 1, 2);

@@ -8,7 +8,9 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/TFiltre.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -75,6 +77,27 @@ TForm_Saisie_Filtre::Choisisseur TForm_Saisie_Filtre::remplaceChoisisseur(Choisi
     return std::exchange(choisisseur(), std::move(c));
 }
 
+namespace {
+
+// "Maker - name" of a filter record, each field without its trailing blanks and dash.
+std::string intituleFiltre(const TFiltre& f) {
+    const auto net = [](std::string t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '-'))
+            t.pop_back();
+        return t;
+    };
+    const std::string fabricant = net(f.getCaractFiltre().Fournisseur);
+    const std::string nom = net(f.getCaractFiltre().Reference);
+    return fabricant.empty() ? nom : fabricant + " - " + nom;
+}
+
+} // namespace
+
+namespace {
+// "Without filter", the caption of the radio button that takes the filter away.
+constexpr int kMsgSansFiltre = 800;
+} // namespace
+
 TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     : QDialog(parent), FEtat(etat) {
     setObjectName("Form_Saisie_Filtre");
@@ -88,13 +111,13 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     d->addWidget(LblFiltre);
     PanelCatFiltre = new QWidget(this);
     auto* cat = new QHBoxLayout(PanelCatFiltre);
-    // The catalogue button reads one word a line.
-    SpdBtnGFiltre =
-        new QRadioButton(libelle(88).replace(QLatin1Char(' '), QLatin1Char('\n')), PanelCatFiltre);
-    SpdBtnAucune = new QRadioButton(QStringLiteral("-"), PanelCatFiltre);
+    // A filter from the catalogue, or none.
+    SpdBtnGFiltre = new QRadioButton(libelle(88), PanelCatFiltre);
+    SpdBtnAucune = new QRadioButton(libelle(kMsgSansFiltre), PanelCatFiltre);
     SpdBtnAucune->setChecked(true);
     cat->addWidget(SpdBtnGFiltre);
     cat->addWidget(SpdBtnAucune);
+    cat->addStretch();
     d->addWidget(PanelCatFiltre);
     Panel_caracteristique_filtre = new QWidget(this);
     auto* car = new QHBoxLayout(Panel_caracteristique_filtre);
@@ -187,7 +210,22 @@ const TFichierCatalogue& TForm_Saisie_Filtre::catalogue() const {
 }
 
 void TForm_Saisie_Filtre::choisitFiltre(const std::string& code, const std::string& reference) {
-    FEtat.filtreCourant.init(code, reference);
+    // The label comes from the filter's record in the catalogue of the user's language; the
+    // table's two references (its French designation, then the code again) are the fallback.
+    std::string intitule = reference;
+    try {
+        const auto catalogue = contexteInstalle().cataloguesFiltres(
+            estFamilleCollective(FFichierColouInd) ? FamilleFiltres::Collective
+                                                   : FamilleFiltres::Individuelle);
+        for (const auto& f : catalogue->filtres)
+            if (f->getNomFichFiltre() == code) {
+                intitule = intituleFiltre(*f);
+                break;
+            }
+    } catch (const std::exception&) {
+        // Without the catalogue, the table's words.
+    }
+    FEtat.filtreCourant.init(code, intitule);
     SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);

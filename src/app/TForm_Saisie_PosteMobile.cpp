@@ -8,6 +8,8 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "geometry/TVecteur.hpp"
+#include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -229,8 +231,7 @@ void TForm_Saisie_PosteMobile::TrackBarRotationChange() {
     double y = 0;
     double z = 0;
     Frame_Graph_rotation->renvoieAxeZ(x, y, z);
-    StatusBar1->showMessage(libelle(93) + texteFixe(x, 4) + QStringLiteral(", ") + texteFixe(y, 4) +
-                            QStringLiteral(", ") + texteFixe(z, 4));
+    StatusBar1->showMessage(libelle(93) + texteVecteur(TVecteur(x, y, z)));
 }
 
 void TForm_Saisie_PosteMobile::done(int resultat) {

@@ -19,10 +19,12 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
+#include "geometry/TVecteur.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TFourGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -327,9 +329,7 @@ int TForm_Saisie_Source::executer(TSaisieSource& saisie) {
 void TForm_Saisie_Source::afficheAxe() {
     double x = 0, y = 0, z = 0;
     Frame_Graph_rotation1->renvoieAxeZ(x, y, z);
-    const QLocale l;
-    BarreEtat->showMessage(libelle(90) + l.toString(x, 'f', 4) + QStringLiteral(", ") +
-                           l.toString(y, 'f', 4) + QStringLiteral(", ") + l.toString(z, 'f', 4));
+    BarreEtat->showMessage(libelle(90) + texteVecteur(TVecteur(x, y, z)));
 }
 
 void TForm_Saisie_Source::enfonceBoutonCourant() {

@@ -24,6 +24,9 @@ namespace lvx {
 inline constexpr int kMsgCopier = 900;
 inline constexpr int kMsgExporterCsv = 901;
 inline constexpr int kMsgOrdreLignes = 902;
+// The two kinds of CSV the export offers: the user's separators, C / international.
+inline constexpr int kMsgCsvUtilisateur = 950;
+inline constexpr int kMsgCsvInternational = 951;
 
 TForm_TableauResultat::TForm_TableauResultat(QWidget* parent) : QDialog(parent) {
     setObjectName("Form_TableauResultat");
@@ -100,13 +103,25 @@ void TForm_TableauResultat::copie() const {
     QApplication::clipboard()->setText(FModele->texteCopie());
 }
 
+QStringList TForm_TableauResultat::filtresExport() {
+    const FormatCsv u = FormatCsv::utilisateur();
+    return {libelle(kMsgCsvUtilisateur).arg(u.separateur).arg(u.decimal) +
+                QStringLiteral(" (*.csv)"),
+            libelle(kMsgCsvInternational) + QStringLiteral(" (*.csv)")};
+}
+
 void TForm_TableauResultat::exporte() {
+    // The separators are chosen with the file: the user's for a spreadsheet in their language,
+    // C / international for scripts.
+    const QStringList filtres = filtresExport();
+    QString choisi = filtres.front();
     const QString f = QFileDialog::getSaveFileName(this, libelle(kMsgExporterCsv), FFichierCsv,
-                                                   QStringLiteral("CSV (*.csv)"));
+                                                   filtres.join(QStringLiteral(";;")), &choisi);
     if (f.isEmpty())
         return;
     try {
-        FModele->ecritCsv(f);
+        FModele->ecritCsv(f, choisi == filtres.back() ? FormatCsv::international()
+                                                      : FormatCsv::utilisateur());
     } catch (const std::exception& e) {
         afficheErreurTexte(this, QString::fromUtf8(e.what()));
     }

@@ -28,10 +28,12 @@ public:
 
     TModeleTableauResultat& modele() { return *FModele; }
     void copie() const;
-    // Asks for a file, proposing `fichier` (see proposeFichierCsv), and writes the CSV; errors
-    // in a box.
+    // Asks for a file, proposing `fichier` (see proposeFichierCsv), and the separators, and
+    // writes the CSV; errors in a box.
     void exporte();
     void proposeFichierCsv(const QString& fichier) { FFichierCsv = fichier; }
+    // The file dialog's two choices: the user's separators first, then C / international.
+    static QStringList filtresExport();
 
     QLabel* LblTitre = nullptr;
     QTableView* Tableau = nullptr;

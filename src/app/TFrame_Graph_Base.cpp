@@ -56,10 +56,13 @@ TFrame_Graph_Base::TFrame_Graph_Base(int echelle, QWidget* parent)
         LabelAxe[a] = new QLabel(QString::fromLatin1(noms[a]), GroupBoxCoord);
         TrackBar[a] = new QSlider(Qt::Horizontal, GroupBoxCoord);
         TrackBar[a]->setTickPosition(QSlider::TicksBelow);
+        // A slider squeezed by a narrow dialog still reads as one.
+        TrackBar[a]->setMinimumWidth(120);
         LabelMax[a] = new QLabel(GroupBoxCoord);
         Edit[a] = new QLineEdit(GroupBoxCoord);
         Edit[a]->setAlignment(Qt::AlignRight);
         Edit[a]->setMaximumWidth(90);
+        Edit[a]->setMinimumWidth(64); // "10,000" whole
         installeFiltre(Edit[a], filtreSaisieReelSigne);
         grille->addWidget(LabelAxe[a], a, 0);
         grille->addWidget(new QLabel(QStringLiteral("0"), GroupBoxCoord), a, 1);

@@ -121,6 +121,10 @@ void TFrame_Graph_rotation::renvoieAxeZ(double& x_axe, double& y_axe, double& z_
     z_axe = FVecteurZ.getZ();
 }
 
+void TFrame_Graph_rotation::montreAxeCalcule(const TVecteur& axe) {
+    Chart_rotation->initTitre(texteVecteur(axe));
+}
+
 void TFrame_Graph_rotation::SauveImageGraph(const QString& Nomfich) {
     // The scene draws its picture on white whatever the window's colours.
     (void)Chart_rotation->scene()->sauveImage(Nomfich);

@@ -28,6 +28,9 @@ public:
     void recupAngleRotation(double& rot_X, double& rot_Y, double& rot_Z) const;
     // The line of sight of the angles shown: the third row of the rotation.
     void renvoieAxeZ(double& x_axe, double& y_axe, double& z_axe);
+    // The preview's caption: the line of sight the window evaluated (exact, when it turned to a
+    // source or a maximum rather than to the whole-degree angles of the sliders).
+    void montreAxeCalcule(const TVecteur& axe);
     // Saves the preview as a picture on white (format from the extension; ".emf" is written
     // as ".png"). Throws ErreurFichier on failure.
     void SauveImageGraph(const QString& Nomfich);

@@ -45,7 +45,7 @@ TFrame_Graph_temps::TFrame_Graph_temps(QWidget* parent) : QWidget(parent) {
     grille->addWidget(EditHeure, 0, 0);
     grille->addWidget(new QLabel(QStringLiteral("h"), GroupBox1), 0, 1);
     grille->addWidget(EditMinute, 0, 2);
-    grille->addWidget(new QLabel(QStringLiteral("mn"), GroupBox1), 0, 3);
+    grille->addWidget(new QLabel(QStringLiteral("min"), GroupBox1), 0, 3);
     grille->addWidget(EditSeconde, 0, 4);
     grille->addLayout(fleches, 0, 5);
     grille->addWidget(new QLabel(QStringLiteral("s"), GroupBox1), 0, 6);
@@ -72,7 +72,7 @@ void TFrame_Graph_temps::init_Temps(double duree_exposition) {
 }
 
 void TFrame_Graph_temps::afficheSecondes() {
-    EditSeconde->setText(texteFixe(FSeconde, 5));
+    EditSeconde->setText(texteCourt(FSeconde, 3));
 }
 
 double TFrame_Graph_temps::Temps() const {

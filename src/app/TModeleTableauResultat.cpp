@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QFile>
@@ -15,11 +16,21 @@ namespace lvx {
 
 namespace {
 
-// A value for a file: a point, every digit a double holds.
-QString nombreFichier(double v) {
+// A value for a file: 6 significant digits, the format's decimal mark; nothing for no value.
+QString nombreFichier(double v, const FormatCsv& format) {
     if (!std::isfinite(v))
         return QString();
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    QString t = QString::number(v == 0.0 ? 0.0 : v, 'g', 6);
+    if (format.decimal != u'.')
+        t.replace(u'.', format.decimal);
+    return t;
+}
+
+// A text field, quoted when it holds the separator, a quote or a line break.
+QString champCsv(const QString& t, const FormatCsv& format) {
+    if (!t.contains(format.separateur) && !t.contains(u'"') && !t.contains(u'\n'))
+        return t;
+    return u'"' + QString(t).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 // Exponent form with `chiffres` significant digits: 12.34 → "1.2E+1".
@@ -38,6 +49,13 @@ QString exposant(const QLocale& l, double v, int chiffres) {
 }
 
 } // namespace
+
+FormatCsv FormatCsv::utilisateur() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point[0] == u',')
+        return {u';', u','};
+    return {u',', point.size() == 1 ? point[0] : QChar(u'.')};
+}
 
 TModeleTableauResultat::TModeleTableauResultat(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -69,7 +87,9 @@ void TModeleTableauResultat::initParcours(const TPosteWMobil& p, NomDomaine doma
     beginResetModel();
     FGrille = false;
     FEntetes = QStringList{" X ", " Y ", " Z ", libelle(69)};
-    FEntetesCsv = QStringList{"x (m)", "y (m)", "z (m)", libelle(69) + " (-)"};
+    FEntetesCsv =
+        QStringList{"x (m)", "y (m)", "z (m)",
+                    libelle(69) + QStringLiteral(" ") + QString::fromLatin1(kUniteSansDimension)};
     const std::vector<double> indices = p.getTableauIndiceGlobalParMaille(domaine);
     FValeurs.clear();
     for (std::int32_t k = 1; k <= p.indiceMaxPoints(); ++k) {
@@ -183,42 +203,44 @@ QString TModeleTableauResultat::texteCopie() const {
     return s;
 }
 
-QString TModeleTableauResultat::texteCsv() const {
+QString TModeleTableauResultat::texteCsv(FormatCsv format) const {
+    const QChar sep = format.separateur;
     QString s;
     if (FGrille) {
         // First row: the x of each column; first column: the y of each row. The corner names
-        // the quantity and the view (a double quote within a field is doubled).
-        QString coin = QStringLiteral("y (m) \\ x (m); %1 (-); %2")
-                           .arg(libelle(69), QString::fromStdString(titreVueIndicesGrille(FVue)));
-        s += '"' + coin.replace('"', QStringLiteral("\"\"")) + '"';
+        // the quantity and the view.
+        const QString coin = QStringLiteral("y (m) \\ x (m); %1 %2; %3")
+                                 .arg(libelle(69), QString::fromLatin1(kUniteSansDimension),
+                                      QString::fromStdString(titreVueIndicesGrille(FVue)));
+        s += champCsv(coin, format);
         for (double x : FClesColonnes)
-            s += ',' + nombreFichier(x);
+            s += sep + nombreFichier(x, format);
         s += '\n';
         for (std::size_t r = 0; r < FValeurs.size(); ++r) {
-            s += nombreFichier(FClesLignes[r]);
+            s += nombreFichier(FClesLignes[r], format);
             for (double v : FValeurs[r])
-                s += ',' + nombreFichier(v);
+                s += sep + nombreFichier(v, format);
             s += '\n';
         }
         return s;
     }
-    s += "point";
+    s += QStringLiteral("point");
     for (const QString& e : FEntetesCsv)
-        s += ",\"" + e + '"';
+        s += sep + champCsv(e, format);
     s += '\n';
     for (std::size_t r = 0; r < FValeurs.size(); ++r) {
         s += QString::number(r + 1);
         for (double v : FValeurs[r])
-            s += ',' + nombreFichier(v);
+            s += sep + nombreFichier(v, format);
         s += '\n';
     }
     return s;
 }
 
-void TModeleTableauResultat::ecritCsv(const QString& fichier) const {
+void TModeleTableauResultat::ecritCsv(const QString& fichier, FormatCsv format) const {
     QFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texteCsv().toUtf8()) < 0 ||
-        !f.flush())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(texteCsv(format).toUtf8()) < 0 || !f.flush())
         throw ErreurFichier(fichier.toStdString(),
                             "cannot write the table: " + f.errorString().toStdString());
 }

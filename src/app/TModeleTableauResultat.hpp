@@ -1,6 +1,6 @@
 // The values of a result table: a grid's cell indices (columns along x, rows along y, keyed by
 // the cell centres) or a route's points (coordinates and index), shown in the user's locale and
-// written for spreadsheets with a point as decimal separator.
+// written for spreadsheets with the user's separators or with the C ones.
 #pragma once
 
 #include "common/DEFTYPE.hpp"
@@ -16,6 +16,17 @@ namespace lvx {
 
 class TQuadrillage;
 class TPosteWMobil;
+
+// The separators of a CSV file: the user's (a comma as decimal mark goes with a semicolon
+// between fields, as spreadsheets expect) or the C / international ones kept for scripts.
+struct FormatCsv {
+    QChar separateur = u',';
+    QChar decimal = u'.';
+
+    static FormatCsv international() { return {}; }
+    // From the default locale.
+    static FormatCsv utilisateur();
+};
 
 class TModeleTableauResultat : public QAbstractTableModel {
     Q_OBJECT
@@ -54,10 +65,11 @@ public:
     // The whole table as shown, tab-separated, for the clipboard.
     QString texteCopie() const;
     // The whole table in CSV: a header row naming each quantity and its unit (for a grid, its
-    // first field also names the view shown), a point as decimal separator, full precision.
-    QString texteCsv() const;
-    // Writes texteCsv() to the file; throws ErreurFichier naming it on failure.
-    void ecritCsv(const QString& fichier) const;
+    // first field also names the view shown), values to 6 significant digits with the format's
+    // separators; a field holding the separator or a double quote is quoted.
+    QString texteCsv(FormatCsv format = FormatCsv::international()) const;
+    // Writes texteCsv(format) to the file; throws ErreurFichier naming it on failure.
+    void ecritCsv(const QString& fichier, FormatCsv format = FormatCsv::international()) const;
 
 private:
     QString texteValeur(double v, int colonne) const;

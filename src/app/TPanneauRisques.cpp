@@ -2,6 +2,7 @@
 #include "app/TPanneauRisques.hpp"
 
 #include "app/TForm_Information.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/BoitesMessage.hpp"
 
@@ -13,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace lvx {
-
-namespace {
-// The effect caption of each risk number.
-constexpr std::array<int, 8> kEffet = {168, 169, 170, 171, 171, 172, 171, 170};
-} // namespace
 
 TPanneauRisques::TPanneauRisques(QWidget* parent) : QWidget(parent) {
     setObjectName("PanneauRisques");
@@ -58,14 +54,16 @@ TPanneauRisques::TPanneauRisques(QWidget* parent) : QWidget(parent) {
     grille->addWidget(new QLabel(libelle(167), tracer), 0, 1, Qt::AlignCenter);
     for (int n = 1; n <= 8; ++n) {
         const auto k = std::size_t(n - 1);
-        const NomDomaine d = TEffetsRayons::nomDuDomaineDeRisque(n);
+        const DomaineRisque& d = domaineRisqueNumero(n);
         BtnDomaine[k] = new QPushButton(QString::number(n), tracer);
         BtnDomaine[k]->setObjectName(QString("BtnDomaine%1").arg(n));
         BtnDomaine[k]->setCheckable(true);
         BtnDomaine[k]->setMaximumWidth(36);
-        FGroupe->addButton(BtnDomaine[k], int(d));
+        BtnDomaine[k]->setToolTip(QString::fromLatin1(d.code));
+        FGroupe->addButton(BtnDomaine[k], int(d.domaine));
         LblDomaine[k] = new QLabel(QString::number(n), tracer);
-        BtnEffet[k] = new QPushButton(libelle(kEffet[k]), tracer);
+        BtnEffet[k] = new QPushButton(libelle(d.msgNom), tracer);
+        BtnEffet[k]->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 8px;"));
         BtnEffet[k]->setObjectName(QString("BtnEffet%1").arg(n));
         connect(BtnEffet[k], &QPushButton::clicked, this,
                 [this, n] { ouvreInformation(this, informationDuRisque(n)); });
@@ -103,15 +101,20 @@ void TPanneauRisques::majRisques(const TEffetsRayons& effets, QColor vert) {
         une_bande = une_bande || !bandes[k]->empty();
     }
     LblBandes->setVisible(une_bande);
+    // Every domain stays viewable: the residual indices below 1 (behind a filter, say) are
+    // worth seeing. The colour tells a domain at risk from one below its limit.
     for (int n = 1; n <= 8; ++n) {
         const auto k = std::size_t(n - 1);
-        const bool actif = effets.ilExisteRisqueDansDomaine(TEffetsRayons::nomDuDomaineDeRisque(n));
-        BtnDomaine[k]->setEnabled(actif);
-        LblDomaine[k]->setEnabled(actif);
-        BtnEffet[k]->setEnabled(actif);
+        const bool enRisque = effets.ilExisteRisqueDansDomaine(domaineRisqueNumero(n).domaine);
+        const QColor c = enRisque ? QColor(255, 0, 0) : vert;
+        for (QWidget* w :
+             {static_cast<QWidget*>(BtnDomaine[k]), static_cast<QWidget*>(BtnEffet[k])}) {
+            QPalette pb = w->palette();
+            pb.setColor(QPalette::ButtonText, c);
+            w->setPalette(pb);
+        }
+        BtnDomaine[k]->setProperty("risque", enRisque);
     }
-    if (FDomaine != NomDomaine::Dom_Global && !effets.ilExisteRisqueDansDomaine(FDomaine))
-        choisitDomaine(NomDomaine::Dom_Global);
 }
 
 } // namespace lvx

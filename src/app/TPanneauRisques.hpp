@@ -1,6 +1,6 @@
 // What the three result windows share: whether there is a risk, the radiation bands concerned
 // (each opening its information window), and the choice of the domain the chart shows — "Tous"
-// and one button per hazard domain, with the effect it threatens.
+// and one button per hazard domain, named by its effect and band.
 #pragma once
 
 #include "common/DEFTYPE.hpp"
@@ -24,8 +24,8 @@ class TPanneauRisques : public QWidget {
 public:
     explicit TPanneauRisques(QWidget* parent = nullptr);
 
-    // The risk text, the band texts and the buttons of the domains at risk; `vert` is the
-    // colour of "no risk". A domain shown that is no longer at risk gives way to "Tous".
+    // The risk text, the band texts and the colour of every domain's buttons: red at risk,
+    // `vert` (the colour of "no risk") below the limit. The domain shown stays chosen.
     void majRisques(const TEffetsRayons& effets, QColor vert);
     NomDomaine domaine() const { return FDomaine; }
     // Presses the button of that domain (Dom_Global: "Tous") and tells it.

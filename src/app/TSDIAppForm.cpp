@@ -1,6 +1,8 @@
 // Main window of Lumivex4.
 #include "app/TSDIAppForm.hpp"
 
+#include "app/FamillesSource.hpp"
+
 #include "app/GenresFenetres.hpp"
 #include "app/IconesCommandes.hpp"
 #include "app/MessagesFenetres.hpp"
@@ -369,6 +371,10 @@ QString TSDIAppForm::appliquerTextes() {
         const QString erreurVue = Frame_Graph_general->appliquerTextes();
         if (!erreurVue.isEmpty())
             return erreurVue;
+        std::vector<std::pair<int, QString>> familles;
+        for (const FamilleSource& f : famillesSource())
+            familles.emplace_back(f.genre, intitule(f.messageBouton));
+        Frame_Graph_general->setFamillesSources(familles);
 
         const std::string racine = repertoireRacine();
         const QString image = texte(
@@ -577,8 +583,8 @@ void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {
     if (projetCourant()) {
         QString titres = QString::fromStdString(projetCourant()->getTitre());
         if (!projetCourant()->getSousTitre().empty())
-            titres += QStringLiteral(" \u2014 ") +
-                      QString::fromStdString(projetCourant()->getSousTitre());
+            // The subtitle on a line of its own: the status bar never cuts it.
+            titres += QLatin1Char('\n') + QString::fromStdString(projetCourant()->getSousTitre());
         FEtiquetteProjet->setText(titres);
     }
     const QString n = nom.isEmpty() ? QStringLiteral("(") + intitule(1) + QStringLiteral(")") : nom;

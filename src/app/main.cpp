@@ -10,8 +10,10 @@
 #include "common/TTextesApplication.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TraductionsQt.hpp"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <iostream>
@@ -64,6 +66,12 @@ int main(int argc, char** argv) {
         }
     }
     lvx::TMessageLvx::installerTextesErreurFichier();
+    // Qt's own buttons and file dialogs speak the installation's language too.
+    const lvx::IndiceLangue langue = contexte      ? contexte->langue()
+                                     : textesSeuls ? textesSeuls->langue()
+                                                   : lvx::IndiceLangue(0);
+    lvx::installeTraductionsQt(application, langue);
+    QLocale::setDefault(lvx::localeDesFenetres(langue, QLocale::system()));
 
     lvx::TSDIAppForm fenetre;
     fenetre.definitErreurInstallation(erreurTables);

@@ -11,6 +11,7 @@
 #include "exposure/TContribSource.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"
@@ -43,26 +44,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The eight hazard domains of the result windows, then the global index.
-struct ColonneDomaine {
-    NomDomaine domaine;
-    const char* entete;
-};
-constexpr ColonneDomaine kColonnes[] = {
-    {NomDomaine::Dom_Uvr, "UVR index (1)"},       {NomDomaine::Dom_Uvbc, "UVBC index (1)"},
-    {NomDomaine::Dom_Uva, "UVA index (1)"},       {NomDomaine::Dom_Vis, "blue light index (1)"},
-    {NomDomaine::Dom_VisIra, "VisIra index (1)"}, {NomDomaine::Dom_IrPeau, "IrPeau index (1)"},
-    {NomDomaine::Dom_Ira, "Ira index (1)"},       {NomDomaine::Dom_Ir, "Ir index (1)"},
-    {NomDomaine::Dom_Global, "global index (1)"}};
-
 std::string reel(double x) {
     return formatReelCourt(x, 6);
 }
 
 std::string enteteIndices() {
     std::string l;
-    for (const auto& c : kColonnes)
-        l += std::string(",") + c.entete;
+    for (const DomaineRisque& d : domainesRisqueEtGlobal())
+        l += "," + enteteCsvIndice(d);
     return l;
 }
 
@@ -100,15 +89,11 @@ void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs
         std::rethrow_exception(erreur);
 }
 
-// The name of a domain as the other commands print it.
+// A domain as every file and command names it: its window number and stable code ("1 UVR").
 std::string nomDomaine(NomDomaine d) {
-    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
-        if (kDomainesStockes[i] == d) {
-            std::string l = kLibellesDomaines[i];
-            l.erase(l.find_last_not_of(' ') + 1);
-            return l;
-        }
-    return d == NomDomaine::Dom_Vis ? "Visible" : "Global";
+    if (const std::optional<DomaineRisque> r = domaineRisque(d))
+        return std::to_string(r->numero) + ' ' + r->code;
+    return "GLOBAL";
 }
 
 // One line of a location: its global index, the domain that decides it and the source that
@@ -188,7 +173,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
     for (std::int32_t n = 1; n <= projet.getNbGrille(); ++n) {
         const TQuadrillage& g = projet.getListeGrille(n);
         std::vector<std::vector<std::vector<double>>> indices;
-        for (const auto& c : kColonnes)
+        for (const DomaineRisque& c : domainesRisqueEtGlobal())
             indices.push_back(g.tableauIndicesParMaille(c.domaine, kVueIndicesGrilleDefaut));
         // A title line names, in the user's language, the view of the indices: each cell's own
         // maximum, not the cells looking in the grid's one line of sight.
@@ -217,7 +202,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
             t += std::to_string(n) + "," + reel(p.getOrigine().getX()) + "," +
                  reel(p.getOrigine().getY()) + "," + reel(p.getOrigine().getZ()) + "," +
                  reel(p.getTemps());
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 t += "," + reel(p.getIGlobal(c.domaine));
             t += "\r\n";
         }
@@ -231,7 +216,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
         for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n) {
             const TPosteWMobil& p = projet.getListePosteMobile(n);
             std::vector<std::vector<double>> indices;
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 indices.push_back(p.getTableauIndiceGlobalParMaille(c.domaine));
             for (std::int32_t k = 1; k <= p.indiceMaxPoints(); ++k) {
                 const TPoint3DLvx& o = p.coordPoint(k);
@@ -242,7 +227,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
                 t += "\r\n";
             }
             t += std::to_string(n) + ",route,,,," + reel(p.dureeTotaleParcours());
-            for (const auto& c : kColonnes)
+            for (const DomaineRisque& c : domainesRisqueEtGlobal())
                 t += "," + reel(p.getIGlobal(c.domaine));
             t += "\r\n";
         }

@@ -6,6 +6,7 @@
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
@@ -31,6 +32,21 @@ int commandeVersion(const Arguments&) {
     return 0;
 }
 
+// The hazard domains as the windows number them, their codes in the CSV columns and their names
+// in the user's language.
+int commandeDomaines(const Arguments& args) {
+    if (!args.empty()) {
+        std::cerr << "usage: lumivex-cli domaines\n";
+        return 2;
+    }
+    for (const lvx::DomaineRisque& d : lvx::domainesRisqueEtGlobal())
+        std::cout << (d.numero > 0 ? std::to_string(d.numero) : std::string("-")) << '\t' << d.code
+                  << '\t'
+                  << lvx::TMessageLvx::recupererMessage(d.msgNom, lvx::TypeMessage::Intitule)
+                  << '\n';
+    return 0;
+}
+
 void afficherAide(std::ostream& sortie) {
     sortie << "usage: lumivex-cli [--root DIR] [--threads N] COMMAND [ARGS]\n"
               "  --threads N  run the computations on N threads (default: LUMIVEX_THREADS, else\n"
@@ -42,6 +58,8 @@ void afficherAide(std::ostream& sortie) {
               "               print a source type: reference observer, surfaces, effective\n"
               "               values per domain under each framework and, for an observer in\n"
               "               the source frame, the configuration-factor ratio and radiance share\n"
+              "  domaines     print the hazard domains: the number the windows show, the code of\n"
+              "               the CSV columns and the name in the installed language\n"
               "  postes FOLDER [--icnirp] [--filtres] [--long]\n"
               "               evaluate the fixed workstations of a room (Source.DAT and PWF.DAT\n"
               "               in FOLDER, or a project's data folder) under the regulation or\n"
@@ -71,7 +89,7 @@ int main(int argc, char** argv) {
         const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
             {"--version", commandeVersion},        {"version", commandeVersion},
             {"source", commandeSourceType},        {"postes", lvx::lancerCommandePostes},
-            {"projet", lvx::lancerCommandeProjet},
+            {"projet", lvx::lancerCommandeProjet}, {"domaines", commandeDomaines},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             afficherAide(args.empty() ? std::cerr : std::cout);

@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/TMessageLvx.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
 namespace lvx {
@@ -163,7 +164,7 @@ std::string TEffetsRayons::titre(NomDomaine Ndomaine) {
     if (Ndomaine == NomDomaine::Dom_Global)
         FTexte = FEffetGlobal + intitule(kMsgSuffixeGlobal);
     else
-        FTexte = effetsParDomaine(Ndomaine) + " - " + rayonnementParDomaine(Ndomaine);
+        FTexte = intitule(domaineRisque(Ndomaine).value().msgNom);
     return FTexte;
 }
 
@@ -182,26 +183,9 @@ void TEffetsRayons::rayonnementToutDomaine(std::string& Risque, std::string& Ray
 }
 
 NomDomaine TEffetsRayons::nomDuDomaineDeRisque(std::int32_t num_domaine) {
-    switch (num_domaine) {
-    case 1:
-        return NomDomaine::Dom_Uvr;
-    case 2:
-        return NomDomaine::Dom_Uvbc;
-    case 3:
-        return NomDomaine::Dom_Uva;
-    case 4:
-        return NomDomaine::Dom_Vis;
-    case 5:
-        return NomDomaine::Dom_VisIra;
-    case 6:
-        return NomDomaine::Dom_IrPeau;
-    case 7:
-        return NomDomaine::Dom_Ira;
-    case 8:
-        return NomDomaine::Dom_Ir;
-    default:
+    if (num_domaine < 1 || num_domaine > 8)
         domaineInconnu();
-    }
+    return domaineRisqueNumero(num_domaine).domaine;
 }
 
 void TEffetsRayons::sauvegarde(const std::string& rep, TypePoste type_de_poste,

@@ -26,7 +26,8 @@ public:
     bool ilExisteRisqueDansDomaine(NomDomaine nom_domaine) const;
     std::string effetsParDomaine(NomDomaine nom_domaine) const;
     std::string rayonnementParDomaine(NomDomaine nom_domaine) const;
-    // Dom_Global: the global effect and the title suffix; otherwise "effect - radiation".
+    // Dom_Global: the global effect and the title suffix; otherwise the domain's name (effect
+    // and band), whether it is at risk or not: an index below 1 is shown under its name too.
     std::string titre(NomDomaine Ndomaine);
     void rayonnementToutDomaine(std::string& Risque, std::string& RayonUV, std::string& RayonVis,
                                 std::string& RayonIr) const;

@@ -41,10 +41,13 @@ ApercuRotation apercuRotation(int rot_x, int rot_y, int rot_z) {
     }
     a.axeVision.init(static_cast<double>(m[2][0]), static_cast<double>(m[2][1]),
                      static_cast<double>(m[2][2]));
-    a.titre = texteFixe(a.axeVision.getX(), 4) + QStringLiteral(", ") +
-              texteFixe(a.axeVision.getY(), 4) + QStringLiteral(", ") +
-              texteFixe(a.axeVision.getZ(), 4);
+    a.titre = texteVecteur(a.axeVision);
     return a;
+}
+
+QString texteVecteur(const TVecteur& v) {
+    return texteFixe(v.getX(), 4) + QStringLiteral(" ; ") + texteFixe(v.getY(), 4) +
+           QStringLiteral(" ; ") + texteFixe(v.getZ(), 4);
 }
 
 void prepareVueRotation(TVueEntree& vue) {

@@ -21,6 +21,8 @@ struct ApercuRotation {
 };
 
 ApercuRotation apercuRotation(int rot_x, int rot_y, int rot_z);
+// A direction as the windows write it: "0.7071 ; 0.0000 ; -0.7071" in the user's locale.
+QString texteVecteur(const TVecteur& v);
 
 // An entry view set for the preview: the 2 m box, turned with the mouse.
 void prepareVueRotation(TVueEntree& vue);

@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace lvx {
 
 namespace {
@@ -38,7 +40,24 @@ int lireEntier(const QString& texte, bool* ok) {
 }
 
 QString texteFixe(double valeur, int decimales) {
-    return localeStricte().toString(valeur, 'f', decimales);
+    QString t = localeStricte().toString(valeur, 'f', decimales);
+    // A small negative value rounds to "-0.0000": zero has no sign.
+    if (t.startsWith(QLocale().negativeSign()) &&
+        std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+        t.remove(0, QLocale().negativeSign().size());
+    return t;
+}
+
+QString texteCourt(double valeur, int decimales_max) {
+    QString t = texteFixe(valeur, decimales_max);
+    const QString point = QLocale().decimalPoint();
+    if (decimales_max > 0 && t.contains(point)) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(point))
+            t.chop(point.size());
+    }
+    return t;
 }
 
 bool estSeparateurDecimal(QChar c) {

@@ -12,8 +12,11 @@ namespace lvx {
 double lireNombre(const QString& texte, bool* ok);
 // The text read as a whole number (blanks ignored), 0 and ok = false when it is not one.
 int lireEntier(const QString& texte, bool* ok);
-// The value in fixed notation with that many decimals, in the locale, without group separator.
+// The value in fixed notation with that many decimals, in the locale, without group separator;
+// a value that rounds to zero is "0.0000", never "-0.0000".
 QString texteFixe(double valeur, int decimales);
+// As texteFixe, without the trailing zeros of the decimals: 12.5 with 3 is "12.5", 7 is "7".
+QString texteCourt(double valeur, int decimales_max);
 // Whether c is a decimal separator the fields accept: the locale's, and the point.
 bool estSeparateurDecimal(QChar c);
 

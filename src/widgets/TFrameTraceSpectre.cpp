@@ -47,8 +47,10 @@ constexpr std::array<PlageSpectrale, 4> kPlages = {{{180.0, 400.0, 1, 221},
                                                     {700.0, 3000.0, 521, 841},
                                                     {180.0, 3000.0, 1, 841}}};
 
-const QString kTitreEclairement = QStringLiteral(" E (lambda) (W.m-2.nm-1)");
-const QString kTitreLuminance = QStringLiteral(" L (lambda) (W.m-2.sr-1.nm-1)");
+const QString kTitreEclairement =
+    QStringLiteral(" E\u03BB (W\u00B7m\u207B\u00B2\u00B7nm\u207B\u00B9)");
+const QString kTitreLuminance =
+    QStringLiteral(" L\u03BB (W\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9\u00B7nm\u207B\u00B9)");
 // The transmission of a filter, tau in percent.
 const QString kTitreTransmission = QStringLiteral(" \u03C4 (%)");
 const QString kFormatScientifique = QStringLiteral("%.1e");
@@ -61,6 +63,36 @@ int decimalesGraduation(double pas) {
     for (double p = pas; d < 10 && std::abs(p - std::round(p)) > 1e-6 * std::max(1.0, p); p *= 10)
         ++d;
     return d;
+}
+
+// A round graduation step (1, 2 or 5 times a power of ten) giving at most about `graduations`
+// intervals over `etendue`.
+double pasRond(double etendue, int graduations) {
+    if (!(etendue > 0.0) || !std::isfinite(etendue))
+        return 1.0;
+    const double brut = etendue / graduations;
+    const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * puissance >= brut * (1 - 1e-9))
+            return m * puissance;
+    return 10.0 * puissance;
+}
+
+// The axis over [min, max] with graduations at the round multiples of `pas` from 0, written
+// with the decimals they need (the chart writes them in its locale); a very small or very large
+// step takes the exponent form. The ticks are fixed while the range changes: a wide range under
+// the step of a narrow one would have the chart lay out millions of graduations.
+void graduationsRondes(QValueAxis& axe, double min, double max, double pas) {
+    axe.setTickType(QValueAxis::TicksFixed);
+    axe.setRange(min, max);
+    axe.setTickAnchor(0.0);
+    axe.setTickInterval(pas);
+    axe.setTickType(QValueAxis::TicksDynamic);
+    if (pas < 1e-3 || pas >= 1e6)
+        axe.setLabelFormat(QStringLiteral("%.1e"));
+    else
+        axe.setLabelFormat(QStringLiteral("%.") + QString::number(decimalesGraduation(pas)) +
+                           QStringLiteral("f"));
 }
 
 } // namespace
@@ -142,7 +174,7 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
         }
     };
     creeGroupe(RdGroupEcLum, FBoutonsEcLum, FItemsEcLum,
-               {QStringLiteral("E(lambda)"), QStringLiteral("L(lambda)")});
+               {QStringLiteral("E\u03BB"), QStringLiteral("L\u03BB")});
     creeGroupe(RdGroupUVISIR, FBoutonsUVISIR, FItemsUVISIR,
                {QStringLiteral("Ultraviolet"), QStringLiteral("Visible"),
                 QStringLiteral("Infrarouge"), QStringLiteral("Tout")});
@@ -152,13 +184,14 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
     FItemsUVISIR[3]->setChecked(true);
 
     FChart = new QChart;
+    FChart->setLocalizeNumbers(true);
     FChart->legend()->hide();
     FChart->setMargins(QMargins(4, 4, 8, 4));
     FAxeX = new QValueAxis(FChart);
     FAxeX->setTitleText(QStringLiteral("\u03BB (nm)"));
     FAxeX->setLabelFormat(QStringLiteral("%.0f"));
     FAxeX->setGridLineVisible(false);
-    FAxeX->setRange(180.0, 3000.0);
+    graduationsRondes(*FAxeX, 180.0, 3000.0, pasRond(3000.0 - 180.0, 6));
     FAxeY = new QValueAxis(FChart);
     FAxeY->setLabelFormat(kFormatScientifique);
     FAxeY->setGridLineVisible(false);
@@ -192,8 +225,8 @@ TFrameTraceSpectre::~TFrameTraceSpectre() = default;
 
 void TFrameTraceSpectre::initFrame() {
     RdGroupEcLum->setTitle(intitule(261));
-    FItemsEcLum[0]->setText(QStringLiteral("E(lambda)"));
-    FItemsEcLum[1]->setText(QStringLiteral("L(lambda)"));
+    FItemsEcLum[0]->setText(QStringLiteral("E\u03BB"));
+    FItemsEcLum[1]->setText(QStringLiteral("L\u03BB"));
     RdGroupUVISIR->setTitle(intitule(262));
     for (int i = 0; i < 4; ++i)
         FItemsUVISIR[i]->setText(intitule(263 + i));
@@ -283,16 +316,13 @@ double TFrameTraceSpectre::maximumSur(const QLineSeries* serie) const {
 
 void TFrameTraceSpectre::appliquerMaximum(double maximum) {
     FMaxVertical = maximum;
-    FAxeY->setRange(0.0, maximum);
-    if (RdGroupEcLum->isHidden()) {
-        // A transmission in percent reads as plain numbers: round graduations, each written
-        // with the decimals it needs.
-        if (maximum > 0.0 && std::isfinite(maximum))
-            FAxeY->applyNiceNumbers();
-        const double pas = (FAxeY->max() - FAxeY->min()) / std::max(1, FAxeY->tickCount() - 1);
-        FAxeY->setLabelFormat(QStringLiteral("%.") + QString::number(decimalesGraduation(pas)) +
-                              QStringLiteral("f"));
+    if (maximum > 0.0 && std::isfinite(maximum)) {
+        // Round graduations from 0, the top one just above the maximum.
+        const double pas = pasRond(maximum, 5);
+        graduationsRondes(*FAxeY, 0.0, std::ceil(maximum / pas * (1 - 1e-9)) * pas, pas);
     } else {
+        FAxeY->setTickType(QValueAxis::TicksFixed);
+        FAxeY->setRange(0.0, maximum);
         FAxeY->setLabelFormat(kFormatScientifique);
     }
     FVue->viewport()->update();
@@ -333,7 +363,8 @@ void TFrameTraceSpectre::ActionSelectDomaineExecute() {
     if (item < 0 || item >= static_cast<int>(kPlages.size()))
         throw ErreurLvx(kCasNonGere);
     const PlageSpectrale& plage = kPlages[static_cast<std::size_t>(item)];
-    FAxeX->setRange(plage.lambdaMin, plage.lambdaMax);
+    graduationsRondes(*FAxeX, plage.lambdaMin, plage.lambdaMax,
+                      pasRond(plage.lambdaMax - plage.lambdaMin, 6));
     FNumLambdaMin = plage.numMin;
     FNumLambdaMax = plage.numMax;
     const bool luminance = !RdGroupEcLum->isHidden() && FBoutonsEcLum->checkedId() == 1;
@@ -363,10 +394,9 @@ int TFrameTraceSpectre::itemDomaine() const {
 
 void TFrameTraceSpectre::setModeTransmission(bool transmission) {
     RdGroupEcLum->setHidden(transmission);
-    // The percentages in the user's locale (decimal comma in French), in the locale of the
+    // Every graduation in the user's locale (decimal comma in French), in the locale of the
     // moment the mode is chosen.
     FChart->setLocale(QLocale());
-    FChart->setLocalizeNumbers(transmission);
     if (!transmission)
         FAxeY->setTitleText(FBoutonsEcLum->checkedId() == 1 ? kTitreLuminance : kTitreEclairement);
     ActionAfficheSpectreExecute();

@@ -84,13 +84,13 @@ void TFrameValeurRadiometriquecalculee::initLabelEtValeurMesuree(const QString& 
     LbLLambda->setText(label_lg_onde);
     LbLLambda->setHidden(label_lg_onde.isEmpty());
     if (label_valeurs == QStringLiteral("E")) {
-        RdBtnWm2->setText(QStringLiteral("W.m-2"));
-        RdBtnMilliWm2->setText(QStringLiteral("10-3.W.m-2"));
-        RdBtnMicroWm2->setText(QStringLiteral("10-6.W.m-2"));
+        RdBtnWm2->setText(QStringLiteral("W\u00B7m\u207B\u00B2"));
+        RdBtnMilliWm2->setText(QStringLiteral("mW\u00B7m\u207B\u00B2"));
+        RdBtnMicroWm2->setText(QStringLiteral("\u00B5W\u00B7m\u207B\u00B2"));
     } else {
-        RdBtnWm2->setText(QStringLiteral("W.m-2.sr-1"));
-        RdBtnMilliWm2->setText(QStringLiteral("10-3.W.m-2.sr-1"));
-        RdBtnMicroWm2->setText(QStringLiteral("10-6.W.m-2.sr-1"));
+        RdBtnWm2->setText(QStringLiteral("W\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9"));
+        RdBtnMilliWm2->setText(QStringLiteral("mW\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9"));
+        RdBtnMicroWm2->setText(QStringLiteral("\u00B5W\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9"));
     }
     FValeurMesuree = valeurs_mesurees;
     const double v = valeurs_mesurees;

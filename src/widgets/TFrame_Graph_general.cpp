@@ -150,7 +150,10 @@ TFrame_Graph_general::TFrame_Graph_general(QWidget* parent) : QWidget(parent) {
 
     auto* cote = new QWidget(this);
     cote->setLayout(panneau);
-    cote->setFixedWidth(190);
+    // 190 pixels at least, wider when a caption that cannot wrap (the check box) needs it.
+    cote->setMinimumWidth(190);
+    cote->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    FCote = cote;
     auto* mise_en_page = new QHBoxLayout(this);
     mise_en_page->setContentsMargins(0, 0, 0, 0);
     mise_en_page->addWidget(FChart, 1);
@@ -182,10 +185,50 @@ QString TFrame_Graph_general::appliquerTextes() {
         FLblPWF->setText(intitule(111));
         FLblPWM->setText(intitule(112));
         FLblGrille->setText(intitule(113));
+        FCote->setFixedWidth(std::max(190, FChkBxNumSource->sizeHint().width() +
+                                               FCote->layout()->contentsMargins().left() +
+                                               FCote->layout()->contentsMargins().right()));
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     }
     return {};
+}
+
+void TFrame_Graph_general::setFamillesSources(
+    const std::vector<std::pair<int, QString>>& familles) {
+    for (QLabel* l : FLignesFamilles)
+        delete l;
+    FLignesFamilles.clear();
+    auto* legende = qobject_cast<QGridLayout*>(FGroupBox1->layout());
+    int rang = legende->rowCount();
+    for (const auto& [genre, nom] : familles) {
+        QPixmap pixmap(28, 18);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            const QColor c = couleurModelePoint(genre);
+            p.setPen(c.darker(170));
+            p.setBrush(c);
+            p.drawRect(QRectF(10, 5, 8, 8));
+        }
+        auto* image = new QLabel(FGroupBox1);
+        image->setPixmap(pixmap);
+        auto* texte = new QLabel(nom, FGroupBox1);
+        texte->setObjectName(QStringLiteral("LblFamille%1").arg(genre));
+        legende->addWidget(image, rang, 0);
+        legende->addWidget(texte, rang, 1);
+        FLignesFamilles.push_back(texte);
+        FLignesFamilles.push_back(image);
+        ++rang;
+    }
+    // The panel widens to the longest family name, which reads on one line.
+    int large = FCote->minimumWidth();
+    for (QLabel* l : FLignesFamilles)
+        if (!l->text().isEmpty())
+            large = std::max(large, l->sizeHint().width() + 28 + 2 * legende->horizontalSpacing() +
+                                        FCote->layout()->contentsMargins().left() +
+                                        FCote->layout()->contentsMargins().right() + 24);
+    FCote->setFixedWidth(large);
 }
 
 // ---- room ----

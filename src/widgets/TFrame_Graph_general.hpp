@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -57,6 +58,10 @@ public:
     // legend's 110 .. 113). Returns the error text when a catalogue cannot be read (captions
     // then stay as they were), an empty string otherwise.
     QString appliquerTextes();
+    // The key of the sources' colours: one line per family (its genre and its name), below the
+    // legend; called again it replaces the lines.
+    void setFamillesSources(const std::vector<std::pair<int, QString>>& familles);
+    const std::vector<QLabel*>& lignesFamilles() const { return FLignesFamilles; }
 
     // ---- the room ----
     // Axes 0 .. length (x), width (y), height (z); marker depth := width / 30; the arrows take
@@ -183,6 +188,8 @@ private:
     QLabel* FLblPWF = nullptr;
     QLabel* FLblPWM = nullptr;
     QLabel* FLblGrille = nullptr;
+    QWidget* FCote = nullptr;             // the side panel: logo, view choices and legend
+    std::vector<QLabel*> FLignesFamilles; // name then colour of each family, in pairs
 
     double Fdepth = 0;
     std::int32_t FNbGRGrille = 0;

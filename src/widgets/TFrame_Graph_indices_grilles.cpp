@@ -40,7 +40,7 @@ TFrame_Graph_indices_grilles::TFrame_Graph_indices_grilles(QWidget* parent) : QW
     setObjectName(QStringLiteral("Frame_Graph_indices_grilles"));
     FChart = new TGraphePlan(this);
     FChart->setObjectName(QStringLiteral("Chart_indices"));
-    FChart->setTitresAxes(QStringLiteral("X"), QStringLiteral("Y"));
+    FChart->setTitresAxes(QStringLiteral("X (m)"), QStringLiteral("Y (m)"));
     FChart->points().forme = FormeMarqueur::Carre;
 
     auto* cote = new QWidget(this);

@@ -103,16 +103,31 @@ TGraphePlan::Cadre TGraphePlan::cadre(const QRectF& zone, double echelle) const 
     const double gauche = 52 * echelle;
     const double bas = 44 * echelle;
     const double haut = ((FTitre.isEmpty() ? 14 : 34) + (FSousTitre.isEmpty() ? 0 : 28)) * echelle;
-    const double droite = FLegendeVisible && !FLegende.empty()
-                              ? largeurTextesLegende(echelle) + 48 * echelle
-                              : 18 * echelle;
-    const double w = std::max(1.0, zone.width() - gauche - droite);
-    const double h = std::max(1.0, zone.height() - haut - bas);
+    const bool legende = FLegendeVisible && !FLegende.empty();
+    const double textes = legende ? largeurTextesLegende(echelle) : 0.0;
+    const double hauteurLegende = legende ? QFontMetricsF(policePixels(8, echelle)).height() *
+                                                    1.35 * static_cast<double>(FLegende.size()) +
+                                                16 * echelle
+                                          : 0.0;
     // Plan to scale: one metre is as long across as up.
-    const double s = std::min(w / FMaxX, h / FMaxY);
-    const QRectF trace(zone.left() + gauche + (w - s * FMaxX) / 2,
-                       zone.top() + haut + (h - s * FMaxY) / 2, s * FMaxX, s * FMaxY);
-    return {trace, s};
+    const auto place = [&](double droite, double dessous) {
+        const double w = std::max(1.0, zone.width() - gauche - droite);
+        const double h = std::max(1.0, zone.height() - haut - bas - dessous);
+        const double s = std::min(w / FMaxX, h / FMaxY);
+        const QRectF trace(zone.left() + gauche + (w - s * FMaxX) / 2,
+                           zone.top() + haut + (h - s * FMaxY) / 2, s * FMaxX, s * FMaxY);
+        return Cadre{trace, s, {}};
+    };
+    Cadre c = place(legende ? textes + 48 * echelle : 18 * echelle, 0.0);
+    if (!legende)
+        return c;
+    c.legende = QPointF(zone.right() - textes - 36 * echelle, c.trace.top());
+    const Cadre dessous = place(18 * echelle, hauteurLegende);
+    if (dessous.s > c.s * 1.1) {
+        c = dessous;
+        c.legende = QPointF(c.trace.left() + 4 * echelle, c.trace.bottom() + bas);
+    }
+    return c;
 }
 
 double TGraphePlan::largeurTextesLegende(double echelle) const {
@@ -218,9 +233,14 @@ void TGraphePlan::dessine(QPainter& peintre, const QRectF& zone, double echelle)
     QRectF rx = QFontMetricsF(gras).boundingRect(FTitreX);
     rx.moveCenter(QPointF(c.trace.center().x(), c.trace.bottom() + 28 * echelle));
     peintre.drawText(rx, Qt::AlignCenter, FTitreX);
+    // The y title reads upward beside its axis, so that "Y (m)" never runs off the panel.
     QRectF ry = QFontMetricsF(gras).boundingRect(FTitreY);
-    ry.moveCenter(QPointF(c.trace.left() - 38 * echelle, c.trace.center().y()));
+    ry.moveCenter(QPointF(0, 0));
+    peintre.save();
+    peintre.translate(c.trace.left() - 38 * echelle, c.trace.center().y());
+    peintre.rotate(-90);
     peintre.drawText(ry, Qt::AlignCenter, FTitreY);
+    peintre.restore();
 
     // Points with their labels.
     const double h = FPoints.taille * echelle;
@@ -275,8 +295,8 @@ void TGraphePlan::dessine(QPainter& peintre, const QRectF& zone, double echelle)
         peintre.setFont(police);
         const double ligne = mesures.height() * 1.35;
         const double textes = largeurTextesLegende(echelle);
-        const double gauche = zone.right() - textes - 36 * echelle;
-        double y = c.trace.top();
+        const double gauche = c.legende.x();
+        double y = c.legende.y();
         peintre.setPen(QPen(QColor(120, 120, 120), std::max(1.0, 0.5 * echelle)));
         peintre.setBrush(Qt::white);
         peintre.drawRect(QRectF(gauche - 4 * echelle, y - 4 * echelle, textes + 32 * echelle,

@@ -75,6 +75,9 @@ private:
     struct Cadre {
         QRectF trace;
         double s = 1;
+        // The legend beside the plan, or below it when the plan is larger that way (a tall
+        // panel); its top left corner.
+        QPointF legende;
     };
     Cadre cadre(const QRectF& zone, double echelle) const;
     // The width of the legend's longest text.

@@ -143,8 +143,9 @@ private:
 
     std::vector<std::unique_ptr<TSerie3D>> FSeries;
     std::array<double, 3> FMax{1, 1, 1};
-    std::array<QString, 3> FTitresAxes{QStringLiteral("X"), QStringLiteral("Y"),
-                                       QStringLiteral("Z")};
+    // The room's coordinates are in metres.
+    std::array<QString, 3> FTitresAxes{QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
+                                       QStringLiteral("Z (m)")};
     ModeVue FMode = ModeVue::Orthogonal;
     double FAngleOrthogonal = 35;
     double FProfondeur3D = 75;

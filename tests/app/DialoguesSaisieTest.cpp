@@ -483,6 +483,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("langue");
         QTest::newRow("fr") << "fr";
         QTest::newRow("en") << "en";
+        QTest::newRow("sp") << "sp";
+        QTest::newRow("de") << "de";
     }
     void captures() {
         QFETCH(QString, langue);

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("mn");
         QTest::addColumn<QString>("s");
         QTest::addColumn<double>("temps");
-        QTest::newRow("shown as typed") << 3725.5 << 1 << 2 << "5.50000" << 3725.5;
+        QTest::newRow("shown as typed") << 3725.5 << 1 << 2 << "5.5" << 3725.5;
         QTest::newRow("8 h is the ceiling") << 0.0 << 8 << 30 << "10" << 28800.0;
         QTest::newRow("nothing is 1 s") << 0.0 << 0 << 0 << "0" << 1.0;
     }
@@ -86,12 +86,12 @@ private Q_SLOTS:
         lvx::TFrame_Graph_temps f;
         f.init_Temps(58.5);
         f.SpinButtonSecUpClick();
-        QCOMPARE(f.EditSeconde->text(), QStringLiteral("59.50000"));
+        QCOMPARE(f.EditSeconde->text(), QStringLiteral("59.5"));
         f.SpinButtonSecUpClick(); // not below 59 any more
-        QCOMPARE(f.EditSeconde->text(), QStringLiteral("59.50000"));
+        QCOMPARE(f.EditSeconde->text(), QStringLiteral("59.5"));
         f.init_Temps(0.5);
         f.SpinButtonSecDownClick();
-        QCOMPARE(f.EditSeconde->text(), QStringLiteral("0.00000"));
+        QCOMPARE(f.EditSeconde->text(), QStringLiteral("0"));
     }
 
     // In a room 10 m long: typed values end on the slider's millimetre, within the room.
@@ -219,7 +219,7 @@ private Q_SLOTS:
         double y = 1;
         double z = 0;
         f.renvoieAxeZ(x, y, z);
-        QCOMPARE(f.Chart_rotation->titre(), QStringLiteral("0.0000, 0.0000, 1.0000"));
+        QCOMPARE(f.Chart_rotation->titre(), QStringLiteral("0.0000 ; 0.0000 ; 1.0000"));
         QCOMPARE(z, 1.0);
         f.init(90, 0, 0); // about x: z turns toward the room's y
         f.renvoieAxeZ(x, y, z);
@@ -321,6 +321,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("langue");
         QTest::newRow("fr") << "fr";
         QTest::newRow("en") << "en";
+        QTest::newRow("sp") << "sp";
+        QTest::newRow("de") << "de";
     }
     void captures() {
         QFETCH(QString, langue);

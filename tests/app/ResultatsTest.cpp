@@ -18,9 +18,12 @@
 #include "common/TextesInformation.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
+#include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "report/ConseilFiltres.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
@@ -30,6 +33,7 @@
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TGraphePlan.hpp"
 #include "widgets/TScene3D.hpp"
+#include "widgets/TraductionsQt.hpp"
 
 #include "SaisieEssai.hpp"
 #include "support/ContexteEssai.hpp"
@@ -50,7 +54,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -110,7 +116,9 @@ private Q_SLOTS:
     void gridViewsAndScales();
     void gridOrientationIsKeptOnlyWhenSaved();
     void mobileRouteFollowsTheBands();
+    void tableExportsForSpreadsheets_data();
     void tableExportsForSpreadsheets();
+    void tableFileAndClipboard();
     void numberFormats_data();
     void numberFormats();
     void informationTextsOpen_data();
@@ -168,14 +176,21 @@ void ResultatsTest::riskSummary() {
     QCOMPARE(panneau.LblRisque->text(), lvx::libelle(uva || irPeau ? 173 : 175));
     QCOMPARE(panneau.LblRisque->palette().color(QPalette::WindowText),
              uva || irPeau ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    // Every domain stays viewable, coloured by whether it is at risk; the names of the domains
+    // that share an effect (3 and 8, 4, 5 and 7) differ.
+    QSet<QString> noms;
     for (int n = 1; n <= 8; ++n) {
         const bool actif = (n == 3 && uva) || (n == 6 && irPeau);
-        QCOMPARE(panneau.BtnDomaine[std::size_t(n - 1)]->isEnabled(), actif);
-        QCOMPARE(panneau.BtnEffet[std::size_t(n - 1)]->isEnabled(), actif);
+        QVERIFY(panneau.BtnDomaine[std::size_t(n - 1)]->isEnabled());
+        QVERIFY(panneau.BtnEffet[std::size_t(n - 1)]->isEnabled());
+        QCOMPARE(panneau.BtnEffet[std::size_t(n - 1)]->palette().color(QPalette::ButtonText),
+                 actif ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        noms.insert(panneau.BtnEffet[std::size_t(n - 1)]->text());
     }
-    // The domain shown gives way to "Tous" once it is no longer at risk.
-    QCOMPARE(panneau.domaine(), uva ? NomDomaine::Dom_Uva : NomDomaine::Dom_Global);
-    QCOMPARE(panneau.BtnTous->isChecked(), !uva);
+    QCOMPARE(noms.size(), 8);
+    // The domain shown stays shown below its limit.
+    QCOMPARE(panneau.domaine(), NomDomaine::Dom_Uva);
+    QVERIFY(!panneau.BtnTous->isChecked());
     QCOMPARE(panneau.BtnBande[0]->isHidden(), !uva);
     QCOMPARE(panneau.BtnBande[2]->isHidden(), !irPeau);
     QCOMPARE(panneau.LblBandes->isHidden(), !uva && !irPeau);
@@ -235,8 +250,12 @@ void ResultatsTest::fixedRiskChoiceFollowsTheDomainMaximum() {
     int essais = 0;
     for (std::int32_t poste = 1; poste <= projet().getNbPWFixe(); ++poste) {
         f.choisitPoste(poste);
+        const auto* modele = qobject_cast<const QStandardItemModel*>(f.CbxRisque->model());
         for (int n = 1; n <= 8; ++n) {
-            if (f.CbxRisque->itemText(n) == "-")
+            // Listed by number and name, whether at risk or not.
+            QVERIFY(f.CbxRisque->itemText(n).contains(
+                lvx::libelle(lvx::domaineRisqueNumero(n).msgNom)));
+            if (!modele->item(n)->isEnabled())
                 continue;
             ++essais;
             f.choisitSource(1);
@@ -249,7 +268,7 @@ void ResultatsTest::fixedRiskChoiceFollowsTheDomainMaximum() {
             QVERIFY(proches(f.poste().getAxeVis().getX(), attendu.getAxeVis().getX()));
             QVERIFY(proches(f.poste().getAxeVis().getZ(), attendu.getAxeVis().getZ()));
             QVERIFY(proches(f.poste().getIGlobal(d), attendu.getIGlobal(d)));
-            QCOMPARE(f.domaine(), attendu.getIGlobal(d) > 1 ? d : NomDomaine::Dom_Global);
+            QCOMPARE(f.domaine(), d);
         }
     }
     QVERIFY2(essais > 0, "the example offers no risk number to choose");
@@ -452,40 +471,141 @@ void ResultatsTest::mobileRouteFollowsTheBands() {
     }
 }
 
+namespace {
+
+// A CSV reader as a spreadsheet reads a file: fields split at the separator, double quotes
+// around a field that holds one, a doubled quote inside.
+QList<QStringList> lisCsv(const QString& texte, QChar separateur) {
+    QList<QStringList> lignes;
+    QStringList ligne;
+    QString champ;
+    bool cite = false;
+    for (qsizetype k = 0; k < texte.size(); ++k) {
+        const QChar c = texte[k];
+        if (cite) {
+            if (c == u'"' && k + 1 < texte.size() && texte[k + 1] == u'"') {
+                champ += c;
+                ++k;
+            } else if (c == u'"') {
+                cite = false;
+            } else {
+                champ += c;
+            }
+        } else if (c == u'"') {
+            cite = true;
+        } else if (c == separateur) {
+            ligne << champ;
+            champ.clear();
+        } else if (c == u'\n') {
+            ligne << champ;
+            lignes << ligne;
+            ligne.clear();
+            champ.clear();
+        } else {
+            champ += c;
+        }
+    }
+    return lignes;
+}
+
+} // namespace
+
+void ResultatsTest::tableExportsForSpreadsheets_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("international");
+    QTest::addColumn<QString>("separateur");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("French, user's") << "fr_FR" << false << ";"
+                                    << ",";
+    QTest::newRow("French, C") << "fr_FR" << true << ","
+                               << ".";
+    QTest::newRow("English, user's") << "en_GB" << false << ","
+                                     << ".";
+}
+
 void ResultatsTest::tableExportsForSpreadsheets() {
-    // Whatever the user's locale, the file uses a point; the clipboard shows what the table shows.
+    QFETCH(QString, locale);
+    QFETCH(bool, international);
+    QFETCH(QString, separateur);
+    QFETCH(QString, decimal);
+    QLocale::setDefault(QLocale(locale));
+    const lvx::FormatCsv format =
+        international ? lvx::FormatCsv::international() : lvx::FormatCsv::utilisateur();
+    QCOMPARE(QString(format.separateur), separateur);
+    QCOMPARE(QString(format.decimal), decimal);
+    const auto lit = [&decimal](const QString& t) {
+        QString u = t;
+        // A point where the decimal mark is a comma would be read as something else.
+        if (decimal != QStringLiteral(".") && u.contains(u'.'))
+            return std::nan("");
+        bool ok = false;
+        const double v = u.replace(decimal, QStringLiteral(".")).toDouble(&ok);
+        return ok ? v : std::nan("");
+    };
+    const auto proche6 = [](double lu, double attendu) {
+        return std::abs(lu - attendu) <= 5e-6 * std::abs(attendu) + 1e-300;
+    };
+    etat().numeroCourant = 1;
+    lvx::TModeleTableauResultat m;
+    const lvx::TQuadrillage& g = projet().getListeGrille(1);
+    m.initGrille(g, NomDomaine::Dom_Global, false);
+    const QList<QStringList> grille = lisCsv(m.texteCsv(format), format.separateur);
+    QCOMPARE(grille.size(), g.getNy() + 1);
+    // The corner names the unit and the view, each cell's own maximum unless told otherwise.
+    QVERIFY(grille[0][0].contains("x (m)") && grille[0][0].contains("(1)"));
+    QVERIFY(grille[0][0].contains(QString::fromStdString(
+        lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::MaximumParMaille))));
+    const auto M =
+        g.tableauIndicesParMaille(NomDomaine::Dom_Global, lvx::VueIndicesGrille::MaximumParMaille);
+    for (int r = 1; r <= g.getNy(); ++r) {
+        QCOMPARE(grille[r].size(), g.getNx() + 1);
+        QVERIFY(proche6(lit(grille[r][0]), g.getTbMaille(r, 1).getY()));
+        for (int c = 1; c <= g.getNx(); ++c) {
+            QVERIFY2(grille[r][c].size() <= 12, qPrintable(grille[r][c])); // 6 digits
+            QVERIFY(proche6(lit(grille[r][c]), M[std::size_t(r)][std::size_t(c)]));
+        }
+    }
+    // The route: a header of captions, then one point a row with its coordinates and index.
+    const lvx::TPosteWMobil& route = projet().getListePosteMobile(1);
+    lvx::TModeleTableauResultat p;
+    p.initParcours(route, NomDomaine::Dom_Global);
+    const QList<QStringList> points = lisCsv(p.texteCsv(format), format.separateur);
+    QCOMPARE(points.size(), route.indiceMaxPoints() + 1);
+    QCOMPARE(points[0].size(), 5);
+    QVERIFY(points[0][4].endsWith(QStringLiteral("(1)")));
+    for (int k = 1; k <= route.indiceMaxPoints(); ++k) {
+        QCOMPARE(points[k].size(), 5);
+        QVERIFY(proche6(lit(points[k][1]), route.coordPoint(k).getX()));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+void ResultatsTest::tableFileAndClipboard() {
+    // The file is what texteCsv gives; the clipboard shows what the table shows.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     etat().numeroCourant = 1;
     lvx::TModeleTableauResultat m;
     const lvx::TQuadrillage& g = projet().getListeGrille(1);
     m.initGrille(g, NomDomaine::Dom_Global, false);
-    const QStringList lignes = m.texteCsv().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lignes.size(), g.getNy() + 1);
-    QVERIFY(lignes[0].contains("x (m)") && lignes[0].contains("y (m)") &&
-            lignes[0].contains("(-)"));
-    // The header names the view, each cell's own maximum unless told otherwise.
-    QVERIFY(lignes[0].contains(QString::fromStdString(
-        lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::MaximumParMaille))));
-    const QStringList premiere = lignes[1].split(',');
-    QCOMPARE(premiere.size(), g.getNx() + 1);
-    QCOMPARE(premiere[0].toDouble(), g.getTbMaille(1, 1).getY());
-    QCOMPARE(premiere[1].toDouble(),
-             g.tableauIndicesParMaille(NomDomaine::Dom_Global,
-                                       lvx::VueIndicesGrille::MaximumParMaille)[1][1]);
     lvx::TModeleTableauResultat axe;
     axe.initGrille(g, NomDomaine::Dom_Global, false, lvx::VueIndicesGrille::AxeDeLaGrille);
     const QString enteteAxe = axe.texteCsv().section('\n', 0, 0);
     QVERIFY(enteteAxe.contains(
         QString::fromStdString(lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::AxeDeLaGrille))));
-    QCOMPARE(axe.texteCsv().section('\n', 1, 1).split(',')[1].toDouble(),
-             g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1]);
-    QVERIFY(!lignes[1].contains(QStringLiteral(";")));
+    QCOMPARE(lisCsv(axe.texteCsv(), u',')[1][1].toDouble(),
+             QString::number(g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1], 'g', 6)
+                 .toDouble());
     lvx::test::DossierTemporaire d;
     const QString fichier = QString::fromStdString((d.chemin() / "grille.csv").string());
     m.ecritCsv(fichier);
     QFile lu(fichier);
     QVERIFY(lu.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(lu.readAll()), m.texteCsv());
+    m.ecritCsv(fichier, lvx::FormatCsv::utilisateur());
+    lu.close();
+    QVERIFY(lu.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(lu.readAll()), m.texteCsv(lvx::FormatCsv::utilisateur()));
+    QCOMPARE(lvx::TForm_TableauResultat::filtresExport().size(), 2);
     QVERIFY_THROWS_EXCEPTION(lvx::ErreurFichier, m.ecritCsv(QString::fromStdString(
                                                      (d.chemin() / "absent" / "x.csv").string())));
     lvx::TForm_TableauResultat t;
@@ -541,6 +661,8 @@ void ResultatsTest::captures_data() {
     QTest::addColumn<QString>("langue");
     QTest::newRow("fr") << "fr";
     QTest::newRow("en") << "en";
+    QTest::newRow("sp") << "sp";
+    QTest::newRow("de") << "de";
 }
 
 void ResultatsTest::captures() {
@@ -553,8 +675,16 @@ void ResultatsTest::captures() {
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     const QString suffixe = QStringLiteral("_") + langue;
     // Numbers as a user of that language sees them.
-    QLocale::setDefault(langue == "fr" ? QLocale(QLocale::French, QLocale::France)
-                                       : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QLocale::setDefault(lvx::localeDesFenetres(
+        lvx::IndiceLangue(QStringList{"fr", "en", "sp", "de"}.indexOf(langue)), QLocale::c()));
+    {
+        // The main window with the example project, its texts in that language.
+        QCOMPARE(FFenetre->appliquerTextes(), QString());
+        FFenetre->resize(1100, 700);
+        FFenetre->show();
+        QVERIFY(lvx::test::capture(*FFenetre, "TSDIAppForm-projet" + suffixe));
+        FFenetre->hide();
+    }
     {
         lvx::TForm_Resultat_PosteFixe f(etat(), *FFenetre->vue());
         f.initialise("ICNIRP 2013");
@@ -711,9 +841,17 @@ void ResultatsTest::filterListAppliesTheFilter() {
     QCOMPARE(f.ComBox_Liste->count(), projet().getNbPWFixe());
     f.choisitListe(poste);
     const lvx::TListeFiltre& l = *projet().getListeFiltrePFixe(poste);
-    QCOMPARE(f.ListBox_ListeFiltre->count(), l.getNbFiltreBon(1));
+    QCOMPARE(f.ListBox_ListeFiltre->rowCount(), l.getNbFiltreBon(1));
     QCOMPARE(f.Edt_NbFiltrebon->text(), QString::number(l.getNbFiltreBon(1)));
-    f.ListBox_ListeFiltre->setCurrentRow(l.getNbFiltreBon(1) - 1);
+    // Each field whole in its column: the record's name, never cut inside a word.
+    for (int r = 0; r < f.ListBox_ListeFiltre->rowCount(); ++r) {
+        const lvx::Rfiltre& rec = l.getFiltre(1, r + 1).getCaractFiltre();
+        QCOMPARE(f.ListBox_ListeFiltre->item(r, 1)->text(),
+                 QString::fromStdString(rec.Reference).trimmed());
+        QVERIFY(!f.ListBox_ListeFiltre->item(r, 0)->text().endsWith('-'));
+        QVERIFY(f.ListBox_ListeFiltre->item(r, 4)->text().endsWith(QStringLiteral(" %")));
+    }
+    f.ListBox_ListeFiltre->selectRow(l.getNbFiltreBon(1) - 1);
     const std::string attendu = l.getNomFiltre(1, l.getNbFiltreBon(1));
     const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
     QVERIFY(marques != nullptr);
@@ -737,7 +875,7 @@ void ResultatsTest::filterListAppliesTheFilter() {
     // The room changed: its results are no longer valid and the result commands follow.
     QVERIFY(!projet().getCalculEffectue());
     // Nothing selected: nothing applied.
-    f.ListBox_ListeFiltre->setCurrentRow(-1);
+    f.ListBox_ListeFiltre->clearSelection();
     QVERIFY(!f.valideFiltre());
 
     // The filter window shows that filter when modifying the workstation's filter.
@@ -807,8 +945,22 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     repond(true);
     s.SpdBtnGFiltre->click();
     QCOMPARE(etat().filtreCourant.getNomFichFiltre(), t.extraireCodeTovel(e));
-    QCOMPARE(etat().filtreCourant.getIntitule(), t.extraireReference(e));
-    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(t.extraireReference(e))));
+    // Its title is the record's maker and name in the catalogue of the user's language, not
+    // the table's French designation followed by the code again.
+    const auto catalogue = lvx::contexteInstalle().cataloguesFiltres(
+        famille == "FILTRE_Col" ? lvx::FamilleFiltres::Collective
+                                : lvx::FamilleFiltres::Individuelle);
+    const auto record =
+        std::find_if(catalogue->filtres.begin(), catalogue->filtres.end(), [&](const auto& f) {
+            return f->getNomFichFiltre() == t.extraireCodeTovel(e);
+        });
+    QVERIFY(record != catalogue->filtres.end());
+    const std::string intitule = etat().filtreCourant.getIntitule();
+    QVERIFY2(intitule.find((*record)->getCaractFiltre().Reference) != std::string::npos,
+             intitule.c_str());
+    QVERIFY2(!intitule.ends_with(" " + t.extraireCodeTovel(e) + " " + t.extraireCodeTovel(e)),
+             intitule.c_str());
+    QVERIFY(s.windowTitle().endsWith(QString::fromStdString(intitule)));
     QVERIFY(s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(s.Panel_caracteristique_filtre->isEnabled());
 }

@@ -6,6 +6,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/LargeurTextes.hpp"
 
 #include <QDir>
 #include <QStringList>
@@ -56,9 +57,16 @@ private:
     bool FReponse;
 };
 
+// Saves the picture of the window, then walks its labels and buttons: a text wider than its
+// widget (cut off on the screen) fails the capture, each one named in a warning.
 inline bool capture(QWidget& w, const QString& nom) {
     QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR));
-    return w.grab().save(QStringLiteral(LVX_SCREENSHOT_DIR "/") + nom + QStringLiteral(".png"));
+    if (!w.grab().save(QStringLiteral(LVX_SCREENSHOT_DIR "/") + nom + QStringLiteral(".png")))
+        return false;
+    const QStringList coupes = textesCoupes(w);
+    for (const QString& c : coupes)
+        qWarning("%s: text cut off: %s", qPrintable(nom), qPrintable(c));
+    return coupes.isEmpty();
 }
 
 } // namespace lvx::test

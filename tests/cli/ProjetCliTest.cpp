@@ -174,7 +174,7 @@ TEST_F(ProjetCli, RapportBienForme) {
             std::getline(f, entete);
         }
         EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
-        EXPECT_NE(entete.find("global index (1)"), std::string::npos) << csv;
+        EXPECT_NE(entete.find("GLOBAL index (1)"), std::string::npos) << csv;
         // As many fields on every row as in the header: no decimal comma.
         const auto champs = std::count(entete.begin(), entete.end(), ',');
         for (std::string l; std::getline(f, l);)

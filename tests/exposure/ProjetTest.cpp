@@ -9,6 +9,8 @@
 #include "exposure/TProjet.hpp"
 #include "sources/TContexteApplication.hpp"
 
+#include "support/TextesEssai.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -185,6 +187,17 @@ TEST_F(Projet, ProjectFileLines) {
         }
         EXPECT_EQ(q.getTitre(), "Avant");
         EXPECT_EQ(q.getModeSaisieConfig(), TypeModeSaisieConfiguration::Simple);
+    }
+    // In French, the words of the error are French too: no "attendu : the subtitle".
+    const test::ErreursEnLangue francais(0);
+    d1.ecrire("Atelier.QZ3", "T\r\n");
+    TProjet q(test::racineInstallee());
+    try {
+        q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("le sous-titre"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("the subtitle"), std::string::npos) << e.what();
     }
 }
 

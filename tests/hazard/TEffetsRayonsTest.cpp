@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/TextesEssai.hpp"
@@ -75,8 +76,10 @@ TEST_F(TEffetsRayonsTest, LuminanceBleueSeule) {
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{m(178) + "," + m(171)});
     EXPECT_TRUE(e.ilExisteRisqueDansDomaine(NomDomaine::Dom_Vis));
     EXPECT_FALSE(e.ilExisteRisqueDansDomaine(NomDomaine::Dom_Vis_E));
-    EXPECT_EQ(e.titre(NomDomaine::Dom_Vis_L), m(171) + " - " + m(178));
-    EXPECT_EQ(e.texte(), m(171) + " - " + m(178));
+    EXPECT_EQ(e.titre(NomDomaine::Dom_Vis_L), m(domaineRisqueNumero(4).msgNom));
+    EXPECT_EQ(e.texte(), e.titre(NomDomaine::Dom_Vis_L));
+    // A domain below its limit keeps its name in the title.
+    EXPECT_EQ(e.titre(NomDomaine::Dom_Ira), m(domaineRisqueNumero(7).msgNom));
     EXPECT_EQ(e.titre(NomDomaine::Dom_Global), m(174) + m(186));
     std::string risque, uv, vis, ir;
     e.rayonnementToutDomaine(risque, uv, vis, ir);

@@ -65,8 +65,15 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
         QCOMPARE(lvx::texteFixe(2.5, 3), QStringLiteral("2,500"));
         QCOMPARE(lvx::texteFixe(12345.6789, 3), QStringLiteral("12345,679"));
+        // Zero has no sign, whatever rounded to it; short form drops trailing zeros only.
+        QCOMPARE(lvx::texteFixe(-0.00001, 4), QStringLiteral("0,0000"));
+        QCOMPARE(lvx::texteFixe(-0.00006, 4), QStringLiteral("-0,0001"));
+        QCOMPARE(lvx::texteCourt(12.5, 3), QStringLiteral("12,5"));
+        QCOMPARE(lvx::texteCourt(-0.0001, 3), QStringLiteral("0"));
+        QCOMPARE(lvx::texteCourt(100.0, 3), QStringLiteral("100"));
         QLocale::setDefault(QLocale::c());
         QCOMPARE(lvx::texteFixe(2.5, 3), QStringLiteral("2.500"));
+        QCOMPARE(lvx::texteFixe(-0.0, 1), QStringLiteral("0.0"));
     }
 
     // Filter, field text, caret, selection start and length (-1: none), typed character.

@@ -13,6 +13,7 @@
 #include "support/MainTestFenetre.hpp"
 #include "support/SpectresEssai.hpp"
 
+#include <QChart>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -110,7 +112,9 @@ private Q_SLOTS:
         QVERIFY(attendu > 0.0);
         QCOMPARE(frame.maximumVertical(), attendu);
         QCOMPARE(frame.axeVertical()->min(), 0.0);
-        QCOMPARE(frame.axeVertical()->max(), attendu);
+        // The top graduation is the first round one at or above the maximum.
+        QVERIFY(frame.axeVertical()->max() >= attendu);
+        QVERIFY(frame.axeVertical()->max() < attendu + frame.axeVertical()->tickInterval());
 
         frame.resize(720, 460);
         capture(frame, QStringLiteral("TFrameTraceSpectre_") +
@@ -136,7 +140,7 @@ private Q_SLOTS:
         frame.choisirGrandeur(1);
         QVERIFY(frame.serieLuminance()->isVisible());
         QVERIFY(!frame.serieEclairement()->isVisible());
-        QVERIFY(frame.axeVertical()->titleText().contains(QStringLiteral("L (lambda)")));
+        QVERIFY(frame.axeVertical()->titleText().contains(QStringLiteral("L\u03BB")));
         QCOMPARE(frame.maximumVertical(), maximumAttendu(r.S_Spect_Lum, r.Nval, 121, 621));
         frame.resize(720, 460);
         capture(frame, QStringLiteral("TFrameTraceSpectre_furnace_radiance_visible"));
@@ -148,7 +152,7 @@ private Q_SLOTS:
         frame.choisirGrandeur(0);
         QVERIFY(frame.serieEclairement()->isVisible());
         QVERIFY(!frame.serieLuminance()->isVisible());
-        QVERIFY(frame.axeVertical()->titleText().contains(QStringLiteral("E (lambda)")));
+        QVERIFY(frame.axeVertical()->titleText().contains(QStringLiteral("E\u03BB")));
         QCOMPARE(frame.maximumVertical(), maximumAttendu(r.S_Spect_Ecl, r.Nval, 121, 621));
         QVERIFY(frame.maximumVertical() != maximumAttendu(r.S_Spect_Lum, r.Nval, 121, 621));
 
@@ -168,7 +172,24 @@ private Q_SLOTS:
                  qPrintable(frame.axeVertical()->labelFormat()));
         QVERIFY(frame.axeVertical()->max() >= frame.maximumVertical());
         frame.setModeTransmission(false);
-        QCOMPARE(frame.axeVertical()->labelFormat(), QStringLiteral("%.1e"));
+        // Every scale reads at round graduations from 0 (1, 2 or 5 times a power of ten), the
+        // top one just above the maximum; the wavelengths every 500 nm over the whole range.
+        for (int domaine : {0, 1, 2, 3}) {
+            frame.choisirDomaine(domaine);
+            const QValueAxis& y = *frame.axeVertical();
+            QCOMPARE(y.tickType(), QValueAxis::TicksDynamic);
+            QCOMPARE(y.tickAnchor(), 0.0);
+            const double mantisse =
+                y.tickInterval() / std::pow(10.0, std::floor(std::log10(y.tickInterval())));
+            QVERIFY2(std::abs(mantisse - 1) < 1e-9 || std::abs(mantisse - 2) < 1e-9 ||
+                         std::abs(mantisse - 5) < 1e-9,
+                     qPrintable(QString::number(y.tickInterval())));
+            QVERIFY(y.max() >= frame.maximumVertical() &&
+                    y.max() < frame.maximumVertical() + y.tickInterval() * 1.000001);
+        }
+        QCOMPARE(frame.axeHorizontal()->tickInterval(), 500.0);
+        QCOMPARE(frame.axeHorizontal()->tickAnchor(), 0.0);
+        QVERIFY(frame.graphique()->localizeNumbers());
     }
 
     void unknownItemsAreRefused() {
@@ -236,8 +257,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("coef");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("uniteMilli");
-        const QString e = QStringLiteral("10-3.W.m-2");
-        const QString l = QStringLiteral("10-3.W.m-2.sr-1");
+        const QString e = QStringLiteral("mW\u00B7m\u207B\u00B2");
+        const QString l = QStringLiteral("mW\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9");
         QTest::newRow("0.05 in mW") << "C"
                                     << "E" << 0.05 << 0.001 << "50.000" << e;
         QTest::newRow("0.2 in W") << "C"
