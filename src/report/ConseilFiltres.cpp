@@ -5,10 +5,12 @@
 #include "common/FormatTexte.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TLocal.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace lvx {
 
@@ -69,9 +71,25 @@ ConseilPoste conseilPoste(const TListeFiltre* liste) {
 }
 
 std::string libelleCourtDomaine(NomDomaine domaine) {
-    // "Visible Ecl" stays on one line.
+    // The domains with a limit as every window, file and command names them: window number and
+    // stable code, the two blue-light values told apart; the photometric values by their
+    // symbols. Language-neutral, kept on one line.
+    std::string libelle;
+    if (const std::optional<DomaineRisque> r = domaineRisque(domaine)) {
+        libelle = std::to_string(r->numero) + ' ' + r->code;
+        if (domaine == NomDomaine::Dom_Vis_E)
+            libelle += " (E)";
+        else if (domaine == NomDomaine::Dom_Vis_L)
+            libelle += " (L)";
+    } else if (domaine == NomDomaine::Dom_lumineux_E) {
+        libelle = "Ev";
+    } else if (domaine == NomDomaine::Dom_lumineux_L) {
+        libelle = "Lv";
+    } else {
+        libelle = sansBlancsAutour(libelleDomaineStocke(domaine));
+    }
     std::string r;
-    for (const char c : sansBlancsAutour(libelleDomaineStocke(domaine)))
+    for (const char c : libelle)
         r += c == ' ' ? std::string(kInsecable) : std::string(1, c);
     return r;
 }
