@@ -20,6 +20,7 @@ using namespace lvx;
 using modele::FamilleFiltre;
 
 const char* kRemarque = "Échantillon modélisé — pas une mesure";
+const char* kRemarqueEn = "Modelled sample — not a measurement";
 
 struct Ligne {
     std::int64_t numero = 0;
@@ -117,12 +118,18 @@ int main(int argc, char** argv) {
         const Long_Onde grille = grilleLongueursOndeParDefaut();
 
         std::vector<Rfiltre> indFr, indEn, colFr, colEn;
-        EcrivainTexte tableInd, tableCol;
+        // The tables in French, and in English for the other languages (as the databases);
+        // their headings are not shown (the windows name the columns from the messages).
+        EcrivainTexte tableInd, tableCol, tableIndEn, tableColEn;
         tableInd.ligne("Code#Nom du filtre#Désignation#Échelon#Norme#Type d'équipement#"
                        "Type de protection#Matériau#Transmission visible (%)#Classe optique#"
                        "Remarques");
         tableCol.ligne("Code#Nom du filtre#Désignation#Teinte#Norme#Matériau#"
                        "Type de protection#Remarques");
+        tableIndEn.ligne("Code#Filter name#Designation#Scale number#Standard#Equipment#"
+                         "Protection#Material#Visible transmittance (%)#Optical class#Remarks");
+        tableColEn.ligne("Code#Filter name#Designation#Tint#Standard#Material#Protection#"
+                         "Remarks");
 
         for (const Ligne& l : lireListe(liste)) {
             const std::string& code = l.champs[1];
@@ -175,46 +182,58 @@ int main(int argc, char** argv) {
             ecrireFichierFiltres(sortie + code + ".QZF", {fr});
 
             const std::string designation = "Modélisé - " + fr.Reference;
+            const std::string designationEn = "Modelled - " + en.Reference;
             if (l.individuel) {
                 indFr.push_back(fr);
                 indEn.push_back(en);
-                tableInd.texte(code)
-                    .texte("#")
-                    .texte(fr.Reference)
-                    .texte("#")
-                    .texte(designation)
-                    .texte("#")
-                    .texte(code)
-                    .texte("#")
-                    .entier(fam.normeTable)
-                    .texte("#")
-                    .texte(l.champs[4])
-                    .texte("#")
-                    .texte(l.champs[5])
-                    .texte("#")
-                    .texte(fr.Materiau)
-                    .texte("#")
-                    .texte(formatReelCourt(100 * tauV, 4))
-                    .texte("#1#")
-                    .ligne(kRemarque);
+                const auto ligneInd = [&](EcrivainTexte& t, const Rfiltre& f,
+                                          const std::string& designationF, const char* remarque) {
+                    t.texte(code)
+                        .texte("#")
+                        .texte(f.Reference)
+                        .texte("#")
+                        .texte(designationF)
+                        .texte("#")
+                        .texte(code)
+                        .texte("#")
+                        .entier(fam.normeTable)
+                        .texte("#")
+                        .texte(l.champs[4])
+                        .texte("#")
+                        .texte(l.champs[5])
+                        .texte("#")
+                        .texte(f.Materiau)
+                        .texte("#")
+                        .texte(formatReelCourt(100 * tauV, 4))
+                        .texte("#1#")
+                        .ligne(remarque);
+                };
+                ligneInd(tableInd, fr, designation, kRemarque);
+                ligneInd(tableIndEn, en, designationEn, kRemarqueEn);
             } else {
                 colFr.push_back(fr);
                 colEn.push_back(en);
-                tableCol.texte(code)
-                    .texte("#")
-                    .texte(fr.Reference)
-                    .texte("#")
-                    .texte(designation)
-                    .texte("#")
-                    .texte(l.champs[4])
-                    .texte("#")
-                    .texte(l.champs[6])
-                    .texte("#")
-                    .texte(l.champs[7])
-                    .texte("#")
-                    .texte(l.champs[8])
-                    .texte("#")
-                    .ligne(kRemarque);
+                const auto ligneCol = [&](EcrivainTexte& t, const Rfiltre& f,
+                                          const std::string& designationF,
+                                          const std::string& teinte, const char* remarque) {
+                    t.texte(code)
+                        .texte("#")
+                        .texte(f.Reference)
+                        .texte("#")
+                        .texte(designationF)
+                        .texte("#")
+                        .texte(teinte)
+                        .texte("#")
+                        .texte(l.champs[6])
+                        .texte("#")
+                        .texte(l.champs[7])
+                        .texte("#")
+                        .texte(l.champs[8])
+                        .texte("#")
+                        .ligne(remarque);
+                };
+                ligneCol(tableCol, fr, designation, l.champs[4], kRemarque);
+                ligneCol(tableColEn, en, designationEn, l.champs[5], kRemarqueEn);
             }
         }
         ecrireFichierFiltres(sortie + "TFILTRE_Ind.QZF", indFr);
@@ -223,6 +242,8 @@ int main(int argc, char** argv) {
         ecrireFichierFiltres(sortie + "TFILTRE_Col_eng.QZF", colEn);
         tableInd.enregistrer(sortie + "Filtre_individuel.txt");
         tableCol.enregistrer(sortie + "Filtre_collectif.txt");
+        tableIndEn.enregistrer(sortie + "Filtre_individuel_eng.txt");
+        tableColEn.enregistrer(sortie + "Filtre_collectif_eng.txt");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "lvx-filtres-modeles: " << e.what() << '\n';

@@ -18,8 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lvx {
 
@@ -136,7 +140,16 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& ta
         Liste->selectRow(0);
     ligneChoisie();
     Liste->setFocus();
-    resize(900, 420);
+    // Wide enough for every column and the last heading whole, within the screen.
+    int largeur = Liste->verticalScrollBar()->sizeHint().width() + 2 * Liste->frameWidth() + 24;
+    for (int c = 0; c < FFiltre->columnCount(); ++c)
+        largeur +=
+            c + 1 < FFiltre->columnCount()
+                ? Liste->columnWidth(c)
+                : std::max(Liste->columnWidth(c), Liste->horizontalHeader()->sectionSizeHint(c));
+    const QScreen* ecran = screen();
+    const int maxi = ecran != nullptr ? ecran->availableGeometry().width() - 40 : 1600;
+    resize(std::clamp(largeur, 900, std::max(900, maxi)), 420);
 }
 
 void TFenetreSelectionDansBase::remplitCategories(const std::string& categorie_courante) {

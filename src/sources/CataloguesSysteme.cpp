@@ -1,10 +1,13 @@
 // Configuration of the built-in catalogue tables: files, columns and decoders.
 #include "sources/CataloguesSysteme.hpp"
 
+#include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "hazard/TFiltre.hpp"
 #include "sources/TContexteApplication.hpp"
 
 #include <array>
+#include <filesystem>
 
 namespace lvx {
 
@@ -103,18 +106,31 @@ std::vector<ColonneNumerique> colonnesNumeriques(TableSysteme table) {
 
 } // namespace
 
-std::string cheminTableSysteme(TableSysteme table, const std::string& racine) {
-    return racine + configuration(table).chemin;
+std::string cheminTableSysteme(TableSysteme table, const std::string& racine, IndiceLangue langue) {
+    const std::string chemin = racine + configuration(table).chemin;
+    if (table != TableSysteme::FiltresCollectifs && table != TableSysteme::FiltresIndividuels)
+        return chemin;
+    const FamilleFiltres famille = table == TableSysteme::FiltresCollectifs
+                                       ? FamilleFiltres::Collective
+                                       : FamilleFiltres::Individuelle;
+    // The same rule as the filter databases: the English table when the database read is the
+    // English one.
+    if (nomCatalogueFiltres(famille, langue) == nomCatalogueFiltres(famille, 0))
+        return chemin;
+    const std::string anglais = chemin.substr(0, chemin.size() - 4) + "_eng.txt";
+    std::error_code e;
+    return std::filesystem::exists(resoudreChemin(anglais), e) ? anglais : chemin;
 }
 
 std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table) {
     return creeDecodeur(table);
 }
 
-std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine) {
+std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine,
+                                                    IndiceLangue langue) {
     const Configuration& c = configuration(table);
     return std::make_unique<TFichierCatalogue>(
-        cheminTableSysteme(table, racine), c.colonnes, c.categorie, c.sousCategorie, c.code,
+        cheminTableSysteme(table, racine, langue), c.colonnes, c.categorie, c.sousCategorie, c.code,
         c.reference1, c.reference2, '#', creeDecodeur(table), colonnesNumeriques(table));
 }
 

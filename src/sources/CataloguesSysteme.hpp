@@ -3,6 +3,7 @@
 // window and task afterwards.
 #pragma once
 
+#include "common/DEFTYPE.hpp"
 #include "sources/TFichierCatalogue.hpp"
 
 #include <cstdint>
@@ -25,15 +26,19 @@ enum class TableSysteme : std::uint8_t {
 inline constexpr int kNombreTablesSysteme = 9;
 
 // Path of a table under the data root, as written in the installation ("\ListeSources\FOURS.txt"
-// and so on; the doubled separator after the root is accepted).
-std::string cheminTableSysteme(TableSysteme table, const std::string& racine);
+// and so on; the doubled separator after the root is accepted). The filter tables exist in
+// French and in English: a language whose filter databases are the English ones reads the
+// English table ("Filtre_individuel_eng.txt") when the installation has it.
+std::string cheminTableSysteme(TableSysteme table, const std::string& racine,
+                               IndiceLangue langue = 0);
 
 // The column decoder of a table (headings and value names are Intitule message numbers); null
 // for the news table, which has none.
 std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table);
 
 // Reads one table of the installation under `racine` with its configuration.
-std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine);
+std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine,
+                                                    IndiceLangue langue = 0);
 
 // The installed context's reader of a table. ErreurLvx when no context is installed.
 const TFichierCatalogue& catalogueSysteme(TableSysteme table);

@@ -26,7 +26,7 @@ TContexteApplication::TContexteApplication(const std::string& racine, IndiceLang
                                    chargeTabEff(racine + kFichierTableSBRRV))) {
     for (int i = 0; i < kNombreTablesSysteme; ++i)
         FCatalogues[static_cast<std::size_t>(i)] =
-            creeTableSysteme(static_cast<TableSysteme>(i), racine);
+            creeTableSysteme(static_cast<TableSysteme>(i), racine, langue);
     FGrillesEtTubes = std::make_shared<const TableGrillesEtTubes>(
         lireTableGrillesEtTubes(racine + kFichierGrillesEtTubes));
     FEchelonsSoudage = std::make_shared<const TableEchelonsSoudage>(

@@ -39,6 +39,36 @@ constexpr TableSysteme kTablesSources[] = {TableSysteme::LampesSpeciales,
                                            TableSysteme::LampesGenerales, TableSysteme::Soudage,
                                            TableSysteme::Fours, TableSysteme::AutresSources};
 
+// The filter tables speak the language of the filter databases a user reads: French for
+// French, English for English, Spanish and German; the same codes in every language.
+TEST_F(CatalogueInstalle, FilterTablesInTheLanguageOfTheirDatabases) {
+    const std::pair<IndiceLangue, const char*> cas[] = {
+        {0, "Modélisé - "}, {1, "Modelled - "}, {2, "Modelled - "}, {3, "Modelled - "}};
+    for (const TableSysteme table :
+         {TableSysteme::FiltresIndividuels, TableSysteme::FiltresCollectifs}) {
+        const auto francais = creeTableSysteme(table, racine, 0);
+        for (const auto& [langue, prefixe] : cas) {
+            const auto t = creeTableSysteme(table, racine, langue);
+            SCOPED_TRACE(t->getNomDeFichier());
+            ASSERT_EQ(t->getEnregistrements().size(), francais->getEnregistrements().size());
+            for (std::size_t i = 0; i < t->getEnregistrements().size(); ++i) {
+                const auto& ligne = t->getEnregistrements()[i];
+                EXPECT_EQ(t->extraireCodeTovel(ligne),
+                          francais->extraireCodeTovel(francais->getEnregistrements()[i]));
+                EXPECT_TRUE(t->champ(ligne, 2).starts_with(prefixe)) << t->champ(ligne, 2);
+                if (langue == 0)
+                    continue;
+                for (const char* mot : {"minéral", "teinté", "rouge", "échelon", "Modélisé"}) {
+                    for (const std::int32_t colonne : {2, 3, 7}) {
+                        EXPECT_EQ(t->champ(ligne, colonne).find(mot), std::string::npos)
+                            << t->champ(ligne, colonne);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CatalogueInstalle, EveryRowOfTheTablesLoadsIntoASourceType) {
     std::set<std::string> codes;
     for (const TableSysteme table : kTablesSources) {
