@@ -180,8 +180,8 @@ void TDocRTFLumivex::consomme(const std::string& nom) {
 
 void TDocRTFLumivex::titreNumerote(const std::string& texte) {
     ++FNumTitre;
-    ajouterTexte(std::to_string(FNumTitre) + texte);
     debutGarde(); // ended by the caller once the heading's first content follows
+    ajouterTexte(std::to_string(FNumTitre) + texte);
 }
 
 // Numbers of the report in its language: three significant digits, a decimal comma in French.
@@ -475,8 +475,8 @@ void TDocRTFLumivex::ajouteVueGrille(const std::string& nom) {
                  : txt(" ; échelle de couleurs linéaire", "; linear colour scale");
     setStyle(TypeStyle::ITALIQUE);
     setPolice(TypePolice::ARIAL, 10);
-    ajouterTexte(texte);
     debutGarde(); // with the chart it describes
+    ajouterTexte(texte);
     sautDeLigne(1);
     finGarde();
     setStyle(TypeStyle::AUCUN);
@@ -489,8 +489,8 @@ void TDocRTFLumivex::titreSection(const std::string& texte) {
     setAlignement(TypeAlignement::GAUCHE);
     setStyle(TypeStyle::GRAS);
     setPolice(TypePolice::ARIAL, 11);
-    ajouterTexte(texte);
     debutGarde();
+    ajouterTexte(texte);
 }
 
 // The heading stays on the page of the paragraph that follows it (a picture, a table, a line).
@@ -498,8 +498,10 @@ void TDocRTFLumivex::intertitre(const std::string& texte) {
     setStyle(TypeStyle::SOULIGNE);
     setPolice(TypePolice::ARIAL, 11);
     paragraphe(0.5, 0);
-    ajouterTexte(texte);
+    // Kept with what follows, the mark before the text: readers apply a paragraph's properties
+    // as they meet them, and a heading read before its mark ends up alone at a page foot.
     debutGarde();
+    ajouterTexte(texte);
     paragraphe(1, 0);
     finGarde();
     setStyle(TypeStyle::AUCUN);
@@ -859,14 +861,14 @@ void TDocRTFLumivex::ajouteSynthese() {
     setPolice(TypePolice::ARIAL, 12);
     setStyle(TypeStyle::GRAS);
     paragraphe(0, 0);
-    ajouterTexte(txt("Synthèse de l'évaluation", "Assessment summary"));
     debutGarde();
+    ajouterTexte(txt("Synthèse de l'évaluation", "Assessment summary"));
     sautDeLigne(1);
     finGarde();
     setStyle(TypeStyle::AUCUN);
     setPolice(TypePolice::ARIAL, 10);
-    ajouterTexte(txt("Référentiel appliqué : ", "Framework applied: ") + texteReferentiel() + ".");
     debutGarde();
+    ajouterTexte(txt("Référentiel appliqué : ", "Framework applied: ") + texteReferentiel() + ".");
     sautDeLigne(1);
     finGarde();
     setPolice(TypePolice::ARIAL, 8);
