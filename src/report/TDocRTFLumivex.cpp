@@ -978,7 +978,8 @@ void TDocRTFLumivex::ajouteTableFiltres(const std::string& nom, TypePoste type,
     const auto g = TypeAlignement::GAUCHE;
     const auto d = TypeAlignement::DROITE;
     tableau(
-        {{1.6, TypeAlignement::CENTRE}, {2.6, g}, {4.0, g}, {2.6, g}, {1.6, d}, {1.8, d}, {1.8, d}},
+        // Each heading's longest word ("Workstation", "transmittance") fits its column.
+        {{2.0, TypeAlignement::CENTRE}, {2.0, g}, {4.0, g}, {2.4, g}, {1.6, d}, {2.2, d}, {1.8, d}},
         t, 1);
 }
 
