@@ -790,6 +790,16 @@ void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthes
             t += txt(" ; durée admissible ", "; permissible time ") + duree(admissible) + " (" +
                  nomDomaine(domaineAdmissible) + ")" +
                  txt(" pour une exposition de ", " for an exposure of ") + duree(l.duree);
+        // The retinal thermal limits no longer depend on the duration beyond 10 s: an index
+        // above 1 there is only met by a glance shorter than the permissible time, which
+        // would otherwise read as a misprint.
+        const bool thermiqueRetine =
+            domaineAdmissible == NomDomaine::Dom_VisIra || domaineAdmissible == NomDomaine::Dom_Ira;
+        if (l.type != TypePoste::PMobile && thermiqueRetine && admissible < 10)
+            t += txt(" (au-delà de 10 s la valeur limite thermique de la rétine ne dépend plus "
+                     "de la durée : seul un regard plus bref la respecte)",
+                     " (beyond 10 s the retinal thermal limit no longer depends on the duration: "
+                     "only a briefer glance meets it)");
         t += ".";
         if (!l.filtre.empty()) {
             // A worn filter protects the eyes only: the eyes' index behind it and the skin's

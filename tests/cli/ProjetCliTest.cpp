@@ -257,6 +257,11 @@ TEST_F(ProjetCli, ProjetExemple) {
     EXPECT_NE(texte.find(francais ? "un filtre pour les yeux ne protège pas la peau"
                                   : "an eye filter does not protect the skin"),
               std::string::npos);
+    // Its shortest permissible time comes from the retinal thermal limit, in milliseconds: the
+    // report says why.
+    EXPECT_NE(texte.find(francais ? "seul un regard plus bref la respecte"
+                                  : "only a briefer glance meets it"),
+              std::string::npos);
     for (const char* mot : {" avec ", "Indice =", "(modélisé", "Poste de travail", "Résultats"})
         if (!francais) {
             EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
