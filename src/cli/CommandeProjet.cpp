@@ -92,7 +92,7 @@ void calculeAvecAvancement(TProjet& projet, bool afficher, std::ostream& erreurs
 // A domain as every file and command names it: its window number and stable code ("1 UVR").
 std::string nomDomaine(NomDomaine d) {
     if (const std::optional<DomaineRisque> r = domaineRisque(d))
-        return std::to_string(r->numero) + ' ' + r->code;
+        return codeNumeroteDomaine(*r);
     return "GLOBAL";
 }
 

@@ -72,9 +72,12 @@ std::string nomDomaineRisque(const DomaineRisque& d, const TTextesApplication& t
     return textes.message(d.msgNom, TypeMessage::Intitule);
 }
 
+std::string codeNumeroteDomaine(const DomaineRisque& d) {
+    return d.numero > 0 ? std::to_string(d.numero) + " " + d.code : std::string(d.code);
+}
+
 std::string enteteCsvIndice(const DomaineRisque& d) {
-    const std::string n = d.numero > 0 ? std::to_string(d.numero) + " " : std::string();
-    return n + d.code + " index " + kUniteSansDimension;
+    return codeNumeroteDomaine(d) + " index " + kUniteSansDimension;
 }
 
 } // namespace lvx

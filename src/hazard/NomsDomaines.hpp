@@ -38,6 +38,8 @@ std::optional<DomaineRisque> domaineRisqueCode(const std::string& code);
 
 // The name in the language of `textes`: "Lésion de la rétine — lumière bleue".
 std::string nomDomaineRisque(const DomaineRisque& d, const TTextesApplication& textes);
+// The window number and the code, as files and commands name a domain: "4 VIS", "GLOBAL".
+std::string codeNumeroteDomaine(const DomaineRisque& d);
 // The caption of a CSV column of indices: "4 VIS index (1)", "GLOBAL index (1)".
 std::string enteteCsvIndice(const DomaineRisque& d);
 

@@ -76,7 +76,7 @@ std::string libelleCourtDomaine(NomDomaine domaine) {
     // symbols. Language-neutral, kept on one line.
     std::string libelle;
     if (const std::optional<DomaineRisque> r = domaineRisque(domaine)) {
-        libelle = std::to_string(r->numero) + ' ' + r->code;
+        libelle = codeNumeroteDomaine(*r);
         if (domaine == NomDomaine::Dom_Vis_E)
             libelle += " (E)";
         else if (domaine == NomDomaine::Dom_Vis_L)

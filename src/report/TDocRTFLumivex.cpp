@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/BilanExposition.hpp"
@@ -15,7 +16,6 @@
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -807,15 +807,11 @@ void TDocRTFLumivex::ajouteConclusions(const std::vector<LigneSynthese>& synthes
             // index decided by the skin would read as a filter that does nothing.
             double oeil = 0.0;
             double peauUv = 0.0;
-            constexpr std::array kDomainesYeux = {NomDomaine::Dom_Uvbc,   NomDomaine::Dom_Uva,
-                                                  NomDomaine::Dom_Vis_E,  NomDomaine::Dom_Vis_L,
-                                                  NomDomaine::Dom_VisIra, NomDomaine::Dom_Ira,
-                                                  NomDomaine::Dom_Ir};
             for (const LigneDomaineBilan& d : l.avecFiltre.lignes) {
                 if (d.domaine == NomDomaine::Dom_Uvr)
                     peauUv = d.indice;
-                else if (std::find(kDomainesYeux.begin(), kDomainesYeux.end(), d.domaine) !=
-                         kDomainesYeux.end())
+                else if (std::find(kDomainesOeil.begin(), kDomainesOeil.end(), d.domaine) !=
+                         kDomainesOeil.end())
                     oeil = std::max(oeil, d.indice);
             }
             t += txt(" Avec le filtre porté (", " With the worn filter (") + l.filtre +
