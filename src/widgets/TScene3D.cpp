@@ -510,6 +510,8 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
     const QLocale locale;
     const auto graduer = [&](double max, double pas, auto point, QPointF sens, int titre) {
         peintre.setPen(QPen(QColor(60, 60, 60), std::max(1.0, echelle)));
+        // How far the widest label reaches out from its tick: the title goes beyond it.
+        double etendue = 0;
         for (int i = 0;; ++i) {
             double v = i * pas;
             if (v > max + 1e-9)
@@ -518,8 +520,9 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
             peintre.drawLine(c, c + sens * 4 * echelle);
             const QString t = locale.toString(v, 'g', 4);
             QRectF r = mesures.boundingRect(t);
-            r.moveCenter(c + sens * (6 * echelle + r.width() / 2 * std::abs(sens.x()) +
-                                     r.height() / 2 * std::abs(sens.y())));
+            const double portee = r.width() * std::abs(sens.x()) + r.height() * std::abs(sens.y());
+            etendue = std::max(etendue, portee);
+            r.moveCenter(c + sens * (6 * echelle + portee / 2));
             peintre.drawText(r, Qt::AlignCenter, t);
         }
         const QPointF milieu = p.ecran(point(0.5));
@@ -527,7 +530,8 @@ void TScene3D::dessine(QPainter& peintre, const QRectF& zone, double echelle) co
         gras.setBold(true);
         peintre.setFont(gras);
         QRectF r = QFontMetricsF(gras).boundingRect(FTitresAxes[static_cast<std::size_t>(titre)]);
-        r.moveCenter(milieu + sens * (28 * echelle));
+        const double portee = r.width() * std::abs(sens.x()) + r.height() * std::abs(sens.y());
+        r.moveCenter(milieu + sens * (std::max(28 * echelle, 10 * echelle + etendue + portee / 2)));
         peintre.drawText(r, Qt::AlignCenter, FTitresAxes[static_cast<std::size_t>(titre)]);
         peintre.setFont(police_axes);
     };
