@@ -50,7 +50,8 @@ struct SourceModelee {
     double distance; // reference observer, m, on the axis
     std::string nomFr;
     std::string nomEn;
-    std::vector<std::string> colonnes; // the table row after the record number and the code
+    std::vector<std::string> colonnes;   // the table row after the record number and the code
+    std::vector<std::string> colonnesEn; // the same row in English
 };
 
 constexpr double kPi = std::numbers::pi;
@@ -232,8 +233,8 @@ std::vector<SourceModelee> lireCatalogue(const std::string& chemin) {
             continue;
         const auto echec = [&](const std::string& detail) { fichier.echec(detail); };
         const std::vector<std::string> c = decoupe(texte, '|');
-        if (c.size() != 17)
-            echec("expected 17 fields separated by |, found " + std::to_string(c.size()));
+        if (c.size() != 18)
+            echec("expected 18 fields separated by |, found " + std::to_string(c.size()));
         const auto choix = [&](const auto& valeurs, const std::string& v, const char* quoi) {
             const auto it = valeurs.find(v);
             if (it == valeurs.end())
@@ -285,6 +286,10 @@ std::vector<SourceModelee> lireCatalogue(const std::string& chemin) {
         s.nomFr = c[11];
         s.nomEn = c[12];
         s.colonnes = decoupe(c[13], '#');
+        s.colonnesEn = decoupe(c[17], '#');
+        if (s.colonnesEn.size() != s.colonnes.size())
+            echec("the English table columns hold " + std::to_string(s.colonnesEn.size()) +
+                  " fields, the French ones " + std::to_string(s.colonnes.size()));
         sources.push_back(std::move(s));
     }
     return sources;
@@ -292,28 +297,54 @@ std::vector<SourceModelee> lireCatalogue(const std::string& chemin) {
 
 struct DefinitionTable {
     Table table;
-    const char* fichier;
+    const char* fichier; // the French table; the English one adds "_eng" before ".txt"
     const char* entete;
+    const char* enteteEn;
 };
 
 const DefinitionTable kTables[] = {
     {Table::Fours, "FOURS.txt",
      "N° de fiche#Code#Type de four#Désignation#Température (°C)#Secteur d'activité#"
-     "Situation de mesure"},
+     "Situation de mesure",
+     "Record#Code#Furnace type#Designation#Temperature (°C)#Sector#Measurement situation"},
     {Table::LampesGenerales, "LAMPGENE.txt",
      "N° de fiche#Code#Désignation#Variante#Puissance (W)#Température de couleur (K)#"
      "Flux lumineux (lm)#Application#Famille de lampes#Type de lampe#Remarques#"
-     "Indice de rendu des couleurs"},
+     "Indice de rendu des couleurs",
+     "Record#Code#Designation#Variant#Power (W)#Colour temperature (K)#Luminous flux (lm)#"
+     "Application#Lamp family#Lamp type#Remarks#Colour rendering index"},
     {Table::LampesSpeciales, "LAMPSPEC.txt",
      "N° de fiche#Code#Désignation#Variante#Puissance (W)#Longueur d'onde de crête (nm)#"
      "Durée de vie (h)#Domaine d'émission#Type de lampe#Application#Remarques#"
-     "Flux énergétique (W)#Enveloppe"},
+     "Flux énergétique (W)#Enveloppe",
+     "Record#Code#Designation#Variant#Power (W)#Peak wavelength (nm)#Life (h)#Emission range#"
+     "Lamp type#Application#Remarks#Radiant flux (W)#Envelope"},
     {Table::Soudage, "SOUDAGE.txt",
      "N° de fiche#Code#Désignation#Intensité (A)#Tension (V)#Métal soudé#Procédé#"
-     "Famille de procédés#Remarques#Diamètre du fil ou de l'électrode (mm)"},
+     "Famille de procédés#Remarques#Diamètre du fil ou de l'électrode (mm)",
+     "Record#Code#Designation#Current (A)#Voltage (V)#Welded metal#Process#Process family#"
+     "Remarks#Wire or electrode diameter (mm)"},
     {Table::Autres, "AutresSources.txt",
-     "N° de fiche#Code#Type de source#Désignation#Secteur d'activité#Remarques"},
+     "N° de fiche#Code#Type de source#Désignation#Secteur d'activité#Remarques",
+     "Record#Code#Source type#Designation#Sector#Remarks"},
 };
+
+// One source table in one language: the heading, then one row per sample of the table.
+void ecrireTable(const DefinitionTable& t, const std::vector<SourceModelee>& sources, bool anglais,
+                 const std::string& chemin) {
+    EcrivainTexte e;
+    e.ligne(anglais ? t.enteteEn : t.entete);
+    int fiche = 0;
+    for (const SourceModelee& s : sources) {
+        if (s.table != t.table)
+            continue;
+        e.entier(++fiche).texte("#").texte(s.code);
+        for (const std::string& c : anglais ? s.colonnesEn : s.colonnes)
+            e.texte("#").texte(c);
+        e.finLigne();
+    }
+    e.enregistrer(chemin);
+}
 
 } // namespace
 
@@ -337,18 +368,9 @@ int main(int argc, char** argv) {
             ecrireDescription(s, racine + "CaractGen/");
         }
         for (const DefinitionTable& t : kTables) {
-            EcrivainTexte e;
-            e.ligne(t.entete);
-            int fiche = 0;
-            for (const SourceModelee& s : sources) {
-                if (s.table != t.table)
-                    continue;
-                e.entier(++fiche).texte("#").texte(s.code);
-                for (const std::string& c : s.colonnes)
-                    e.texte("#").texte(c);
-                e.finLigne();
-            }
-            e.enregistrer(racine + "ListeSources/" + t.fichier);
+            const std::string francais = racine + "ListeSources/" + t.fichier;
+            ecrireTable(t, sources, false, francais);
+            ecrireTable(t, sources, true, francais.substr(0, francais.size() - 4) + "_eng.txt");
         }
         return 0;
     } catch (const std::exception& e) {

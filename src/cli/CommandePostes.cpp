@@ -1,5 +1,6 @@
 // The "postes" command of lumivex-cli.
 #include "CommandePostes.hpp"
+#include "LibelleDomaine.hpp"
 
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
@@ -12,6 +13,7 @@
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "exposure/TravailCalcul.hpp"
+#include "hazard/NomsDomaines.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/CataloguesSysteme.hpp"
@@ -33,11 +35,8 @@ std::string vecteur(const TVecteur& v) {
     return e13(v.getX()) + e13(v.getY()) + e13(v.getZ());
 }
 
-// Labels of the stored domains without their trailing blanks, padded to 13 characters.
 std::string libelle(std::size_t i) {
-    std::string l = kLibellesDomaines[i];
-    l.resize(13, ' ');
-    return l;
+    return libelleDomaineCli(kDomainesStockes[i]);
 }
 
 void imprimeContributions(const TContribSource& contributions, std::ostream& s);
@@ -73,14 +72,6 @@ void imprimePoste(std::int32_t n, TPosteWFixe& poste, const TabSource& sources, 
     s << "  direction of maximum risk:" << vecteur(unitaire) << "  index"
       << e13(directionMax.getN()) << '\n';
     imprimeContributions(contributions, s);
-}
-
-// The label of a domain (Dom_Vis and Dom_Global have none stored).
-std::string libelleDomaine(NomDomaine d) {
-    for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
-        if (kDomainesStockes[i] == d)
-            return libelle(i);
-    return d == NomDomaine::Dom_Vis ? "Visible      " : "Global       ";
 }
 
 void imprimeContributions(const TContribSource& contributions, std::ostream& s) {
@@ -174,7 +165,7 @@ void imprimeGrilleCalculee(const TQuadrillage& grille, std::ostream& s) {
             s << "    " << i << ' ' << j << ':' << e13(m.getCentre().getX())
               << e13(m.getCentre().getY()) << e13(m.getCentre().getZ())
               << e13(m.getIPlanMax().retourneValeurMax()) << ' '
-              << libelleDomaine(m.getIPlanMax().domainePreponderant())
+              << libelleDomaineCli(m.getIPlanMax().domainePreponderant())
               << e13(m.getIPlan().retourneValeurMax()) << '\n';
         }
     imprimeContributions(grille.getContributionSource(), s);

@@ -1,5 +1,6 @@
 // The "source" command of lumivex-cli.
 #include "CommandeSource.hpp"
+#include "LibelleDomaine.hpp"
 
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
@@ -115,7 +116,7 @@ void afficherSurface(std::ostream& s, std::size_t i, const TSurfBase& surface) {
 void afficherDomaines(std::ostream& s, const TDomaine& ecl, const TDomaine& lum) {
     s << "  domain       irradiance   radiance\n";
     for (std::size_t k = 0; k < kNbDomainesStockes; ++k)
-        s << "  " << kLibellesDomaines[k] << e13(ecl.*TDomaine::kValeurs[k])
+        s << "  " << libelleDomaineCli(kDomainesStockes[k]) << e13(ecl.*TDomaine::kValeurs[k])
           << e13(lum.*TDomaine::kValeurs[k]) << '\n';
 }
 
@@ -211,8 +212,8 @@ int commandeSource(const TContexteApplication& contexte, const std::vector<std::
           << '\n';
         s << "  domain       config ratio radiance share\n";
         for (std::size_t k = 0; k < kNbDomainesStockes; ++k)
-            s << "  " << kLibellesDomaines[k] << e13(facteur.*RcDomaine::kChamps[k])
-              << e13(part.*RcDomaine::kChamps[k]) << '\n';
+            s << "  " << libelleDomaineCli(kDomainesStockes[k])
+              << e13(facteur.*RcDomaine::kChamps[k]) << e13(part.*RcDomaine::kChamps[k]) << '\n';
     }
     return 0;
 }

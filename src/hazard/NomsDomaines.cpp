@@ -60,6 +60,18 @@ std::optional<DomaineRisque> domaineRisque(NomDomaine domaine) {
     return std::nullopt;
 }
 
+std::string codeDomaineStocke(NomDomaine domaine) {
+    if (domaine == NomDomaine::Dom_lumineux_E || domaine == NomDomaine::Dom_lumineux_L)
+        return domaine == NomDomaine::Dom_lumineux_E ? "LUM E" : "LUM L";
+    const std::optional<DomaineRisque> r = domaineRisque(domaine);
+    if (!r)
+        throw ErreurLvx(kCasNonGere);
+    std::string code = codeNumeroteDomaine(*r);
+    if (domaine == NomDomaine::Dom_Vis_E || domaine == NomDomaine::Dom_Vis_L)
+        code += domaine == NomDomaine::Dom_Vis_E ? " E" : " L";
+    return code;
+}
+
 std::optional<DomaineRisque> domaineRisqueCode(const std::string& code) {
     const std::string c = majuscules(code);
     for (const DomaineRisque& d : kDomaines)

@@ -40,6 +40,11 @@ std::optional<DomaineRisque> domaineRisqueCode(const std::string& code);
 std::string nomDomaineRisque(const DomaineRisque& d, const TTextesApplication& textes);
 // The window number and the code, as files and commands name a domain: "4 VIS", "GLOBAL".
 std::string codeNumeroteDomaine(const DomaineRisque& d);
+// Any domain a computation keeps, as the command line prints it: the numbered code ("5 VISIRA",
+// "GLOBAL"); blue light is kept twice, as an irradiance for small sources and as a radiance
+// ("4 VIS E", "4 VIS L"); the photometric pair has no limit and no number ("LUM E" in lx,
+// "LUM L" in cd/m²).
+std::string codeDomaineStocke(NomDomaine domaine);
 // The caption of a CSV column of indices: "4 VIS index (1)", "GLOBAL index (1)".
 std::string enteteCsvIndice(const DomaineRisque& d);
 

@@ -12,6 +12,7 @@
 #include "report/BilanExposition.hpp"
 #include "report/ConseilFiltres.hpp"
 #include "report/MaterielRapport.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -1045,6 +1047,21 @@ void TDocRTFLumivex::termineDocument() {
     FConsommes.clear();
 }
 
+std::string TDocRTFLumivex::referenceDansLangue(const TSource& s, const std::string& racine) const {
+    // A project keeps the reference in the language it was chosen in. A built-in source is
+    // named again from the table of the report's language, so that the report speaks one
+    // language; any other source (a user catalogue's, a generic model) keeps its own text.
+    const std::string& stockee = s.getReferenceSource();
+    const IndiceLangue langue = FLangue == LangueRapport::Francais ? 0 : 1;
+    const std::optional<std::string> table =
+        referenceCatalogueSysteme(s.getNumGenreSource(), s.getCodeTovelSource(), racine, langue);
+    if (!table)
+        return stockee;
+    const bool modelisee = stockee.find("(modélisé") != std::string::npos ||
+                           stockee.find("(modelled)") != std::string::npos;
+    return *table + (modelisee ? txt(" (modélisé)", " (modelled)") : "");
+}
+
 void TDocRTFLumivex::assemble(const TProjet& projet) {
     FProjet = &projet;
     struct Fin {
@@ -1057,15 +1074,10 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i) {
         const TSource& s = projet.getListeSource(i);
         std::string r = std::to_string(i) + " : " + s.getGenreSource() + " " +
-                        s.getReferenceSource() + " " + libelleSourceGenerique(&s);
+                        referenceDansLangue(s, projet.getRepertoireAppli()) + " " +
+                        libelleSourceGenerique(&s);
         if (const TFiltre* f = s.getFiltreSource())
             r += txt(" avec filtre ", " with filter ") + f->getIntitule();
-        // The catalogue marks its modelled sources in French; the English report says it in
-        // English.
-        if (FLangue == LangueRapport::Anglais)
-            for (const char* modele : {"(modélisée)", "(modélisé)"})
-                for (std::size_t k = r.find(modele); k != std::string::npos; k = r.find(modele))
-                    r.replace(k, std::string(modele).size(), "(modelled)");
         references.push_back(std::move(r));
         fichiers.push_back(s.getNomFichSource());
     }

@@ -104,22 +104,68 @@ std::vector<ColonneNumerique> colonnesNumeriques(TableSysteme table) {
     }
 }
 
+// The table of a built-in source genre (1 special lamps ... 5 other sources).
+std::optional<TableSysteme> tableDeGenre(std::int32_t genre) {
+    switch (genre) {
+    case 1:
+        return TableSysteme::LampesSpeciales;
+    case 2:
+        return TableSysteme::LampesGenerales;
+    case 3:
+        return TableSysteme::Soudage;
+    case 4:
+        return TableSysteme::Fours;
+    case 5:
+        return TableSysteme::AutresSources;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::string cheminTableSysteme(TableSysteme table, const std::string& racine, IndiceLangue langue) {
     const std::string chemin = racine + configuration(table).chemin;
-    if (table != TableSysteme::FiltresCollectifs && table != TableSysteme::FiltresIndividuels)
+    // The generic lamp directory holds codes and message numbers only, the news table message
+    // numbers: one table serves every language. The source and filter tables hold texts.
+    if (table == TableSysteme::LampesGeneriques || table == TableSysteme::Nouveautes)
         return chemin;
-    const FamilleFiltres famille = table == TableSysteme::FiltresCollectifs
-                                       ? FamilleFiltres::Collective
-                                       : FamilleFiltres::Individuelle;
     // The same rule as the filter databases: the English table when the database read is the
     // English one.
+    const FamilleFiltres famille = FamilleFiltres::Individuelle;
     if (nomCatalogueFiltres(famille, langue) == nomCatalogueFiltres(famille, 0))
         return chemin;
     const std::string anglais = chemin.substr(0, chemin.size() - 4) + "_eng.txt";
     std::error_code e;
     return std::filesystem::exists(resoudreChemin(anglais), e) ? anglais : chemin;
+}
+
+std::optional<std::string> referenceCatalogueSysteme(std::int32_t genre, const std::string& code,
+                                                     const std::string& racine,
+                                                     IndiceLangue langue) {
+    const std::optional<TableSysteme> table = tableDeGenre(genre);
+    if (!table)
+        return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::exists(resoudreChemin(cheminTableSysteme(*table, racine, langue)), ec))
+        return std::nullopt;
+    const std::unique_ptr<TFichierCatalogue> t = creeTableSysteme(*table, racine, langue);
+    const TFichierCatalogue::Enregistrement* e = t->extraireUnEnregistrementParCodeTovel(code);
+    if (e == nullptr)
+        return std::nullopt;
+    // The reference fields that are codes (the furnace type, the kind of other source) name the
+    // family the genre already names: the designation alone says which source it is.
+    const Configuration& c = configuration(*table);
+    const TDecodeurColonne* d = t->getDecodeur();
+    std::string reference;
+    for (const std::int32_t colonne : {c.reference1, c.reference2}) {
+        if (colonne == kAucune || (d != nullptr && d->colonneEstTraduite(colonne)))
+            continue;
+        if (!reference.empty())
+            reference.push_back(' ');
+        reference += t->champ(*e, colonne);
+    }
+    return reference;
 }
 
 std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table) {
@@ -139,20 +185,10 @@ const TFichierCatalogue& catalogueSysteme(TableSysteme table) {
 }
 
 const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
-    switch (genre) {
-    case 1:
-        return catalogueSysteme(TableSysteme::LampesSpeciales);
-    case 2:
-        return catalogueSysteme(TableSysteme::LampesGenerales);
-    case 3:
-        return catalogueSysteme(TableSysteme::Soudage);
-    case 4:
-        return catalogueSysteme(TableSysteme::Fours);
-    case 5:
-        return catalogueSysteme(TableSysteme::AutresSources);
-    default:
+    const std::optional<TableSysteme> table = tableDeGenre(genre);
+    if (!table)
         throw ErreurLvx(kCasNonGere);
-    }
+    return catalogueSysteme(*table);
 }
 
 } // namespace lvx

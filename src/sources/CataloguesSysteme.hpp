@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lvx {
@@ -26,11 +27,20 @@ enum class TableSysteme : std::uint8_t {
 inline constexpr int kNombreTablesSysteme = 9;
 
 // Path of a table under the data root, as written in the installation ("\ListeSources\FOURS.txt"
-// and so on; the doubled separator after the root is accepted). The filter tables exist in
-// French and in English: a language whose filter databases are the English ones reads the
-// English table ("Filtre_individuel_eng.txt") when the installation has it.
+// and so on; the doubled separator after the root is accepted). The source and filter tables
+// exist in French and in English: a language whose filter databases are the English ones reads
+// the English table ("SOUDAGE_eng.txt", "Filtre_individuel_eng.txt") when the installation has
+// it.
 std::string cheminTableSysteme(TableSysteme table, const std::string& racine,
                                IndiceLangue langue = 0);
+
+// The reference of a built-in source (genre 1 .. 5, its code) as the table of that language
+// names it: its text reference fields, the coded ones left out. None when the genre is not a
+// built-in one, the installation lacks the table, or the table has no such code (a user
+// catalogue's source, say). ErreurFichier when the table exists but cannot be read.
+std::optional<std::string> referenceCatalogueSysteme(std::int32_t genre, const std::string& code,
+                                                     const std::string& racine,
+                                                     IndiceLangue langue);
 
 // The column decoder of a table (headings and value names are Intitule message numbers); null
 // for the news table, which has none.

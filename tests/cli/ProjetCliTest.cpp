@@ -266,6 +266,18 @@ TEST_F(ProjetCli, ProjetExemple) {
         if (!francais) {
             EXPECT_EQ(texte.find(mot), std::string::npos) << mot;
         }
+    // The project keeps its sources' references in French; the report names each built-in
+    // source from the table of its own language.
+    const std::vector<std::string> noms =
+        francais
+            ? std::vector<std::string>{"Four de fusion acier (modélisé)", "Tube germicide 30 W"}
+            : std::vector<std::string>{"Steel melting furnace (modelled)", "Germicidal tube 30 W",
+                                       "MAG 300 A (modelled)"};
+    for (const std::string& nom : noms)
+        EXPECT_NE(texte.find(nom), std::string::npos) << nom;
+    if (!francais) {
+        EXPECT_EQ(texte.find("Luminaire à vasque"), std::string::npos);
+    }
 }
 
 // The example project's result files, after its computation and its three filter selections,

@@ -227,7 +227,7 @@ TEST_F(CatalogueInstalle, ArcsFallInThePublishedRangesOfTheirProcess) {
         if (ligne.empty() || ligne[0] == '#')
             continue;
         const std::vector<std::string> c = decoupe(ligne, '|');
-        ASSERT_EQ(c.size(), 17u) << ligne;
+        ASSERT_EQ(c.size(), 18u) << ligne;
         if (c[5].rfind("arc:", 0) != 0)
             continue;
         SCOPED_TRACE(c[0] + " " + c[12]);

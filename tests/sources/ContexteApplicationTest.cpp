@@ -28,7 +28,7 @@ TEST(ContexteApplication, ReadsTheInstallationOnce) {
     EXPECT_EQ(contexte.langue(), langueDeLaRacine(racine));
     EXPECT_EQ(contexte.tablesPonderation().nbLignes, 841);
     EXPECT_EQ(contexte.catalogue(TableSysteme::Fours).getNomDeFichier(),
-              creeTableSysteme(TableSysteme::Fours, racine)->getNomDeFichier());
+              creeTableSysteme(TableSysteme::Fours, racine, contexte.langue())->getNomDeFichier());
     EXPECT_EQ(contexte.textes().racine(), racine);
     EXPECT_EQ(contexte.textes().message(1, TypeMessage::Intitule),
               TMessageLvx(racine, TypeMessage::Intitule, contexte.langue()).message(1));
