@@ -47,9 +47,11 @@ QColor couleurSpectre(const RcRepart_spect& L) {
 void legende(QPainter& p, const QImage& image, const QString& texte) {
     p.setPen(Qt::white);
     QFont f = p.font();
-    f.setPixelSize(13);
+    f.setPixelSize(12);
     p.setFont(f);
-    p.drawText(QRect(6, image.height() - 44, image.width() - 12, 40),
+    // Room for three lines: the caption is written in French and in English, one under the
+    // other, since one picture serves every language.
+    p.drawText(QRect(6, image.height() - 58, image.width() - 12, 54),
                Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, texte);
 }
 
@@ -76,7 +78,8 @@ QImage dessinSource(const RcDonneeRef& d, const std::string& code) {
     }
     legende(p, image,
             QString::fromStdString(code) +
-                QStringLiteral(" — Échantillon modélisé / Modelled sample — pas une mesure"));
+                QStringLiteral("\néchantillon modélisé, pas une mesure\n"
+                               "modelled sample, not a measurement"));
     return image;
 }
 
@@ -210,11 +213,12 @@ int main(int argc, char** argv) {
             QColor couleur;
             const char* titre;
         } familles[] = {
-            {"Csoud.Jpg", "JPG", QColor(190, 200, 255), "Arc de soudage / Welding arc — modélisé"},
+            {"Csoud.Jpg", "JPG", QColor(190, 200, 255),
+             "Arc de soudage modélisé\nModelled welding arc"},
             {"LampePlusReflecteur.bmp", "BMP", QColor(255, 230, 170),
-             "Lampe générique et réflecteur / Generic lamp and reflector"},
+             "Lampe générique et réflecteur\nGeneric lamp and reflector"},
             {"four_corps_noir.bmp", "BMP", QColor(255, 120, 40),
-             "Four à corps noir / Black-body furnace"},
+             "Four à corps noir\nBlack-body furnace"},
         };
         for (const auto& f : familles)
             if (!dessinFamille(f.couleur, QString::fromUtf8(f.titre))

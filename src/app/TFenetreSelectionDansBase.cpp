@@ -85,14 +85,19 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& ta
     Liste->setAlternatingRowColors(true);
     Liste->setWordWrap(false);
     Liste->horizontalHeader()->setStretchLastSection(true);
-    // Each column as wide as its contents, within its width in characters (the widest kept to
-    // a readable size); the last one takes what is left.
+    // Each column as wide as its contents and its heading, in any language: a value or a
+    // heading cut inside a word ("Acier inoxyda…") misleads. The widths in characters the
+    // caller gives are the least a column takes; 40 characters the most, so that one long
+    // remark cannot push the others out of sight. The last column takes what is left.
     Liste->resizeColumnsToContents();
     const int carac = Liste->fontMetrics().averageCharWidth();
-    for (std::size_t i = 0; i < largeurs.size() && i < colonnes.size(); ++i) {
-        const int c = static_cast<int>(i);
-        Liste->setColumnWidth(
-            c, std::min(Liste->columnWidth(c), std::min(largeurs[i], 40) * carac + 16));
+    for (int c = 0; c < FFiltre->columnCount(); ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        const int voulue =
+            std::max(Liste->columnWidth(c), Liste->horizontalHeader()->sectionSizeHint(c));
+        const int mini = i < largeurs.size() ? std::min(largeurs[i], 40) * carac + 16 : 0;
+        Liste->setColumnWidth(c,
+                              std::clamp(voulue, std::min(mini, 40 * carac + 16), 40 * carac + 16));
     }
     disposition->addWidget(Liste, 1);
     Liste->installEventFilter(this);

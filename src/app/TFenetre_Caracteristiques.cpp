@@ -6,6 +6,8 @@
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +21,7 @@ namespace lvx {
 
 namespace {
 constexpr int kPageAideCaracteristiques = 28;
-constexpr int kLargeurEntete = 25;
+constexpr qsizetype kLargeurEntete = 25;
 } // namespace
 
 void ajoutePiedCaracteristiques(QDialog& fenetre, QBoxLayout& disposition) {
@@ -58,13 +60,14 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     const TModeleCatalogue modele(table, colonnes);
     QStringList lignes;
     if (const auto* e = table.extraireUnEnregistrementParCodeTovel(code)) {
-        for (std::int32_t c : colonnes) {
-            // A heading as long as the pad keeps one blank before its value.
-            QString entete = modele.entete(c).leftJustified(kLargeurEntete, QLatin1Char(' '));
-            if (!entete.endsWith(QLatin1Char(' ')))
-                entete += QLatin1Char(' ');
-            lignes << entete + modele.texteChamp(*e, c);
-        }
+        // Headings padded to the longest of them in this language, one blank beyond it: the
+        // values line up in a column and never run into a long heading.
+        qsizetype largeur = kLargeurEntete;
+        for (std::int32_t c : colonnes)
+            largeur = std::max(largeur, modele.entete(c).size() + 1);
+        for (std::int32_t c : colonnes)
+            lignes << modele.entete(c).leftJustified(largeur, QLatin1Char(' ')) +
+                          modele.texteChamp(*e, c);
     } else {
         lignes << libelle(596);
     }
@@ -80,7 +83,13 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     else
         Image->hide();
     ajoutePiedCaracteristiques(*this, *disposition);
-    resize(720, 300);
+    // Wide enough for the longest line beside the picture: a remark cut at the border hides
+    // what follows it.
+    int texte = 0;
+    for (const QString& l : lignes)
+        texte = std::max(texte, Memo->fontMetrics().horizontalAdvance(l));
+    const int image_largeur = Image->isHidden() ? 0 : 260;
+    resize(std::clamp(texte + image_largeur + 60, 720, 1200), 300);
 }
 
 } // namespace lvx

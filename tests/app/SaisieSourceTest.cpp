@@ -1213,6 +1213,16 @@ private Q_SLOTS:
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
         {
+            // The welding table: the longest values ("Acier inoxydable") and headings.
+            const lvx::FamilleSource& soudage = lvx::familleDeGenre(3);
+            lvx::TFenetreSelectionDansBase w(lvx::catalogueSysteme(soudage.table), soudage.colonnes,
+                                             soudage.largeurs, lvx::libelle(soudage.messageTitre),
+                                             {}, 21, "00000014");
+            w.show();
+            QVERIFY(lvx::test::capture(w, QStringLiteral("TFenetreSelectionDansBase_soudage") +
+                                              suffixe));
+        }
+        {
             lvx::TForm_Saisie_SourceConfigMesure w(*FEtat);
             w.preparer();
             QVERIFY(w.ouvreCatalogue(catalogue("Mesures.Lst", {"00000016 Four de la fonderie"})));

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 
 namespace lvx::test {
 
@@ -85,6 +87,25 @@ QStringList textesCoupes(QWidget& fenetre) {
                 ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
                 .width();
         note(*c, c->currentText(), c->fontMetrics().horizontalAdvance(c->currentText()), place);
+    }
+    // Tables: every heading whole, and every column but the stretched last one as wide as the
+    // values it shows — up to 40 average characters, the most a window gives one column so
+    // that a long remark cannot push the others out of sight.
+    for (QTableView* t : fenetre.findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(&fenetre) || t->model() == nullptr)
+            continue;
+        QHeaderView* entetes = t->horizontalHeader();
+        const int colonnes = t->model()->columnCount();
+        const int plafond = 40 * t->fontMetrics().averageCharWidth();
+        for (int c = 0; c < colonnes; ++c) {
+            if (t->isColumnHidden(c) || (c + 1 == colonnes && entetes->stretchLastSection()))
+                continue;
+            const QString titre = t->model()->headerData(c, Qt::Horizontal).toString();
+            note(*t, titre, entetes->sectionSizeHint(c), t->columnWidth(c));
+            const int valeurs = static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c);
+            if (t->columnWidth(c) < plafond)
+                note(*t, titre + QStringLiteral(" (values)"), valeurs, t->columnWidth(c));
+        }
     }
     return coupes;
 }
