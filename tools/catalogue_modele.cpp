@@ -180,11 +180,14 @@ const char* kModeliseEn = "Modelled sample — not a measurement";
 
 void ecrireDescription(const SourceModelee& s, const std::string& dossier) {
     EcrivainTexte e;
-    e.ligne(s.nomFr)
+    // One block per language: the windows show the block of the user's language.
+    e.ligne("[fr]")
+        .ligne(s.nomFr)
         .ligne(kModeliseFr)
         .ligne("Spectre construit à partir de la physique (loi de Planck, raies d'émission, "
                "bandes de luminophores) ; niveau absolu plausible, non mesuré.")
         .ligne("")
+        .ligne("[en]")
         .ligne(s.nomEn)
         .ligne(kModeliseEn)
         .ligne("Spectrum built from physics (Planck's law, emission lines, phosphor bands); a "

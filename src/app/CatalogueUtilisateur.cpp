@@ -2,6 +2,7 @@
 #include "app/CatalogueUtilisateur.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "widgets/BoitesMessage.hpp"
 
@@ -45,7 +46,8 @@ bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int
                             QPlainTextEdit* description, QComboBox* sources) {
     const auto montre = [&catalogue, description] {
         QStringList lignes;
-        for (const std::string& l : catalogue.getCaracteristiquesGenerales())
+        for (const std::string& l : descriptionDansLangue(catalogue.getCaracteristiquesGenerales(),
+                                                          codeLangue(langueCourante())))
             lignes << QString::fromStdString(l);
         description->setPlainText(lignes.join(QLatin1Char('\n')));
     };

@@ -8,6 +8,7 @@
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 
+#include <array>
 #include <filesystem>
 
 namespace lvx {
@@ -54,6 +55,37 @@ void ecrireLignesTexte(const std::string& chemin, const std::vector<std::string>
     for (const std::string& l : lignes)
         e.ligne(l);
     e.enregistrer(chemin, Encodage::Cp1252);
+}
+
+std::vector<std::string> descriptionDansLangue(const std::vector<std::string>& lignes,
+                                               const std::string& code_langue) {
+    const auto ouvre = [](const std::string& l) -> std::string {
+        static const std::array<const char*, 4> kMarques{"[fr]", "[en]", "[sp]", "[de]"};
+        for (const char* m : kMarques)
+            if (l == m)
+                return std::string(l, 1, 2);
+        return {};
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> blocs;
+    for (const std::string& l : lignes) {
+        if (const std::string code = ouvre(l); !code.empty())
+            blocs.push_back({code, {}});
+        else if (!blocs.empty())
+            blocs.back().second.push_back(l);
+    }
+    if (blocs.empty())
+        return lignes;
+    const auto choisi = [&blocs, &code_langue] {
+        for (const std::string& voulu : {code_langue, std::string("en")})
+            for (auto& b : blocs)
+                if (b.first == voulu)
+                    return &b.second;
+        return &blocs.front().second;
+    }();
+    // The blank lines that separate the blocks in the file are not part of them.
+    while (!choisi->empty() && choisi->back().empty())
+        choisi->pop_back();
+    return *choisi;
 }
 
 std::string nomSourceSuivante(const std::vector<std::string>& lignes,

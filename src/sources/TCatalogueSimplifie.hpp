@@ -72,6 +72,13 @@ std::vector<std::string> lireListeCatalogue(const std::string& chemin);
 // Writes the lines, each ended by CR LF, in the 8-bit code page.
 void ecrireLignesTexte(const std::string& chemin, const std::vector<std::string>& lignes);
 
+// The lines of a description to show a user of that language ("fr", "en", "sp", "de"). A
+// description may hold one block per language, each opened by a line "[fr]", "[en]", "[sp]"
+// or "[de]": the block of the language is shown, else the English one, else the first; a
+// description without such lines is shown whole. The editor edits the file whole.
+std::vector<std::string> descriptionDansLangue(const std::vector<std::string>& lignes,
+                                               const std::string& code_langue);
+
 // The name of the next source of a list: "00000001" for an empty list, otherwise the last
 // line's 8-digit name plus one, left-padded with "0" to 8 characters. A last line that does not
 // begin with 8 digits raises ErreurFichier naming `nom_fichier` and that line.

@@ -82,6 +82,26 @@ TEST_F(CatalogueUtilisateur, TypesTakeTheContextTable) {
     EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
 }
 
+TEST(DescriptionDansLangue, TheBlockOfTheLanguageElseEnglishElseTheFirst) {
+    using V = std::vector<std::string>;
+    const V deux{"[fr]", "Four", "modélisé", "", "[en]", "Furnace", "modelled", ""};
+    const V seul{"[de]", "Ofen"};
+    const V simple{"Mon arc", "", "mesuré le 3 mars"};
+    struct Cas {
+        const V* lignes;
+        const char* langue;
+        V attendu;
+    };
+    for (const Cas& c :
+         {Cas{&deux, "fr", {"Four", "modélisé"}}, Cas{&deux, "en", {"Furnace", "modelled"}},
+          Cas{&deux, "de", {"Furnace", "modelled"}}, // no German block: English
+          Cas{&seul, "fr", {"Ofen"}},                // neither: the first
+          Cas{&simple, "en", simple}}) {             // no block: whole
+        SCOPED_TRACE(c.langue);
+        EXPECT_EQ(descriptionDansLangue(*c.lignes, c.langue), c.attendu);
+    }
+}
+
 TEST(NomSourceSuivante, NextNameRule) {
     EXPECT_EQ(nomSourceSuivante({}), "00000001");
     EXPECT_EQ(nomSourceSuivante({"00000001 A", "00000009 B"}), "00000010");
