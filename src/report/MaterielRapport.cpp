@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
+#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
@@ -28,9 +29,11 @@ std::string intitule(std::int32_t numero) {
     return TMessageLvx::recupererMessage(numero, TypeMessage::Intitule);
 }
 
-// Message 36 (daily exposure duration) and the time in seconds.
+// Message 36 (daily exposure duration) and the time in seconds, with the colon of the
+// message's language (French sets it apart with a blank).
 std::string dureeSection(double secondes) {
-    return intitule(36) + " : " + formatReelCourt(secondes) + " s";
+    const bool francais = codeLangue(contexteInstalle().langue()) == "fr";
+    return intitule(36) + (francais ? " : " : ": ") + formatReelCourt(secondes) + " s";
 }
 
 // The domains of the route's cumulated indices, in the order of the effects lines.

@@ -367,11 +367,13 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
             finGarde();
             titre = true;
         }
-        // The caption is the reference without its "<number> : " in front.
+        // The caption is the reference without its "<number> : " (French) or "<number>: "
+        // (English) in front.
         const std::string& r = liste_references_sources[i];
-        const std::size_t deuxPoints = r.find(" : ");
+        const std::string deuxPoints = txt(" : ", ": ");
+        const std::size_t k = r.find(deuxPoints);
         ajouteSpectre(FRepDocRtf + image,
-                      deuxPoints == std::string::npos ? r : r.substr(deuxPoints + 3));
+                      k == std::string::npos ? r : r.substr(k + deuxPoints.size()));
         sautDeLigne(2);
         derniere = image;
     }
@@ -527,18 +529,18 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         titreSection(etiquette + std::to_string(numeroEnTete(a)) +
                      (filtre.empty() ? std::string()
                                      : txt(" — filtre porté : ", " — worn filter: ") + filtre));
-        intertitre("Configuration : ");
+        intertitre(txt("Configuration : ", "Configuration:"));
         setPolice(TypePolice::ARIAL, 10);
         ajouterTexte("- " + b);
         sautDeLigne(1);
         ajouterTexte(grille ? txt("- Orientation de la surface réceptrice : Coordonnées de la "
                                   "normale à la surface",
-                                  "- Receiving surface orientation : vector's coordinates "
+                                  "- Receiving surface orientation: vector's coordinates "
                                   "indicating the normal to the surface direction ")
                             : txt("- Orientation de l'axe de vision de l'opérateur : "
                                   "Coordonnées du vecteur indiquant la direction de l'axe de "
                                   "vision",
-                                  "- Operator's line of sight orientation : vector's "
+                                  "- Operator's line of sight orientation: vector's "
                                   "coordinates indicating the line of sight's direction"));
         sautDeLigne(1);
         const std::string rotation = "Rot" + cle + n + ".png";
@@ -550,7 +552,7 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
         setPolice(TypePolice::ARIAL, 10);
         ajouteEffets("Eff" + cle + n + ".txt", nullptr);
 
-        intertitre(txt("Indices de risque : ", "Hazard indices  : "));
+        intertitre(txt("Indices de risque : ", "Hazard indices:"));
         if (grille)
             ajouteVueGrille("Vue" + cle + n + ".txt");
         const std::string indices = cle + n + ".png";
@@ -580,7 +582,7 @@ void TDocRTFLumivex::ajouteResultatsMobiles(const std::string& cle) {
         titreSection(txt("Poste de travail mobile ", "Moving workstation ") +
                      std::to_string(numeroEnTete(sections[k])) +
                      (filtre.empty() ? std::string() : txt(" avec ", " with ") + filtre));
-        intertitre("Configuration : ");
+        intertitre(txt("Configuration : ", "Configuration:"));
         // The route as a table: each point's coordinates, line of sight and daily exposure
         // duration under their own headings.
         setPolice(TypePolice::ARIAL, 8);
@@ -1073,7 +1075,7 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
     std::vector<std::string> fichiers;
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i) {
         const TSource& s = projet.getListeSource(i);
-        std::string r = std::to_string(i) + " : " + s.getGenreSource() + " " +
+        std::string r = std::to_string(i) + txt(" : ", ": ") + s.getGenreSource() + " " +
                         referenceDansLangue(s, projet.getRepertoireAppli()) + " " +
                         libelleSourceGenerique(&s);
         if (const TFiltre* f = s.getFiltreSource())

@@ -223,7 +223,9 @@ TEST_F(ProjetCli, ProjetExemple) {
     EXPECT_EQ(sections(rtf, francais ? "Poste de travail mobile " : "Moving workstation "),
               projet.getNbPWMobil());
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i)
-        EXPECT_NE(rtf.find("Source " + std::to_string(i) + " : "), std::string::npos) << i;
+        EXPECT_NE(rtf.find("Source " + std::to_string(i) + (francais ? " : " : ": ")),
+                  std::string::npos)
+            << i;
 
     // Read as text: the framework, and for fixed workstation 1 (it wears a filter) the eleven
     // domains with the indices its results hold, in the report's one language.

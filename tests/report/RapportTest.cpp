@@ -17,6 +17,7 @@
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <gtest/gtest.h>
 
@@ -191,13 +192,16 @@ TEST_F(Rapport, CasDAssemblage) {
          [](Rapport& r) {
              for (int i = 0; i < 2; ++i)
                  ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
-             const std::string ligne =
-                 "1," + TMessageLvx::recupererMessage(36, TypeMessage::Intitule) + " : 28800 s";
+             // The colon as the message's language sets it.
+             const bool francais = codeLangue(contexteInstalle().langue()) == "fr";
+             const std::string ligne = "1," +
+                                       TMessageLvx::recupererMessage(36, TypeMessage::Intitule) +
+                                       (francais ? " : " : ": ") + "28800 s";
              EXPECT_EQ(test::lireOctets(r.rep + "Grille.txt"),
                        utf8VersCp1252(ligne + "\r\n" + ligne + "\r\n"));
          },
          L::Francais,
-         {"Zone de travail 1", " : 28800 s", " Y  \\  X "},
+         {"Zone de travail 1", ": 28800 s", " Y  \\  X "},
          {},
          [](const std::string& rtf) {
              EXPECT_EQ(compte(rtf, echapperTexteRtf("Configuration : ")), 2U);
