@@ -116,7 +116,7 @@ TEST(LecteurSpectreTexte, PlanckAt1nmAnd5nmAgreeWithin1PercentInTheVisibleAndInf
           &RcDomaine::IrPeau, &RcDomaine::lumineux_E, &RcDomaine::Lumineux_L})
         EXPECT_NEAR(gros.*champ, fin.*champ, 0.01 * fin.*champ);
     // The ultraviolet tail falls by orders of magnitude over the band: linear interpolation
-    // between 5 nm samples overestimates it by about 0.1 % here (the bound keeps a margin).
+    // between 5 nm samples overestimates it, by 0.3 % for UVR here (the bound keeps a margin).
     for (auto champ : {&RcDomaine::Uvr, &RcDomaine::Uvbc, &RcDomaine::Uva})
         EXPECT_NEAR(gros.*champ, fin.*champ, 0.01 * fin.*champ);
 }

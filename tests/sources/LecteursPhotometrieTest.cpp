@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
+#include "support/TextesEssai.hpp"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,20 @@ TEST(LecteursPhotometrie, FaultyFilesAreRefusedAtTheirLine) {
             EXPECT_EQ(e.ligne(), x.ligne) << e.what();
             EXPECT_NE(std::string(e.what()).find(x.mot), std::string::npos) << e.what();
         }
+    }
+}
+
+// The readers' words come in the user's language.
+TEST(LecteursPhotometrie, ErrorsReadInTheUsersLanguage) {
+    Ies ies;
+    ies.type = 2;
+    const test::ErreursEnLangue francais(0);
+    try {
+        lireTexteIES("lampe.ies", ies.texte());
+        ADD_FAILURE() << "read";
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("le type photométrique 1 (type C"), std::string::npos)
+            << e.what();
     }
 }
 
