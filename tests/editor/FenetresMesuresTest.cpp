@@ -119,6 +119,15 @@ private Q_SLOTS:
         QVERIFY(w.frame(6)->valeurCalculee() > avant);
         w.tableau()->item(ligne1000, 1)->setText(QStringLiteral("abc"));
         QCOMPARE(w.rayonnement().S_Spect_Ecl.Valeur[ligne1000 + 1], 12.5);
+        // Typing keeps to the characters of a number.
+        w.show();
+        w.tableau()->setCurrentCell(ligne1000, 2);
+        w.tableau()->editItem(w.tableau()->item(ligne1000, 2));
+        auto* editeur = w.tableau()->findChild<QLineEdit*>();
+        QVERIFY(editeur != nullptr);
+        editeur->clear();
+        QTest::keyClicks(editeur, QStringLiteral("x1,5e-3;"));
+        QCOMPARE(editeur->text(), QStringLiteral("15e-3"));
     }
 
     // E from L without E: the radiance's shape scaled so that the computed illuminance is the

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -112,6 +113,23 @@ QString texteExposant(double x) {
     return QLocale().toString(x, 'E', 4);
 }
 
+// The table's cells take the characters of a number in exponent form only: digits, a decimal
+// separator, the signs and the exponent's letter.
+class DelegueSpectre : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* champ = qobject_cast<QLineEdit*>(editeur))
+            installeFiltre(champ, [](const QLineEdit*, QChar c) {
+                return c.isDigit() || estSeparateurDecimal(c) || c == QLatin1Char('+') ||
+                       c == QLatin1Char('-') || c == QLatin1Char('E') || c == QLatin1Char('e');
+            });
+        return editeur;
+    }
+};
+
 } // namespace
 
 TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
@@ -139,6 +157,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
                                            QStringLiteral("E\u03BB\nW.m-2.nm-1"),
                                            QStringLiteral("L\u03BB\nW.m-2.sr-1.nm-1")});
     SgrSpectre->setMinimumWidth(330);
+    SgrSpectre->setItemDelegate(new DelegueSpectre(SgrSpectre));
     SgrSpectre->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     BitBtnImportE = new QPushButton(intitule(kMsgImporterE), page1);
     BitBtnImportL = new QPushButton(intitule(kMsgImporterL), page1);
