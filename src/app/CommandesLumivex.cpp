@@ -2,6 +2,7 @@
 #include "app/CommandesLumivex.hpp"
 
 #include "app/MessagesRapport.hpp"
+#include "common/MessagesMesures.hpp"
 
 namespace lvx {
 
@@ -19,6 +20,8 @@ const std::array<DescriptionCommande, kNbCommandes>& descriptionsCommandes() {
          kMsgFermerRapport, 0},
         {C::Act_Rapport_TexteEvaluateur, "Act_Rapport_TexteEvaluateur", M::Fichier,
          kMsgTextesEvaluateur, kMsgTextesEvaluateur, 0},
+        {C::Act_ConversionFichiersRes, "Act_ConversionFichiersRes", M::Fichier, kMsgConversionRes,
+         kMsgConversionResAide, 0},
         {C::FileExit1, "FileExit1", M::Fichier, 107, 107, 0},
         {C::Act_Local_Modifier, "Act_Local_Modifier", M::Local, 115, 109, 115},
         {C::Act_Source_Ajouter, "Act_Source_Ajouter", M::Source, 114, 110, 114},

@@ -18,6 +18,7 @@ enum class Commande : std::uint8_t {
     Act_Rapport_Creer,
     Act_Rapport_Fermer,
     Act_Rapport_TexteEvaluateur,
+    Act_ConversionFichiersRes,
     FileExit1,
     Act_Local_Modifier,
     Act_Source_Ajouter,

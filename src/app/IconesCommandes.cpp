@@ -45,6 +45,8 @@ Dessin dessin(Commande c) {
         return {kProjet, QStringLiteral("R"), Signe::Plus};
     case C::Act_Rapport_Fermer:
         return {kProjet, QStringLiteral("R"), Signe::Moins};
+    case C::Act_ConversionFichiersRes:
+        return {kProjet, QStringLiteral("Q")};
     case C::Act_Rapport_TexteEvaluateur:
         return {kProjet, QStringLiteral("R"), Signe::Crayon};
     case C::FileExit1:

@@ -46,6 +46,7 @@ EtatCommandes calculeEtatCommandes(const ResumeProjet& projet, const FenetresLum
     active(C::FileNew1, true);
     active(C::FileOpen1, true);
     active(C::FileExit1, true);
+    active(C::Act_ConversionFichiersRes, true);
     active(C::Act_Aide_Sommaire, disponibles.guide);
     active(C::Act_Aide_Nouveautes, bool(f.nouveautes));
     active(C::Act_Aide_Apropos, bool(f.aPropos));

@@ -10,6 +10,7 @@
 #include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/ExecutionParallele.hpp"
+#include "common/MessagesMesures.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TAvancement.hpp"
@@ -18,6 +19,7 @@
 #include "report/ConversionPdf.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/RcDonneeRef.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "widgets/DossiersUtilisateur.hpp"
 #include "widgets/TForm_message_calcul.hpp"
@@ -302,6 +304,7 @@ void TSDIAppForm::connecteCommandes() {
     relie(C::Act_Rapport_Creer, [this] { Act_Rapport_CreerExecute(); });
     relie(C::Act_Rapport_Fermer, [this] { fermeRapport(true); });
     relie(C::Act_Rapport_TexteEvaluateur, [this] { Act_Rapport_TexteEvaluateurExecute(); });
+    relie(C::Act_ConversionFichiersRes, [this] { Act_ConversionFichiersResExecute(); });
     relie(C::FileExit1, [this] { close(); });
     relie(C::Act_Local_Modifier, [this] { Act_Local_ModifierExecute(); });
     relie(C::Act_Source_Ajouter, [this] { Act_Source_AjouterExecute(); });
@@ -577,6 +580,35 @@ void TSDIAppForm::Act_Rapport_TexteEvaluateurExecute() {
     FicheEvaluation fiche = projetCourant()->getFicheEvaluation();
     if (FFenetres.texteEvaluateur(this, fiche))
         projetCourant()->initFicheEvaluation(fiche);
+}
+
+void TSDIAppForm::Act_ConversionFichiersResExecute() {
+    const std::string racine = repertoireRacine();
+    const std::string dossier = racine + "Source32\\Nouveaux_FichiersRes";
+    try {
+        const BilanConversionRes bilan = convertirFichiersResBilan(dossier, racine + "Source32\\");
+        if (bilan.convertis.empty() && bilan.refuses.empty()) {
+            FAvertissement(this,
+                           libelle(kMsgConversionResAucun).arg(QString::fromStdString(dossier)));
+            return;
+        }
+        QStringList texte{
+            libelle(kMsgConversionResBilan).arg(bilan.convertis.size()).arg(bilan.refuses.size())};
+        if (!bilan.convertis.empty()) {
+            QStringList noms;
+            for (const std::string& n : bilan.convertis)
+                noms << QString::fromStdString(n);
+            texte << QString() << libelle(kMsgConvertis) << noms.join(QStringLiteral(", "));
+        }
+        if (!bilan.refuses.empty()) {
+            texte << QString() << libelle(kMsgRefuses);
+            for (const auto& [nom, erreur] : bilan.refuses)
+                texte << QString::fromStdString(erreur);
+        }
+        FAvertissement(this, texte.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        FErreur(this, QString::fromUtf8(e.what()));
+    }
 }
 
 void TSDIAppForm::majTitreFenetre(const QString& texte, const QString& nom) {

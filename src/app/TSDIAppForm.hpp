@@ -185,6 +185,9 @@ private:
     void Act_Projet_ModifierTitreExecute();
     void Act_Rapport_CreerExecute();
     void Act_Rapport_TexteEvaluateurExecute();
+    // Converts the .res files of Source32\Nouveaux_FichiersRes into .QZS files of Source32 and
+    // says what was converted and what was refused.
+    void Act_ConversionFichiersResExecute();
     void Act_Local_ModifierExecute();
     void ajouteObjet(TypeObjetLocal type);
     void modifieObjet(TypeObjetLocal type, bool depuisVue);

@@ -2,6 +2,7 @@
 #include "CommandePostes.hpp"
 #include "CommandeProjet.hpp"
 #include "CommandeSource.hpp"
+#include "CommandesMesures.hpp"
 #include "common/Erreurs.hpp"
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
@@ -22,6 +23,14 @@ using Arguments = std::vector<std::string>;
 
 int commandeSourceType(const Arguments& args) {
     return lvx::commandeSource(lvx::contexteInstalle(), args, std::cout, std::cerr);
+}
+
+int commandeCourbe(const Arguments& args) {
+    return lvx::commandeCourbe(args, std::cout, std::cerr);
+}
+
+int commandeSpectre(const Arguments& args) {
+    return lvx::commandeSpectre(lvx::contexteInstalle(), args, std::cout, std::cerr);
 }
 
 int commandeVersion(const Arguments&) {
@@ -58,6 +67,15 @@ void afficherAide(std::ostream& sortie) {
               "               print a source type: reference observer, surfaces, effective\n"
               "               values per domain under each framework and, for an observer in\n"
               "               the source frame, the configuration-factor ratio and radiance share\n"
+              "  courbe FILE.(ies|ldt|CG) [--cg OUT.CG]\n"
+              "               read a photometric file (IES LM-63, EULUMDAT or a curve file) and\n"
+              "               print its planes and angles, the curve's grid, the greatest\n"
+              "               intensity and where it lies and the flux integrated over the\n"
+              "               table; with --cg write the curve file\n"
+              "  spectre FILE --unite U [--luminance]\n"
+              "               read a spectrum text file in unit U (W/m2/nm, mW/m2/nm, uW/m2/nm,\n"
+              "               uW/cm2/nm, W/cm2/nm; with --luminance the same with /sr before\n"
+              "               /nm) and print what was set aside and the effective values\n"
               "  domaines     print the hazard domains: the number the windows show, the code of\n"
               "               the CSV columns and the name in the installed language\n"
               "  postes FOLDER [--icnirp] [--filtres] [--long]\n"
@@ -87,9 +105,14 @@ int main(int argc, char** argv) {
         const Arguments args = lvx::demarrerProgramme(argc, argv);
         lvx::enregistrerModelesGeneriques();
         const std::map<std::string, std::function<int(const Arguments&)>> commandes = {
-            {"--version", commandeVersion},        {"version", commandeVersion},
-            {"source", commandeSourceType},        {"postes", lvx::lancerCommandePostes},
-            {"projet", lvx::lancerCommandeProjet}, {"domaines", commandeDomaines},
+            {"--version", commandeVersion},
+            {"version", commandeVersion},
+            {"source", commandeSourceType},
+            {"postes", lvx::lancerCommandePostes},
+            {"projet", lvx::lancerCommandeProjet},
+            {"domaines", commandeDomaines},
+            {"courbe", commandeCourbe},
+            {"spectre", commandeSpectre},
         };
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
             afficherAide(args.empty() ? std::cerr : std::cout);

@@ -341,7 +341,10 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
     return d;
 }
 
-int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& dossierSortie) {
+namespace {
+
+// The .res files of a folder, in name order.
+std::vector<std::filesystem::path> fichiersRes(const std::string& dossierNouveaux) {
     const std::filesystem::path dossier = resoudreChemin(dossierNouveaux);
     std::error_code ec;
     if (!std::filesystem::is_directory(dossier, ec))
@@ -352,6 +355,13 @@ int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& 
             nomsEgauxSansCasse(entree.path().extension().string(), ".res"))
             fichiers.push_back(entree.path());
     std::sort(fichiers.begin(), fichiers.end());
+    return fichiers;
+}
+
+} // namespace
+
+int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& dossierSortie) {
+    const std::vector<std::filesystem::path> fichiers = fichiersRes(dossierNouveaux);
     for (const auto& p : fichiers) {
         const std::string nom = p.filename().string();
         const RcDonneeRef d = chargeFichierRes(p.string());
@@ -361,6 +371,26 @@ int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& 
         sauvegardeFichierQZS(d, sortie + nom.substr(0, nom.find('.')) + ".QZS");
     }
     return static_cast<int>(fichiers.size());
+}
+
+BilanConversionRes convertirFichiersResBilan(const std::string& dossierNouveaux,
+                                             const std::string& dossierSortie) {
+    const std::vector<std::filesystem::path> fichiers = fichiersRes(dossierNouveaux);
+    std::string sortie = dossierSortie;
+    if (!sortie.empty() && sortie.back() != '/' && sortie.back() != '\\')
+        sortie.push_back('/');
+    BilanConversionRes bilan;
+    for (const auto& p : fichiers) {
+        const std::string nom = p.filename().string();
+        const std::string qzs = nom.substr(0, nom.find('.')) + ".QZS";
+        try {
+            sauvegardeFichierQZS(chargeFichierRes(p.string()), sortie + qzs);
+            bilan.convertis.push_back(qzs);
+        } catch (const ErreurLvx& e) {
+            bilan.refuses.emplace_back(nom, e.what());
+        }
+    }
+    return bilan;
 }
 
 } // namespace lvx

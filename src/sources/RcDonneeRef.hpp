@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lvx {
 
@@ -67,5 +69,16 @@ RcDonneeRef chargeFichierRes(const std::string& chemin);
 // Converts every .res of `dossierNouveaux` into a .QZS in `dossierSortie`, named after the part of
 // the file name before its first "."; returns the number of files converted.
 int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& dossierSortie);
+
+// What a conversion of every .res of a folder did: the files written, and the files refused
+// with the error that stopped each (the others are converted all the same).
+struct BilanConversionRes {
+    std::vector<std::string> convertis;                       // names of the .QZS written
+    std::vector<std::pair<std::string, std::string>> refuses; // .res name, error
+};
+// As convertirFichiersRes, file by file: a faulty .res is refused, its .QZS not written, and
+// the conversion goes on. A missing folder raises ErreurFichier.
+BilanConversionRes convertirFichiersResBilan(const std::string& dossierNouveaux,
+                                             const std::string& dossierSortie);
 
 } // namespace lvx

@@ -30,7 +30,8 @@ using C = lvx::Commande;
 
 // Every command always available once the window exists (no about box, news window or user
 // guide here).
-const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::FileExit1};
+const std::set<Commande> kToujours{C::FileNew1, C::FileOpen1, C::Act_ConversionFichiersRes,
+                                   C::FileExit1};
 
 std::set<Commande> avec(std::initializer_list<Commande> liste, const std::set<Commande>& base) {
     std::set<Commande> s = base;
@@ -438,6 +439,7 @@ void ActivationCommandesTest::simplifiedProjectComputesItsObserver() {
              QStringLiteral("1|") + lvx::intitule(308) + QLatin1Char('|') + lvx::intitule(223));
     const std::set<Commande> simple{C::FileNew1,
                                     C::FileOpen1,
+                                    C::Act_ConversionFichiersRes,
                                     C::FileExit1,
                                     C::Act_Projet_ModifierTitre,
                                     C::FileSaveAs1,

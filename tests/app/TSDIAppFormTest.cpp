@@ -394,6 +394,32 @@ private Q_SLOTS:
         QVERIFY2(erreur.contains(QStringLiteral("no application context")), qPrintable(erreur));
     }
 
+    // The measurement-file conversion converts what reads, names what does not, and says so.
+    void measurementFilesAreConvertedAndRefusalsNamed() {
+        lvx::test::DossierTemporaire dossier;
+        dossier.ecrire("EXE/Lumivex.ini", "LANGUE=en\r\nVERSION=4.0.0\r\n");
+        lvx::test::copierFichiersContexte(dossier.racine());
+        FContexte.emplace(dossier.racine());
+        const std::string nouveaux = dossier.racine() + "Source32/Nouveaux_FichiersRes/";
+        std::filesystem::create_directories(nouveaux);
+        std::filesystem::copy_file(lvx::test::racineInstallee() + "Source32/00000001.res",
+                                   nouveaux + "00000071.res");
+        dossier.ecrire("Source32/Nouveaux_FichiersRes/00000072.res", "841\r\n");
+        lvx::TSDIAppForm fenetre;
+        fenetre.appliquerTextes();
+        QStringList messages;
+        fenetre.definitAvertissement(
+            [&messages](QWidget*, const QString& texte) { messages << texte; });
+        fenetre.action(lvx::Commande::Act_ConversionFichiersRes)->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QStringLiteral("00000071.QZS")),
+                 qPrintable(messages.front()));
+        QVERIFY2(messages.front().contains(QStringLiteral("00000072.res, line")),
+                 qPrintable(messages.front()));
+        QVERIFY(std::filesystem::exists(dossier.chemin() / "Source32/00000071.QZS"));
+        QVERIFY(!std::filesystem::exists(dossier.chemin() / "Source32/00000072.QZS"));
+    }
+
 private:
     std::optional<lvx::test::ContexteEssai> FContexte;
 };

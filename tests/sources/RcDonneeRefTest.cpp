@@ -227,5 +227,25 @@ TEST(RcDonneeRef, ConversionWritesOneQzsPerRes) {
     EXPECT_EQ(lu.S_Forme.Nrect, 2);
 }
 
+// A faulty file is refused with its error and the others are converted all the same.
+TEST(RcDonneeRef, ConversionReportsWhatItConvertedAndRefused) {
+    test::DossierTemporaire dossier;
+    const std::string nouveaux = dossier.racine() + "Source32/Nouveaux_FichiersRes/";
+    std::filesystem::create_directories(nouveaux);
+    sauvegardeFichierRes(donneeEssai(), nouveaux + "00000042.res");
+    sauvegardeFichierRes(donneeEssai(), nouveaux + "00000044.res");
+    dossier.ecrire("Source32/Nouveaux_FichiersRes/00000043.res", "841\r\n1\r\n");
+    const BilanConversionRes bilan =
+        convertirFichiersResBilan(nouveaux, dossier.racine() + "Source32");
+    EXPECT_EQ(bilan.convertis, (std::vector<std::string>{"00000042.QZS", "00000044.QZS"}));
+    ASSERT_EQ(bilan.refuses.size(), 1u);
+    EXPECT_EQ(bilan.refuses[0].first, "00000043.res");
+    EXPECT_NE(bilan.refuses[0].second.find("00000043.res, line"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dossier.chemin() / "Source32/00000043.QZS"));
+    EXPECT_TRUE(std::filesystem::exists(dossier.chemin() / "Source32/00000044.QZS"));
+    EXPECT_THROW(convertirFichiersResBilan(dossier.racine() + "absent", dossier.racine()),
+                 ErreurFichier);
+}
+
 } // namespace
 } // namespace lvx
