@@ -77,9 +77,8 @@ QImage dessinSource(const RcDonneeRef& d, const std::string& code) {
         p.drawEllipse(centre, rayon, rayon);
     }
     legende(p, image,
-            QString::fromStdString(code) +
-                QStringLiteral("\néchantillon modélisé, pas une mesure\n"
-                               "modelled sample, not a measurement"));
+            QString::fromStdString(code) + QStringLiteral("\néchantillon modélisé, pas une mesure\n"
+                                                          "modelled sample, not a measurement"));
     return image;
 }
 

@@ -6,7 +6,6 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
-#include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
@@ -29,11 +28,9 @@ std::string intitule(std::int32_t numero) {
     return TMessageLvx::recupererMessage(numero, TypeMessage::Intitule);
 }
 
-// Message 36 (daily exposure duration) and the time in seconds, with the colon of the
-// message's language (French sets it apart with a blank).
+// Message 36 (daily exposure duration) and the time in seconds.
 std::string dureeSection(double secondes) {
-    const bool francais = codeLangue(contexteInstalle().langue()) == "fr";
-    return intitule(36) + (francais ? " : " : ": ") + formatReelCourt(secondes) + " s";
+    return intitule(36) + " : " + formatReelCourt(secondes) + " s";
 }
 
 // The domains of the route's cumulated indices, in the order of the effects lines.

@@ -531,6 +531,11 @@ void TDocRTFLumivex::ajouteResultatsFixes(const std::string& cle) {
                                      : txt(" — filtre porté : ", " — worn filter: ") + filtre));
         intertitre(txt("Configuration : ", "Configuration:"));
         setPolice(TypePolice::ARIAL, 10);
+        // The section's line is written in the program's language with the French colon;
+        // English sets none apart.
+        if (const std::size_t c = b.find(" : ");
+            FLangue == LangueRapport::Anglais && c != std::string::npos)
+            b.erase(c, 1);
         ajouterTexte("- " + b);
         sautDeLigne(1);
         ajouterTexte(grille ? txt("- Orientation de la surface réceptrice : Coordonnées de la "

@@ -69,7 +69,7 @@ private Q_SLOTS:
     void framesPickTheirUnit() {
         editeur::TFrameMesureRadiometrique f;
         f.init(QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("300-700 nm"), Qt::green);
-        QVERIFY(f.boutonUnite(0)->text().endsWith(QStringLiteral(".sr-1")));
+        QVERIFY(f.boutonUnite(0)->text().endsWith(QStringLiteral("\u00B7sr\u207B\u00B9")));
         f.setValeurMesuree(0.05);
         QCOMPARE(f.coefUnite(), 1e-3);
         QCOMPARE(f.champMesure()->text(), QStringLiteral("50"));

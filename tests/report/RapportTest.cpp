@@ -192,11 +192,8 @@ TEST_F(Rapport, CasDAssemblage) {
          [](Rapport& r) {
              for (int i = 0; i < 2; ++i)
                  ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
-             // The colon as the message's language sets it.
-             const bool francais = codeLangue(contexteInstalle().langue()) == "fr";
-             const std::string ligne = "1," +
-                                       TMessageLvx::recupererMessage(36, TypeMessage::Intitule) +
-                                       (francais ? " : " : ": ") + "28800 s";
+             const std::string ligne =
+                 "1," + TMessageLvx::recupererMessage(36, TypeMessage::Intitule) + " : 28800 s";
              EXPECT_EQ(test::lireOctets(r.rep + "Grille.txt"),
                        utf8VersCp1252(ligne + "\r\n" + ligne + "\r\n"));
          },

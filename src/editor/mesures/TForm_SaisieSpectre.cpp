@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -153,10 +154,16 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
     }
     SgrSpectre = new QTableWidget(0, 3, page1);
     SgrSpectre->verticalHeader()->hide();
-    SgrSpectre->setHorizontalHeaderLabels({QStringLiteral("\u03BB (nm)"),
-                                           QStringLiteral("E\u03BB\nW.m-2.nm-1"),
-                                           QStringLiteral("L\u03BB\nW.m-2.sr-1.nm-1")});
-    SgrSpectre->setMinimumWidth(330);
+    SgrSpectre->setHorizontalHeaderLabels(
+        {QStringLiteral("\u03BB (nm)"),
+         QStringLiteral("E\u03BB\nW\u00B7m\u207B\u00B2\u00B7nm\u207B\u00B9"),
+         QStringLiteral("L\u03BB\nW\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9\u00B7nm\u207B\u00B9")});
+    // Every heading whole: the columns share the width, which is at least their headings'.
+    int largeur = 2 * SgrSpectre->frameWidth() +
+                  SgrSpectre->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    for (int c = 0; c < SgrSpectre->columnCount(); ++c)
+        largeur += SgrSpectre->horizontalHeader()->sectionSizeHint(c);
+    SgrSpectre->setMinimumWidth(std::max(330, largeur));
     SgrSpectre->setItemDelegate(new DelegueSpectre(SgrSpectre));
     SgrSpectre->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     BitBtnImportE = new QPushButton(intitule(kMsgImporterE), page1);

@@ -109,8 +109,11 @@ TForm_importerSpectre::TForm_importerSpectre(const QString& chemin, bool luminan
         x->setLabelFormat(QStringLiteral("%.0f"));
     }
     if (auto* y = qobject_cast<QValueAxis*>(FChart->axes(Qt::Vertical).value(0))) {
-        y->setTitleText(luminance ? QStringLiteral("L\u03BB (W.m-2.sr-1.nm-1)")
-                                  : QStringLiteral("E\u03BB (W.m-2.nm-1)"));
+        y->setTitleText(
+            luminance
+                ? QStringLiteral(
+                      "L\u03BB (W\u00B7m\u207B\u00B2\u00B7sr\u207B\u00B9\u00B7nm\u207B\u00B9)")
+                : QStringLiteral("E\u03BB (W\u00B7m\u207B\u00B2\u00B7nm\u207B\u00B9)"));
         y->setLabelFormat(QStringLiteral("%.3g"));
     }
     auto* vue = new QChartView(FChart, groupeApercu);

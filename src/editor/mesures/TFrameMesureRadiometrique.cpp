@@ -77,10 +77,10 @@ void TFrameMesureRadiometrique::init(const QString& lettre, const QString& indic
         p.setColor(QPalette::WindowText, couleur);
         l->setPalette(p);
     }
-    const QString sr = FLuminance ? QStringLiteral(".sr-1") : QString();
-    FBoutons[0]->setText(QStringLiteral("W.m-2") + sr);
-    FBoutons[1]->setText(QStringLiteral("10-3.W.m-2") + sr);
-    FBoutons[2]->setText(QStringLiteral("10-6.W.m-2") + sr);
+    const QString sr = FLuminance ? QStringLiteral("\u00B7sr\u207B\u00B9") : QString();
+    FBoutons[0]->setText(QStringLiteral("W\u00B7m\u207B\u00B2") + sr);
+    FBoutons[1]->setText(QStringLiteral("mW\u00B7m\u207B\u00B2") + sr);
+    FBoutons[2]->setText(QStringLiteral("\u00B5W\u00B7m\u207B\u00B2") + sr);
 }
 
 void TFrameMesureRadiometrique::choisirUnite(double valeur) {
