@@ -499,5 +499,27 @@ TEST(ReferenceSource, OnlyWhatOneListLineCanHold) {
         EXPECT_FALSE(referenceSourceAcceptable(mauvaise)) << mauvaise;
 }
 
+TEST(CatalogueExemple, InstalledExampleOpensOnTheAssessmentSideAndSaysItIsModelled) {
+    const std::string rep = test::racineInstallee() + "Kelvane/Exemple/";
+    TCatalogueSimplifie vue;
+    vue.chargeFichier(rep, "Exemple.Lst");
+    ASSERT_EQ(vue.indexDerniereSource(), 1);
+    for (std::int32_t i = 0; i <= 1; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(vue.refSource(i).find("modelled, not a measurement"), std::string::npos);
+        vue.initTypeSourceEnCours(i);
+        ASSERT_NE(vue.getTypeSourceEnCours(), nullptr);
+        EXPECT_GT(vue.getTypeSourceEnCours()->getNbSurfaces(), 0);
+        bool modelise = false;
+        for (const std::string& l : vue.getCaracteristiquesGenerales())
+            modelise = modelise || l.find("MODELLED") != std::string::npos;
+        EXPECT_TRUE(modelise);
+    }
+    // Nothing is pending in it, and the editor opens it too.
+    TCatalogue c(test::racineInstallee());
+    c.ChargeFichier(rep, "Exemple.Lst");
+    EXPECT_FALSE(c.aSourceIncomplete());
+}
+
 } // namespace
 } // namespace lvx
