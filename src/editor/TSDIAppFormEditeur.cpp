@@ -550,8 +550,8 @@ void TSDIAppFormEditeur::montreDescription() {
 void TSDIAppFormEditeur::initDescription() {
     // The template of the user's language; the picture of a lamp until one is chosen.
     const std::string modele =
-        FRepAppli + (langueCourante() == 0 ? "EXE/ModeleCaractGenerale.QZG"
-                                           : "EXE/ModeleCaractGenerale_ENG.QZG");
+        FRepAppli + (langueDeLaRacine(FRepAppli) == 0 ? "EXE/ModeleCaractGenerale.QZG"
+                                                      : "EXE/ModeleCaractGenerale_ENG.QZG");
     TAffichageSource& a = FCatalogue->affichage();
     a.caractGene.clear();
     try {

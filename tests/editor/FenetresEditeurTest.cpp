@@ -8,6 +8,8 @@
 #include "support/MainTestFenetre.hpp"
 
 #include "common/Cp1252.hpp"
+#include "common/EcritureAtomique.hpp"
+#include "common/Erreurs.hpp"
 #include "editor/FichiersEditeur.hpp"
 #include "editor/MessagesEditeur.hpp"
 #include "editor/TChoixLoiCourbe.hpp"
@@ -41,6 +43,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace lvx {
 namespace {
@@ -65,6 +68,21 @@ public:
         fs::create_directories(ici / "Kelvane");
     }
     std::string racine() const { return dossier().racine(); }
+};
+
+// A disk on which every write fails as on a full disk.
+class DisquePlein final : public IDisqueSauvegarde {
+public:
+    void ecrireEtSynchroniser(const fs::path& chemin, std::string_view) override {
+        throw ErreurFichier(chemin.string(), "no space left on the device");
+    }
+    void remplacer(const fs::path& source, const fs::path& cible) override {
+        disqueReel().remplacer(source, cible);
+    }
+    std::optional<std::string> lire(const fs::path& chemin) override {
+        return disqueReel().lire(chemin);
+    }
+    void supprimer(const fs::path& chemin) noexcept override { disqueReel().supprimer(chemin); }
 };
 
 // The editor window with its file choosers and dialogs answered by the test.
@@ -373,8 +391,27 @@ private Q_SLOTS:
         QVERIFY(!e.fenetre.nouveauCatalogue(QString::fromStdString(cat.string())));
         QCOMPARE(boites.FMessages, QStringList{info(kInfoCatalogueExiste)});
         QCOMPARE(e.fenetre.CbBoxListeSource->count(), 1);
-        e.fenetre.close();
         QVERIFY(avant() == instantane);
+
+        // A disk that refuses every write while a part is entered: the message names the file,
+        // the part stays not entered, and the catalogue on disk is as it was.
+        e.fenetre.action(CommandeEditeur::SourceAjouter)->trigger();
+        e.fenetre.EditAjoutSource->setText(QStringLiteral("Lampe B"));
+        QTest::mouseClick(e.fenetre.BitBtnOKNouvelletSource, Qt::LeftButton);
+        const auto avecB = avant();
+        e.remplit = remplitParties;
+        boites.FMessages.clear();
+        {
+            DisquePlein plein;
+            GardeDisqueSauvegarde garde(plein);
+            QTest::mouseClick(e.fenetre.BitBtnSpectre, Qt::LeftButton);
+        }
+        QCOMPARE(boites.FMessages.size(), 1);
+        QVERIFY2(boites.FMessages.front().contains(QStringLiteral("00000002")),
+                 qPrintable(boites.FMessages.front()));
+        QVERIFY(!e.fenetre.catalogue()->sourceEnCours().etatSaisie().SpectreOk());
+        QVERIFY(avant() == avecB);
+        e.fenetre.close();
     }
 
     void fenetreGeometrie() {

@@ -8,6 +8,7 @@
 #include "common/Erreurs.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/ContexteEssai.hpp"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +501,7 @@ TEST(ReferenceSource, OnlyWhatOneListLineCanHold) {
 }
 
 TEST(CatalogueExemple, InstalledExampleOpensOnTheAssessmentSideAndSaysItIsModelled) {
+    const test::ContexteEssai contexte;
     const std::string rep = test::racineInstallee() + "Kelvane/Exemple/";
     TCatalogueSimplifie vue;
     vue.chargeFichier(rep, "Exemple.Lst");
