@@ -228,12 +228,18 @@ private Q_SLOTS:
         const TDomaine a = indicesSurLAxe(*sourceEditee);
         const TDomaine b = indicesSurLAxe(*sourceCatalogue);
         QVERIFY(b.FUvr > 0);
+        double ecartMax = 0;
         for (const auto champ : TDomaine::kValeurs) {
             const double x = a.*champ;
             const double y = b.*champ;
+            if (y != 0)
+                ecartMax = std::max(ecartMax, std::abs(x - y) / std::abs(y));
             QVERIFY2(std::abs(x - y) <= 1e-3 * std::abs(y),
                      qPrintable(QStringLiteral("%1 against %2").arg(x).arg(y)));
         }
+        // The figure of the round trip, for the record of the run.
+        qInfo("UVR index at 2 m: entered %.6g, catalogue %.6g; largest relative gap %.3g", a.FUvr,
+              b.FUvr, ecartMax);
     }
 
     void etatsDeLaFenetreEtCommandes() {
