@@ -208,9 +208,14 @@ private Q_SLOTS:
 
         // The same catalogue source with the same geometry and law, written without the
         // editor, placed the same way.
+        // The geometry is written here from the figures, not taken from the editor's
+        // record: a fault of the geometry window shows as a gap.
         RcDonneeRef reference = catalogue;
-        reference.S_Forme = saisie.S_Forme;
-        reference.Obs = saisie.Obs;
+        reference.S_Forme = RcGeometrie{};
+        reference.S_Forme.S_etendue = true;
+        reference.S_Forme.Nrect = 1;
+        reference.S_Forme.TbRectangle[1] = {1, -0.1, -0.05, 0.1, 0.05};
+        reference.Obs = {1, 0, 0, -1};
         test::DossierTemporaire dossierReference;
         const std::string repReference = dossierReference.racine();
         fs::create_directories(fs::path(repReference) / "Source32");
