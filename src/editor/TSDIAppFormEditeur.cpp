@@ -668,6 +668,9 @@ void TSDIAppFormEditeur::BitBtnOKNouvelletSourceClick() {
     majListeSources();
     etatSourceIncomplete();
     initDescription();
+    // Saved at once: the source keeps the template of the user's language, which loading a
+    // source without its description file would replace by the French one.
+    sauveDescription();
 }
 
 void TSDIAppFormEditeur::BitBtnAnnuleAjoutSourceClick() {

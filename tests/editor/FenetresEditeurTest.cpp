@@ -512,6 +512,9 @@ private Q_SLOTS:
             QTest::mouseClick(e.fenetre.BitBtnCourbe, Qt::LeftButton);
             QTest::mouseClick(e.fenetre.BitBtnForme, Qt::LeftButton);
             QVERIFY(test::capture(e.fenetre, QStringLiteral("TSDIAppFormEditeur") + suffixe));
+            // Listed, the source keeps the description template of the user's language.
+            QCOMPARE(e.fenetre.Memo1->toPlainText().startsWith(QStringLiteral("Manufacturer")),
+                     std::string(langue) == "en");
             // The measurement configuration page of the geometry window.
             TSpectreEtGeom travail;
             travail.RAZ();
