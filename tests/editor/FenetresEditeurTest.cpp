@@ -333,7 +333,16 @@ private Q_SLOTS:
         QVERIFY(f.chargeImage(png));
         const QImage jpeg(QString::fromStdString((cat / "JPG" / "00000001.JPG").string()));
         QCOMPARE(jpeg.size(), QSize(40, 30));
-        f.close();
+        // Closing with a description not saved asks: Cancel stays, Discard leaves it unsaved.
+        int reponse = QMessageBox::Cancel;
+        f.definitQuestionFermeture([&reponse](QWidget*, const QString&) { return reponse; });
+        f.Memo1->setPlainText(QStringLiteral("Brouillon"));
+        QVERIFY(!f.close());
+        QVERIFY(f.isVisible());
+        reponse = QMessageBox::Discard;
+        QVERIFY(f.close());
+        QVERIFY(test::lireOctets(cat / "CaractGen" / "00000001.QZG").find("Brouillon") ==
+                std::string::npos);
         QCOMPARE(test::lireOctets(cat / "Atelier.ini"), std::string("1\r\n"));
 
         Editeur autre(installation.racine());
