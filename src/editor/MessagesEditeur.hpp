@@ -18,5 +18,8 @@ inline constexpr int kMsgMesureAxe = 962;           // the three measurement con
 inline constexpr int kMsgMesureCentre = 963;
 inline constexpr int kMsgMesureNonCentre = 964;
 inline constexpr int kMsgDossierCatalogue = 965; // "catalogue folder: %1"
+// The names of the palette's shape kinds RectCentre .. PortionEllipse, in that order.
+inline constexpr int kMsgPremiereForme = 966;
+inline constexpr int kMsgDerniereForme = 982;
 
 } // namespace lvx

@@ -5,7 +5,6 @@
 #include "editor/TSpectreEtGeom.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
-#include "widgets/ImageGraphe.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -289,6 +288,9 @@ TFrameFormedeBase::TFrameFormedeBase(QWidget* parent) : QWidget(parent) {
                 [this, k] { choisitForme(static_cast<TypForme>(k)); });
     }
     FBoutons[0]->setToolTip(intitule(274));
+    for (int k = 1; k < kNbTypForme; ++k)
+        FBoutons[static_cast<std::size_t>(k)]->setToolTip(intitule(kMsgPremiereForme + k - 1));
+    static_assert(kMsgDerniereForme - kMsgPremiereForme + 2 == kNbTypForme);
     disposition->addLayout(palette);
     auto* bas = new QHBoxLayout;
     Image1 = new QLabel(this);
@@ -506,6 +508,8 @@ void TForm_saisieGeometrie::dessine() {
     reperes->ajoute(place(rx, 0, 0), Qt::darkGray, QStringLiteral("C=90°"));
     reperes->ajoute(place(0, -ry, 0), Qt::darkGray, QStringLiteral("C=180°"));
     reperes->ajoute(place(-rx, 0, 0), Qt::darkGray, QStringLiteral("C=270°"));
+    // The source centre, from which the fields measure (the axes start at the box's corner).
+    reperes->ajoute(place(0, 0, 0), Qt::black, QStringLiteral("C"));
     if (FConfigurationLue) {
         TSerieVecteurs3D* axe = s.ajouteSerieVecteurs();
         axe->ajouterFleche(place(c.Xm, c.Ym, c.D), place(c.Xv, c.Yv, 0), 0x0000FF);
@@ -519,12 +523,9 @@ void TForm_saisieGeometrie::exporteJPG() {
     if (f.isEmpty())
         return;
     try {
-        QImage image(FrameGeometrie3D1->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        FrameGeometrie3D1->render(&image);
-        sauveImage(image, f.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)
-                              ? f
-                              : f + QStringLiteral(".jpg"));
+        FrameGeometrie3D1->sauveImage(f.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)
+                                          ? f
+                                          : f + QStringLiteral(".jpg"));
     } catch (const std::exception& e) {
         afficheErreurTexte(this, QString::fromStdString(e.what()));
     }
