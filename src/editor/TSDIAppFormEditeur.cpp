@@ -567,8 +567,13 @@ void TSDIAppFormEditeur::initDescription() {
 void TSDIAppFormEditeur::choisitSource(int index) {
     if (!FCatalogue || index < 0)
         return;
-    if (!proposeEnregistrementDescription())
+    if (!proposeEnregistrementDescription()) {
+        // The user stays on the source shown: the list shows it again.
+        FRemplissage = true;
+        CbBoxListeSource->setCurrentIndex(FCatalogue->getNumSourceEnCours());
+        FRemplissage = false;
         return;
+    }
     FCatalogue->affichage().cheminImage.clear();
     if (!essaie([&] { FCatalogue->InitSourceEnCours(index); }))
         return;
@@ -971,7 +976,8 @@ bool TSDIAppFormEditeur::proposeEnregistrementDescription() {
 }
 
 bool TSDIAppFormEditeur::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    if (objet == Image1 && event->type() == QEvent::MouseButtonRelease && FCatalogue &&
+        CbBoxListeSource->count() > 0) {
         const QString f = FChoixImage(this, intitule(291), QString(),
                                       QStringLiteral("*.jpg *.JPG *.jpeg *.png *.PNG"));
         if (!f.isEmpty())
@@ -1013,11 +1019,10 @@ void TSDIAppFormEditeur::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (FCatalogue && !essaie([&] { FCatalogue->Enregistrer(); })) {
-        // What could not be written stays on screen: closing would lose it.
-        event->ignore();
-        return;
-    }
+    // A catalogue that cannot be written (a read-only folder) is reported, naming the file; the
+    // window still closes, the catalogue on disk being the last one saved whole.
+    if (FCatalogue)
+        essaie([&] { FCatalogue->Enregistrer(); });
     reglages().setValue(kCleGeometrie, saveGeometry());
     event->accept();
 }

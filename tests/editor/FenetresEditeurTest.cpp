@@ -315,14 +315,21 @@ private Q_SLOTS:
         QVERIFY(fichierExisteEditeur((cat / "Source32" / "00000002.QZS").string()));
         // A description edited and not saved is asked about when the source changes.
         int questions = 0;
-        f.definitQuestionFermeture([&questions](QWidget*, const QString&) {
+        int choix = QMessageBox::Cancel;
+        f.definitQuestionFermeture([&questions, &choix](QWidget*, const QString&) {
             ++questions;
-            return static_cast<int>(QMessageBox::Save);
+            return choix;
         });
         f.Memo1->setPlainText(QStringLiteral("Mesurée le 3 mars"));
         QVERIFY(f.action(CommandeEditeur::EnregDescription)->isEnabled());
+        // Cancel: the copy stays shown, in the list too.
         f.CbBoxListeSource->setCurrentIndex(0);
         QCOMPARE(questions, 1);
+        QCOMPARE(f.CbBoxListeSource->currentIndex(), 1);
+        QCOMPARE(f.catalogue()->getNumSourceEnCours(), 1);
+        choix = QMessageBox::Save;
+        f.CbBoxListeSource->setCurrentIndex(0);
+        QCOMPARE(questions, 2);
         QCOMPARE(test::lireOctets(cat / "CaractGen" / "00000002.QZG"),
                  utf8VersCp1252("Mesurée le 3 mars\r\n"));
         // A picture in PNG is kept as the source's JPEG.
