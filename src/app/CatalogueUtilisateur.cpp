@@ -1,6 +1,8 @@
 // The user catalogue as the source windows show it.
 #include "app/CatalogueUtilisateur.hpp"
 
+#include "common/ParametresApplication.hpp"
+
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
@@ -80,8 +82,10 @@ TChoixCatalogueUtilisateur::TChoixCatalogueUtilisateur(QWidget& fenetre)
     MemoDescription = new QPlainTextEdit(&fenetre);
     MemoDescription->setReadOnly(true);
     connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(&FFenetre, libelle(295), QString(),
-                                                       QStringLiteral("*.Lst"));
+        // The user catalogues live under the installation's Kelvane folder (the editor's).
+        const QString f = QFileDialog::getOpenFileName(
+            &FFenetre, libelle(295), QString::fromStdString(repertoireRacine() + "Kelvane"),
+            QStringLiteral("*.Lst"));
         if (!f.isEmpty())
             ouvreCatalogue(f);
     });

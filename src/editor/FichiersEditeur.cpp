@@ -2,9 +2,11 @@
 #include "editor/FichiersEditeur.hpp"
 
 #include "common/Chemins.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -28,9 +30,11 @@ void copieFichier(const std::string& source, const std::string& cible) {
     const fs::path vers = resoudreChemin(cible);
     if (fs::equivalent(de, vers, ec))
         return;
-    fs::copy_file(de, vers, fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        throw ErreurFichier(cible, "cannot copy " + source + ": " + ec.message());
+    // Through a temporary file and a rename: a stopped copy leaves the previous picture whole.
+    const std::optional<std::string> octets = disqueSauvegarde().lire(de);
+    if (!octets)
+        throw ErreurFichier(cible, "cannot copy " + source + ": it cannot be read");
+    ecrireFichierAtomique(cible, *octets);
 }
 
 void creeDossierSiAbsent(const std::string& chemin) {

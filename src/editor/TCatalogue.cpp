@@ -46,6 +46,15 @@ void creeDossierCatalogue(const std::string& rep) {
 
 } // namespace
 
+bool referenceSourceAcceptable(const std::string& reference) {
+    if (reference.empty() || reference.front() == ' ' || reference.front() == '\t')
+        return false;
+    for (const char c : reference)
+        if (c == '\n' || c == '\r' || c == '\0')
+            return false;
+    return true;
+}
+
 bool nouveauCatalogueAccepte(const std::string& rep, const std::string& NomCat,
                              IQuestionsEditeur& questions) {
     std::error_code ec;
@@ -79,11 +88,26 @@ void TCatalogue::ChargeFichier(const std::string& Rep, const std::string& Nomcat
     const std::string liste = Rep + nomCat + ".Lst";
     const std::string fichierEtat = Rep + nomCat + ".ini";
     std::vector<std::string> lignes = lireListeCatalogue(liste);
-    const EtatCatalogue etat = chargeEtatCatalogue(fichierEtat);
+    EtatCatalogue etat = chargeEtatCatalogue(fichierEtat);
     if (!etat.aucuneSourceEnCours && (!huitChiffres(etat.nom) || etat.nom.size() != 8))
         throw ErreurFichier(fichierEtat, 2,
                             "expected the 8-digit name of the source under way, found \"" +
                                 etat.nom + "\"");
+    // A listed source must have its record and its curve: a catalogue that names a source
+    // whose files are gone is refused whole, naming the first missing file.
+    for (const std::string& l : lignes) {
+        const std::string nom = l.substr(0, 8);
+        for (const std::string& f : {cheminQZSCatalogue(Rep, nom), cheminCourbeCatalogue(Rep, nom)})
+            if (!fichierExisteEditeur(f))
+                throw ErreurFichier(f, "the catalogue " + liste + " lists source " + nom +
+                                           " but this file of it is missing");
+    }
+    // A save stopped between the list and the state file leaves the finished source listed and
+    // still recorded as under way: it is listed, so nothing is under way.
+    if (!etat.aucuneSourceEnCours)
+        for (const std::string& l : lignes)
+            if (l.substr(0, 8) == etat.nom)
+                etat.aucuneSourceEnCours = true;
 
     FRep = Rep;
     FNomCat = nomCat;

@@ -28,6 +28,10 @@ public:
     virtual bool confirme(int numeroInfo) = 0;
 };
 
+// Whether the list format can hold a source reference: one line (no line break), not empty and
+// not starting with a blank (the blank after the name is the separator).
+bool referenceSourceAcceptable(const std::string& reference);
+
 // Whether a new catalogue NomCat may be created in rep: when rep + NomCat already exists, message
 // 8 is shown and the answer is no.
 bool nouveauCatalogueAccepte(const std::string& rep, const std::string& NomCat,
@@ -51,8 +55,10 @@ public:
     void Nouveau(const std::string& rep, const std::string& NomCat);
     // Opens the catalogue whose list file is Rep + Nomcat (with its 4-character extension) and
     // whose state file is beside it; makes the unfinished source current, or the last listed
-    // one. A missing file, a list line that does not begin with an 8-digit name, or a faulty
-    // state file raises ErreurFichier naming the file and the line.
+    // one. A missing file, a list line that does not begin with an 8-digit name, a faulty
+    // state file, or a listed source without its record or curve file raises ErreurFichier
+    // naming the file (and the line); the catalogue is then unchanged. A source both listed and
+    // recorded as under way (a save stopped between the two files) counts as listed.
     void ChargeFichier(const std::string& Rep, const std::string& Nomcat);
     // Writes the list and state files; deletes the catalogue instead when it has become empty.
     void Enregistrer();

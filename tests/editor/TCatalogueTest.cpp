@@ -4,13 +4,18 @@
 #include "editor/TCatalogue.hpp"
 
 #include "EditeurEssai.hpp"
+#include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/ContexteEssai.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
 
 namespace lvx {
 namespace {
@@ -375,6 +380,147 @@ TEST_F(CatalogueEditeur, FaultyCatalogueFilesNameFileAndLine) {
     // A missing state file is an error too.
     fs::remove(dossierCat / "Atelier.ini");
     EXPECT_THROW(c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst"), ErreurFichier);
+}
+
+// A disk whose operation number `panne` (writes and renames counted together) fails: a full
+// disk cleanly, a killed process leaving half a temporary file and running no clean-up.
+class DisqueDefaillant final : public IDisqueSauvegarde {
+public:
+    DisqueDefaillant(int panne, bool arret) : FPanne(panne), FArret(arret) {}
+    void ecrireEtSynchroniser(const fs::path& chemin, std::string_view octets) override {
+        const bool panne = FOperations++ == FPanne;
+        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+        f.write(octets.data(),
+                static_cast<std::streamsize>(panne ? octets.size() / 2 : octets.size()));
+        f.close();
+        if (panne)
+            echouer(chemin);
+    }
+    void remplacer(const fs::path& source, const fs::path& cible) override {
+        if (FOperations++ == FPanne)
+            echouer(cible);
+        fs::rename(source, cible);
+    }
+    std::optional<std::string> lire(const fs::path& chemin) override {
+        return disqueReel().lire(chemin);
+    }
+    void supprimer(const fs::path& chemin) noexcept override { disqueReel().supprimer(chemin); }
+    int operations() const { return FOperations; }
+
+private:
+    [[noreturn]] void echouer(const fs::path& chemin) const {
+        if (FArret)
+            throw std::runtime_error("killed");
+        throw ErreurFichier(chemin.string(), "no space left on the device");
+    }
+    int FPanne;
+    bool FArret;
+    int FOperations = 0;
+};
+
+TEST_F(CatalogueEditeur, SaveStoppedAtAnyWriteLeavesTheCatalogueWhole) {
+    // Two listed sources and a third with its spectrum and geometry entered, recorded in the
+    // state file. Entering its curve writes the curve file, then lists it: the list file, then
+    // the state file.
+    {
+        TCatalogue c(racine.racine());
+        creeCatalogue(c, 2);
+        c.NouvelleSource("Lampe 3");
+        c.InitSourceEnCours(c.IndexDerniereSource() + 1);
+        saisitParties(c, true, false, true);
+        c.Enregistrer();
+    }
+    const auto avant = test::instantane(dossierCat);
+    const fs::path sauvegarde = dossierCat.parent_path() / "avant";
+    fs::copy(dossierCat, sauvegarde, fs::copy_options::recursive);
+    for (const bool arret : {false, true}) {
+        for (int panne = 0;; ++panne) {
+            SCOPED_TRACE((arret ? "killed at " : "disk full at ") + std::to_string(panne));
+            fs::remove_all(dossierCat);
+            fs::copy(sauvegarde, dossierCat, fs::copy_options::recursive);
+            DisqueDefaillant disque(panne, arret);
+            {
+                TCatalogue c(racine.racine());
+                c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst");
+                GardeDisqueSauvegarde garde(disque);
+                try {
+                    saisitParties(c, false, true, false);
+                } catch (const std::exception&) {
+                    // The save stopped here; what is on disk is checked below.
+                }
+            }
+            // Whatever happened, the catalogue opens with its two sources and the third either
+            // listed or still under way, never both, never lost.
+            TCatalogue c(racine.racine());
+            ASSERT_NO_THROW(c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst"));
+            ASSERT_GE(c.IndexDerniereSource(), 1);
+            EXPECT_EQ(c.RefSource(0), "Lampe 1");
+            if (c.IndexDerniereSource() == 2)
+                EXPECT_FALSE(c.aSourceIncomplete());
+            else
+                EXPECT_EQ(c.sourceIncomplete().NomSource, "00000003");
+            if (disque.operations() <= panne)
+                break; // the save went through: every write has been stopped once
+        }
+    }
+    // The source files themselves were never touched.
+    fs::remove_all(dossierCat);
+    fs::copy(sauvegarde, dossierCat, fs::copy_options::recursive);
+    EXPECT_EQ(test::instantane(dossierCat), avant);
+}
+
+TEST_F(CatalogueEditeur, ListedSourceWithoutItsFilesIsRefusedNamingTheFile) {
+    {
+        TCatalogue c(racine.racine());
+        creeCatalogue(c, 2);
+    }
+    const auto avant = test::instantane(dossierCat);
+    for (const char* f : {"Source32/00000002.QZS", "Courbes/00000001.CG"}) {
+        SCOPED_TRACE(f);
+        const std::string octets = test::lireOctets(dossierCat / f);
+        fs::remove(dossierCat / f);
+        TCatalogue c(racine.racine());
+        try {
+            c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst");
+            ADD_FAILURE() << "no error";
+        } catch (const ErreurFichier& e) {
+            EXPECT_NE(e.fichier().find(fs::path(f).filename().string()), std::string::npos)
+                << e.what();
+        }
+        racine.dossier().ecrire(std::string("Kelvane/Atelier/") + f, octets);
+    }
+    // Nothing was deleted or rewritten by the refusals.
+    EXPECT_EQ(test::instantane(dossierCat), avant);
+}
+
+TEST(ReferenceSource, OnlyWhatOneListLineCanHold) {
+    for (const char* bonne : {"Lampe A", "Arc TIG 200 A", "Four : porte ouverte", "x"})
+        EXPECT_TRUE(referenceSourceAcceptable(bonne)) << bonne;
+    for (const char* mauvaise : {"", " Lampe", "\tLampe", "Lampe\nB", "Lampe\r", "a\r\nb"})
+        EXPECT_FALSE(referenceSourceAcceptable(mauvaise)) << mauvaise;
+}
+
+TEST(CatalogueExemple, InstalledExampleOpensOnTheAssessmentSideAndSaysItIsModelled) {
+    const test::ContexteEssai contexte;
+    const std::string rep = test::racineInstallee() + "Kelvane/Exemple/";
+    TCatalogueSimplifie vue;
+    vue.chargeFichier(rep, "Exemple.Lst");
+    ASSERT_EQ(vue.indexDerniereSource(), 1);
+    for (std::int32_t i = 0; i <= 1; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(vue.refSource(i).find("modelled, not a measurement"), std::string::npos);
+        vue.initTypeSourceEnCours(i);
+        ASSERT_NE(vue.getTypeSourceEnCours(), nullptr);
+        EXPECT_GT(vue.getTypeSourceEnCours()->getNbSurfaces(), 0);
+        bool modelise = false;
+        for (const std::string& l : vue.getCaracteristiquesGenerales())
+            modelise = modelise || l.find("MODELLED") != std::string::npos;
+        EXPECT_TRUE(modelise);
+    }
+    // Nothing is pending in it, and the editor opens it too.
+    TCatalogue c(test::racineInstallee());
+    c.ChargeFichier(rep, "Exemple.Lst");
+    EXPECT_FALSE(c.aSourceIncomplete());
 }
 
 } // namespace

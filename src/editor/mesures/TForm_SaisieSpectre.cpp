@@ -170,6 +170,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
     BitBtnImportL = new QPushButton(intitule(kMsgImporterL), page1);
     BtnRAZ = new QPushButton(QStringLiteral("= 0"), page1);
     auto* boutons = new QHBoxLayout;
+    FLigneBoutons = boutons;
     boutons->addWidget(BitBtnImportE);
     boutons->addWidget(BitBtnImportL);
     boutons->addWidget(BtnRAZ);
@@ -255,6 +256,11 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
                                             intitule(kMsgFiltreSpectres));
     };
     resize(1080, 660);
+}
+
+void TForm_SaisieSpectre::ajouterBouton(QPushButton* bouton) {
+    bouton->setParent(this);
+    FLigneBoutons->insertWidget(FLigneBoutons->count() - 1, bouton);
 }
 
 void TForm_SaisieSpectre::Init(TSpectreEtGeom& spectre_et_geom) {

@@ -13,6 +13,7 @@
 #include <string>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -56,6 +57,9 @@ public:
     // starts from has no positive value.
     void calculerEclairementDepuisLuminance();
     void calculerLuminanceDepuisEclairement();
+    // A button of the caller's beside the import buttons (the editor's copy of a catalogue
+    // source's spectrum); the window owns it.
+    void ajouterBouton(QPushButton* bouton);
     // Every E and L to 0 after the user's confirmation, boxes cleared.
     void remiseAZero();
     // Copies the table into the record, computes and shows the effective values.
@@ -92,6 +96,7 @@ private:
     QCheckBox* ChBoxVis = nullptr;
     QCheckBox* ChBoxIR = nullptr;
     QPushButton* BtnRAZ = nullptr;
+    QHBoxLayout* FLigneBoutons = nullptr; // the import buttons and the callers' ones
     QPushButton* BitBtnImportE = nullptr;
     QPushButton* BitBtnImportL = nullptr;
     QPushButton* BtnCalcEcl = nullptr;
