@@ -299,22 +299,22 @@ inline void cosSinPetit(double d, double& c, double& s) {
                              d2 * (-1.0 / 5040 + d2 * (1.0 / 362880 + d2 * (-1.0 / 39916800))))));
 }
 
-// A conic's outline from polar angle t0 to t1, its point at angle θ being (xc, yc) + ρ(θ) (cos θ,
-// sin θ) turned by the inclination, followed at once by two integrators. Coarse steps that stay
-// well away from the disc (tested four at a time first) sweep their sector, taken from the angles
-// at the ends of each run of them and the turns the run makes around the axis. A step near or
-// inside the disc, in front of the plane across the axis, is cut into pieces where the outline
-// enters or leaves the cone (found to about 1e-9 of the piece: an error there changes the share by
-// its square only, the two integrands agreeing on the edge); the pieces inside are integrated by
-// six-point Gauss-Legendre rules (the integrand is smooth there, analytic in θ on the scale of the
-// conic: a circle's points are trigonometric, an ellipse's radius has its poles at a distance b / a
-// of the real axis, whence pieces no longer than b / a), the pieces outside sweep their sector
-// exactly. A step that crosses that plane is followed with 64 chords (far outside the cone: only
-// what is in front matters). The cosines and sines of the coarse steps come from rotations, not
-// from the trigonometric functions.
+// A conic's outline from polar angle t0 to t1 (the whole conic when entiere), its point at angle θ
+// being (xc, yc) + ρ(θ) (cos θ, sin θ) turned by the inclination, followed at once by two
+// integrators. Coarse steps that stay well away from the disc (tested four at a time first) sweep
+// their sector, taken from the angles at the ends of each run of them and the turns the run makes
+// around the axis. A step near or inside the disc, in front of the plane across the axis, is cut
+// into pieces where the outline enters or leaves the cone (found to about 1e-9 of the piece: an
+// error there changes the share by its square only, the two integrands agreeing on the edge); the
+// pieces inside are integrated by six-point Gauss-Legendre rules (the integrand is smooth there,
+// analytic in θ on the scale of the conic: a circle's points are trigonometric, an ellipse's radius
+// has its poles at a distance b / a of the real axis, whence pieces no longer than b / a), the
+// pieces outside sweep their sector exactly. A step that crosses that plane is followed with 64
+// chords (far outside the cone: only what is in front matters). The cosines and sines of the coarse
+// steps come from rotations, not from the trigonometric functions.
 template <typename R>
 void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, double t0, double t1,
-                 double inclinaison, double pas_max, const R& rayon) {
+                 bool entiere, double inclinaison, double pas_max, const R& rayon) {
     const double T = integ.tangente();
     const double cos_gamma = integ.cosinus();
     const double* axe = integ.axe();
@@ -416,7 +416,7 @@ void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, dou
     // taken when the rule over every other point agrees with it to 1e-13 (its error is then the
     // square of that). The first point outside the cone, or a step that may leave it, ends the
     // attempt.
-    if (t1 - t0 >= kDeuxPi) {
+    if (entiere) {
         double c = std::cos(t0), s = std::sin(t0);
         double pairs = 0, impairs = 0;
         PointArc p = etat(c, s);
@@ -589,8 +589,8 @@ double secteur(Integrateur& integ, double xc, double yc, double debut, double ou
         integ.point(xc, yc);
         fin.point(xc, yc);
     }
-    suitConique(integ, fin, xc, yc, debut, debut + std::min(ouverture, kDeuxPi), inclinaison,
-                pas_max, rayon);
+    suitConique(integ, fin, xc, yc, debut, debut + std::min(ouverture, kDeuxPi), complet,
+                inclinaison, pas_max, rayon);
     const double grossier = integ.ferme();
     return (4 * fin.ferme() - grossier) / 3;
 }
