@@ -229,9 +229,10 @@ constexpr std::array<double, 6> kNoeudsGauss = {0.033765242898423986, 0.16939530
 constexpr std::array<double, 6> kPoidsGauss = {0.085662246189585173, 0.18038078652406930,
                                                0.23395696728634552,  0.23395696728634552,
                                                0.18038078652406930,  0.085662246189585173};
-// Steps near the disc are cut into pieces no longer than a quarter of tan γ, so that a piece has
-// at most one point nearest to or farthest from the axis, and one outside the disc turns less
-// than a quarter radian about it.
+// Steps near the disc are cut into pieces no longer than 8 tan γ, so that a piece outside the disc
+// turns less than π about the axis (2 atan 4 at most when straight); a piece has at most one point
+// nearest to or farthest from the axis as long as its own tangent turns little (a circle's by its
+// step, 2π / 64; an ellipse's pieces are shorter, see suitConique).
 constexpr double kMorceauSurRayon = 8;
 constexpr int kMorceauxMax = 4096;
 
@@ -301,17 +302,19 @@ inline void cosSinPetit(double d, double& c, double& s) {
 
 // A conic's outline from polar angle t0 to t1 (the whole conic when entiere), its point at angle θ
 // being (xc, yc) + ρ(θ) (cos θ, sin θ) turned by the inclination, followed at once by two
-// integrators. Coarse steps that stay well away from the disc (tested four at a time first) sweep
-// their sector, taken from the angles at the ends of each run of them and the turns the run makes
-// around the axis. A step near or inside the disc, in front of the plane across the axis, is cut
-// into pieces where the outline enters or leaves the cone (found to about 1e-9 of the piece: an
-// error there changes the share by its square only, the two integrands agreeing on the edge); the
-// pieces inside are integrated by six-point Gauss-Legendre rules (the integrand is smooth there,
-// analytic in θ on the scale of the conic: a circle's points are trigonometric, an ellipse's radius
-// has its poles at a distance b / a of the real axis, whence pieces no longer than b / a), the
-// pieces outside sweep their sector exactly. A step that crosses that plane is followed with 64
-// chords (far outside the cone: only what is in front matters). The cosines and sines of the coarse
-// steps come from rotations, not from the trigonometric functions.
+// integrators. Coarse steps that stay well away from the disc (a circle's tested four at a time
+// first) sweep their sector, taken from the angles at the ends of each run of them and the turns
+// the run makes around the axis. A step near or inside the disc, in front of the plane across the
+// axis, is cut into pieces where the outline enters or leaves the cone (found to about 1e-9 of the
+// piece: an error there changes the share by its square only, the two integrands agreeing on the
+// edge); the pieces inside are integrated by six-point Gauss-Legendre rules (the integrand is
+// smooth there, analytic in θ on the scale of the conic: a circle's points are trigonometric; an
+// ellipse's radius has its poles at a distance b / a of the real axis and its tangent turns by
+// about π over 2 b / a of θ at the end of its major axis, whence pieces no longer than b / (10 a),
+// over which it turns by some 0.16 rad at most), the pieces outside sweep their sector exactly. A
+// step that crosses that plane is followed with 64 chords (far outside the cone: only what is in
+// front matters). The cosines and sines of the coarse steps come from rotations, not from the
+// trigonometric functions.
 template <typename R>
 void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, double t0, double t1,
                  bool entiere, double inclinaison, double pas_max, const R& rayon) {
@@ -452,7 +455,10 @@ void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, dou
             return;
         }
     }
-    const double cq = std::cos(kPasParGroupe * pas), sq = std::sin(kPasParGroupe * pas);
+    // An ellipse's polar steps are uneven (a step near the end of a thin one's major axis may
+    // hold its whole tip): the groups are for circles only.
+    const int parGroupe = pas_max >= kDeuxPi ? kPasParGroupe : 1;
+    const double cq = std::cos(parGroupe * pas), sq = std::sin(parGroupe * pas);
     double ca = std::cos(t0), sa = std::sin(t0);
     double xa = 0, ya = 0;
     place(ca, sa, xa, ya);
@@ -546,20 +552,20 @@ void suitConique(Integrateur& integ, Integrateur& fin, double xc, double yc, dou
     };
     // The steps by groups: a group far outside the disc is one step; the others are taken one
     // step at a time.
-    for (int g = 1; g <= kPasGrossiers / kPasParGroupe; ++g) {
+    for (int g = 1; g <= kPasGrossiers / parGroupe; ++g) {
         double cg = ca * cq - sa * sq, sg = sa * cq + ca * sq;
-        if (g == kPasGrossiers / kPasParGroupe)
+        if (g == kPasGrossiers / parGroupe)
             cg = std::cos(t1), sg = std::sin(t1);
         double xg = 0, yg = 0, pxg = 0, pyg = 0;
         place(cg, sg, xg, yg);
         const bool devantG = integ.projette(xg, yg, pxg, pyg);
         double longueur = 0;
         if (devantA && devantG && loin(pxg, pyg, longueur)) {
-            avance(cg, sg, kPasParGroupe * pas, xg, yg, pxg, pyg, devantG);
+            avance(cg, sg, parGroupe * pas, xg, yg, pxg, pyg, devantG);
             continue;
         }
-        for (int k = 1; k <= kPasParGroupe; ++k) {
-            if (k == kPasParGroupe) {
+        for (int k = 1; k <= parGroupe; ++k) {
+            if (k == parGroupe) {
                 avance(cg, sg, pas, xg, yg, pxg, pyg, devantG);
                 break;
             }
@@ -648,7 +654,7 @@ double angleSolideDansCone(const ListeSurfaces& surfaces, double cx, double cy,
                 continue;
             // The point of the ellipse at polar angle θ, ρ = (cos² θ / a² + sin² θ / b²)^(-1/2).
             omega = secteur(integ, e.Xc, e.Yc, e.angleD, e.angleI, e.inclin,
-                            std::min(a, b) / std::max(a, b),
+                            0.1 * std::min(a, b) / std::max(a, b),
                             [a, b](double cosinus, double sinus, double& derivee) {
                                 const double u = cosinus / a, v = sinus / b;
                                 const double r = 1 / std::sqrt(u * u + v * v);

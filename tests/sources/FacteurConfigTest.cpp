@@ -535,6 +535,26 @@ TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
          },
          {1, 0, 0, -1},
          50},
+        // A thin ellipse whose tip comes into the cone between two far points of its outline,
+        // and a small one seen grazing whose tip turns within a step.
+        {"tip of a thin ellipse in the small cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe,
+                 RcEllipse{1, 0.0581789533, -0.16286287, 2.57010008, 2 * kPi, 0.0847906507,
+                           0.00548012422, 6.05559963}));
+         },
+         {0.400528342, -0.0344675641, -0.353114978, -0.934944811},
+         50},
+        {"small thin ellipse seen grazing in the small cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe,
+                 RcEllipse{1, -0.145604457, -0.0937031188, 1.9540952, 2 * kPi, 0.0194647232,
+                           0.00205265904, 2.38930114}));
+         },
+         {0.0993969125, -0.777933588, -0.398218335, -0.486046799},
+         50},
         {"sector's corner in the small cone",
          cercle(-0.002, -0.001, 0.2, 1.2, 0.3),
          {1, 0, 0, -1},
