@@ -88,11 +88,16 @@ BENCHMARK(BM_FacteurConfig)
     ->ArgNames({"forme", "h_cm"})
     ->ArgsProduct({{Rectangle, Disque, Triangle, Ellipse}, {100, 30}});
 
-// The radiance ray test: 100 rays (11 mrad cone, t < 100 s) and 10 000 rays (110 mrad), on
-// each kind of shape.
+// The share of the radiance cones a source fills (exact, the default method): the 11 mrad cone
+// (t < 100 s) and the 110 mrad one, on each kind of shape, the eye aimed at the source's centre
+// (the cone wholly inside it) or at a point of its edge (the cone's edge crosses its outline).
 void BM_RayonsLuminance(benchmark::State& state) {
     Source s(static_cast<Forme>(state.range(1)));
-    const RcObservateur obs{1, 0.1, 0.05, -0.99373};
+    // The edge: 0.25 m beside the centre along x, on the outline of the disc, near that of the
+    // others.
+    const double x = state.range(2) == 0 ? 0.1 : 0.35, y = 0.05;
+    const double n = std::sqrt(x * x + y * y + 1);
+    const RcObservateur obs{1, x / n, y / n, -1 / n};
     TAngleAdmission angles;
     angles.init(static_cast<double>(state.range(0)));
     TFacteurConfig fc;
@@ -113,8 +118,8 @@ void BM_RayonsLuminance(benchmark::State& state) {
     state.counters["allocs/eval"] = allocations;
 }
 BENCHMARK(BM_RayonsLuminance)
-    ->ArgNames({"duree_s", "forme"})
-    ->ArgsProduct({{50, 20000}, {Rectangle, Disque, Triangle, Ellipse}});
+    ->ArgNames({"duree_s", "forme", "bord"})
+    ->ArgsProduct({{50, 20000}, {Rectangle, Disque, Triangle, Ellipse}, {0, 1}});
 
 } // namespace
 } // namespace lvx

@@ -20,10 +20,13 @@ struct ConeVise {
 // stay straight, the cone becomes a disc of radius tan γ); the solid angle of the clipped
 // outline is the sum, over its edges, of the spherical triangle each piece inside the disc makes
 // with the axis and of the sector of the cone's cap each piece outside it sweeps. Rectangles and
-// triangles are exact; circles, ellipses and their sectors are followed by chords no longer than
-// tan γ / 200 where they come near the disc, so that the share of the cone they fill is exact to
-// about 1e-6. Returns a negative number when a shape is of a kind whose outline is unknown (the
-// caller then uses the rays).
+// triangles are exact. Circles, ellipses and their sectors are exact to rounding too where they
+// come near the cone: the points where the outline enters and leaves it are found, the sectors of
+// the pieces outside taken from their ends and the pieces inside integrated by Gauss-Legendre rules
+// on a smooth integrand; far from the cone a run of steps sweeps its sector from its ends; only
+// steps that cross the plane across the axis (far outside the cone) are followed by 64 chords,
+// Richardson-corrected. No allocation. Returns a negative number when a shape is of a kind whose
+// outline is unknown (the caller then uses the rays).
 double angleSolideDansCone(const ListeSurfaces& surfaces, double cx, double cy,
                            const ConeVise& cone);
 

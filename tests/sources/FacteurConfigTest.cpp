@@ -19,6 +19,7 @@
 #include <functional>
 #include <numbers>
 #include <thread>
+#include <tuple>
 
 namespace lvx {
 namespace {
@@ -386,12 +387,15 @@ TEST(PartCone, ClosedForms) {
         s.surfaces.ajouter(
             std::make_unique<TSurfCercle>(0, 0, s.courbe, RcCercle{1, 0, 0, 0, 2 * kPi, r}));
     };
-    // A disc of angular radius 0.3 of the 110 mrad cone, on its axis.
-    {
+    // A disc of angular radius 0.3 of the 110 mrad cone, on its axis, and one of 0.9 of the 11
+    // mrad cone: the outline within the cone is integrated, not followed by chords.
+    for (const auto& [fraction, demi_cone, duree] :
+         {std::tuple{0.3, 0.055, 20000.0}, std::tuple{0.9, 0.0055, 50.0}}) {
         Source s;
-        const double alpha = 0.3 * 0.055;
+        const double alpha = fraction * demi_cone;
         disque(s, h * std::tan(alpha));
-        EXPECT_NEAR(partExacteCalculee(s, {h, 0, 0, -1}, 20000), partExacte(alpha, 0.055), 1e-7);
+        EXPECT_NEAR(partExacteCalculee(s, {h, 0, 0, -1}, duree), partExacte(alpha, demi_cone),
+                    1e-12);
     }
     // The cone wholly inside a disc, the disc off the axis: all of it.
     {
@@ -420,17 +424,67 @@ TEST(PartCone, ClosedForms) {
         EXPECT_EQ(angleSolideDansCone(s.surfaces, 0, 0, {-1, 0, 0, 1, 0.99}), 0);
         EXPECT_EQ(angleSolideDansCone(s.surfaces, 0, 0, {1, 0, 0, 1, 0.99}), 0);
     }
+    // A disc whose edge passes through the axis, seen from h straight above that point: along
+    // the azimuth φ the disc reaches 2 R cos φ / h from the axis (in tangent), and the share is
+    // the integral over φ of 1 − (1 + min(tan γ, 2 R cos φ / h)²)^(-1/2) over 2π (1 − cos γ)
+    // (Simpson's rule, split where the edges meet).
+    for (const auto& [demi_cone, duree] : {std::pair{0.055, 20000.0}, std::pair{0.0055, 50.0}}) {
+        const double R = 0.25, T = std::tan(demi_cone);
+        const auto f = [&](double phi) {
+            const double r = std::min(T, 2 * R * std::cos(phi) / h);
+            return 1 - 1 / std::sqrt(1 + r * r);
+        };
+        const auto simpson = [&](double a, double b) {
+            const int n = 4000;
+            double somme = f(a) + f(b);
+            for (int k = 1; k < n; ++k)
+                somme += (k % 2 == 1 ? 4 : 2) * f(a + (b - a) * k / n);
+            return somme * (b - a) / (3 * n);
+        };
+        const double coin = std::acos(T * h / (2 * R));
+        const double attendue =
+            (simpson(-kPi / 2, -coin) + simpson(-coin, coin) + simpson(coin, kPi / 2)) /
+            (2 * kPi * (1 - std::cos(demi_cone)));
+        Source s;
+        s.surfaces.ajouter(
+            std::make_unique<TSurfCercle>(0, 0, s.courbe, RcCercle{1, R, 0, 0, 2 * kPi, R}));
+        EXPECT_NEAR(partExacteCalculee(s, {h, 0, 0, -1}, duree), attendue, 1e-10);
+    }
+    // Two half discs add up to the whole disc, the cone's edge crossing their arcs, and their
+    // common diameter too (the second split).
+    {
+        const auto omega = [](const std::vector<RcCercle>& cercles, const ConeVise& cone) {
+            Source s;
+            for (const RcCercle& c : cercles)
+                s.surfaces.ajouter(std::make_unique<TSurfCercle>(0, 0, s.courbe, c));
+            return angleSolideDansCone(s.surfaces, 0, 0, cone);
+        };
+        const double n = std::sqrt(1 + 0.2 * 0.2 + 0.004 * 0.004);
+        for (const ConeVise& cone : {ConeVise{1, 0.2 / n, 0.004 / n, -1 / n, std::cos(0.0055)},
+                                     ConeVise{1, 0.2 / n, 0.004 / n, -1 / n, std::cos(0.055)}}) {
+            const double disque_entier = omega({{1, 0, 0, 0, 2 * kPi, 0.2}}, cone);
+            EXPECT_GT(disque_entier, 0);
+            EXPECT_LT(disque_entier, 0.99 * angleSolideCone(cone.cosDemiAngle));
+            for (const double debut : {0.3, 0.02})
+                EXPECT_NEAR(omega({{1, 0, 0, debut, kPi, 0.2}}, cone) +
+                                omega({{1, 0, 0, debut + kPi, kPi, 0.2}}, cone),
+                            disque_entier, 1e-12 * disque_entier);
+        }
+    }
 }
 
 TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
     // The shapes of the catalogue and of the generic models crossing the 110 mrad cone in every
-    // way (the closed forms above hold the outlines to 1e-7; the quadrature, to some 5e-5): edges,
-    // corners, a cone wholly inside, tangencies, sectors, a tilted ellipse, and a surface that
-    // passes under the observer (part of it behind the plane across the axis).
+    // way (the closed forms above hold the outlines to 1e-12; the quadrature, to some 5e-5):
+    // edges, corners, a cone wholly inside, tangencies, sectors, a tilted ellipse, surfaces that
+    // pass under the observer (part of them behind the plane across the axis); and the 11 mrad
+    // cone, far narrower than a step along an outline, crossed by a thin ellipse and a sector's
+    // corner.
     struct Cas {
         const char* nom;
         std::function<void(Source&)> remplit;
         RcObservateur obs;
+        double duree = 20000;
     };
     const auto rect = [](double x0, double y0, double x1, double y1) {
         return [=](Source& s) {
@@ -470,13 +524,49 @@ TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
          },
          {1, 0, 0, -1}},
         {"floor passing under the observer", rect(-1, -1, 3, 1), {0.05, horizontal, 0, -0.02}},
+        {"floor disc passing under the observer",
+         cercle(1, 0, 0, 2 * kPi, 1.2),
+         {0.05, horizontal, 0, -0.02}},
+        // The 11 mrad cone: a coarse step of the outline is several times its width.
+        {"thin ellipse across the small cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe, RcEllipse{1, 0.001, 0.0005, 0, 2 * kPi, 0.3, 0.004, 0.2}));
+         },
+         {1, 0, 0, -1},
+         50},
+        // A thin ellipse whose tip comes into the cone between two far points of its outline,
+        // and a small one seen grazing whose tip turns within a step.
+        {"tip of a thin ellipse in the small cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe,
+                 RcEllipse{1, 0.0581789533, -0.16286287, 2.57010008, 2 * kPi, 0.0847906507,
+                           0.00548012422, 6.05559963}));
+         },
+         {0.400528342, -0.0344675641, -0.353114978, -0.934944811},
+         50},
+        {"small thin ellipse seen grazing in the small cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe,
+                 RcEllipse{1, -0.145604457, -0.0937031188, 1.9540952, 2 * kPi, 0.0194647232,
+                           0.00205265904, 2.38930114}));
+         },
+         {0.0993969125, -0.777933588, -0.398218335, -0.486046799},
+         50},
+        {"sector's corner in the small cone",
+         cercle(-0.002, -0.001, 0.2, 1.2, 0.3),
+         {1, 0, 0, -1},
+         50},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Source s;
         c.remplit(s);
-        const double attendue = partParQuadrature(s.surfaces, c.obs, 0.055);
-        const double exacte = partExacteCalculee(s, c.obs, 20000);
+        const double demi_cone = c.duree < 100 ? 0.0055 : 0.055;
+        const double attendue = partParQuadrature(s.surfaces, c.obs, demi_cone);
+        const double exacte = partExacteCalculee(s, c.obs, c.duree);
         std::printf("%s: quadrature %.6f, outlines %.6f\n", c.nom, attendue, exacte);
         // The quadrature's own cells along an edge leave it some 5e-5 away.
         EXPECT_NEAR(exacte, attendue, 6e-5);
@@ -485,7 +575,8 @@ TEST(PartCone, AgainstAFineQuadratureOverTheCone) {
 
 TEST(PartCone, TheRaysConvergeToTheExactShare) {
     // The mean of the seeded ray estimates finds the exact share within four standard errors,
-    // for a disc, a rectangle and a strip crossing the cone, in the 110 and 11 mrad cones.
+    // for each kind of shape crossing the cone (a disc, a rectangle, a strip, an ellipse, a
+    // triangle, a sector), in the 110 and 11 mrad cones.
     struct Cas {
         const char* nom;
         std::function<void(Source&)> remplit;
@@ -514,6 +605,29 @@ TEST(PartCone, TheRaysConvergeToTheExactShare) {
          },
          {2, 0, 0, -1},
          20000},
+        {"tilted ellipse crossing the 11 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfEllipse>(
+                 0, 0, s.courbe, RcEllipse{1, 0, 0, 0, 2 * kPi, 0.05, 0.02, 0.4}));
+         },
+         // Aimed at the end of the minor axis.
+         {1, -0.02 * std::sin(0.4) / std::sqrt(1.0004), 0.02 * std::cos(0.4) / std::sqrt(1.0004),
+          -1 / std::sqrt(1.0004)},
+         50},
+        {"triangle's corner in the 110 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfTriangle>(
+                 0, 0, s.courbe, RcTriangle{1, 0.01, 0.005, 0.3, -0.1, 0.2, 0.25}));
+         },
+         {1, 0, 0, -1},
+         20000},
+        {"quarter disc's corner in the 11 mrad cone",
+         [](Source& s) {
+             s.surfaces.ajouter(std::make_unique<TSurfCercle>(
+                 0, 0, s.courbe, RcCercle{1, -0.001, 0.0005, 0.5, kPi / 2, 0.2}));
+         },
+         {1, 0, 0, -1},
+         50},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
