@@ -4,11 +4,9 @@
 
 namespace lvx {
 
-inline constexpr int kMsgReferenceRefusee = 1000;    // a reference the list cannot hold
-inline constexpr int kMsgChoixSpectre = 1001;        // the spectrum chooser's caption
-inline constexpr int kMsgChoixCourbe = 1002;         // the curve chooser's caption
-inline constexpr int kMsgLoiCosinus = 1003;          // the cosine law
-inline constexpr int kMsgLoiUniforme = 1004;         // the uniform law
+inline constexpr int kMsgReferenceRefusee = 1000; // a reference the list cannot hold
+inline constexpr int kMsgChoixSpectre = 1001;     // the spectrum chooser's caption
+// 1002 .. 1004 named the analytic-law chooser, which the curve window's laws replaced.
 inline constexpr int kMsgCataloguesRecents = 1005;   // the File menu's recent catalogues
 inline constexpr int kMsgAPropos = 1006;             // the about command
 inline constexpr int kMsgTexteAPropos = 1007;        // the about box's text (%1: version)

@@ -12,7 +12,6 @@
 #include "common/Erreurs.hpp"
 #include "editor/FichiersEditeur.hpp"
 #include "editor/MessagesEditeur.hpp"
-#include "editor/TChoixLoiCourbe.hpp"
 #include "editor/TChoixSpectreCatalogue.hpp"
 #include "editor/TForm_saisieGeometrie.hpp"
 #include "editor/TSDIAppFormEditeur.hpp"
@@ -137,8 +136,6 @@ void saisitRectangle(TForm_saisieGeometrie& g, double D, double L, double W) {
 void remplitParties(QDialog& d) {
     if (auto* s = qobject_cast<TChoixSpectreCatalogue*>(&d))
         QVERIFY(s->choisitCode(kCodeSpectre));
-    else if (auto* c = qobject_cast<TChoixLoiCourbe*>(&d))
-        c->RadioCosinus->setChecked(true);
     else if (qobject_cast<editeur::TForm_SaisieSpectre*>(&d) != nullptr) {
         // The spectrum window: the catalogue source's spectrum copied in through its button.
         auto* b = d.findChild<QPushButton*>(QStringLiteral("BtnSpectreCatalogue"));
@@ -534,11 +531,13 @@ private Q_SLOTS:
                                QStringLiteral("Tube UV-C (modélisé)"));
             e.remplit = [&](QDialog& d) {
                 remplitParties(d);
-                const QString nom = qobject_cast<TForm_saisieGeometrie*>(&d)
-                                        ? QStringLiteral("TForm_saisieGeometrie")
-                                    : qobject_cast<TChoixLoiCourbe*>(&d)
-                                        ? QStringLiteral("TChoixLoiCourbe")
-                                        : QStringLiteral("TChoixSpectreCatalogue");
+                // The class's name; the measurement windows' with the prefix that tells them
+                // from Lumivex4's windows of the same name.
+                const QString classe = QString::fromLatin1(d.metaObject()->className());
+                const QString nom = (classe.startsWith(QStringLiteral("lvx::editeur::"))
+                                         ? QStringLiteral("editeur_")
+                                         : QString()) +
+                                    classe.section(QStringLiteral("::"), -1);
                 d.show();
                 QVERIFY(test::capture(d, nom + suffixe));
             };
