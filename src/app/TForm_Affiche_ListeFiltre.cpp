@@ -11,6 +11,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/MaterielRapport.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/NombreLocal.hpp"
@@ -148,7 +149,8 @@ void TForm_Affiche_ListeFiltre::initialise() {
         setWindowTitle(libelle(23) + QString::number(FEtat.numeroCourant));
         for (std::int32_t i = 1; i <= p.getNbSource(); ++i)
             ComBox_Liste->addItem(QStringLiteral("Source %1 : ").arg(i) +
-                                  QString::fromStdString(p.getListeSource(i).getReferenceSource()));
+                                  QString::fromStdString(referenceSourceInstallee(
+                                      p.getListeSource(i), contexteInstalle())));
         break;
     case TypePoste::PFixe:
         setWindowTitle(libelle(24));

@@ -20,6 +20,7 @@
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TFourGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
@@ -277,7 +278,7 @@ void TForm_Saisie_Source::preparer(const TSaisieSource& saisie) {
         const std::uint8_t g = source.getNumGenreSource();
         QString texte;
         if (g >= 1 && g <= 5)
-            texte = QString::fromStdString(source.getReferenceSource());
+            texte = QString::fromStdString(referenceSourceInstallee(source, contexteInstalle()));
         else if (g == kGenreCatalogueUtilisateur)
             texte = QStringLiteral("Kelvane");
         else if (g == kGenreLampeEtReflecteurGeneriques)
@@ -385,7 +386,7 @@ QString TForm_Saisie_Source::descriptionSource() const {
         break;
     default:
         texte += QString::fromStdString(s.getGenreSource()) + QStringLiteral("  ") +
-                 QString::fromStdString(s.getReferenceSource());
+                 QString::fromStdString(referenceSourceInstallee(s, contexteInstalle()));
     }
     return texte + QStringLiteral(" : ") + QString::fromStdString(libelleSourceGenerique(&s));
 }

@@ -4,6 +4,8 @@
 #include "app/GenresFenetres.hpp"
 #include "app/TEtatCourant.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -71,9 +73,9 @@ QString TForm_selection_Liste::ligneItem(std::int32_t n, bool avec_reference) co
         return libelle(textes(FTypeListe).item) + QStringLiteral(" ") + numero;
     QString ligne = libelle(textes(FTypeListe).item) + numero;
     if (avec_reference)
-        ligne +=
-            QStringLiteral(" : ") +
-            QString::fromStdString(FEtat.projetCourant->getListeSource(n).getReferenceSource());
+        ligne += QStringLiteral(" : ") +
+                 QString::fromStdString(referenceSourceInstallee(
+                     FEtat.projetCourant->getListeSource(n), contexteInstalle()));
     return ligne;
 }
 

@@ -18,6 +18,7 @@
 #include "report/ConversionPdf.hpp"
 #include "report/MaterielRapport.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 
 #if LVX_CLI_IMAGES
@@ -120,8 +121,8 @@ void imprimeResume(const std::string& quoi, std::int32_t n, const TPoste& poste,
         }
     }
     if (source >= 1 && source <= projet.getNbSource())
-        s << ", source " << source << " (" << projet.getListeSource(source).getReferenceSource()
-          << ')';
+        s << ", source " << source << " ("
+          << referenceSourceInstallee(projet.getListeSource(source), contexteInstalle()) << ')';
     s << '\n';
 }
 

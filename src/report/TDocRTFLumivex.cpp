@@ -1054,19 +1054,15 @@ void TDocRTFLumivex::termineDocument() {
     FConsommes.clear();
 }
 
-std::string TDocRTFLumivex::referenceDansLangue(const TSource& s, const std::string& racine) const {
+std::string TDocRTFLumivex::referenceSource(const TSource& s, const std::string& racine) const {
     // A project keeps the reference in the language it was chosen in. A built-in source is
     // named again from the table of the report's language, so that the report speaks one
     // language; any other source (a user catalogue's, a generic model) keeps its own text.
-    const std::string& stockee = s.getReferenceSource();
     const IndiceLangue langue = FLangue == LangueRapport::Francais ? 0 : 1;
-    const std::optional<std::string> table =
-        referenceCatalogueSysteme(s.getNumGenreSource(), s.getCodeTovelSource(), racine, langue);
-    if (!table)
-        return stockee;
-    const bool modelisee = stockee.find("(modélisé") != std::string::npos ||
-                           stockee.find("(modelled)") != std::string::npos;
-    return *table + (modelisee ? txt(" (modélisé)", " (modelled)") : "");
+    return lvx::referenceDansLangue(
+        s.getReferenceSource(),
+        referenceCatalogueSysteme(s.getNumGenreSource(), s.getCodeTovelSource(), racine, langue),
+        FLangue == LangueRapport::Francais);
 }
 
 void TDocRTFLumivex::assemble(const TProjet& projet) {
@@ -1081,7 +1077,7 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i) {
         const TSource& s = projet.getListeSource(i);
         std::string r = std::to_string(i) + txt(" : ", ": ") + s.getGenreSource() + " " +
-                        referenceDansLangue(s, projet.getRepertoireAppli()) + " " +
+                        referenceSource(s, projet.getRepertoireAppli()) + " " +
                         libelleSourceGenerique(&s);
         if (const TFiltre* f = s.getFiltreSource())
             r += txt(" avec filtre ", " with filter ") + f->getIntitule();

@@ -66,7 +66,7 @@ public:
 private:
     const char* txt(const char* francais, const char* anglais) const;
     // The reference of a source in the report's language.
-    std::string referenceDansLangue(const TSource& s, const std::string& racine) const;
+    std::string referenceSource(const TSource& s, const std::string& racine) const;
     void titreNumerote(const std::string& texte);
     std::vector<std::string> lignes(const std::string& nom) const;
     bool existe(const std::string& nom) const;

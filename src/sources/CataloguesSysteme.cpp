@@ -3,8 +3,10 @@
 
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/TContexteApplication.hpp"
+#include "sources/TSource.hpp"
 
 #include <array>
 #include <filesystem>
@@ -140,6 +142,31 @@ std::string cheminTableSysteme(TableSysteme table, const std::string& racine, In
     return std::filesystem::exists(resoudreChemin(anglais), e) ? anglais : chemin;
 }
 
+namespace {
+
+// The text reference fields of a table's record. The fields that are codes (the furnace type,
+// the kind of other source) name the family the genre already names: the designation alone says
+// which source it is.
+std::optional<std::string> referenceEnregistrement(const TFichierCatalogue& t, TableSysteme table,
+                                                   const std::string& code) {
+    const TFichierCatalogue::Enregistrement* e = t.extraireUnEnregistrementParCodeTovel(code);
+    if (e == nullptr)
+        return std::nullopt;
+    const Configuration& c = configuration(table);
+    const TDecodeurColonne* d = t.getDecodeur();
+    std::string reference;
+    for (const std::int32_t colonne : {c.reference1, c.reference2}) {
+        if (colonne == kAucune || (d != nullptr && d->colonneEstTraduite(colonne)))
+            continue;
+        if (!reference.empty())
+            reference.push_back(' ');
+        reference += t.champ(*e, colonne);
+    }
+    return reference;
+}
+
+} // namespace
+
 std::optional<std::string> referenceCatalogueSysteme(std::int32_t genre, const std::string& code,
                                                      const std::string& racine,
                                                      IndiceLangue langue) {
@@ -149,23 +176,25 @@ std::optional<std::string> referenceCatalogueSysteme(std::int32_t genre, const s
     std::error_code ec;
     if (!std::filesystem::exists(resoudreChemin(cheminTableSysteme(*table, racine, langue)), ec))
         return std::nullopt;
-    const std::unique_ptr<TFichierCatalogue> t = creeTableSysteme(*table, racine, langue);
-    const TFichierCatalogue::Enregistrement* e = t->extraireUnEnregistrementParCodeTovel(code);
-    if (e == nullptr)
-        return std::nullopt;
-    // The reference fields that are codes (the furnace type, the kind of other source) name the
-    // family the genre already names: the designation alone says which source it is.
-    const Configuration& c = configuration(*table);
-    const TDecodeurColonne* d = t->getDecodeur();
-    std::string reference;
-    for (const std::int32_t colonne : {c.reference1, c.reference2}) {
-        if (colonne == kAucune || (d != nullptr && d->colonneEstTraduite(colonne)))
-            continue;
-        if (!reference.empty())
-            reference.push_back(' ');
-        reference += t->champ(*e, colonne);
-    }
-    return reference;
+    return referenceEnregistrement(*creeTableSysteme(*table, racine, langue), *table, code);
+}
+
+std::string referenceDansLangue(const std::string& stockee,
+                                const std::optional<std::string>& reference_table, bool francais) {
+    if (!reference_table)
+        return stockee;
+    const bool modelisee = stockee.find("(modélisé") != std::string::npos ||
+                           stockee.find("(modelled)") != std::string::npos;
+    return *reference_table + (modelisee ? (francais ? " (modélisé)" : " (modelled)") : "");
+}
+
+std::string referenceSourceInstallee(const TSource& s, const TContexteApplication& contexte) {
+    const std::optional<TableSysteme> table = tableDeGenre(s.getNumGenreSource());
+    return referenceDansLangue(
+        s.getReferenceSource(),
+        table ? referenceEnregistrement(contexte.catalogue(*table), *table, s.getCodeTovelSource())
+              : std::nullopt,
+        codeLangue(contexte.langue()) == "fr");
 }
 
 std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table) {

@@ -13,6 +13,9 @@
 
 namespace lvx {
 
+class TContexteApplication;
+class TSource;
+
 enum class TableSysteme : std::uint8_t {
     Fours,              // furnaces (source genre 4)
     LampesGenerales,    // general lamps (genre 2)
@@ -41,6 +44,14 @@ std::string cheminTableSysteme(TableSysteme table, const std::string& racine,
 std::optional<std::string> referenceCatalogueSysteme(std::int32_t genre, const std::string& code,
                                                      const std::string& racine,
                                                      IndiceLangue langue);
+
+// A project keeps a source's reference in the language it was chosen in. Shown in another
+// language, a built-in source is named from its table's reference (when found), with the mark of
+// a modelled sample if the stored reference carried one; any other source keeps its own text.
+std::string referenceDansLangue(const std::string& stockee,
+                                const std::optional<std::string>& reference_table, bool francais);
+// The reference of a placed source in the installed language, from the context's tables.
+std::string referenceSourceInstallee(const TSource& s, const TContexteApplication& contexte);
 
 // The column decoder of a table (headings and value names are Intitule message numbers); null
 // for the news table, which has none.

@@ -31,6 +31,7 @@
 #include "exposure/TProjet.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
 #include "geometry/TVecteur.hpp"
+#include "sources/CataloguesSysteme.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TFourGenerique.hpp"
@@ -372,7 +373,9 @@ private Q_SLOTS:
             const QString image = lvx::TForm_Saisie_Source::nomImageSource(f.genre, code + ".QZS");
             QVERIFY(image.endsWith(f.genre == 3 ? QStringLiteral("Csoud.Jpg")
                                                 : QString::fromStdString("C" + code + ".jpg")));
-            QVERIFY(d.windowTitle().contains(QString::fromStdString(s.getReferenceSource())));
+            // The title names the source as the installed language's table does.
+            QVERIFY(d.windowTitle().contains(
+                QString::fromStdString(lvx::referenceSourceInstallee(s, lvx::contexteInstalle()))));
         }
     }
 

@@ -14,6 +14,7 @@
 #include "report/ConseilFiltres.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
+#include "sources/CataloguesSysteme.hpp"
 
 #include <QByteArray>
 #include <QImage>
@@ -342,7 +343,8 @@ TEST_F(ProjetCli, ResumeSansOption) {
             EXPECT_GE(ici, avant) << ligne;
             avant = ici;
         }
-    const std::string reference = projet.getListeSource(1).getReferenceSource();
+    const std::string reference =
+        referenceSourceInstallee(projet.getListeSource(1), contexteInstalle());
     // The furnace decides wherever there is something to decide: its name is given.
     EXPECT_NE(resume.find(", source 1 (" + reference + ")"), std::string::npos) << resume;
     EXPECT_NE(resume.find(", domain "), std::string::npos) << resume;
