@@ -1,0 +1,207 @@
+// The news window and its rule of versions, over a data root of its own.
+#include "support/CaptureFenetre.hpp"
+#include "support/ContexteEssai.hpp"
+#include "support/MainTestFenetre.hpp"
+
+#include "common/Chemins.hpp"
+#include "common/ParametresApplication.hpp"
+#include "widgets/BoitesMessage.hpp"
+#include "widgets/MessagesAide.hpp"
+#include "widgets/TFenetreNouveautes.hpp"
+#include "widgets/TextesCatalogue.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lvx::test::DossierTemporaire;
+
+// Version 5.1 installed; news of 5.0 (one item, with a French picture) and 5.1 (two items with
+// no picture).
+const char* const kNouveautes = "Version#Titre#Texte#Image\r\n"
+                                "5.0#820#821#photo\r\n"
+                                "5.1#1037#1038#\r\n"
+                                "5.1#820#1038#\r\n";
+
+std::string parametres(const std::string& langue, const std::string& version,
+                       const std::string& assistance) {
+    return "LANGUE=" + langue + "\r\nVERSION=" + version + "\r\nASSISTANCE=" + assistance +
+           "\r\nPAGE_INFORMATION=" + (assistance.empty() ? "" : "https://example.org/optique") +
+           "\r\n";
+}
+
+} // namespace
+
+class FenetresAideTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A data root holding what a context reads, with that parameter file and news table.
+    void installe(lvx::IndiceLangue langue, const std::string& version = "5.1",
+                  const std::string& assistance = "support@example.org",
+                  const std::string& nouveautes = kNouveautes) {
+        FContexte.reset();
+        FDossier.emplace();
+        lvx::test::copierFichiersContexte(FDossier->racine());
+        const char* codes[] = {"fr", "en", "sp", "de"};
+        FDossier->ecrire("EXE/Lumivex.ini", parametres(codes[langue], version, assistance));
+        FDossier->ecrire("Nouveautes/nouveautes.txt", nouveautes);
+        QImage photo(320, 180, QImage::Format_RGB32);
+        photo.fill(QColor(40, 90, 160));
+        QVERIFY(photo.save(chemin("Nouveautes/photoFR.bmp"), "BMP"));
+        FContexte.emplace(FDossier->racine(), langue);
+    }
+
+    QString chemin(const std::string& relatif) const {
+        return QString::fromStdString((FDossier->chemin() / relatif).string());
+    }
+
+    std::optional<DossierTemporaire> FDossier;
+    std::optional<lvx::test::ContexteEssai> FContexte;
+
+private Q_SLOTS:
+    void cleanup() {
+        lvx::remplaceAfficheurMessage({});
+        FContexte.reset();
+        FDossier.reset();
+    }
+
+    // Versions are compared as strings, code by code; empty ones never show.
+    void versionsAAfficher() {
+        using V = std::vector<std::string>;
+        const struct {
+            V versions;
+            std::string cachee;
+            V attendues;
+        } cas[] = {
+            {{"5.0", "5.1"}, "", {"5.0", "5.1"}}, // no hidden version: all, in table order
+            {{"5.1", "5.0"}, "", {"5.1", "5.0"}},
+            {{"5.0", "5.1"}, "5.1", {}},           // equal to the newest: nothing
+            {{"5.0", "5.1"}, "5.0", {"5.1"}},      // older: the versions after it
+            {{"5.0", "5.1"}, "6", {}},             // newer than all
+            {{"4.10", "5.0.1"}, "5.0", {"5.0.1"}}, // 4.10 sorts before 5.0
+            {{"", "5.1"}, "", {"5.1"}},
+        };
+        for (const auto& c : cas)
+            QCOMPARE(lvx::versionsAAfficher(c.versions, c.cachee), c.attendues);
+    }
+
+    // The arrows show only where there is somewhere to go; the index stays within the items.
+    void parcoursDesNouveautes() {
+        installe(0);
+        QCOMPARE(lvx::recupererVersionsAAfficher(), (std::vector<std::string>{"5.0", "5.1"}));
+        const auto& table = lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes);
+        lvx::TFenetreNouveautes f(nullptr, {"5.0", "5.1"}, table);
+        QCOMPARE(f.nombreNouveautes(), 3);
+        const auto fleches = [&f] {
+            return std::pair(!f.boutonReculer()->isHidden(), !f.boutonAvancer()->isHidden());
+        };
+        QCOMPARE(f.titreAffiche(), lvx::intitule(820));
+        QCOMPARE(fleches(), std::pair(false, true));
+        QVERIFY(f.imageAffichee());
+        f.reculer(); // before the first: stays on it
+        QCOMPARE(f.indiceNouveaute(), 0);
+        f.avancer();
+        QCOMPARE(f.titreAffiche(), lvx::intitule(lvx::kMsgTitreAideIntegree));
+        QCOMPARE(fleches(), std::pair(true, true));
+        QVERIFY(!f.imageAffichee() && f.messageImage().isEmpty()); // an item with no picture
+        f.boutonAvancer()->click();
+        QCOMPARE(fleches(), std::pair(true, false));
+        QCOMPARE(f.texteAffiche(), lvx::intitule(lvx::kMsgTexteAideIntegree));
+        f.avancer(); // beyond the last: stays on it
+        QCOMPARE(f.indiceNouveaute(), 2);
+
+        lvx::TFenetreNouveautes seul(nullptr, {"5.0"}, table);
+        QCOMPARE(seul.nombreNouveautes(), 1);
+        QVERIFY(seul.boutonReculer()->isHidden() && seul.boutonAvancer()->isHidden());
+    }
+
+    // Ticking the box and closing writes the installed version; the next start shows nothing;
+    // the news command deletes the file and shows everything again. Closing without the box
+    // writes nothing.
+    void versionMasquee() {
+        installe(0);
+        QCOMPARE(lvx::derniereVersionMasquee(), std::string());
+        const auto& table = lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes);
+        {
+            lvx::TFenetreNouveautes f(nullptr, {"5.0", "5.1"}, table);
+            f.boutonFermer()->click();
+            QCOMPARE(lvx::derniereVersionMasquee(), std::string());
+            lvx::TFenetreNouveautes g(nullptr, {"5.0", "5.1"}, table);
+            g.caseNePlusAfficher()->setChecked(true);
+            g.boutonFermer()->click();
+        }
+        QCOMPARE(lvx::derniereVersionMasquee(), std::string("5.1"));
+        QVERIFY(lvx::recupererVersionsAAfficher().empty());
+
+        int montrees = -1;
+        QTimer::singleShot(0, [&montrees] {
+            auto* f = qobject_cast<lvx::TFenetreNouveautes*>(QApplication::activeModalWidget());
+            if (f == nullptr)
+                return;
+            montrees = f->nombreNouveautes();
+            f->boutonFermer()->click();
+        });
+        lvx::forcerAfficherNouveautes(nullptr);
+        QCOMPARE(montrees, 3);
+        QCOMPARE(lvx::derniereVersionMasquee(), std::string());
+    }
+
+    // A picture missing in the user's language is named in the window.
+    void imageManquante() {
+        installe(1);
+        lvx::TFenetreNouveautes f(nullptr, {"5.0"},
+                                  lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes));
+        QVERIFY(!f.imageAffichee());
+        QVERIFY2(f.messageImage().contains("photoEN.bmp"), qPrintable(f.messageImage()));
+    }
+
+    // A news table that cannot be read does not stop the context: the news say why, naming the
+    // file and the line.
+    void tableIllisible() {
+        for (const char* ligne : {"5.1#820#821\r\n", "5.1#abc#821#\r\n"}) {
+            installe(0, "5.1", "support@example.org",
+                     std::string("Version#Titre#Texte#Image\r\n5.0#820#821#\r\n") + ligne);
+            QString dit;
+            lvx::remplaceAfficheurMessage(
+                [&dit](QWidget*, const QString&, const QString& texte) { dit = texte; });
+            lvx::afficherNouveautes(nullptr);
+            QVERIFY2(dit.contains("nouveautes.txt, line 3"), qPrintable(dit));
+        }
+    }
+
+    void captures() {
+        for (const auto& [langue, code] :
+             {std::pair(lvx::IndiceLangue(0), "FR"), std::pair(lvx::IndiceLangue(1), "EN")}) {
+            const QString suffixe = QString::fromLatin1(code);
+            installe(langue);
+            if (langue == 1) // the English picture, drawn as the French one
+                QVERIFY(QImage(chemin("Nouveautes/photoFR.bmp"))
+                            .save(chemin("Nouveautes/photoEN.bmp"), "BMP"));
+            lvx::TFenetreNouveautes nouveautes(
+                nullptr, {"5.0", "5.1"}, lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes));
+            nouveautes.avancer();
+            nouveautes.reculer();
+            QVERIFY(
+                !lvx::test::capturerFenetre(nouveautes, QString("TFenetreNouveautes_") + suffixe)
+                     .isNull());
+        }
+    }
+};
+
+LVX_QTEST_MAIN(FenetresAideTest)
+#include "FenetresAideTest.moc"
