@@ -10,6 +10,7 @@
 #include "common/TTextesApplication.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TAboutBox.hpp"
 #include "widgets/TFenetreNouveautes.hpp"
 #include "widgets/TraductionsQt.hpp"
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     lvx::installeFenetresSaisie(fenetre);
     lvx::installeFenetresResultat(fenetre);
     lvx::FenetresLumivex& fenetres = fenetre.fenetres();
+    fenetres.aPropos = [](QWidget* parent) {
+        lvx::TAboutBox(lvx::ProgrammeLumivex::Lumivex, parent).exec();
+    };
     fenetres.nouveautes = [](QWidget* parent) { lvx::forcerAfficherNouveautes(parent); };
     fenetre.TesteActivationBouton();
     fenetre.show();

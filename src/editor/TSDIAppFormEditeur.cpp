@@ -9,6 +9,7 @@
 #include "editor/TForm_saisieGeometrie.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/TAboutBox.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QAction>
@@ -1010,8 +1011,10 @@ void TSDIAppFormEditeur::majRecents() {
 }
 
 void TSDIAppFormEditeur::apropos() {
-    QMessageBox::about(this, intitule(kMsgAPropos),
-                       intitule(kMsgTexteAPropos).arg(texte(versionLogiciel())));
+    TAboutBox boite(ProgrammeLumivex::Editeur, this);
+    boite.setWindowTitle(intitule(kMsgAPropos));
+    boite.definitPresentation(intitule(kMsgTexteAPropos).arg(texte(versionLogiciel())));
+    boite.exec();
 }
 
 void TSDIAppFormEditeur::closeEvent(QCloseEvent* event) {

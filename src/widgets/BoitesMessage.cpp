@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include <exception>
-
 #include <utility>
 
 namespace lvx {
@@ -32,6 +30,11 @@ namespace {
 
 OuvreurAide& ouvreur() {
     static OuvreurAide o;
+    return o;
+}
+
+OuvreurAdresse& ouvreurAdresse() {
+    static OuvreurAdresse o;
     return o;
 }
 
@@ -77,6 +80,16 @@ void ouvreAide(QWidget* parent, int page) {
     QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(resoudreChemin(guide).string()));
     adresse.setFragment(QStringLiteral("page=") + QString::number(page));
     QDesktopServices::openUrl(adresse);
+}
+
+bool ouvreAdresse(const QUrl& adresse) {
+    if (ouvreurAdresse())
+        return ouvreurAdresse()(adresse);
+    return QDesktopServices::openUrl(adresse);
+}
+
+OuvreurAdresse remplaceOuvreurAdresse(OuvreurAdresse o) {
+    return std::exchange(ouvreurAdresse(), std::move(o));
 }
 
 OuvreurAide remplaceOuvreurAide(OuvreurAide o) {

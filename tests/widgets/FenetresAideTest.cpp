@@ -1,4 +1,5 @@
-// The news window and its rule of versions, over a data root of its own.
+// The news window and its rule of versions, the about boxes and their support mail; each over a
+// data root of its own.
 #include "support/CaptureFenetre.hpp"
 #include "support/ContexteEssai.hpp"
 #include "support/MainTestFenetre.hpp"
@@ -7,6 +8,7 @@
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/MessagesAide.hpp"
+#include "widgets/TAboutBox.hpp"
 #include "widgets/TFenetreNouveautes.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -75,6 +77,7 @@ private:
 
 private Q_SLOTS:
     void cleanup() {
+        lvx::remplaceOuvreurAdresse({});
         lvx::remplaceAfficheurMessage({});
         FContexte.reset();
         FDossier.reset();
@@ -184,6 +187,51 @@ private Q_SLOTS:
         }
     }
 
+    // The mail's subject and body are percent-encoded as query parameters, so that a blank, a
+    // line break, an accent, '&' or '=' cannot break the address.
+    void courrielEncode() {
+        const QUrl url = lvx::adresseCourrielAssistance(
+            "support@example.org", "Question de Lumivex V5.1", "Fenêtre : a&b=c\r\n\r\n");
+        QCOMPARE(url.toEncoded(),
+                 QByteArray("mailto:support@example.org?Subject=Question%20de%20Lumivex%20V5.1"
+                            "&Body=Fen%C3%AAtre%20%3A%20a%26b%3Dc%0D%0A%0D%0A"));
+    }
+
+    // A click on the links goes to the desktop hook with the mail of the version; an empty
+    // address hides the links; an unknown version reads as such.
+    void boiteAPropos() {
+        installe(1);
+        std::vector<QUrl> ouvertes;
+        lvx::remplaceOuvreurAdresse([&ouvertes](const QUrl& u) {
+            ouvertes.push_back(u);
+            return true;
+        });
+        lvx::TAboutBox boite(lvx::ProgrammeLumivex::Lumivex);
+        QCOMPARE(boite.texteVersion(), lvx::intitule(601) + " 5.1");
+        QVERIFY(!boite.lienCourriel()->isHidden() && !boite.lienPageWeb()->isHidden());
+        Q_EMIT boite.lienCourriel()->linkActivated("#");
+        Q_EMIT boite.lienPageWeb()->linkActivated("#");
+        QCOMPARE(ouvertes.size(), std::size_t(2));
+        const QString courriel = QString::fromUtf8(ouvertes[0].toEncoded());
+        QVERIFY2(courriel.startsWith("mailto:support@example.org?Subject=Question%20ou%20remarque"
+                                     "%20utilisateur%20de%20Lumivex%20V5.1&Body="),
+                 qPrintable(courriel));
+        QVERIFY(courriel.contains(
+            QString::fromLatin1(QUrl::toPercentEncoding(lvx::intitule(680) + "\r\n\r\n"))));
+        QCOMPARE(ouvertes[1], QUrl("https://example.org/optique"));
+        QVERIFY(lvx::TAboutBox(lvx::ProgrammeLumivex::Editeur)
+                    .courrielAssistance()
+                    .toEncoded()
+                    .contains("utilisateur%20de%20Kelvane%20V5.1"));
+
+        installe(1, lvx::kPasDeVersionConnue, "");
+        lvx::TAboutBox vide(lvx::ProgrammeLumivex::Lumivex);
+        QVERIFY(vide.lienCourriel()->isHidden() && vide.lienPageWeb()->isHidden());
+        QCOMPARE(vide.texteVersion(), lvx::intitule(601) + " " + lvx::intitule(602));
+        QCOMPARE(lvx::TAboutBox(lvx::ProgrammeLumivex::Editeur).texteVersion(),
+                 QString("Version PAS DE VERSION CONNUE"));
+    }
+
     void captures() {
         for (const auto& [langue, code] :
              {std::pair(lvx::IndiceLangue(0), "FR"), std::pair(lvx::IndiceLangue(1), "EN")}) {
@@ -199,6 +247,8 @@ private Q_SLOTS:
             QVERIFY(
                 !lvx::test::capturerFenetre(nouveautes, QString("TFenetreNouveautes_") + suffixe)
                      .isNull());
+            lvx::TAboutBox boite(lvx::ProgrammeLumivex::Lumivex);
+            QVERIFY(!lvx::test::capturerFenetre(boite, QString("TAboutBox_") + suffixe).isNull());
         }
     }
 };
