@@ -1,8 +1,7 @@
 // Message boxes of the input windows.
 #include "widgets/BoitesMessage.hpp"
 
-#include "common/Chemins.hpp"
-#include "common/ParametresApplication.hpp"
+#include "widgets/TTFenetreAide.hpp"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -74,12 +73,9 @@ void ouvreAide(QWidget* parent, int page) {
         ouvreur()(parent, page);
         return;
     }
-    const std::string guide =
-        repertoireRacine() + "PDF\\" +
-        nomFichierLangue("Guide_UtilisationLumivex", langueCourante(), ".pdf");
-    QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(resoudreChemin(guide).string()));
-    adresse.setFragment(QStringLiteral("page=") + QString::number(page));
-    QDesktopServices::openUrl(adresse);
+    auto* fenetre = new TTFenetreAide(parent);
+    fenetre->ouvre(cheminGuideUtilisateur(), page);
+    fenetre->show();
 }
 
 bool ouvreAdresse(const QUrl& adresse) {

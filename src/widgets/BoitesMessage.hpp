@@ -27,7 +27,8 @@ void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 void afficheErreurTexte(QWidget* parent, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
-// F1 in a window: the user guide of the user's language opened at that page.
+// F1 in a window: a new help window showing the user guide of the user's language at that page
+// (from 1), not modal; each request opens its own window.
 using OuvreurAide = std::function<void(QWidget*, int)>;
 void ouvreAide(QWidget* parent, int page);
 

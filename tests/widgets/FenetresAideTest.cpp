@@ -1,5 +1,5 @@
-// The news window and its rule of versions, the about boxes and their support mail; each over a
-// data root of its own.
+// The news window and its rule of versions, the about boxes and their support mail, the help
+// window on a small guide written here; each over a data root of its own.
 #include "support/CaptureFenetre.hpp"
 #include "support/ContexteEssai.hpp"
 #include "support/MainTestFenetre.hpp"
@@ -10,6 +10,7 @@
 #include "widgets/MessagesAide.hpp"
 #include "widgets/TAboutBox.hpp"
 #include "widgets/TFenetreNouveautes.hpp"
+#include "widgets/TTFenetreAide.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +46,37 @@ std::string parametres(const std::string& langue, const std::string& version,
     return "LANGUE=" + langue + "\r\nVERSION=" + version + "\r\nASSISTANCE=" + assistance +
            "\r\nPAGE_INFORMATION=" + (assistance.empty() ? "" : "https://example.org/optique") +
            "\r\n";
+}
+
+// A guide of `pages` pages, each with its number written large.
+void ecrireGuide(const QString& chemin, int pages) {
+    QPdfWriter pdf(chemin);
+    pdf.setResolution(72);
+    QPainter p(&pdf);
+    QFont police = p.font();
+    police.setPointSize(48);
+    p.setFont(police);
+    for (int i = 1; i <= pages; ++i) {
+        if (i > 1)
+            pdf.newPage();
+        p.drawText(QRect(0, 0, 500, 200), Qt::AlignCenter, QStringLiteral("Page %1").arg(i));
+    }
+}
+
+template <class T> T* fenetreOuverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f != nullptr && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// Closes the help windows and lets them go: deleting a window posts the deletion of what its
+// view grabbed, hence a second pass.
+void fermerFenetresAide() {
+    while (auto* f = fenetreOuverte<lvx::TTFenetreAide>())
+        f->close();
+    for (int passe = 0; passe < 2; ++passe)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -77,6 +110,7 @@ private:
 
 private Q_SLOTS:
     void cleanup() {
+        fermerFenetresAide();
         lvx::remplaceOuvreurAdresse({});
         lvx::remplaceAfficheurMessage({});
         FContexte.reset();
@@ -232,6 +266,57 @@ private Q_SLOTS:
                  QString("Version PAS DE VERSION CONNUE"));
     }
 
+    // F1 opens a new help window on the guide of the user's language at the page, kept within
+    // the guide; a missing or unreadable guide is said in the window, naming the file.
+    void fenetreAide() {
+        const struct {
+            lvx::IndiceLangue langue;
+            const char* guide;
+        } cas[] = {{0, "Guide_UtilisationLumivexFR.pdf"},
+                   {1, "Guide_UtilisationLumivexEN.pdf"},
+                   {2, "Guide_UtilisationLumivexEN.pdf"}};
+        for (const auto& c : cas) {
+            installe(c.langue);
+            std::filesystem::create_directories(FDossier->chemin() / "PDF");
+            ecrireGuide(chemin(std::string("PDF/") + c.guide), 3);
+            lvx::ouvreAide(nullptr, 2);
+            auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
+            QVERIFY(aide != nullptr);
+            QCOMPARE(aide->windowTitle(), lvx::intitule(130));
+            QCOMPARE(aide->nombrePages(), 3);
+            QCOMPARE(aide->pageAffichee(), 2);
+            QVERIFY(aide->ouvre(lvx::cheminGuideUtilisateur(), 40));
+            QCOMPARE(aide->pageAffichee(), 3);
+            fermerFenetresAide();
+        }
+
+        installe(1);
+        lvx::ouvreAide(nullptr, 8);
+        auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
+        QVERIFY(aide != nullptr);
+        QVERIFY2(aide->messageErreur().contains("Guide_UtilisationLumivexEN.pdf"),
+                 qPrintable(aide->messageErreur()));
+        QCOMPARE(aide->messageErreur(),
+                 lvx::intitule(lvx::kMsgGuideIntrouvable).arg(lvx::cheminGuideUtilisateur()));
+
+        // A file that is no PDF: said so, and the desktop's viewer is still offered at the page.
+        FDossier->ecrire("PDF/Guide_UtilisationLumivexEN.pdf", "pas un PDF\r\n");
+        QVERIFY(!aide->ouvre(lvx::cheminGuideUtilisateur(), 8));
+        QCOMPARE(aide->messageErreur(),
+                 lvx::intitule(lvx::kMsgGuideIllisible).arg(lvx::cheminGuideUtilisateur()));
+        std::vector<QUrl> ouvertes;
+        lvx::remplaceOuvreurAdresse([&ouvertes](const QUrl& u) {
+            ouvertes.push_back(u);
+            return true;
+        });
+        auto* bouton = aide->findChild<QPushButton*>();
+        QVERIFY(bouton != nullptr && !bouton->isHidden());
+        bouton->click();
+        QCOMPARE(ouvertes.size(), std::size_t(1));
+        QVERIFY(ouvertes[0].isLocalFile());
+        QCOMPARE(ouvertes[0].fragment(), QString("page=8"));
+    }
+
     void captures() {
         for (const auto& [langue, code] :
              {std::pair(lvx::IndiceLangue(0), "FR"), std::pair(lvx::IndiceLangue(1), "EN")}) {
@@ -249,6 +334,27 @@ private Q_SLOTS:
                      .isNull());
             lvx::TAboutBox boite(lvx::ProgrammeLumivex::Lumivex);
             QVERIFY(!lvx::test::capturerFenetre(boite, QString("TAboutBox_") + suffixe).isNull());
+
+            std::filesystem::create_directories(FDossier->chemin() / "PDF");
+            ecrireGuide(chemin(std::string("PDF/Guide_UtilisationLumivex") + code + ".pdf"), 3);
+            lvx::ouvreAide(nullptr, 2);
+            auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
+            QVERIFY(aide != nullptr);
+            aide->resize(520, 640);
+            QVERIFY(aide->ouvre(lvx::cheminGuideUtilisateur(), 2)); // at the new width
+            QTest::qWait(400); // the pages are rendered in the background
+            QVERIFY(
+                !lvx::test::capturerFenetre(*aide, QString("TTFenetreAide_") + suffixe).isNull());
+            fermerFenetresAide();
+            // The window that names a missing guide.
+            std::filesystem::remove_all(FDossier->chemin() / "PDF");
+            lvx::ouvreAide(nullptr, 2);
+            aide = fenetreOuverte<lvx::TTFenetreAide>();
+            QVERIFY(aide != nullptr);
+            aide->resize(520, 240);
+            QVERIFY(!lvx::test::capturerFenetre(*aide, QString("TTFenetreAide_absent_") + suffixe)
+                         .isNull());
+            fermerFenetresAide();
         }
     }
 };
