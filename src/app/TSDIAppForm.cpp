@@ -21,6 +21,7 @@
 #include "report/TDocRTFLumivex.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TContexteApplication.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/DossiersUtilisateur.hpp"
 #include "widgets/TForm_message_calcul.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -63,6 +64,7 @@ namespace lvx {
 namespace {
 
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
+constexpr int kPageAideFenetrePrincipale = 8; // the guide's page of the main window
 
 QString texte(const std::string& s) {
     return QString::fromStdString(s);
@@ -938,8 +940,7 @@ bool TSDIAppForm::etablitListeFiltre(TypePoste typePoste) {
 }
 
 void TSDIAppForm::Act_Aide_SommaireExecute() {
-    if (!FGuide.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FGuide));
+    ouvreAide(this, 1);
 }
 
 // --- Room view ---------------------------------------------------------------------------------
@@ -966,7 +967,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        Act_Aide_SommaireExecute();
+        ouvreAide(this, kPageAideFenetrePrincipale);
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -10,11 +10,14 @@
 #include "common/TTextesApplication.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/TAboutBox.hpp"
+#include "widgets/TFenetreNouveautes.hpp"
 #include "widgets/TraductionsQt.hpp"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -78,10 +81,19 @@ int main(int argc, char** argv) {
     const QString erreur = fenetre.appliquerTextes();
     lvx::installeFenetresSaisie(fenetre);
     lvx::installeFenetresResultat(fenetre);
+    lvx::FenetresLumivex& fenetres = fenetre.fenetres();
+    fenetres.aPropos = [](QWidget* parent) {
+        lvx::TAboutBox(lvx::ProgrammeLumivex::Lumivex, parent).exec();
+    };
+    fenetres.nouveautes = [](QWidget* parent) { lvx::forcerAfficherNouveautes(parent); };
+    fenetre.TesteActivationBouton();
     fenetre.show();
     for (const QString& texte : {erreurTables, erreur})
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
+    // What is new in a version the user has not dismissed (a bad news table is reported there).
+    if (contexte)
+        QTimer::singleShot(0, &fenetre, [&fenetre] { lvx::afficherNouveautes(&fenetre); });
     QObject::connect(&instance, &lvx::InstanceUnique::fichierDemande, &fenetre,
                      [&fenetre](const QString& fichier) { fenetre.ouvreProjetDemande(fichier); });
     lvx::demarreFenetre(fenetre, arguments);

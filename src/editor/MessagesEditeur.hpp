@@ -9,7 +9,7 @@ inline constexpr int kMsgChoixSpectre = 1001;     // the spectrum chooser's capt
 // 1002 .. 1004 named the analytic-law chooser, which the curve window's laws replaced.
 inline constexpr int kMsgCataloguesRecents = 1005;   // the File menu's recent catalogues
 inline constexpr int kMsgAPropos = 1006;             // the about command
-inline constexpr int kMsgTexteAPropos = 1007;        // the about box's text (%1: version)
+inline constexpr int kMsgTexteAPropos = 1007;        // the about box's panel (%1: version)
 inline constexpr int kMsgDescriptionModifiee = 1008; // unsaved description on leaving
 inline constexpr int kMsgAccueil = 1009;             // the welcome panel's text
 inline constexpr int kMsgMesureAxe = 1010;           // the three measurement configurations

@@ -9,6 +9,7 @@
 #include "editor/TForm_saisieGeometrie.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/TAboutBox.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QAction>
@@ -47,6 +48,9 @@ namespace {
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
 const QString kCleRecents = QStringLiteral("cataloguesRecents");
 constexpr int kNbRecents = 6;
+// The page of the user guide that F1 opens: its first page until the source editor's chapter
+// has a page of its own.
+constexpr int kPageAideEditeur = 1;
 // Background of the selected entry of the list: light blue, its text blue.
 const QColor kFondSelection(166, 202, 240);
 
@@ -241,8 +245,11 @@ void TSDIAppFormEditeur::creeActions() {
     action(C::SourceAjouter)->setIcon(iconeSource(0));
     action(C::SourceCopier)->setIcon(iconeSource(1));
     action(C::SourceSupprimer)->setIcon(iconeSource(2));
-    // The user guide of the editor is another piece of work: its command waits for it.
-    action(C::HelpContents)->setEnabled(false);
+    // The user guide, from its command and from F1 anywhere in the window.
+    connect(action(C::HelpContents), &QAction::triggered, this,
+            [this] { ouvreAide(this, kPageAideEditeur); });
+    action(C::HelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+    action(C::HelpContents)->setShortcutContext(Qt::WindowShortcut);
 
     FMenuFichier = menuBar()->addMenu(QString());
     for (C c : {C::FileNew, C::FileOpen, C::FileDelete})
@@ -1010,8 +1017,10 @@ void TSDIAppFormEditeur::majRecents() {
 }
 
 void TSDIAppFormEditeur::apropos() {
-    QMessageBox::about(this, intitule(kMsgAPropos),
-                       intitule(kMsgTexteAPropos).arg(texte(versionLogiciel())));
+    TAboutBox boite(ProgrammeLumivex::Editeur, this);
+    boite.setWindowTitle(intitule(kMsgAPropos));
+    boite.definitPresentation(intitule(kMsgTexteAPropos).arg(texte(versionLogiciel())));
+    boite.exec();
 }
 
 void TSDIAppFormEditeur::closeEvent(QCloseEvent* event) {

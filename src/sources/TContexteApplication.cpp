@@ -24,9 +24,17 @@ TContexteApplication::TContexteApplication(const std::string& racine)
 TContexteApplication::TContexteApplication(const std::string& racine, IndiceLangue langue)
     : FTextes(racine, langue), FTablesPonderation(std::make_shared<const TabEff>(
                                    chargeTabEff(racine + kFichierTableSBRRV))) {
-    for (int i = 0; i < kNombreTablesSysteme; ++i)
-        FCatalogues[static_cast<std::size_t>(i)] =
-            creeTableSysteme(static_cast<TableSysteme>(i), racine, langue);
+    for (int i = 0; i < kNombreTablesSysteme; ++i) {
+        const auto table = static_cast<TableSysteme>(i);
+        try {
+            FCatalogues[static_cast<std::size_t>(i)] = creeTableSysteme(table, racine, langue);
+        } catch (const ErreurFichier& e) {
+            // The news are not worth a failed start: the news window reports the error.
+            if (table != TableSysteme::Nouveautes)
+                throw;
+            FErreurNouveautes = e.what();
+        }
+    }
     FGrillesEtTubes = std::make_shared<const TableGrillesEtTubes>(
         lireTableGrillesEtTubes(racine + kFichierGrillesEtTubes));
     FEchelonsSoudage = std::make_shared<const TableEchelonsSoudage>(
@@ -43,7 +51,10 @@ TContexteApplication::TContexteApplication(const std::string& racine, IndiceLang
 }
 
 const TFichierCatalogue& TContexteApplication::catalogue(TableSysteme table) const {
-    return *FCatalogues.at(static_cast<std::size_t>(table));
+    const auto& lu = FCatalogues.at(static_cast<std::size_t>(table));
+    if (!lu)
+        throw ErreurLvx(FErreurNouveautes);
+    return *lu;
 }
 
 const std::string& TContexteApplication::nomGenreSource(std::int32_t genre) const {

@@ -46,6 +46,8 @@ public:
     const TTextesApplication& textes() const { return FTextes; }
     // Shared, never changed: spectra built with it keep their own copy of the values.
     const TabEff& tablesPonderation() const { return *FTablesPonderation; }
+    // The news table alone may be missing or bad: asking for it then raises ErreurLvx with the
+    // reading error, which names the file.
     const TFichierCatalogue& catalogue(TableSysteme table) const;
     // Shared with the tube-grid luminaires built while the context is installed.
     const std::shared_ptr<const TableGrillesEtTubes>& tableGrillesEtTubes() const {
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<const TableGrillesEtTubes> FGrillesEtTubes;
     std::shared_ptr<const TableEchelonsSoudage> FEchelonsSoudage;
     std::vector<std::string> FNomsGenres;
+    std::string FErreurNouveautes; // why the news table could not be read, empty when it was
     MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
     mutable std::array<std::once_flag, 2> FFiltresLus;
     mutable std::array<std::shared_ptr<const CatalogueFiltres>, 2> FFiltres;

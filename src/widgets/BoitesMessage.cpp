@@ -1,14 +1,11 @@
 // Message boxes of the input windows.
 #include "widgets/BoitesMessage.hpp"
 
-#include "common/Chemins.hpp"
-#include "common/ParametresApplication.hpp"
+#include "widgets/TTFenetreAide.hpp"
 
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
-
-#include <exception>
 
 #include <utility>
 
@@ -32,6 +29,11 @@ namespace {
 
 OuvreurAide& ouvreur() {
     static OuvreurAide o;
+    return o;
+}
+
+OuvreurAdresse& ouvreurAdresse() {
+    static OuvreurAdresse o;
     return o;
 }
 
@@ -71,12 +73,19 @@ void ouvreAide(QWidget* parent, int page) {
         ouvreur()(parent, page);
         return;
     }
-    const std::string guide =
-        repertoireRacine() + "PDF\\" +
-        nomFichierLangue("Guide_UtilisationLumivex", langueCourante(), ".pdf");
-    QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(resoudreChemin(guide).string()));
-    adresse.setFragment(QStringLiteral("page=") + QString::number(page));
-    QDesktopServices::openUrl(adresse);
+    auto* fenetre = new TTFenetreAide(parent);
+    fenetre->ouvre(cheminGuideUtilisateur(), page);
+    fenetre->show();
+}
+
+bool ouvreAdresse(const QUrl& adresse) {
+    if (ouvreurAdresse())
+        return ouvreurAdresse()(adresse);
+    return QDesktopServices::openUrl(adresse);
+}
+
+OuvreurAdresse remplaceOuvreurAdresse(OuvreurAdresse o) {
+    return std::exchange(ouvreurAdresse(), std::move(o));
 }
 
 OuvreurAide remplaceOuvreurAide(OuvreurAide o) {

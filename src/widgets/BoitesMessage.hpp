@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 namespace lvx {
@@ -26,13 +27,20 @@ void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 void afficheErreurTexte(QWidget* parent, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
-// F1 in a window: the user guide of the user's language opened at that page.
+// F1 in a window: a new help window showing the user guide of the user's language at that page
+// (from 1), not modal; each request opens its own window.
 using OuvreurAide = std::function<void(QWidget*, int)>;
 void ouvreAide(QWidget* parent, int page);
+
+// The desktop asked to open an address (a mail, a web page, a file in its viewer); by default
+// QDesktopServices::openUrl. Answers whether the desktop took it.
+using OuvreurAdresse = std::function<bool(const QUrl&)>;
+bool ouvreAdresse(const QUrl& adresse);
 
 // Replace the boxes (an empty function puts the real boxes back). Return the previous one.
 AfficheurMessage remplaceAfficheurMessage(AfficheurMessage afficheur);
 DemandeConfirmation remplaceDemandeConfirmation(DemandeConfirmation demande);
 OuvreurAide remplaceOuvreurAide(OuvreurAide ouvreur);
+OuvreurAdresse remplaceOuvreurAdresse(OuvreurAdresse ouvreur);
 
 } // namespace lvx

@@ -4,6 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -346,6 +347,17 @@ private Q_SLOTS:
 
     // The welcome page's two entries are buttons; "Nouveau projet" makes a project and the room
     // view takes the page's place.
+    // F1 in the main window opens the guide at the main window's page.
+    void f1OpensTheGuideAtTheMainWindowsPage() {
+        FContexte.emplace(lvx::test::racineInstallee());
+        lvx::TSDIAppForm fenetre;
+        QList<int> pages;
+        lvx::remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        QTest::keyClick(&fenetre, Qt::Key_F1);
+        lvx::remplaceOuvreurAide({});
+        QCOMPARE(pages, QList<int>({8}));
+    }
+
     void welcomeButtonsWork() {
         lvx::test::DossierTemporaire config;
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));

@@ -41,7 +41,7 @@ if(fuites)
 endif()
 
 execute_process(COMMAND ${DPKG_DEB} -f "${paquet}" Depends OUTPUT_VARIABLE dependances)
-foreach(attendu libqt6widgets6 libqt6charts6 qt6-qpa-plugins)
+foreach(attendu libqt6widgets6 libqt6charts6 libqt6pdfwidgets6 qt6-qpa-plugins)
   if(NOT dependances MATCHES "${attendu}")
     message(FATAL_ERROR "Depends lacks ${attendu}: ${dependances}")
   endif()

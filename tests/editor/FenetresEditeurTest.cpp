@@ -21,11 +21,14 @@
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/BoitesMessage.hpp"
+#include "widgets/TAboutBox.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TScene3D.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -38,6 +41,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
@@ -176,6 +180,30 @@ class FenetresEditeurTest : public QObject {
 
 private Q_SLOTS:
     void init() { QSettings(QStringLiteral("Lumivex"), QStringLiteral("KelvaneLumivex")).clear(); }
+
+    // F1 and Help > Contents open the user guide through the shared help; the about box is the
+    // shared one, captioned with the editor's command.
+    void aideEtAPropos() {
+        InstallationEditeur installation("en");
+        Editeur e(installation.racine());
+        e.fenetre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.fenetre));
+        QList<int> pages;
+        remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        QTest::keyClick(&e.fenetre, Qt::Key_F1);
+        e.fenetre.action(CommandeEditeur::HelpContents)->trigger();
+        remplaceOuvreurAide({});
+        QCOMPARE(pages, QList<int>({1, 1}));
+        QString legende;
+        QTimer::singleShot(0, [&legende] {
+            if (auto* boite = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) {
+                legende = boite->windowTitle();
+                boite->accept();
+            }
+        });
+        e.fenetre.action(CommandeEditeur::AideApropos)->trigger();
+        QCOMPARE(legende, intitule(kMsgAPropos));
+    }
 
     // The way through both programs.
     void sourceSaisieCalculeeCommeLaSourceDuCatalogue() {
