@@ -6,22 +6,15 @@
 
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
-#include "common/TTextesApplication.hpp"
-#include "sources/TContexteApplication.hpp"
-#include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/ContexteProgramme.hpp"
 #include "widgets/TAboutBox.hpp"
 #include "widgets/TFenetreNouveautes.hpp"
-#include "widgets/TraductionsQt.hpp"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <iostream>
-#include <memory>
-#include <optional>
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments;
@@ -46,35 +39,8 @@ int main(int argc, char** argv) {
         return 0;
     instance.ecoute();
 
-    // The program's context: the texts, the language and the tables of the installation are
-    // read once, on the main thread, before any window needs them, and installed for the
-    // lifetime of the program. When a table is faulty the texts alone are installed, so that
-    // the windows still speak the user's language while the error is shown.
-    QString erreurTables;
-    std::unique_ptr<const lvx::TContexteApplication> contexte;
-    std::unique_ptr<const lvx::TTextesApplication> textesSeuls;
-    std::optional<lvx::TContexteApplication::Installation> installation;
-    std::optional<lvx::TTextesApplication::Installation> installationTextes;
-    lvx::enregistrerModelesGeneriques();
-    try {
-        contexte = std::make_unique<const lvx::TContexteApplication>(racine);
-        installation.emplace(*contexte);
-    } catch (const std::exception& e) {
-        erreurTables = QString::fromStdString(e.what());
-        try {
-            textesSeuls = std::make_unique<const lvx::TTextesApplication>(racine);
-            installationTextes.emplace(*textesSeuls);
-        } catch (const std::exception&) {
-            // No texts either: the main window reports the missing catalogue by name.
-        }
-    }
-    lvx::TMessageLvx::installerTextesErreurFichier();
-    // Qt's own buttons and file dialogs speak the installation's language too.
-    const lvx::IndiceLangue langue = contexte      ? contexte->langue()
-                                     : textesSeuls ? textesSeuls->langue()
-                                                   : lvx::IndiceLangue(0);
-    lvx::installeTraductionsQt(application, langue);
-    QLocale::setDefault(lvx::localeDesFenetres(langue, QLocale::system()));
+    const lvx::ContexteProgramme contexte(application, racine);
+    const QString& erreurTables = contexte.erreurTables();
 
     lvx::TSDIAppForm fenetre;
     fenetre.definitErreurInstallation(erreurTables);
@@ -92,7 +58,7 @@ int main(int argc, char** argv) {
         if (!texte.isEmpty())
             lvx::afficherErreurApplication(&fenetre, texte);
     // What is new in a version the user has not dismissed (a bad news table is reported there).
-    if (contexte)
+    if (contexte.complet())
         QTimer::singleShot(0, &fenetre, [&fenetre] { lvx::afficherNouveautes(&fenetre); });
     QObject::connect(&instance, &lvx::InstanceUnique::fichierDemande, &fenetre,
                      [&fenetre](const QString& fichier) { fenetre.ouvreProjetDemande(fichier); });
