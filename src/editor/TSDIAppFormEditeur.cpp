@@ -907,13 +907,19 @@ void TSDIAppFormEditeur::partieSaisie(PartieSource partie,
     termineSaisieSource();
 }
 
-void TSDIAppFormEditeur::ouvreSaisieSpectre() {
-    if (!FCatalogue)
-        return;
+// The working record of the spectrum and geometry windows: the source's own when either part is
+// entered (they share one record), else an empty one.
+void TSDIAppFormEditeur::prepareSpectreEtGeom() {
     const TEtatSaisie& e = FCatalogue->sourceEnCours().etatSaisie();
     FSpectreEtGeom.RAZ();
     if (e.SpectreOk() || e.GeometrieOk())
         FSpectreEtGeom.init(FCatalogue->sourceEnCours().SpectreEtGeom());
+}
+
+void TSDIAppFormEditeur::ouvreSaisieSpectre() {
+    if (!FCatalogue)
+        return;
+    prepareSpectreEtGeom();
     if (!executeSaisieSpectre(*this, FRepAppli, FSpectreEtGeom, FExecuteur))
         return;
     partieSaisie(PartieSource::Spectre,
@@ -935,10 +941,7 @@ void TSDIAppFormEditeur::ouvreSaisieCourbe() {
 void TSDIAppFormEditeur::ouvreSaisieGeometrie() {
     if (!FCatalogue)
         return;
-    const TEtatSaisie& e = FCatalogue->sourceEnCours().etatSaisie();
-    FSpectreEtGeom.RAZ();
-    if (e.SpectreOk() || e.GeometrieOk())
-        FSpectreEtGeom.init(FCatalogue->sourceEnCours().SpectreEtGeom());
+    prepareSpectreEtGeom();
     TForm_saisieGeometrie fenetre(this);
     fenetre.Init(FRepAppli, FSpectreEtGeom);
     if (FExecuteur(fenetre) != QDialog::Accepted)

@@ -136,6 +136,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    void prepareSpectreEtGeom();
     // IBoutonsPartiesSource, IQuestionsEditeur.
     void afficheEtatPartie(PartieSource partie, bool complete,
                            const std::string& cheminImage) override;
