@@ -214,7 +214,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
     gp->addWidget(new QLabel(intitule(kMsgLuminanceLumineuse), photometrie), 2, 0);
     gp->addWidget(EdtLLuminCalc, 2, 1);
     gp->addWidget(EdtLLuminMes, 2, 2);
-    gp->addWidget(new QLabel(QStringLiteral("cd.m-2"), photometrie), 2, 3);
+    gp->addWidget(new QLabel(QStringLiteral("cd\u00B7m\u207B\u00B2"), photometrie), 2, 3);
     BtnCalcEcl = new QPushButton(intitule(kMsgCalculerE), photometrie);
     BtnCalcLum = new QPushButton(intitule(kMsgCalculerL), photometrie);
     gp->addWidget(BtnCalcEcl, 1, 4);

@@ -4,6 +4,7 @@
 #include "common/Cp1252.hpp"
 #include "common/Erreurs.hpp"
 #include "common/MessagesMesures.hpp"
+#include "widgets/GraduationsRondes.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -255,10 +256,15 @@ void TForm_importerSpectre::relire() {
     FSerieGrille->replace(grille);
     const auto axesX = FChart->axes(Qt::Horizontal);
     const auto axesY = FChart->axes(Qt::Vertical);
-    if (!axesX.isEmpty())
-        axesX.front()->setRange(lu.lambda.front(), lu.lambda.back());
-    if (!axesY.isEmpty())
-        axesY.front()->setRange(0, ymax > 0 ? ymax * 1.05 : 1);
+    // Round graduations, as on every chart of the programs.
+    if (auto* x = axesX.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axesX.front())) {
+        const double a = lu.lambda.front(), b = lu.lambda.back();
+        graduationsRondes(*x, a, b, pasRond(b - a, 6));
+    }
+    if (auto* y = axesY.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axesY.front())) {
+        const double haut = ymax > 0 ? ymax * 1.05 : 1;
+        graduationsRondes(*y, 0, haut, pasRond(haut, 5));
+    }
     Frame_Valide1->BitBtnOK->setEnabled(true);
 }
 

@@ -1,0 +1,16 @@
+// Round graduations of chart axes: 1, 2 or 5 times a power of ten, written with the decimals
+// they need.
+#pragma once
+
+class QValueAxis;
+
+namespace lvx {
+
+// A round graduation step (1, 2 or 5 times a power of ten) giving at most about `graduations`
+// intervals over `etendue`.
+double pasRond(double etendue, int graduations);
+
+// The axis over [min, max] with graduations at the round multiples of `pas` from 0.
+void graduationsRondes(QValueAxis& axe, double min, double max, double pas);
+
+} // namespace lvx
