@@ -134,16 +134,15 @@ void TSDIAppForm::annonceRapportEcrit(const std::string& document) {
         const std::string profil =
             chemin(QFileInfo(FDernierRapport).absolutePath()) + "/.profil-libreoffice";
         auto pdf = std::make_shared<std::string>();
-        const std::string erreurPdf = executeTache(
-            libelle(kMsgConversionPdf), [rtf, profil, pdf] { *pdf = convertitEnPdf(rtf, profil); },
-            nullptr);
-        if (erreurPdf.empty()) {
+        const Issue conversion = executeTache(
+            libelle(kMsgConversionPdf), [rtf, profil, pdf] { *pdf = convertitEnPdf(rtf, profil); });
+        if (conversion) {
             FDernierRapport = texte(*pdf);
             FBoutonRapport->setToolTip(QDir::toNativeSeparators(FDernierRapport));
             message += QStringLiteral("  ") +
                        libelle(kMsgPdfEcrit).arg(QDir::toNativeSeparators(FDernierRapport));
         } else {
-            FErreur(this, texte(erreurPdf));
+            montre(conversion);
         }
     }
     statusBar()->showMessage(message);
@@ -276,11 +275,11 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
         return false;
     }
     const QString absolu = QFileInfo(fichier).absoluteFilePath();
-    const std::string erreurChargement =
-        executeTache(info(1), FControleur->travailOuverture(chemin(absolu), *contexte), nullptr);
-    if (!erreurChargement.empty()) {
-        FErreur(this, texte(erreurChargement));
-        Q_EMIT tacheTerminee(texte(erreurChargement));
+    const Issue chargement =
+        executeTache(info(1), FControleur->travailOuverture(chemin(absolu), *contexte));
+    if (!chargement) {
+        montre(chargement);
+        Q_EMIT tacheTerminee(texte(chargement.texte()));
         return false;
     }
     fermeProjetCourant();

@@ -2,6 +2,7 @@
 // computation and the filter selection.
 #include "app/TSDIAppForm.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
@@ -14,7 +15,6 @@
 #include <QLocale>
 
 #include <exception>
-#include <memory>
 
 namespace lvx {
 
@@ -24,38 +24,38 @@ QString texte(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-std::string chemin(const QString& s) {
-    return s.toStdString();
-}
-
 } // namespace
 
 // --- Background tasks ----------------------------------------------------------------------------
 
-std::string TSDIAppForm::executeTache(const QString& libelle, TExecuteurTaches::Travail travail,
-                                      TAvancement* avancement) {
+Issue TSDIAppForm::executeOperation(const QString& libelle, TAvancement* avancement,
+                                    const Lanceur& lance) {
     TForm_message_calcul attente(this);
     attente.initLibelle(libelle);
     attente.suitAvancement(avancement);
     FAttente = &attente;
     FTacheFinie = false;
-    FErreurTache = nullptr;
-    // The end of the task comes back on the main thread: no window is touched from the task.
-    if (!FControleur->lanceTache(std::move(travail))) {
+    // The outcome comes back on the main thread, before the end of the task closes the window.
+    Issue issue;
+    if (!lance([&issue](const Issue& fin) { issue = fin; })) {
         FAttente = nullptr;
-        return chemin(QStringLiteral("cas non géré"));
+        return Issue::echec(std::make_exception_ptr(ErreurInterne("another task is running")));
     }
     if (!FTacheFinie)
         attente.exec();
     FControleur->attendTache();
     FAttente = nullptr;
-    // The error is worded here, on the main thread, in the language of the windows.
-    return texteErreur(FErreurTache);
+    return issue;
 }
 
-void TSDIAppForm::finTache(std::exception_ptr erreur) {
+Issue TSDIAppForm::executeTache(const QString& libelle, TExecuteurTaches::Travail travail) {
+    return executeOperation(libelle, nullptr, [&](TControleurProjet::FinOperation fin) {
+        return FControleur->lanceTache(std::move(travail), std::move(fin));
+    });
+}
+
+void TSDIAppForm::finTache() {
     FTacheFinie = true;
-    FErreurTache = erreur;
     if (FAttente)
         FAttente->termine();
     QApplication::beep();
@@ -90,24 +90,18 @@ bool TSDIAppForm::calcule(TypeRefVLE referentiel) {
         return projetCourant()->getCalculEffectue();
     }
     TAvancement avancement;
-    const TypeRefVLE ancien = projetCourant()->getRefVLE();
-    const bool valides = projetCourant()->getCalculEffectue();
-    projetCourant()->initRefVLE(referentiel);
-    const std::string e =
-        executeTache(info(2), travailLanceCalcul(*projetCourant(), &avancement), &avancement);
-    // A cancelled computation may leave the former results standing: they keep the framework
-    // they were computed under, never the one just asked for.
-    if (avancement.annulationDemandee() && valides && projetCourant()->getCalculEffectue())
-        projetCourant()->initRefVLE(ancien);
-    if (!e.empty())
-        FErreur(this, texte(e));
+    const Issue issue =
+        executeOperation(info(2), &avancement, [&](TControleurProjet::FinOperation fin) {
+            return FControleur->lanceCalcul(referentiel, avancement, std::move(fin));
+        });
+    montre(issue);
     if (!projetCourant()->getCalculEffectue())
         fermeRapportOuvert();
-    else if (e.empty() && !avancement.annulationDemandee())
+    else if (issue)
         FModifieHorsPile = true; // new results, saved with the project
     majModifie();
     TesteActivationBouton();
-    Q_EMIT tacheTerminee(texte(e));
+    Q_EMIT tacheTerminee(texte(issue.texte()));
     return projetCourant()->getCalculEffectue();
 }
 
@@ -123,13 +117,14 @@ bool TSDIAppForm::etablitListeFiltre(TypePoste typePoste) {
             FErreur(this, FErreurInstallation);
         return false;
     }
-    const std::string e =
-        executeTache(info(3), travailListeFiltre(*projetCourant(), typePoste, *contexte), nullptr);
-    if (!e.empty())
-        FErreur(this, texte(e));
+    const Issue issue =
+        executeOperation(info(3), nullptr, [&](TControleurProjet::FinOperation fin) {
+            return FControleur->lanceListeFiltre(typePoste, *contexte, std::move(fin));
+        });
+    montre(issue);
     TesteActivationBouton();
-    Q_EMIT tacheTerminee(texte(e));
-    return e.empty() && calcule();
+    Q_EMIT tacheTerminee(texte(issue.texte()));
+    return issue && calcule();
 }
 
 } // namespace lvx
