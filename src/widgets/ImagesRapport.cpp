@@ -57,8 +57,8 @@ QImage imageIndicesGrille(const TLocal& local, const TFrame_Graph_general& v, st
     f.initDimension_Local(dimensions(local));
     f.initTitreGraphe(titreEffets(local, g, domaine));
     f.initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue_grille)));
-    if (v.getSeriesSources()) {
-        f.dessineSource(*v.getSeriesSources());
+    if (v.seriePoints(TypeObjetLocal::Source)) {
+        f.dessineSource(*v.seriePoints(TypeObjetLocal::Source));
         f.afficheNumSource(numerosSources(local));
     }
     f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
@@ -114,22 +114,22 @@ QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePost
     f.initDimensionLocal(dimensions(local), local.getEchelle());
     f.initTitreGraphe(titreEffets(local, poste, domaine));
     f.miseAJourNumPoste(numero);
-    if (v.getSeriesSources() && v.getSeriesVecteur3DSource()) {
-        f.dessine_Source(*v.getSeriesSources(), *v.getSeriesVecteur3DSource());
+    if (v.seriePoints(TypeObjetLocal::Source) && v.getSeriesVecteur3DSource()) {
+        f.dessine_Source(*v.seriePoints(TypeObjetLocal::Source), *v.getSeriesVecteur3DSource());
         f.afficheNumSource(numerosSources(local));
     }
-    if (v.getSeriesFiltreSource())
-        f.dessineFiltresSource(*v.getSeriesFiltreSource());
+    if (v.serieFiltres(TypeObjetLocal::Source))
+        f.dessineFiltresSource(*v.serieFiltres(TypeObjetLocal::Source));
     if (fixe) {
-        if (v.getSeriesPostesFixes())
-            f.initPostesFixes(*v.getSeriesPostesFixes());
-        if (v.getSeriesFiltrePFixe())
-            f.dessineFiltresPoste(*v.getSeriesFiltrePFixe());
+        if (v.seriePoints(TypeObjetLocal::PosteFixe))
+            f.initPostesFixes(*v.seriePoints(TypeObjetLocal::PosteFixe));
+        if (v.serieFiltres(TypeObjetLocal::PosteFixe))
+            f.dessineFiltresPoste(*v.serieFiltres(TypeObjetLocal::PosteFixe));
         f.modifieCouleurEnFonctionIndice(numero, poste.getIGlobal(domaine));
         f.modifieVecteur3DPosteFixe(poste.getOrigine(), poste.getAxeVis());
     } else {
         const TPosteWMobil& route = local.getListePosteMobile(numero);
-        if (const TSeriePoints3D* s = v.getSeriesPostesMobiles(numero))
+        if (const TSeriePoints3D* s = v.seriePoints(TypeObjetLocal::PosteMobile, numero))
             f.initPostesMobiles(*s, route.getTableauOrigine(), route.getTableauAxeVision());
         if (route.getAUnFiltre())
             f.dessineFiltresPoste(route.getOrigine(), local.getLargeur() / 30);

@@ -110,10 +110,10 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
     QCOMPARE(w.f.etat().dimensionsLocal.getX(), 12.0);
     // The view holds every item.
     const lvx::TFrame_Graph_general* vue = w.f.vue();
-    QCOMPARE(vue->getNbGRSource(), 6);
-    QCOMPARE(vue->getNbGRPfixe(), 3);
-    QCOMPARE(vue->getNbGRPmobile(), 1);
-    QCOMPARE(vue->getNbGRGrille(), 1);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::Source), 6);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::PosteFixe), 3);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::PosteMobile), 1);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::Grille), 1);
     QVERIFY(vue->isVisible() || !w.f.isVisible());
     // The file is now the first of the recent projects.
     const QList<QAction*> recents =

@@ -853,7 +853,8 @@ void ResultatsTest::filterListAppliesTheFilter() {
     }
     f.ListBox_ListeFiltre->selectRow(l.getNbFiltreBon(1) - 1);
     const std::string attendu = l.getNomFiltre(1, l.getNbFiltreBon(1));
-    const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
+    const lvx::TSeriePoints3D* marques =
+        FFenetre->vue()->serieFiltres(lvx::TypeObjetLocal::PosteFixe);
     QVERIFY(marques != nullptr);
     const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
     {
@@ -867,7 +868,7 @@ void ResultatsTest::filterListAppliesTheFilter() {
     QVERIFY(p.getAUnFiltre());
     QCOMPARE(p.getFiltre()->getNomFichFiltre(), attendu);
     const lvx::TPoint3DLvx apres =
-        FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
+        FFenetre->vue()->serieFiltres(lvx::TypeObjetLocal::PosteFixe)->point(poste - 1).position;
     QVERIFY(!(apres.getX() == avant.getX() && apres.getY() == avant.getY() &&
               apres.getZ() == avant.getZ()));
     QCOMPARE(apres.getX(), p.getOrigine().getX());

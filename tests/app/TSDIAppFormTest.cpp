@@ -152,8 +152,10 @@ private Q_SLOTS:
         using O = lvx::OperationLocal;
         const lvx::TFrame_Graph_general& vue = *fenetre.vue();
         const auto nombresVue = [&vue] {
-            return std::array<std::int32_t, 4>{vue.getNbGRSource(), vue.getNbGRPfixe(),
-                                               vue.getNbGRPmobile(), vue.getNbGRGrille()};
+            return std::array<std::int32_t, 4>{vue.nbObjets(lvx::TypeObjetLocal::Source),
+                                               vue.nbObjets(lvx::TypeObjetLocal::PosteFixe),
+                                               vue.nbObjets(lvx::TypeObjetLocal::PosteMobile),
+                                               vue.nbObjets(lvx::TypeObjetLocal::Grille)};
         };
         for (T type : {T::Source, T::PosteFixe, T::PosteMobile, T::Grille})
             for (int fois = 0; fois < 2; ++fois)
@@ -273,10 +275,10 @@ private Q_SLOTS:
 
         const lvx::TFrame_Graph_general& vue = *fenetre.vue();
         const auto vueSuit = [&] {
-            return vue.getNbGRSource() == projet.getNbSource() &&
-                   vue.getNbGRPfixe() == projet.getNbPWFixe() &&
-                   vue.getNbGRPmobile() == projet.getNbPWMobil() &&
-                   vue.getNbGRGrille() == projet.getNbGrille();
+            return vue.nbObjets(lvx::TypeObjetLocal::Source) == projet.getNbSource() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::PosteFixe) == projet.getNbPWFixe() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::PosteMobile) == projet.getNbPWMobil() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::Grille) == projet.getNbGrille();
         };
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenetre));
