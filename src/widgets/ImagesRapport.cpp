@@ -5,6 +5,8 @@
 #include "exposure/TLocal.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/ApercuRotation.hpp"
+#include "widgets/GrapheSpectre.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
@@ -83,9 +85,8 @@ QImage imageLocal(const TLocal& local, const QSize& pixels, double points_par_po
     return vue->imageGraphGeneral(pixels, points_par_pouce);
 }
 
-QImage imageSpectre(const RcRayonnement& r, const QSize& cadre) {
+QImage imageSpectre(const RcRayonnement& r, const QSize& pixels, double points_par_pouce) {
     TFrameTraceSpectre trace;
-    trace.resize(cadre);
     const int nval = std::clamp<int>(r.Nval, 0, static_cast<int>(kNbLongueursOnde));
     trace.initFrame();
     trace.initSerieGraphique(nval, r.S_Spect_Ecl.Lambda);
@@ -96,7 +97,9 @@ QImage imageSpectre(const RcRayonnement& r, const QSize& cadre) {
     }
     trace.choisirGrandeur(0);
     trace.choisirGrandeur(1);
-    return trace.imageGraphique();
+    return imageGraphe([m = trace.modele()](QPainter& p, const QRectF& z,
+                                            double e) { dessineSpectre(p, m, z, e); },
+                       pixels, points_par_pouce);
 }
 
 QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePoste type,
