@@ -10,6 +10,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,10 +27,7 @@ class ControleurProjetTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
-        FContexte.emplace(lvx::test::racineInstallee());
-    }
+    void initTestCase() { FContexte.emplace(lvx::test::racineInstallee()); }
     void cleanupTestCase() { FContexte.reset(); }
 
     void savingAndRecentProjects() {
@@ -140,7 +138,7 @@ private Q_SLOTS:
     }
 
 private:
-    lvx::test::DossierTemporaire FConfig;
+    lvx::test::ReglagesEssai FReglages;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
