@@ -1,7 +1,9 @@
 // The project behind the main window.
 #include "app/TControleurProjet.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
+#include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
 
@@ -152,12 +154,51 @@ void TControleurProjet::ajouteProjetRecent(const QString& fichier) {
     Q_EMIT recentsModifies();
 }
 
-bool TControleurProjet::lanceTache(TExecuteurTaches::Travail travail) {
+bool TControleurProjet::lanceTache(TExecuteurTaches::Travail travail, FinOperation fin) {
     // The end of the task is handed to this object's thread: nothing is touched from the task.
-    return FExecuteur.lance(std::move(travail), [this](std::exception_ptr erreur) {
-        QMetaObject::invokeMethod(
-            this, [this, erreur] { Q_EMIT tacheTerminee(erreur); }, Qt::QueuedConnection);
-    });
+    return FExecuteur.lance(std::move(travail),
+                            [this, fin = std::move(fin)](std::exception_ptr erreur) {
+                                QMetaObject::invokeMethod(
+                                    this,
+                                    [this, erreur, fin] {
+                                        if (fin)
+                                            fin(erreur ? Issue::echec(erreur) : Issue{});
+                                        Q_EMIT tacheTerminee(erreur);
+                                    },
+                                    Qt::QueuedConnection);
+                            });
+}
+
+bool TControleurProjet::lanceCalcul(TypeRefVLE referentiel, TAvancement& avancement,
+                                    FinOperation fin) {
+    LVX_ASSERT(FProjet != nullptr);
+    if (tacheEnCours())
+        return false;
+    const TypeRefVLE ancien = FProjet->getRefVLE();
+    const bool valides = FProjet->getCalculEffectue();
+    FProjet->initRefVLE(referentiel);
+    const auto suite = [this, ancien, valides, &avancement, fin = std::move(fin)](Issue issue) {
+        if (avancement.annulationDemandee()) {
+            // Results that still stand were computed under the former framework, never under
+            // the one just asked for.
+            if (valides && FProjet->getCalculEffectue())
+                FProjet->initRefVLE(ancien);
+            if (issue)
+                issue.etat = Issue::Etat::Annule;
+        }
+        if (fin)
+            fin(issue);
+    };
+    if (lanceTache(travailLanceCalcul(*FProjet, &avancement), suite))
+        return true;
+    FProjet->initRefVLE(ancien);
+    return false;
+}
+
+bool TControleurProjet::lanceListeFiltre(TypePoste type, const TContexteApplication& contexte,
+                                         FinOperation fin) {
+    LVX_ASSERT(FProjet != nullptr);
+    return lanceTache(travailListeFiltre(*FProjet, type, contexte), std::move(fin));
 }
 
 } // namespace lvx

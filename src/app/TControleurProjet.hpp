@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,10 @@ class TContexteApplication;
 class TProjet;
 
 // The outcome of an operation: done, refused before anything was done because the file is
-// protected, or stopped by an error (kept as thrown; texte() words it).
+// protected, cancelled by the user (what stood before still stands), or stopped by an error (kept
+// as thrown; texte() words it).
 struct Issue {
-    enum class Etat : std::uint8_t { Fait, FichierProtege, Erreur };
+    enum class Etat : std::uint8_t { Fait, FichierProtege, Annule, Erreur };
     Etat etat = Etat::Fait;
     std::exception_ptr erreur;
 
@@ -79,9 +81,19 @@ public:
     void ajouteProjetRecent(const QString& fichier);
 
     // --- Background tasks ---------------------------------------------------------------------
-    // Starts travail on the task thread; tacheTerminee follows on this object's thread. False
-    // when another task runs.
-    bool lanceTache(TExecuteurTaches::Travail travail);
+    // What follows an operation on this object's thread, with its outcome, before tacheTerminee.
+    using FinOperation = std::function<void(const Issue&)>;
+    // Starts travail on the task thread; `fin` (done, or failed with the exception) then
+    // tacheTerminee follow on this object's thread. False when another task runs.
+    bool lanceTache(TExecuteurTaches::Travail travail, FinOperation fin = {});
+    // The computation of the open project under `referentiel`, counting its jobs in `avancement`
+    // (which outlives the task) and honouring its cancel request; `fin` gets done, cancelled or
+    // failed. Cancelled, the results that stood before (if they still do) keep the framework
+    // they were computed under. False, with nothing changed, when another task runs.
+    bool lanceCalcul(TypeRefVLE referentiel, TAvancement& avancement, FinOperation fin);
+    // The filter selection of the open project's locations of that kind, with the filter
+    // catalogues of `contexte` (which outlives the task); `fin` gets done or failed.
+    bool lanceListeFiltre(TypePoste type, const TContexteApplication& contexte, FinOperation fin);
     bool tacheEnCours() const { return FExecuteur.enCours(); }
     // Waits until the last task, its completion included, has ended.
     void attendTache() { FExecuteur.attend(); }

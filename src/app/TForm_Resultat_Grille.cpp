@@ -150,8 +150,8 @@ void TForm_Resultat_Grille::initialise(const QString& referentiel) {
     Frame_Rotation->init(FRx, FRy, FRz);
     FMajEnCours = false;
     Frame_Rotation->recupAngleRotation(FRx, FRy, FRz);
-    if (FVue.getSeriesSources() != nullptr)
-        Frame_Graph->dessineSource(*FVue.getSeriesSources());
+    if (FVue.seriePoints(TypeObjetLocal::Source) != nullptr)
+        Frame_Graph->dessineSource(*FVue.seriePoints(TypeObjetLocal::Source));
     FCadre->afficheNumeros();
     StatusPanel->setToolTip(referentiel);
     FNombreCalculs = 0;

@@ -123,14 +123,16 @@ void TForm_Resultat_PosteFixe::initialise(const QString& referentiel) {
     FEffets = FCadre->initialise(p);
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
     Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
-    if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
-        Frame_Graph->dessine_Source(*FVue.getSeriesSources(), *FVue.getSeriesVecteur3DSource());
-    if (FVue.getSeriesFiltreSource() != nullptr)
-        Frame_Graph->dessineFiltresSource(*FVue.getSeriesFiltreSource());
-    if (FVue.getSeriesPostesFixes() != nullptr)
-        Frame_Graph->initPostesFixes(*FVue.getSeriesPostesFixes());
-    if (FVue.getSeriesFiltrePFixe() != nullptr)
-        Frame_Graph->dessineFiltresPoste(*FVue.getSeriesFiltrePFixe());
+    if (FVue.seriePoints(TypeObjetLocal::Source) != nullptr &&
+        FVue.getSeriesVecteur3DSource() != nullptr)
+        Frame_Graph->dessine_Source(*FVue.seriePoints(TypeObjetLocal::Source),
+                                    *FVue.getSeriesVecteur3DSource());
+    if (FVue.serieFiltres(TypeObjetLocal::Source) != nullptr)
+        Frame_Graph->dessineFiltresSource(*FVue.serieFiltres(TypeObjetLocal::Source));
+    if (FVue.seriePoints(TypeObjetLocal::PosteFixe) != nullptr)
+        Frame_Graph->initPostesFixes(*FVue.seriePoints(TypeObjetLocal::PosteFixe));
+    if (FVue.serieFiltres(TypeObjetLocal::PosteFixe) != nullptr)
+        Frame_Graph->dessineFiltresPoste(*FVue.serieFiltres(TypeObjetLocal::PosteFixe));
     FCadre->afficheNumeros();
     FMajEnCours = true;
     CbxSource->clear();

@@ -99,11 +99,13 @@ void TForm_Resultat_PosteMobile::initialise(const QString& referentiel, const QS
     Frame_Graph->StcTextRefVLE()->setText(referentiel);
     Frame_Graph->initDimensionLocal(dimensionsLocal(p), p.getEchelle());
     Frame_Graph->miseAJourNumPoste(n);
-    if (FVue.getSeriesSources() != nullptr && FVue.getSeriesVecteur3DSource() != nullptr)
-        Frame_Graph->dessine_Source(*FVue.getSeriesSources(), *FVue.getSeriesVecteur3DSource());
-    if (FVue.getSeriesFiltreSource() != nullptr)
-        Frame_Graph->dessineFiltresSource(*FVue.getSeriesFiltreSource());
-    if (const TSeriePoints3D* route = FVue.getSeriesPostesMobiles(n))
+    if (FVue.seriePoints(TypeObjetLocal::Source) != nullptr &&
+        FVue.getSeriesVecteur3DSource() != nullptr)
+        Frame_Graph->dessine_Source(*FVue.seriePoints(TypeObjetLocal::Source),
+                                    *FVue.getSeriesVecteur3DSource());
+    if (FVue.serieFiltres(TypeObjetLocal::Source) != nullptr)
+        Frame_Graph->dessineFiltresSource(*FVue.serieFiltres(TypeObjetLocal::Source));
+    if (const TSeriePoints3D* route = FVue.seriePoints(TypeObjetLocal::PosteMobile, n))
         Frame_Graph->initPostesMobiles(*route, poste.getTableauOrigine(),
                                        poste.getTableauAxeVision());
     if (poste.getAUnFiltre())

@@ -168,11 +168,14 @@ private:
     void fermeRapport(bool explicite);
     void annonceRapportEcrit(const std::string& document);
 
-    // Runs travail on the task thread behind the waiting window labelled `libelle`; answers the
-    // error text (empty on success) once the window has closed.
-    std::string executeTache(const QString& libelle, TExecuteurTaches::Travail travail,
-                             TAvancement* avancement);
-    void finTache(std::exception_ptr erreur);
+    // Starts an operation of the controller through `lance` (which hands it the step that takes
+    // the outcome) behind the waiting window labelled `libelle`, following `avancement` when
+    // given; answers the outcome once the window has closed.
+    using Lanceur = std::function<bool(TControleurProjet::FinOperation)>;
+    Issue executeOperation(const QString& libelle, TAvancement* avancement, const Lanceur& lance);
+    // The same for a task of its own.
+    Issue executeTache(const QString& libelle, TExecuteurTaches::Travail travail);
+    void finTache();
     bool calculAccepte();
 
     // The room view.
@@ -244,7 +247,6 @@ private:
 
     TForm_message_calcul* FAttente = nullptr;
     bool FTacheFinie = false;
-    std::exception_ptr FErreurTache; // handed over by the task thread
 
     Question FQuestion;
     QuestionEnregistrement FQuestionEnregistrement;

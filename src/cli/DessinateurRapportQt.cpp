@@ -13,10 +13,11 @@ namespace lvx {
 
 namespace {
 
-// The spectrum window's chart as it stands in its window.
-// The report shows it at full size within the text width: the axes' lettering, drawn at
-// screen size, stays readable on paper.
+// The spectrum chart at the size and resolution of the spectrum window's: the report sizes it by
+// its width in pixels (as large as the text width allows, 620 pixels at 96 per inch), so that
+// its axes' lettering stays readable on paper.
 const QSize kCadreSpectre(620, 380);
+constexpr double kPointsParPouceSpectre = 96;
 
 void sauve(const QImage& image, const std::string& fichier, int qualite = -1) {
     (void)sauveImage(image, QString::fromStdString(fichier), qualite);
@@ -36,7 +37,8 @@ const TFrame_Graph_general& DessinateurRapportQt::vue(const TLocal& local) {
 }
 
 void DessinateurRapportQt::dessineSpectre(const TSource& source, const std::string& fichier) {
-    sauve(imageSpectre(source.getSRayonnement(), kCadreSpectre), fichier, 95);
+    sauve(imageSpectre(source.getSRayonnement(), kCadreSpectre, kPointsParPouceSpectre), fichier,
+          95);
 }
 
 void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& fichier) {

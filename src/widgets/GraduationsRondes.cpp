@@ -1,6 +1,8 @@
 // Round graduations of chart axes.
 #include "widgets/GraduationsRondes.hpp"
 
+#include <QLocale>
+#include <QString>
 #include <QValueAxis>
 
 #include <cmath>
@@ -49,6 +51,15 @@ void graduationsRondes(QValueAxis& axe, double min, double max, double pas) {
     else
         axe.setLabelFormat(QStringLiteral("%.") + QString::number(decimalesGraduation(pas)) +
                            QStringLiteral("f"));
+}
+
+QString texteGraduation(double valeur, double pas) {
+    // Graduations read without a group separator (1500, not 1 500), as the charts write them.
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (pas < 1e-3 || pas >= 1e6)
+        return l.toString(valeur, 'e', 1);
+    return l.toString(valeur, 'f', decimalesGraduation(pas));
 }
 
 } // namespace lvx

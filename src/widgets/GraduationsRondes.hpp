@@ -2,6 +2,7 @@
 // they need.
 #pragma once
 
+class QString;
 class QValueAxis;
 
 namespace lvx {
@@ -12,5 +13,9 @@ double pasRond(double etendue, int graduations);
 
 // The axis over [min, max] with graduations at the round multiples of `pas` from 0.
 void graduationsRondes(QValueAxis& axe, double min, double max, double pas);
+
+// A graduation `valeur` of an axis graduated every `pas`, with the decimals graduationsRondes
+// gives the chart, in the default locale without a group separator.
+QString texteGraduation(double valeur, double pas);
 
 } // namespace lvx

@@ -5,6 +5,8 @@
 #include "exposure/TLocal.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/ApercuRotation.hpp"
+#include "widgets/GrapheSpectre.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
@@ -57,8 +59,8 @@ QImage imageIndicesGrille(const TLocal& local, const TFrame_Graph_general& v, st
     f.initDimension_Local(dimensions(local));
     f.initTitreGraphe(titreEffets(local, g, domaine));
     f.initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue_grille)));
-    if (v.getSeriesSources()) {
-        f.dessineSource(*v.getSeriesSources());
+    if (v.seriePoints(TypeObjetLocal::Source)) {
+        f.dessineSource(*v.seriePoints(TypeObjetLocal::Source));
         f.afficheNumSource(numerosSources(local));
     }
     f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
@@ -83,9 +85,8 @@ QImage imageLocal(const TLocal& local, const QSize& pixels, double points_par_po
     return vue->imageGraphGeneral(pixels, points_par_pouce);
 }
 
-QImage imageSpectre(const RcRayonnement& r, const QSize& cadre) {
+QImage imageSpectre(const RcRayonnement& r, const QSize& pixels, double points_par_pouce) {
     TFrameTraceSpectre trace;
-    trace.resize(cadre);
     const int nval = std::clamp<int>(r.Nval, 0, static_cast<int>(kNbLongueursOnde));
     trace.initFrame();
     trace.initSerieGraphique(nval, r.S_Spect_Ecl.Lambda);
@@ -96,7 +97,9 @@ QImage imageSpectre(const RcRayonnement& r, const QSize& cadre) {
     }
     trace.choisirGrandeur(0);
     trace.choisirGrandeur(1);
-    return trace.imageGraphique();
+    return imageGraphe([m = trace.modele()](QPainter& p, const QRectF& z,
+                                            double e) { dessineSpectre(p, m, z, e); },
+                       pixels, points_par_pouce);
 }
 
 QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePoste type,
@@ -114,22 +117,22 @@ QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePost
     f.initDimensionLocal(dimensions(local), local.getEchelle());
     f.initTitreGraphe(titreEffets(local, poste, domaine));
     f.miseAJourNumPoste(numero);
-    if (v.getSeriesSources() && v.getSeriesVecteur3DSource()) {
-        f.dessine_Source(*v.getSeriesSources(), *v.getSeriesVecteur3DSource());
+    if (v.seriePoints(TypeObjetLocal::Source) && v.getSeriesVecteur3DSource()) {
+        f.dessine_Source(*v.seriePoints(TypeObjetLocal::Source), *v.getSeriesVecteur3DSource());
         f.afficheNumSource(numerosSources(local));
     }
-    if (v.getSeriesFiltreSource())
-        f.dessineFiltresSource(*v.getSeriesFiltreSource());
+    if (v.serieFiltres(TypeObjetLocal::Source))
+        f.dessineFiltresSource(*v.serieFiltres(TypeObjetLocal::Source));
     if (fixe) {
-        if (v.getSeriesPostesFixes())
-            f.initPostesFixes(*v.getSeriesPostesFixes());
-        if (v.getSeriesFiltrePFixe())
-            f.dessineFiltresPoste(*v.getSeriesFiltrePFixe());
+        if (v.seriePoints(TypeObjetLocal::PosteFixe))
+            f.initPostesFixes(*v.seriePoints(TypeObjetLocal::PosteFixe));
+        if (v.serieFiltres(TypeObjetLocal::PosteFixe))
+            f.dessineFiltresPoste(*v.serieFiltres(TypeObjetLocal::PosteFixe));
         f.modifieCouleurEnFonctionIndice(numero, poste.getIGlobal(domaine));
         f.modifieVecteur3DPosteFixe(poste.getOrigine(), poste.getAxeVis());
     } else {
         const TPosteWMobil& route = local.getListePosteMobile(numero);
-        if (const TSeriePoints3D* s = v.getSeriesPostesMobiles(numero))
+        if (const TSeriePoints3D* s = v.seriePoints(TypeObjetLocal::PosteMobile, numero))
             f.initPostesMobiles(*s, route.getTableauOrigine(), route.getTableauAxeVision());
         if (route.getAUnFiltre())
             f.dessineFiltresPoste(route.getOrigine(), local.getLargeur() / 30);

@@ -27,9 +27,9 @@ std::unique_ptr<TFrame_Graph_general> vueLocalHorsEcran(const TLocal& local);
 // The room view with the legend of the items and the source numbers shown.
 QImage imageLocal(const TLocal& local, const QSize& pixels, double points_par_pouce);
 
-// The spectrum chart as the spectrum window shows it when it opens (radiance, all wavelengths)
-// in a frame of size `cadre`: the chart's part of it, at screen resolution.
-QImage imageSpectre(const RcRayonnement& rayonnement, const QSize& cadre);
+// The spectrum chart as the spectrum window shows it when it opens on a source (radiance, all
+// wavelengths), drawn from the frame's model (GrapheSpectre.hpp).
+QImage imageSpectre(const RcRayonnement& rayonnement, const QSize& pixels, double points_par_pouce);
 
 // The hazard-index chart of a location (grid, fixed or mobile workstation `numero`, from 1) for
 // one domain, titled as its result window titles it; a grid's in the view given. `vue_local` is

@@ -363,6 +363,26 @@ void TFrameTraceSpectre::setModeTransmission(bool transmission) {
     ActionAfficheSpectreExecute();
 }
 
+ModeleSpectre TFrameTraceSpectre::modele() const {
+    ModeleSpectre m;
+    for (const QLineSeries* serie : {FSpectreEclSeries, FSpectreLumSeries}) {
+        if (serie == nullptr || !serie->isVisible())
+            continue;
+        const QList<QPointF> points = serie->points();
+        m.points.assign(points.begin(), points.end());
+        m.couleurs.assign(FCouleursPoints.begin(), FCouleursPoints.end());
+        break;
+    }
+    const auto axe = [](const QValueAxis& a) {
+        return AxeGraphe{a.min(), a.max(),
+                         a.tickType() == QValueAxis::TicksDynamic ? a.tickInterval() : 0.0,
+                         a.titleText()};
+    };
+    m.x = axe(*FAxeX);
+    m.y = axe(*FAxeY);
+    return m;
+}
+
 QImage TFrameTraceSpectre::imageGraphique() const {
     return FVue->grab().toImage();
 }

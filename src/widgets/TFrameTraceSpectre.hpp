@@ -4,6 +4,7 @@
 
 #include "hazard/RcRayonnement.hpp"
 #include "hazard/TCouleurSpectre.hpp"
+#include "widgets/GrapheSpectre.hpp"
 
 #include <QColor>
 #include <QList>
@@ -59,6 +60,10 @@ public:
     // Transmission mode (filter spectra in percent): hides the quantity choice, shows only the
     // first trace and reads tau (%) on the vertical axis.
     void setModeTransmission(bool transmission);
+
+    // What the chart shows, as plain data: the visible trace, its colours and the axes (the
+    // report draws its picture from it, GrapheSpectre.hpp).
+    ModeleSpectre modele() const;
 
     // Renders the chart at its size on screen and writes it in the format of the file's extension
     // (PNG for .png, JPEG for .JPG). Throws ErreurFichier

@@ -2,8 +2,8 @@
 // for the report.
 #include "widgets/TFrame_Graph_general.hpp"
 
+#include "common/Assertion.hpp"
 #include "exposure/TLocal.hpp"
-#include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "sources/TSource.hpp"
@@ -26,8 +26,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace lvx {
 
@@ -160,8 +162,8 @@ TFrame_Graph_general::TFrame_Graph_general(QWidget* parent) : QWidget(parent) {
     mise_en_page->addWidget(cote);
 
     connect(FChkBxNumSource, &QCheckBox::toggled, this, [this](bool coche) {
-        if (FSeriesSource != nullptr)
-            FSeriesSource->setMarquesVisibles(coche);
+        if (series(TypeObjetLocal::Source).points != nullptr)
+            series(TypeObjetLocal::Source).points->setMarquesVisibles(coche);
     });
     connect(FRadioRotActive, &QRadioButton::toggled, this, [this] { orientationChoisie(); });
     connect(FChart, &TScene3D::clicSerie, this, [this](TSerie3D* serie, int index) {
@@ -242,10 +244,9 @@ void TFrame_Graph_general::initDimensionLocal(const TPoint3DLvx& dimensions,
         FGrVecteur3DSource->ModifieEchelle(FEchelle);
     for (TSeriePoints3D* route : FListeSeriesPMobile)
         route->setProfondeur(Fdepth);
-    if (FNbGRPfixe > 0 && FSeriesPFixe != nullptr)
-        FSeriesPFixe->setProfondeur(Fdepth);
-    if (FNbGRSource > 0 && FSeriesSource != nullptr)
-        FSeriesSource->setProfondeur(Fdepth);
+    for (const SeriesGenre& s : FSeries)
+        if (s.nombre > 0 && s.points != nullptr)
+            s.points->setProfondeur(Fdepth);
 }
 
 void TFrame_Graph_general::afficheLocal(const TLocal& local) {
@@ -253,79 +254,179 @@ void TFrame_Graph_general::afficheLocal(const TLocal& local) {
     FLocal = &local;
     initDimensionLocal(TPoint3DLvx(local.getLongueur(), local.getLargeur(), local.getHauteur()),
                        local.getEchelle());
-    for (std::int32_t n = 1; n <= local.getNbSource(); ++n) {
-        ajouteSeriesSource(local.getListeSource(n));
-        modifieSeriesFiltreSource(local.getListeSource(n), n);
+    const auto montre = [&](TypeObjetLocal type, std::int32_t nombre) {
+        for (std::int32_t n = 1; n <= nombre; ++n) {
+            ajouteSeries(type, n);
+            placeMarque(type, n);
+        }
+    };
+    montre(TypeObjetLocal::Source, local.getNbSource());
+    montre(TypeObjetLocal::PosteFixe, local.getNbPWFixe());
+    montre(TypeObjetLocal::Grille, local.getNbGrille());
+    montre(TypeObjetLocal::PosteMobile, local.getNbPWMobil());
+}
+
+// ---- items ----
+
+namespace {
+
+// What the view draws of each kind: the title of its series (which tells the clicked item's
+// kind), that of its filter marks (none for the grids), in the order of TypeObjetLocal.
+struct GenreVue {
+    TypeObjetLocal type;
+    const char* titre;
+    const char* titreFiltres;
+};
+
+constexpr std::array<GenreVue, 4> kGenresVue{{
+    {TypeObjetLocal::Source, kTitreSources, kTitreFiltreSource},
+    {TypeObjetLocal::PosteFixe, kTitrePostesFixes, kTitreFiltrePostesFixes},
+    {TypeObjetLocal::PosteMobile, kTitrePostesMobiles, kTitreFiltrePostesMobiles},
+    {TypeObjetLocal::Grille, kTitreGrille, nullptr},
+}};
+
+const GenreVue& genreVue(TypeObjetLocal type) {
+    const GenreVue& g = kGenresVue[static_cast<std::size_t>(type)];
+    LVX_ASSERT(g.type == type);
+    return g;
+}
+
+const TPoste& posteDe(const TLocal& local, TypeObjetLocal type, std::int32_t n) {
+    const std::optional<TypePoste> poste = typePosteDe(type);
+    LVX_ASSERT(poste.has_value());
+    return local.poste(*poste, n);
+}
+
+} // namespace
+
+void TFrame_Graph_general::ajouteSeries(TypeObjetLocal type, std::int32_t n) {
+    const TLocal& l = *FLocal;
+    switch (type) {
+    case TypeObjetLocal::Source: {
+        const TSource& source = l.getListeSource(n);
+        if (series(type).points == nullptr)
+            creeSeriesSource();
+        const int genre = source.getNumGenreSource();
+        ajoutePoint3D(source.getCentreSourceDansRepereGeneral(), *series(type).points, genre,
+                      Fdepth);
+        FGrVecteur3DSource->ajouteVecteur3D(source.getCentreSourceDansRepereGeneral(),
+                                            source.getNormaleS(),
+                                            rgbCouleur(couleurModelePoint(genre)));
+        FGenresSources.push_back(genre);
+        break;
     }
-    for (std::int32_t n = 1; n <= local.getNbPWFixe(); ++n) {
-        ajouteSeriesPWFixe(local.getListePosteFixe(n));
-        modifieSeriesFiltrePWFixe(local.getListePosteFixe(n), n);
+    case TypeObjetLocal::PosteFixe: {
+        TSeriePoints3D*& points = series(type).points;
+        if (points == nullptr)
+            points = FChart->ajouteSeriePoints(QString::fromLatin1(genreVue(type).titre));
+        ajoutePoint3D(posteDe(l, type, n).getOrigine(), *points, kModelePosteFixe, Fdepth);
+        break;
     }
-    for (std::int32_t n = 1; n <= local.getNbGrille(); ++n)
-        ajouteSeriesGrille(local.getListeGrille(n));
-    for (std::int32_t n = 1; n <= local.getNbPWMobil(); ++n) {
-        ajouteSeriesPWMobile(local.getListePosteMobile(n));
-        modifieSeriesFiltrePWMobile(local.getListePosteMobile(n), n);
+    case TypeObjetLocal::PosteMobile: {
+        TSeriePoints3D* route =
+            FChart->ajouteSeriePoints(QString::fromLatin1(genreVue(type).titre));
+        route->setTag(static_cast<int>(FListeSeriesPMobile.size()) + 1);
+        route->setLignesVisibles(true);
+        route->setCouleurLigne(couleurModelePoint(kModelePointTrajet).darker(115));
+        route->setMarqueur(formeModelePoint(kModelePointTrajet),
+                           tailleModelePoint(kModelePointTrajet));
+        route->setProfondeur(Fdepth);
+        remplitTrajet(*route, static_cast<const TPosteWMobil&>(posteDe(l, type, n)));
+        FChart->placeEnTete(route);
+        FListeSeriesPMobile.push_back(route);
+        break;
+    }
+    case TypeObjetLocal::Grille: {
+        const auto& grille = static_cast<const TQuadrillage&>(posteDe(l, type, n));
+        TSerieSurface3D* maillage = FChart->ajouteSerieSurface();
+        initSerieGrille(*maillage);
+        traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(), *maillage, grille.getLy(),
+                    grille.getLx());
+        FChart->placeEnTete(maillage);
+        FListeSeriesgrille.push_back(maillage);
+        break;
+    }
+    }
+    if (genreVue(type).titreFiltres != nullptr)
+        ajoutePoint3D(pointHorsLocal(), serieFiltresCreee(type), kModeleFiltre, 0);
+    ++series(type).nombre;
+}
+
+void TFrame_Graph_general::modifieSeries(TypeObjetLocal type, std::int32_t n) {
+    const TLocal& l = *FLocal;
+    TSeriePoints3D* points = series(type).points;
+    switch (type) {
+    case TypeObjetLocal::Source: {
+        if (!dansSerie(n, points))
+            return;
+        const TSource& source = l.getListeSource(n);
+        const int genre = source.getNumGenreSource();
+        modifiePoint3D(source.getCentreSourceDansRepereGeneral(), n - 1, *points, genre);
+        if (n <= FGrVecteur3DSource->getNbVal()) {
+            FGrVecteur3DSource->modifieVecteur3D(source.getCentreSourceDansRepereGeneral(),
+                                                 source.getNormaleS(), n - 1);
+            FGrVecteur3DSource->modifieCouleur(n - 1, rgbCouleur(couleurModelePoint(genre)));
+        }
+        FGenresSources[static_cast<std::size_t>(n - 1)] = genre;
+        return;
+    }
+    case TypeObjetLocal::PosteFixe:
+        if (dansSerie(n, points))
+            modifiePoint3D(posteDe(l, type, n).getOrigine(), n - 1, *points, kModelePosteFixe);
+        return;
+    case TypeObjetLocal::PosteMobile:
+        if (dans(n, FListeSeriesPMobile.size()))
+            remplitTrajet(*FListeSeriesPMobile[static_cast<std::size_t>(n - 1)],
+                          static_cast<const TPosteWMobil&>(posteDe(l, type, n)));
+        return;
+    case TypeObjetLocal::Grille:
+        if (dans(n, FListeSeriesgrille.size())) {
+            const auto& grille = static_cast<const TQuadrillage&>(posteDe(l, type, n));
+            traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(),
+                        *FListeSeriesgrille[static_cast<std::size_t>(n - 1)], grille.getLy(),
+                        grille.getLx());
+        }
+        return;
     }
 }
 
-// ---- grids ----
-
-void TFrame_Graph_general::ajouteSeriesGrille(const TQuadrillage& grille) {
-    TSerieSurface3D* maillage = FChart->ajouteSerieSurface();
-    initSerieGrille(*maillage);
-    traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(), *maillage, grille.getLy(),
-                grille.getLx());
-    FChart->placeEnTete(maillage);
-    FListeSeriesgrille.push_back(maillage);
-    ++FNbGRGrille;
+void TFrame_Graph_general::supprimeSeries(TypeObjetLocal type, std::int32_t n) {
+    SeriesGenre& s = series(type);
+    switch (type) {
+    case TypeObjetLocal::Source:
+    case TypeObjetLocal::PosteFixe:
+        if (!dansSerie(n, s.points))
+            return;
+        s.points->supprime(n - 1);
+        if (type == TypeObjetLocal::Source) {
+            if (n <= FGrVecteur3DSource->getNbVal())
+                FGrVecteur3DSource->supprimeVecteur3D(n - 1);
+            FGenresSources.erase(FGenresSources.begin() + (n - 1));
+        }
+        // The remaining items keep their numbers in the room: relabel them 1, 2, ...
+        for (int i = 0; i < s.points->nbPoints(); ++i)
+            s.points->setEtiquette(i, QString::number(i + 1));
+        break;
+    case TypeObjetLocal::PosteMobile:
+        if (!dans(n, FListeSeriesPMobile.size()))
+            return;
+        FChart->supprimeSerie(FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]);
+        FListeSeriesPMobile.erase(FListeSeriesPMobile.begin() + (n - 1));
+        // The later routes move down one place: their tags follow their new numbers.
+        for (std::size_t i = 0; i < FListeSeriesPMobile.size(); ++i)
+            FListeSeriesPMobile[i]->setTag(static_cast<int>(i) + 1);
+        break;
+    case TypeObjetLocal::Grille:
+        if (!dans(n, FListeSeriesgrille.size()))
+            return;
+        FChart->supprimeSerie(FListeSeriesgrille[static_cast<std::size_t>(n - 1)]);
+        FListeSeriesgrille.erase(FListeSeriesgrille.begin() + (n - 1));
+        break;
+    }
+    if (dansSerie(n, s.filtres))
+        s.filtres->supprime(n - 1);
+    --s.nombre;
 }
-
-void TFrame_Graph_general::modifieSeriesGrille(const TQuadrillage& grille, std::int32_t n) {
-    if (!dans(n, FListeSeriesgrille.size()))
-        return;
-    traceGrille(grille.getOrigine(), grille.getNx(), grille.getNy(),
-                *FListeSeriesgrille[static_cast<std::size_t>(n - 1)], grille.getLy(),
-                grille.getLx());
-}
-
-void TFrame_Graph_general::supprimeSeriesGrille(std::int32_t n) {
-    if (!dans(n, FListeSeriesgrille.size()))
-        return;
-    FChart->supprimeSerie(FListeSeriesgrille[static_cast<std::size_t>(n - 1)]);
-    FListeSeriesgrille.erase(FListeSeriesgrille.begin() + (n - 1));
-    --FNbGRGrille;
-}
-
-// ---- fixed workstations ----
-
-void TFrame_Graph_general::ajouteSeriesPWFixe(const TPosteWFixe& poste) {
-    if (FSeriesPFixe == nullptr)
-        FSeriesPFixe = FChart->ajouteSeriePoints(QString::fromLatin1(kTitrePostesFixes));
-    ajoutePoint3D(poste.getOrigine(), *FSeriesPFixe, kModelePosteFixe, Fdepth);
-    ajouteSeriesFiltrePWFixe();
-    ++FNbGRPfixe;
-}
-
-void TFrame_Graph_general::modifieSeriesPWFixe(const TPosteWFixe& poste, std::int32_t n) {
-    if (!dansSerie(n, FSeriesPFixe))
-        return;
-    modifiePoint3D(poste.getOrigine(), n - 1, *FSeriesPFixe, kModelePosteFixe);
-    modifieSeriesFiltrePWFixe(poste, n);
-}
-
-void TFrame_Graph_general::supprimeSeriesPWFixe(std::int32_t n) {
-    if (!dansSerie(n, FSeriesPFixe))
-        return;
-    FSeriesPFixe->supprime(n - 1);
-    // The remaining workstations keep their numbers in the room: relabel them 1, 2, ...
-    for (int i = 0; i < FSeriesPFixe->nbPoints(); ++i)
-        FSeriesPFixe->setEtiquette(i, QString::number(i + 1));
-    supprimeSeriesFiltrePWFixe(n);
-    --FNbGRPfixe;
-}
-
-// ---- mobile workstations ----
 
 void TFrame_Graph_general::remplitTrajet(TSeriePoints3D& serie, const TPosteWMobil& poste) {
     serie.vide();
@@ -333,164 +434,60 @@ void TFrame_Graph_general::remplitTrajet(TSeriePoints3D& serie, const TPosteWMob
         ajoutePoint3D(poste.coordPoint(k), serie, kModelePointTrajet, Fdepth);
 }
 
-void TFrame_Graph_general::ajouteSeriesPWMobile(const TPosteWMobil& poste) {
-    TSeriePoints3D* route = FChart->ajouteSeriePoints(QString::fromLatin1(kTitrePostesMobiles));
-    route->setTag(static_cast<int>(FListeSeriesPMobile.size()) + 1);
-    route->setLignesVisibles(true);
-    route->setCouleurLigne(couleurModelePoint(kModelePointTrajet).darker(115));
-    route->setMarqueur(formeModelePoint(kModelePointTrajet), tailleModelePoint(kModelePointTrajet));
-    route->setProfondeur(Fdepth);
-    remplitTrajet(*route, poste);
-    FChart->placeEnTete(route);
-    FListeSeriesPMobile.push_back(route);
-    ajouteSeriesFiltrePWMobile();
-    ++FNbGRPmobile;
-}
-
-void TFrame_Graph_general::modifieSeriesPWMobile(const TPosteWMobil& poste, std::int32_t n) {
-    if (!dans(n, FListeSeriesPMobile.size()))
-        return;
-    remplitTrajet(*FListeSeriesPMobile[static_cast<std::size_t>(n - 1)], poste);
-    modifieSeriesFiltrePWMobile(poste, n);
-}
-
-void TFrame_Graph_general::supprimeSeriesPWMobile(std::int32_t n) {
-    if (!dans(n, FListeSeriesPMobile.size()))
-        return;
-    FChart->supprimeSerie(FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]);
-    FListeSeriesPMobile.erase(FListeSeriesPMobile.begin() + (n - 1));
-    // The later routes move down one place: their tags follow their new numbers.
-    for (std::size_t i = 0; i < FListeSeriesPMobile.size(); ++i)
-        FListeSeriesPMobile[i]->setTag(static_cast<int>(i) + 1);
-    supprimeSeriesFiltrePWMobile(n);
-    --FNbGRPmobile;
-}
-
-// ---- sources ----
-
 void TFrame_Graph_general::creeSeriesSource() {
-    FSeriesSource = FChart->ajouteSeriePoints(QString::fromLatin1(kTitreSources));
-    FSeriesSource->setTaillePoliceMarques(12);
+    TSeriePoints3D*& points = series(TypeObjetLocal::Source).points;
+    points = FChart->ajouteSeriePoints(QString::fromLatin1(kTitreSources));
+    points->setTaillePoliceMarques(12);
     FSeriesVecteur3DSource = FChart->ajouteSerieVecteurs(QStringLiteral("VECTEURS SOURCES"));
     FSeriesVecteur3DSource->setLargeurStylo(1);
     FSeriesVecteur3DSource->setCliquable(false);
     FGrVecteur3DSource = std::make_unique<TGRVecteur3D>();
     FGrVecteur3DSource->initSerie(FSeriesVecteur3DSource, FEchelle);
     FChkBxNumSource->setChecked(false);
-    FSeriesSource->setMarquesVisibles(false);
-}
-
-void TFrame_Graph_general::ajouteSeriesSource(const TSource& source) {
-    if (FSeriesSource == nullptr)
-        creeSeriesSource();
-    const int genre = source.getNumGenreSource();
-    ajoutePoint3D(source.getCentreSourceDansRepereGeneral(), *FSeriesSource, genre, Fdepth);
-    FGrVecteur3DSource->ajouteVecteur3D(source.getCentreSourceDansRepereGeneral(),
-                                        source.getNormaleS(),
-                                        rgbCouleur(couleurModelePoint(genre)));
-    FGenresSources.push_back(genre);
-    ajouteSeriesFiltreSource();
-    ++FNbGRSource;
-}
-
-void TFrame_Graph_general::modifieSeriesSource(const TSource& source, std::int32_t n) {
-    if (!dansSerie(n, FSeriesSource))
-        return;
-    const int genre = source.getNumGenreSource();
-    modifiePoint3D(source.getCentreSourceDansRepereGeneral(), n - 1, *FSeriesSource, genre);
-    if (n <= FGrVecteur3DSource->getNbVal()) {
-        FGrVecteur3DSource->modifieVecteur3D(source.getCentreSourceDansRepereGeneral(),
-                                             source.getNormaleS(), n - 1);
-        FGrVecteur3DSource->modifieCouleur(n - 1, rgbCouleur(couleurModelePoint(genre)));
-    }
-    FGenresSources[static_cast<std::size_t>(n - 1)] = genre;
-    modifieSeriesFiltreSource(source, n);
-}
-
-void TFrame_Graph_general::supprimeSeriesSource(std::int32_t n) {
-    if (!dansSerie(n, FSeriesSource))
-        return;
-    FSeriesSource->supprime(n - 1);
-    if (n <= FGrVecteur3DSource->getNbVal())
-        FGrVecteur3DSource->supprimeVecteur3D(n - 1);
-    FGenresSources.erase(FGenresSources.begin() + (n - 1));
-    supprimeSeriesFiltreSource(n);
-    for (int i = 0; i < FSeriesSource->nbPoints(); ++i)
-        FSeriesSource->setEtiquette(i, QString::number(i + 1));
-    --FNbGRSource;
+    points->setMarquesVisibles(false);
 }
 
 // ---- filter marks ----
 
-TSeriePoints3D* TFrame_Graph_general::creeSerieFiltre(TSeriePoints3D*& serie, const char* titre) {
+TSeriePoints3D& TFrame_Graph_general::serieFiltresCreee(TypeObjetLocal type) {
+    TSeriePoints3D*& serie = series(type).filtres;
     if (serie == nullptr) {
-        serie = FChart->ajouteSeriePoints(QString::fromLatin1(titre));
+        serie = FChart->ajouteSeriePoints(QString::fromLatin1(genreVue(type).titreFiltres));
         // A mark lies on its item: clicks go through it to the item.
         serie->setCliquable(false);
         serie->setMarqueur(formeModelePoint(kModeleFiltre), tailleModelePoint(kModeleFiltre));
     }
-    return serie;
+    return *serie;
 }
 
-void TFrame_Graph_general::ajouteSeriesFiltrePWFixe() {
-    ajoutePoint3D(pointHorsLocal(), *creeSerieFiltre(FSeriesFiltrePFixe, kTitreFiltrePostesFixes),
-                  kModeleFiltre, 0);
-}
-
-void TFrame_Graph_general::ajouteSeriesFiltrePWMobile() {
-    ajoutePoint3D(pointHorsLocal(),
-                  *creeSerieFiltre(FSeriesFiltrePMobile, kTitreFiltrePostesMobiles), kModeleFiltre,
-                  0);
-}
-
-void TFrame_Graph_general::ajouteSeriesFiltreSource() {
-    ajoutePoint3D(pointHorsLocal(), *creeSerieFiltre(FSeriesFiltreSource, kTitreFiltreSource),
-                  kModeleFiltre, 0);
-}
-
-void TFrame_Graph_general::placeMarque(TSeriePoints3D* serie, std::int32_t n, bool filtre,
-                                       const TPoint3DLvx& position) {
+void TFrame_Graph_general::placeMarque(TypeObjetLocal type, std::int32_t n) {
+    TSeriePoints3D* serie = series(type).filtres;
     if (!dansSerie(n, serie))
         return;
+    bool filtre = false;
+    TPoint3DLvx position;
+    if (type == TypeObjetLocal::Source) {
+        const TSource& source = FLocal->getListeSource(n);
+        filtre = source.getAUnFiltre();
+        position = source.getCentreSourceDansRepereGeneral();
+    } else {
+        const TPoste& poste = posteDe(*FLocal, type, n);
+        filtre = poste.getAUnFiltre();
+        position = poste.getOrigine();
+    }
     modifiePoint3D(filtre ? position : pointHorsLocal(), n - 1, *serie, kModeleFiltre);
     serie->setProfondeur(0);
-}
-
-void TFrame_Graph_general::modifieSeriesFiltrePWFixe(const TPosteWFixe& poste, std::int32_t n) {
-    placeMarque(FSeriesFiltrePFixe, n, poste.getAUnFiltre(), poste.getOrigine());
-}
-
-void TFrame_Graph_general::modifieSeriesFiltrePWMobile(const TPosteWMobil& poste, std::int32_t n) {
-    placeMarque(FSeriesFiltrePMobile, n, poste.getAUnFiltre(), poste.getOrigine());
-}
-
-void TFrame_Graph_general::modifieSeriesFiltreSource(const TSource& source, std::int32_t n) {
-    placeMarque(FSeriesFiltreSource, n, source.getAUnFiltre(),
-                source.getCentreSourceDansRepereGeneral());
-}
-
-void TFrame_Graph_general::supprimeSeriesFiltrePWFixe(std::int32_t n) {
-    if (dansSerie(n, FSeriesFiltrePFixe))
-        FSeriesFiltrePFixe->supprime(n - 1);
-}
-
-void TFrame_Graph_general::supprimeSeriesFiltrePWMobile(std::int32_t n) {
-    if (dansSerie(n, FSeriesFiltrePMobile))
-        FSeriesFiltrePMobile->supprime(n - 1);
-}
-
-void TFrame_Graph_general::supprimeSeriesFiltreSource(std::int32_t n) {
-    if (dansSerie(n, FSeriesFiltreSource))
-        FSeriesFiltreSource->supprime(n - 1);
 }
 
 // ---- highlight ----
 
 void TFrame_Graph_general::modifieCouleurPoint(std::int32_t n, int genre) {
+    TSeriePoints3D* const sources = series(TypeObjetLocal::Source).points;
+    TSeriePoints3D* const fixes = series(TypeObjetLocal::PosteFixe).points;
     switch (genre) {
     case kGenreVuePosteFixe:
-        if (dansSerie(n, FSeriesPFixe))
-            surlignePoint3D(n - 1, *FSeriesPFixe);
+        if (dansSerie(n, fixes))
+            surlignePoint3D(n - 1, *fixes);
         return;
     case kGenreVuePosteMobile:
         if (dans(n, FListeSeriesPMobile.size())) {
@@ -505,17 +502,19 @@ void TFrame_Graph_general::modifieCouleurPoint(std::int32_t n, int genre) {
                 couleurSurlignage());
         return;
     default:
-        if (dansSerie(n, FSeriesSource))
-            surlignePoint3D(n - 1, *FSeriesSource);
+        if (dansSerie(n, sources))
+            surlignePoint3D(n - 1, *sources);
         return;
     }
 }
 
 void TFrame_Graph_general::retabliCouleurPoint(std::int32_t n, int genre) {
+    TSeriePoints3D* const sources = series(TypeObjetLocal::Source).points;
+    TSeriePoints3D* const fixes = series(TypeObjetLocal::PosteFixe).points;
     switch (genre) {
     case kGenreVuePosteFixe:
-        if (dansSerie(n, FSeriesPFixe))
-            retablitCouleurPoint3D(n - 1, *FSeriesPFixe, kModelePosteFixe);
+        if (dansSerie(n, fixes))
+            retablitCouleurPoint3D(n - 1, *fixes, kModelePosteFixe);
         return;
     case kGenreVuePosteMobile:
         if (dans(n, FListeSeriesPMobile.size())) {
@@ -529,23 +528,33 @@ void TFrame_Graph_general::retabliCouleurPoint(std::int32_t n, int genre) {
             FListeSeriesgrille[static_cast<std::size_t>(n - 1)]->setCouleurStylo(QColor(255, 0, 0));
         return;
     default:
-        if (dansSerie(n, FSeriesSource))
-            retablitCouleurPoint3D(n - 1, *FSeriesSource, genre);
+        if (dansSerie(n, sources))
+            retablitCouleurPoint3D(n - 1, *sources, genre);
         return;
     }
 }
 
 // ---- series for the result charts ----
 
-const TSeriePoints3D* TFrame_Graph_general::getSeriesPostesMobiles(std::int32_t n) const {
-    return dans(n, FListeSeriesPMobile.size())
-               ? FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]
-               : nullptr;
+const TSeriePoints3D* TFrame_Graph_general::seriePoints(TypeObjetLocal type, std::int32_t n) const {
+    if (type == TypeObjetLocal::PosteMobile)
+        return dans(n, FListeSeriesPMobile.size())
+                   ? FListeSeriesPMobile[static_cast<std::size_t>(n - 1)]
+                   : nullptr;
+    return series(type).points;
+}
+
+const TSeriePoints3D* TFrame_Graph_general::serieFiltres(TypeObjetLocal type) const {
+    return series(type).filtres;
 }
 
 const TSerieSurface3D* TFrame_Graph_general::getSeriesGrille(std::int32_t n) const {
     return dans(n, FListeSeriesgrille.size()) ? FListeSeriesgrille[static_cast<std::size_t>(n - 1)]
                                               : nullptr;
+}
+
+std::int32_t TFrame_Graph_general::nbObjets(TypeObjetLocal type) const {
+    return series(type).nombre;
 }
 
 // ---- picture, release ----
@@ -557,15 +566,15 @@ QString TFrame_Graph_general::sauveImageGraphGeneral(const QString& fichier) {
     const auto retablit = [this, coche] {
         const QSignalBlocker bloque(FChkBxNumSource);
         FChkBxNumSource->setChecked(coche);
-        if (FSeriesSource != nullptr)
-            FSeriesSource->setMarquesVisibles(coche);
+        if (series(TypeObjetLocal::Source).points != nullptr)
+            series(TypeObjetLocal::Source).points->setMarquesVisibles(coche);
     };
     {
         const QSignalBlocker bloque(FChkBxNumSource);
         FChkBxNumSource->setChecked(true);
     }
-    if (FSeriesSource != nullptr)
-        FSeriesSource->setMarquesVisibles(true);
+    if (series(TypeObjetLocal::Source).points != nullptr)
+        series(TypeObjetLocal::Source).points->setMarquesVisibles(true);
     try {
         const QString ecrit = sauveImageImpression(
             [this](QPainter& p, const QRectF& z, double e) { dessineImage(p, z, e); }, fichier);
@@ -590,10 +599,10 @@ void TFrame_Graph_general::dessineImage(QPainter& peintre, const QRectF& zone,
         if (present && !libelle->text().isEmpty())
             entrees.push_back({genre, libelle->text()});
     };
-    ajoute(FNbGRSource > 0, 1, FLblsource);
-    ajoute(FNbGRPfixe > 0, kGenreVuePosteFixe, FLblPWF);
-    ajoute(FNbGRPmobile > 0, kGenreVuePosteMobile, FLblPWM);
-    ajoute(FNbGRGrille > 0, kGenreVueGrille, FLblGrille);
+    ajoute(nbObjets(TypeObjetLocal::Source) > 0, 1, FLblsource);
+    ajoute(nbObjets(TypeObjetLocal::PosteFixe) > 0, kGenreVuePosteFixe, FLblPWF);
+    ajoute(nbObjets(TypeObjetLocal::PosteMobile) > 0, kGenreVuePosteMobile, FLblPWM);
+    ajoute(nbObjets(TypeObjetLocal::Grille) > 0, kGenreVueGrille, FLblGrille);
     const double bande = entrees.empty() ? 0 : 30 * echelle;
     FChart->dessine(peintre, QRectF(zone.left(), zone.top(), zone.width(), zone.height() - bande),
                     echelle);
@@ -636,18 +645,10 @@ void TFrame_Graph_general::libereGraphGeneral() {
     FChart->videSeries();
     FListeSeriesgrille.clear();
     FListeSeriesPMobile.clear();
-    FSeriesPFixe = nullptr;
-    FSeriesSource = nullptr;
+    FSeries = {};
     FSeriesVecteur3DSource = nullptr;
     FGrVecteur3DSource.reset();
-    FSeriesFiltrePFixe = nullptr;
-    FSeriesFiltrePMobile = nullptr;
-    FSeriesFiltreSource = nullptr;
     FGenresSources.clear();
-    FNbGRGrille = 0;
-    FNbGRPmobile = 0;
-    FNbGRPfixe = 0;
-    FNbGRSource = 0;
 }
 
 // ---- orientation, picking ----
@@ -671,10 +672,10 @@ TFrame_Graph_general::Designation TFrame_Graph_general::designationDe(const TSer
                                                                       int index) const {
     if (serie == nullptr)
         return {};
-    if (serie == FSeriesSource && index >= 0 &&
+    if (serie == series(TypeObjetLocal::Source).points && index >= 0 &&
         static_cast<std::size_t>(index) < FGenresSources.size())
         return {FGenresSources[static_cast<std::size_t>(index)], index + 1, serie, index};
-    if (serie == FSeriesPFixe)
+    if (serie == series(TypeObjetLocal::PosteFixe).points)
         return {kGenreVuePosteFixe, index + 1, serie, index};
     for (const TSeriePoints3D* route : FListeSeriesPMobile)
         if (serie == route)
@@ -692,13 +693,15 @@ TFrame_Graph_general::designationEn(const QPointF& point_graphe) const {
 }
 
 QPointF TFrame_Graph_general::positionEcran(int genre, std::int32_t n, int index_point) const {
+    TSeriePoints3D* const sources = series(TypeObjetLocal::Source).points;
+    TSeriePoints3D* const fixes = series(TypeObjetLocal::PosteFixe).points;
     switch (genre) {
     case kGenreVuePosteFixe:
-        if (dansSerie(n, FSeriesPFixe))
-            return FChart->pointEcran(*FSeriesPFixe, n - 1);
+        if (dansSerie(n, fixes))
+            return FChart->pointEcran(*fixes, n - 1);
         break;
     case kGenreVuePosteMobile:
-        if (const TSeriePoints3D* route = getSeriesPostesMobiles(n);
+        if (const TSeriePoints3D* route = seriePoints(TypeObjetLocal::PosteMobile, n);
             route != nullptr && index_point >= 0 && index_point < route->nbPoints())
             return FChart->pointEcran(*route, index_point);
         break;
@@ -711,8 +714,8 @@ QPointF TFrame_Graph_general::positionEcran(int genre, std::int32_t n, int index
         }
         break;
     default:
-        if (dansSerie(n, FSeriesSource))
-            return FChart->pointEcran(*FSeriesSource, n - 1);
+        if (dansSerie(n, sources))
+            return FChart->pointEcran(*sources, n - 1);
         break;
     }
     return {-1, -1};
@@ -724,50 +727,20 @@ void TFrame_Graph_general::objetModifie(TypeObjetLocal type, std::int32_t n,
                                         OperationLocal operation) {
     if (FLocal == nullptr)
         return;
-    const TLocal& l = *FLocal;
-    switch (type) {
-    case TypeObjetLocal::Source:
-        if (operation == OperationLocal::Suppression) {
-            supprimeSeriesSource(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            ajouteSeriesSource(l.getListeSource(n));
-        else if (operation == OperationLocal::Modification)
-            modifieSeriesSource(l.getListeSource(n), n);
-        modifieSeriesFiltreSource(l.getListeSource(n), n);
+    switch (operation) {
+    case OperationLocal::Suppression:
+        supprimeSeries(type, n);
         return;
-    case TypeObjetLocal::PosteFixe:
-        if (operation == OperationLocal::Suppression) {
-            supprimeSeriesPWFixe(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            ajouteSeriesPWFixe(l.getListePosteFixe(n));
-        else if (operation == OperationLocal::Modification)
-            modifieSeriesPWFixe(l.getListePosteFixe(n), n);
-        modifieSeriesFiltrePWFixe(l.getListePosteFixe(n), n);
-        return;
-    case TypeObjetLocal::PosteMobile:
-        if (operation == OperationLocal::Suppression) {
-            supprimeSeriesPWMobile(n);
-            return;
-        }
-        if (operation == OperationLocal::Ajout)
-            ajouteSeriesPWMobile(l.getListePosteMobile(n));
-        else if (operation == OperationLocal::Modification)
-            modifieSeriesPWMobile(l.getListePosteMobile(n), n);
-        modifieSeriesFiltrePWMobile(l.getListePosteMobile(n), n);
-        return;
-    case TypeObjetLocal::Grille:
-        if (operation == OperationLocal::Suppression)
-            supprimeSeriesGrille(n);
-        else if (operation == OperationLocal::Ajout)
-            ajouteSeriesGrille(l.getListeGrille(n));
-        else
-            modifieSeriesGrille(l.getListeGrille(n), n);
-        return;
+    case OperationLocal::Ajout:
+        ajouteSeries(type, n);
+        break;
+    case OperationLocal::Modification:
+        modifieSeries(type, n);
+        break;
+    case OperationLocal::Filtre:
+        break;
     }
+    placeMarque(type, n);
 }
 
 } // namespace lvx

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -27,11 +28,8 @@ class QRadioButton;
 namespace lvx {
 
 class TLocal;
-class TPosteWFixe;
 class TPosteWMobil;
-class TQuadrillage;
 class TScene3D;
-class TSource;
 
 // Item kinds of the room view (a source is designated by its genre, 1 .. 12 but these).
 inline constexpr int kGenreVuePosteFixe = kGenrePosteFixe;
@@ -71,37 +69,12 @@ public:
     // sources, fixed workstations, grids, mobile workstations, each with its filter mark. The
     // view then follows that room (see objetModifie) until it is cleared or shows another.
     void afficheLocal(const TLocal& local);
-    // Item n of that kind of the room shown was added, modified, deleted or given a filter:
-    // its series follow (for a deletion, n is the number it had). Nothing without a room.
+    // Item n (from 1) of that kind of the room shown was added, modified, deleted or given a
+    // filter: its series follow. Adding an item also adds its filter mark, parked outside the
+    // room (pointHorsLocal(), not drawn) until the item carries a filter; a deletion (n is the
+    // number the item had) renumbers the later items. Numbers of missing items change nothing;
+    // nothing happens without a room.
     void objetModifie(lvx::TypeObjetLocal type, std::int32_t n, lvx::OperationLocal operation);
-
-    // ---- items, numbered from 1 as in the room; numbers of missing items change nothing ----
-    void ajouteSeriesGrille(const TQuadrillage& grille);
-    void modifieSeriesGrille(const TQuadrillage& grille, std::int32_t n);
-    void supprimeSeriesGrille(std::int32_t n);
-    // Adding a workstation or a source also adds its filter mark, parked outside the room.
-    void ajouteSeriesPWFixe(const TPosteWFixe& poste);
-    void modifieSeriesPWFixe(const TPosteWFixe& poste, std::int32_t n);
-    void supprimeSeriesPWFixe(std::int32_t n);
-    void ajouteSeriesPWMobile(const TPosteWMobil& poste);
-    void modifieSeriesPWMobile(const TPosteWMobil& poste, std::int32_t n);
-    void supprimeSeriesPWMobile(std::int32_t n);
-    void ajouteSeriesSource(const TSource& source);
-    void modifieSeriesSource(const TSource& source, std::int32_t n);
-    void supprimeSeriesSource(std::int32_t n);
-
-    // Filter marks: one per item, on the item when it carries a filter, else parked at
-    // pointHorsLocal() (not drawn). The add operations append a parked mark (the item adds
-    // above already do it); the modify operations place mark n after the item's filter.
-    void ajouteSeriesFiltrePWFixe();
-    void ajouteSeriesFiltrePWMobile();
-    void ajouteSeriesFiltreSource();
-    void modifieSeriesFiltrePWFixe(const TPosteWFixe& poste, std::int32_t n);
-    void modifieSeriesFiltrePWMobile(const TPosteWMobil& poste, std::int32_t n);
-    void modifieSeriesFiltreSource(const TSource& source, std::int32_t n);
-    void supprimeSeriesFiltrePWFixe(std::int32_t n);
-    void supprimeSeriesFiltrePWMobile(std::int32_t n);
-    void supprimeSeriesFiltreSource(std::int32_t n);
 
     // Highlight of item n of a kind: 6 fixed workstation, 7 every point of route n, 8 the mesh
     // of grid n, any other kind source n. Restoring gives back the kind's colour (for a source,
@@ -109,15 +82,14 @@ public:
     void modifieCouleurPoint(std::int32_t n, int genre);
     void retabliCouleurPoint(std::int32_t n, int genre);
 
-    // The series themselves, for the result charts to copy (nullptr before their first item).
-    const TSeriePoints3D* getSeriesSources() const { return FSeriesSource; }
+    // The series themselves, for the result charts to copy (nullptr before the kind's first
+    // item): the points of the sources or of the fixed workstations, route n of the mobile
+    // workstations (none for the grids); the filter marks of a kind, one per item (none for the
+    // grids); the mesh of grid n; the sources' arrows.
+    const TSeriePoints3D* seriePoints(TypeObjetLocal type, std::int32_t n = 1) const;
+    const TSeriePoints3D* serieFiltres(TypeObjetLocal type) const;
+    const TSerieSurface3D* getSeriesGrille(std::int32_t n) const;
     const TSerieVecteurs3D* getSeriesVecteur3DSource() const { return FSeriesVecteur3DSource; }
-    const TSeriePoints3D* getSeriesPostesFixes() const { return FSeriesPFixe; }
-    const TSeriePoints3D* getSeriesPostesMobiles(std::int32_t n) const; // route n, from 1
-    const TSerieSurface3D* getSeriesGrille(std::int32_t n) const;       // grid n, from 1
-    const TSeriePoints3D* getSeriesFiltrePFixe() const { return FSeriesFiltrePFixe; }
-    const TSeriePoints3D* getSeriesFiltrePMobile() const { return FSeriesFiltrePMobile; }
-    const TSeriePoints3D* getSeriesFiltreSource() const { return FSeriesFiltreSource; }
 
     // The room picture at print resolution, with the legend of the items shown and the source
     // numbers whatever the box's state (which is left as it was). PNG; a name ending in ".emf" is
@@ -156,12 +128,9 @@ public:
     QLabel* LblPWM() const { return FLblPWM; }
     QLabel* LblGrille() const { return FLblGrille; }
 
-    // Counts and marker depth.
+    // How many items of that kind the view shows, and the markers' depth.
+    std::int32_t nbObjets(TypeObjetLocal type) const;
     double getDepth() const { return Fdepth; }
-    std::int32_t getNbGRSource() const { return FNbGRSource; }
-    std::int32_t getNbGRPfixe() const { return FNbGRPfixe; }
-    std::int32_t getNbGRPmobile() const { return FNbGRPmobile; }
-    std::int32_t getNbGRGrille() const { return FNbGRGrille; }
 
 Q_SIGNALS:
     // A click on a clickable marker or mesh: the raw series and point (as the chart gives it)
@@ -173,10 +142,14 @@ private:
     void orientationChoisie();
     Designation designationDe(const TSerie3D* serie, int index) const;
     void dessineImage(QPainter& peintre, const QRectF& zone, double echelle) const;
+    // The series of item n of the room shown, by kind.
+    void ajouteSeries(TypeObjetLocal type, std::int32_t n);
+    void modifieSeries(TypeObjetLocal type, std::int32_t n);
+    void supprimeSeries(TypeObjetLocal type, std::int32_t n);
+    // Filter mark n of the kind: on its item when the item carries a filter, else parked.
+    void placeMarque(TypeObjetLocal type, std::int32_t n);
     void creeSeriesSource();
-    TSeriePoints3D* creeSerieFiltre(TSeriePoints3D*& serie, const char* titre);
-    void placeMarque(TSeriePoints3D* serie, std::int32_t n, bool filtre,
-                     const TPoint3DLvx& position);
+    TSeriePoints3D& serieFiltresCreee(TypeObjetLocal type);
     void remplitTrajet(TSeriePoints3D& serie, const TPosteWMobil& poste);
 
     TScene3D* FChart = nullptr;
@@ -192,21 +165,22 @@ private:
     std::vector<QLabel*> FLignesFamilles; // name then colour of each family, in pairs
 
     double Fdepth = 0;
-    std::int32_t FNbGRGrille = 0;
-    std::int32_t FNbGRPmobile = 0;
-    std::int32_t FNbGRPfixe = 0;
-    std::int32_t FNbGRSource = 0;
     TPoint3DLvx FEchelle;
-    // Series are owned by the chart; these point into it.
-    std::vector<TSerieSurface3D*> FListeSeriesgrille;
-    std::vector<TSeriePoints3D*> FListeSeriesPMobile;
-    TSeriePoints3D* FSeriesPFixe = nullptr;
-    TSeriePoints3D* FSeriesSource = nullptr;
-    TSerieVecteurs3D* FSeriesVecteur3DSource = nullptr;
+    // The series of one kind of item, owned by the chart (these point into it).
+    struct SeriesGenre {
+        std::int32_t nombre = 0;
+        TSeriePoints3D* points = nullptr;  // sources, fixed workstations: a point per item
+        TSeriePoints3D* filtres = nullptr; // a filter mark per item (not for the grids)
+    };
+    std::array<SeriesGenre, 4> FSeries{}; // by TypeObjetLocal
+    SeriesGenre& series(TypeObjetLocal type) { return FSeries[static_cast<std::size_t>(type)]; }
+    const SeriesGenre& series(TypeObjetLocal type) const {
+        return FSeries[static_cast<std::size_t>(type)];
+    }
+    std::vector<TSerieSurface3D*> FListeSeriesgrille;   // a mesh per grid
+    std::vector<TSeriePoints3D*> FListeSeriesPMobile;   // a route per mobile workstation
+    TSerieVecteurs3D* FSeriesVecteur3DSource = nullptr; // the sources' arrows
     std::unique_ptr<TGRVecteur3D> FGrVecteur3DSource;
-    TSeriePoints3D* FSeriesFiltrePFixe = nullptr;
-    TSeriePoints3D* FSeriesFiltrePMobile = nullptr;
-    TSeriePoints3D* FSeriesFiltreSource = nullptr;
     // The genre of each source shown, in order: the model of its marker and its kind on a click.
     std::vector<int> FGenresSources;
     const TLocal* FLocal = nullptr; // the room shown, followed change by change

@@ -12,6 +12,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 
 #include <QAction>
 #include <QtTest>
@@ -57,7 +58,6 @@ class ActivationCommandesTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         FContexte.emplace(lvx::test::racineInstallee());
         lvx::enregistrerModelesGeneriques();
     }
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void simplifiedProjectComputesItsObserver();
 
 private:
-    lvx::test::DossierTemporaire FConfig;
+    lvx::test::ReglagesEssai FReglages;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
@@ -220,10 +220,9 @@ void ActivationCommandesTest::rulesAsATableOfStates() {
 }
 
 void ActivationCommandesTest::commandsFollowTheRoom() {
-    lvx::TSDIAppForm f;
-    f.definitQuestion([](QWidget*, const QString&) { return false; });
-    QStringList erreurs;
-    f.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });
+    lvx::test::FenetreEssai essai;
+    lvx::TSDIAppForm& f = essai.f;
+    const QStringList& erreurs = essai.erreurs;
     std::int32_t choix = 1;
     scripteFenetres(f, choix);
     lvx::test::DossierTemporaire dossier;
@@ -326,8 +325,8 @@ void ActivationCommandesTest::commandsFollowTheRoom() {
 // A click on a point of the view designates its item: sources and fixed workstations by the
 // point's place, a route by the number it carries; the modification then runs on that item.
 void ActivationCommandesTest::clickInTheViewDesignatesTheItem() {
-    lvx::TSDIAppForm f;
-    f.definitQuestion([](QWidget*, const QString&) { return false; });
+    lvx::test::FenetreEssai essai;
+    lvx::TSDIAppForm& f = essai.f;
     std::int32_t choix = 1;
     scripteFenetres(f, choix);
     std::vector<std::pair<char, std::int32_t>> modifies;
@@ -394,10 +393,9 @@ void ActivationCommandesTest::clickInTheViewDesignatesTheItem() {
 // A project of one source and one observer: entering the source places the observer at the
 // distance given, computes and shows the result; the full commands stay out of reach.
 void ActivationCommandesTest::simplifiedProjectComputesItsObserver() {
-    lvx::TSDIAppForm f;
-    f.definitQuestion([](QWidget*, const QString&) { return false; });
-    QStringList erreurs;
-    f.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });
+    lvx::test::FenetreEssai essai;
+    lvx::TSDIAppForm& f = essai.f;
+    const QStringList& erreurs = essai.erreurs;
     std::int32_t choix = 1;
     scripteFenetres(f, choix);
     f.fenetres().saisieProjet = [](QWidget*, lvx::TSaisieProjet& s) {

@@ -25,6 +25,7 @@
 #include "SaisieEssai.hpp"
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 #include "support/MainTestFenetre.hpp"
 
 #include <QApplication>
@@ -64,12 +65,10 @@ class AjoutRapportTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         lvx::enregistrerModelesGeneriques();
         FContexte.emplace(lvx::test::racineInstallee());
-        FFenetre = std::make_unique<lvx::TSDIAppForm>();
-        FFenetre->definitQuestion([](QWidget*, const QString&) { return true; });
-        FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
+        FEssai = std::make_unique<lvx::test::FenetreEssai>(true);
+        FFenetre = &FEssai->f;
         QVERIFY(FFenetre->ouvreProjet(
             QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
         for (lvx::TypePoste type :
@@ -77,13 +76,13 @@ private Q_SLOTS:
             QVERIFY(FFenetre->etablitListeFiltre(type));
         // The report goes beside a copy of the project, never into the installation.
         projet().sauvegardeProjet(FProjets.racine(), "Atelier.QZ3");
-        QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
+        QVERIFY2(FEssai->erreurs.isEmpty(), qPrintable(FEssai->erreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
         QVERIFY(projet().getNbGrille() >= 1 && projet().getNbPWFixe() >= 1 &&
                 projet().getNbPWMobil() >= 1);
     }
     void cleanupTestCase() {
-        FFenetre.reset();
+        FEssai.reset();
         FContexte.reset();
     }
 
@@ -134,10 +133,10 @@ private:
     // The window of a kind, filled for item 1 as the main window fills it.
     FenetreRapport ouvre(const QString& genre) const;
 
-    lvx::test::DossierTemporaire FConfig;
+    lvx::test::ReglagesEssai FReglages;
     lvx::test::DossierTemporaire FProjets;
-    std::unique_ptr<lvx::TSDIAppForm> FFenetre;
-    QStringList FErreurs;
+    std::unique_ptr<lvx::test::FenetreEssai> FEssai;
+    lvx::TSDIAppForm* FFenetre = nullptr;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
@@ -457,7 +456,7 @@ void AjoutRapportTest::closeReportCommand() {
     ouvre(QStringLiteral("fixed")).bouton->click();
     const std::string document = projet().getNomFichRapport();
     FFenetre->action(lvx::Commande::Act_Rapport_Fermer)->trigger();
-    QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
+    QVERIFY2(FEssai->erreurs.isEmpty(), qPrintable(FEssai->erreurs.join('\n')));
     QVERIFY(!projet().rapportOuvert());
     QVERIFY(fs::is_regular_file(lvx::resoudreChemin(document)));
     auto* bouton = FFenetre->findChild<QPushButton*>(QStringLiteral("BoutonOuvrirRapport"));

@@ -21,6 +21,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 #include "support/MainTestFenetre.hpp"
 
 #include <QAction>
@@ -77,11 +78,10 @@ private Q_SLOTS:
     void cleanupTestCase() { FContexte.reset(); }
 
     void construitEnregistreRouvre() {
-        QStringList erreurs;
-        lvx::TSDIAppForm fenetre;
+        lvx::test::FenetreEssai essai;
+        lvx::TSDIAppForm& fenetre = essai.f;
+        const QStringList& erreurs = essai.erreurs;
         fenetre.appliquerTextes();
-        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
-        fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         lvx::installeFenetresSaisie(fenetre);
         // The source window is another one's: a source read from its catalogue file stands in.
         fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e, lvx::TSaisieSource&) {
@@ -187,12 +187,11 @@ private Q_SLOTS:
         lvx::test::DossierTemporaire dossier;
         const QString fichier = QString::fromStdString((dossier.chemin() / "Atelier.QZ3").string());
         QVERIFY(fenetre.enregistreSous(fichier));
-        lvx::TSDIAppForm autre;
+        lvx::test::FenetreEssai essaiAutre;
+        lvx::TSDIAppForm& autre = essaiAutre.f;
         autre.appliquerTextes();
-        autre.definitQuestion([](QWidget*, const QString&) { return false; });
-        autre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         QVERIFY(autre.ouvreProjet(fichier));
-        QCOMPARE(erreurs, QStringList());
+        QCOMPARE(essaiAutre.erreurs, QStringList());
         QCOMPARE(instantane(*autre.projetCourant()), instantane(p));
         QCOMPARE(autre.projetCourant()->getSousTitre(), std::string("Cabine 2"));
 
@@ -207,17 +206,16 @@ private Q_SLOTS:
         autre.action(Commande::Act_PWM_Supprimer)->trigger();
         QCOMPARE(autre.projetCourant()->getNbPWMobil(), 0);
         QCOMPARE(autre.projetCourant()->getNbPWFixe(), 1);
-        QCOMPARE(erreurs, QStringList());
+        QCOMPARE(essaiAutre.erreurs, QStringList());
     }
 
     // Three sources along x 2 m apart, two rows 1.5 m apart, from a first one at (1, 1, 2): the
     // main window adds them row by row; a spacing that leaves the room is refused on the way.
     void plusieursSourcesRangeeParRangee() {
-        lvx::TSDIAppForm fenetre;
+        lvx::test::FenetreEssai essai;
+        lvx::TSDIAppForm& fenetre = essai.f;
+        const QStringList& erreurs = essai.erreurs;
         fenetre.appliquerTextes();
-        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
-        QStringList erreurs;
-        fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         lvx::installeFenetresSaisie(fenetre);
         QStringList messages;
         lvx::remplaceAfficheurMessage(

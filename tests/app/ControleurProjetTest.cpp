@@ -1,19 +1,25 @@
 // The project behind the main window, without the window: the outcomes of saving (a protected
 // file refused before anything is written), the recent projects, an open that fails leaving the
-// open project, and a task's exception reaching the main thread as thrown.
+// open project, a task's exception reaching the main thread as thrown, and the outcomes of the
+// computation and the filter selection.
 #include "app/TControleurProjet.hpp"
 
 #include "common/Erreurs.hpp"
+#include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,10 +27,7 @@ class ControleurProjetTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
-        FContexte.emplace(lvx::test::racineInstallee());
-    }
+    void initTestCase() { FContexte.emplace(lvx::test::racineInstallee()); }
     void cleanupTestCase() { FContexte.reset(); }
 
     void savingAndRecentProjects() {
@@ -80,8 +83,62 @@ private Q_SLOTS:
         QVERIFY(fins.at(1).at(0).value<std::exception_ptr>() == nullptr);
     }
 
+    // The computation and the filter selection answer their outcome on this thread before the
+    // task's end: cancelled (results that stand keep the framework they were computed under),
+    // done, or refused with nothing changed while another task runs.
+    void computationAndFilterSelectionAnswerAnOutcome() {
+        lvx::TControleurProjet c(lvx::test::racineInstallee());
+        QSignalSpy fins(&c, &lvx::TControleurProjet::tacheTerminee);
+        const std::string exemple = lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3";
+        QVERIFY(c.lanceTache(c.travailOuverture(exemple, lvx::test::contexteFrancais())));
+        QVERIFY(fins.wait(60000));
+        c.termineOuverture(QString::fromStdString(exemple));
+        lvx::TProjet& p = *c.projet();
+        QVERIFY(p.getCalculEffectue());
+        QVERIFY(p.getRefVLE() == lvx::TypeRefVLE::Reglement);
+
+        std::vector<lvx::Issue> issues;
+        const auto note = [&issues](const lvx::Issue& i) { issues.push_back(i); };
+        lvx::TAvancement annulee;
+        annulee.demandeAnnulation();
+        QVERIFY(c.lanceCalcul(lvx::TypeRefVLE::ICNIRP2013, annulee, note));
+        QVERIFY(fins.wait(60000));
+        QCOMPARE(issues.size(), std::size_t{1});
+        QCOMPARE(issues[0].etat, lvx::Issue::Etat::Annule);
+        if (p.getCalculEffectue())
+            QVERIFY(p.getRefVLE() == lvx::TypeRefVLE::Reglement);
+
+        lvx::TAvancement avancement;
+        QVERIFY(c.lanceCalcul(lvx::TypeRefVLE::ICNIRP2013, avancement, note));
+        QVERIFY(fins.wait(60000));
+        QCOMPARE(issues.size(), std::size_t{2});
+        QCOMPARE(issues[1].etat, lvx::Issue::Etat::Fait);
+        QVERIFY(p.getCalculEffectue());
+        QVERIFY(p.getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+
+        QVERIFY(c.lanceListeFiltre(lvx::TypePoste::PFixe, lvx::test::contexteFrancais(), note));
+        QVERIFY(fins.wait(60000));
+        QCOMPARE(issues.size(), std::size_t{3});
+        QVERIFY2(bool(issues[2]), issues[2].texte().c_str());
+        QVERIFY(p.listeFiltreCalculee(lvx::TypePoste::PFixe));
+
+        // Another task running: nothing starts, the framework is left as it was.
+        std::atomic<bool> libre{false};
+        QVERIFY(c.lanceTache([&libre] {
+            while (!libre.load())
+                std::this_thread::yield();
+        }));
+        lvx::TAvancement refusee;
+        QVERIFY(!c.lanceCalcul(lvx::TypeRefVLE::Reglement, refusee, note));
+        QVERIFY(!c.lanceListeFiltre(lvx::TypePoste::grille, lvx::test::contexteFrancais(), note));
+        QVERIFY(p.getRefVLE() == lvx::TypeRefVLE::ICNIRP2013);
+        libre.store(true);
+        QVERIFY(fins.wait(60000));
+        QCOMPARE(issues.size(), std::size_t{3});
+    }
+
 private:
-    lvx::test::DossierTemporaire FConfig;
+    lvx::test::ReglagesEssai FReglages;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 

@@ -13,6 +13,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 
 #include <QAction>
 #include <QMenu>
@@ -30,10 +31,7 @@ class OuvertureProjetTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
-        lvx::enregistrerModelesGeneriques();
-    }
+    void initTestCase() { lvx::enregistrerModelesGeneriques(); }
     void init() { FContexte.emplace(lvx::test::racineInstallee()); }
     void cleanup() { FContexte.reset(); }
 
@@ -58,22 +56,11 @@ private:
         return QString::fromStdString((d.chemin() / "Projets" / "Atelier_exemple.QZ3").string());
     }
 
-    lvx::test::DossierTemporaire FConfig;
+    lvx::test::ReglagesEssai FReglages;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
 namespace {
-
-struct Fenetre {
-    lvx::TSDIAppForm f;
-    QStringList erreurs;
-    QStringList avertissements;
-    Fenetre() {
-        f.definitQuestion([](QWidget*, const QString&) { return false; });
-        f.definitErreur([this](QWidget*, const QString& t) { erreurs << t; });
-        f.definitAvertissement([this](QWidget*, const QString& t) { avertissements << t; });
-    }
-};
 
 // Notes whether the waiting window was up while the task ran.
 void guetteAttente(lvx::TSDIAppForm& f, bool& vue) {
@@ -85,7 +72,7 @@ void guetteAttente(lvx::TSDIAppForm& f, bool& vue) {
 } // namespace
 
 void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     const QString fichier =
         QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3");
     bool attenteVue = false;
@@ -110,10 +97,10 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
     QCOMPARE(w.f.etat().dimensionsLocal.getX(), 12.0);
     // The view holds every item.
     const lvx::TFrame_Graph_general* vue = w.f.vue();
-    QCOMPARE(vue->getNbGRSource(), 6);
-    QCOMPARE(vue->getNbGRPfixe(), 3);
-    QCOMPARE(vue->getNbGRPmobile(), 1);
-    QCOMPARE(vue->getNbGRGrille(), 1);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::Source), 6);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::PosteFixe), 3);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::PosteMobile), 1);
+    QCOMPARE(vue->nbObjets(lvx::TypeObjetLocal::Grille), 1);
     QVERIFY(vue->isVisible() || !w.f.isVisible());
     // The file is now the first of the recent projects.
     const QList<QAction*> recents =
@@ -124,7 +111,7 @@ void OuvertureProjetTest::exampleOpensThroughTheTaskRunner() {
 
 // "Lumivex4 FILE.QZ3": the project opens once the window runs.
 void OuvertureProjetTest::fileGivenAtStartOpens() {
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     lvx::demarreFenetre(w.f, {lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3"});
     QCOMPARE(w.f.projetCourant(), nullptr);
     QTRY_VERIFY(w.f.projetCourant() != nullptr);
@@ -155,7 +142,7 @@ void OuvertureProjetTest::withoutTheTablesAnOpenSaysWhy() {
     FContexte.reset();
     lvx::test::DossierTemporaire d;
     const QString projet = copieExemple(d);
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     const QString pourquoi = QStringLiteral("EXE/TableSBRRV.DAT, line 3: expected 5 values");
     w.f.definitErreurInstallation(pourquoi);
     QVERIFY(!w.f.ouvreProjet(projet));
@@ -169,7 +156,7 @@ void OuvertureProjetTest::unreadableProjectLeavesTheOpenOne() {
     QFETCH(QString, nomDansErreur);
     lvx::test::DossierTemporaire d;
     const QString bon = copieExemple(d);
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     QVERIFY(w.f.ouvreProjet(bon));
     const lvx::TProjet* avant = w.f.projetCourant();
     const QString titre = w.f.windowTitle();
@@ -202,7 +189,7 @@ void OuvertureProjetTest::emptyListOfTheSaveOpensWithAWarning() {
     lvx::test::DossierTemporaire d;
     const QString fichier = copieExemple(d);
     d.ecrire("Projets/Data_Atelier_exemple/Sauvegarde.DAT", "");
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     QVERIFY(w.f.ouvreProjet(fichier));
     QVERIFY2(w.erreurs.isEmpty(), qPrintable(w.erreurs.join(QLatin1Char('\n'))));
     QCOMPARE(w.avertissements.size(), 1);
@@ -211,7 +198,7 @@ void OuvertureProjetTest::emptyListOfTheSaveOpensWithAWarning() {
     QCOMPARE(w.f.projetCourant()->getNbSource(), 6);
     QVERIFY(!w.f.projetCourant()->getCalculEffectue());
     // The example opens with nothing to say.
-    Fenetre w2;
+    lvx::test::FenetreEssai w2;
     lvx::test::DossierTemporaire d2;
     QVERIFY(w2.f.ouvreProjet(copieExemple(d2)));
     QVERIFY(w2.avertissements.isEmpty());
@@ -220,7 +207,7 @@ void OuvertureProjetTest::emptyListOfTheSaveOpensWithAWarning() {
 void OuvertureProjetTest::protectedFileIsNotSavedOver() {
     lvx::test::DossierTemporaire d;
     const QString fichier = copieExemple(d);
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     QVERIFY(w.f.ouvreProjet(fichier));
     const fs::path qz3 = fichier.toStdString();
     const std::string contenu = lvx::test::lireOctets(qz3);
@@ -240,7 +227,7 @@ void OuvertureProjetTest::protectedFileIsNotSavedOver() {
 // then stand are labelled with the framework they were computed under.
 void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
     lvx::test::DossierTemporaire d;
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     w.f.fenetres().resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
     QVERIFY(w.f.ouvreProjet(copieExemple(d)));
     bool barreVue = false;
@@ -268,7 +255,7 @@ void OuvertureProjetTest::cancelledComputationKeepsResultsTrue() {
 // the bound: declined, nothing changes; accepted, it runs. One of hours is refused unasked.
 void OuvertureProjetTest::longComputationIsAskedAboutOrRefused() {
     lvx::test::DossierTemporaire d;
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     w.f.fenetres().resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};
     QVERIFY(w.f.ouvreProjet(copieExemple(d)));
     const lvx::TProjet* p = w.f.projetCourant();
@@ -326,7 +313,7 @@ void OuvertureProjetTest::effectiveFilterLists() {
     };
     retire("TFILTRE_Ind.QZF");
     retire("TFILTRE_Col.QZF");
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     QVERIFY(w.f.ouvreProjet(copieExemple(d)));
     lvx::TProjet* p = w.f.projetCourant();
     bool attenteVue = false;
@@ -371,7 +358,7 @@ void OuvertureProjetTest::mainWindowOnTheExample() {
     lvx::test::copierFichiersContexte(d.racine());
     FContexte.emplace(d.racine());
 
-    Fenetre w;
+    lvx::test::FenetreEssai w;
     QCOMPARE(w.f.appliquerTextes(), QString());
     QVERIFY(w.f.ouvreProjet(QString::fromStdString(d.racine() + "Projets/Atelier_exemple.QZ3")));
     QVERIFY(w.erreurs.isEmpty());

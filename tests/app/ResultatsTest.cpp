@@ -38,6 +38,7 @@
 #include "SaisieEssai.hpp"
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 #include "support/MainTestFenetre.hpp"
 
 #include <QAbstractItemModelTester>
@@ -89,19 +90,17 @@ class ResultatsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(FConfig.racine()));
         lvx::enregistrerModelesGeneriques();
         FContexte.emplace(lvx::test::racineInstallee());
-        FFenetre = std::make_unique<lvx::TSDIAppForm>();
-        FFenetre->definitQuestion([](QWidget*, const QString&) { return false; });
-        FFenetre->definitErreur([this](QWidget*, const QString& t) { FErreurs << t; });
+        FEssai = std::make_unique<lvx::test::FenetreEssai>(false);
+        FFenetre = &FEssai->f;
         QVERIFY(FFenetre->ouvreProjet(
             QString::fromStdString(lvx::test::racineInstallee() + "Projets/Atelier_exemple.QZ3")));
-        QVERIFY2(FErreurs.isEmpty(), qPrintable(FErreurs.join('\n')));
+        QVERIFY2(FEssai->erreurs.isEmpty(), qPrintable(FEssai->erreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
     }
     void cleanupTestCase() {
-        FFenetre.reset();
+        FEssai.reset();
         FContexte.reset();
     }
 
@@ -147,9 +146,9 @@ private:
         return c;
     }
 
-    lvx::test::DossierTemporaire FConfig;
-    std::unique_ptr<lvx::TSDIAppForm> FFenetre;
-    QStringList FErreurs;
+    lvx::test::ReglagesEssai FReglages;
+    std::unique_ptr<lvx::test::FenetreEssai> FEssai;
+    lvx::TSDIAppForm* FFenetre = nullptr;
     std::optional<lvx::test::ContexteEssai> FContexte;
 };
 
@@ -853,7 +852,8 @@ void ResultatsTest::filterListAppliesTheFilter() {
     }
     f.ListBox_ListeFiltre->selectRow(l.getNbFiltreBon(1) - 1);
     const std::string attendu = l.getNomFiltre(1, l.getNbFiltreBon(1));
-    const lvx::TSeriePoints3D* marques = FFenetre->vue()->getSeriesFiltrePFixe();
+    const lvx::TSeriePoints3D* marques =
+        FFenetre->vue()->serieFiltres(lvx::TypeObjetLocal::PosteFixe);
     QVERIFY(marques != nullptr);
     const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
     {
@@ -867,7 +867,7 @@ void ResultatsTest::filterListAppliesTheFilter() {
     QVERIFY(p.getAUnFiltre());
     QCOMPARE(p.getFiltre()->getNomFichFiltre(), attendu);
     const lvx::TPoint3DLvx apres =
-        FFenetre->vue()->getSeriesFiltrePFixe()->point(poste - 1).position;
+        FFenetre->vue()->serieFiltres(lvx::TypeObjetLocal::PosteFixe)->point(poste - 1).position;
     QVERIFY(!(apres.getX() == avant.getX() && apres.getY() == avant.getY() &&
               apres.getZ() == avant.getZ()));
     QCOMPARE(apres.getX(), p.getOrigine().getX());

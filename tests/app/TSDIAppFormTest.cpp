@@ -10,6 +10,7 @@
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
+#include "support/FenetreEssai.hpp"
 
 #include "app/TForm_Saisie_Projet.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -98,8 +99,7 @@ private Q_SLOTS:
     // Closing with a project open asks whether to save it; the window's size comes back at the
     // next start.
     void closingAsksAndKeepsTheWindowSize() {
-        lvx::test::DossierTemporaire config;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
         QSize taille;
         {
@@ -127,11 +127,10 @@ private Q_SLOTS:
     // The edit façade's operations taking a kind: each change is announced once with the item's
     // number, and the room view follows it by itself, kind by kind.
     void editsByKindKeepTheViewInStep() {
-        lvx::test::DossierTemporaire config;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
-        lvx::TSDIAppForm fenetre;
-        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        lvx::test::FenetreEssai essai;
+        lvx::TSDIAppForm& fenetre = essai.f;
         fenetre.FileNew1Execute();
         lvx::TEditionLocal* edition = fenetre.edition();
         QVERIFY(edition != nullptr);
@@ -152,8 +151,10 @@ private Q_SLOTS:
         using O = lvx::OperationLocal;
         const lvx::TFrame_Graph_general& vue = *fenetre.vue();
         const auto nombresVue = [&vue] {
-            return std::array<std::int32_t, 4>{vue.getNbGRSource(), vue.getNbGRPfixe(),
-                                               vue.getNbGRPmobile(), vue.getNbGRGrille()};
+            return std::array<std::int32_t, 4>{vue.nbObjets(lvx::TypeObjetLocal::Source),
+                                               vue.nbObjets(lvx::TypeObjetLocal::PosteFixe),
+                                               vue.nbObjets(lvx::TypeObjetLocal::PosteMobile),
+                                               vue.nbObjets(lvx::TypeObjetLocal::Grille)};
         };
         for (T type : {T::Source, T::PosteFixe, T::PosteMobile, T::Grille})
             for (int fois = 0; fois < 2; ++fois)
@@ -182,11 +183,10 @@ private Q_SLOTS:
     // those before it byte for byte; redone (Ctrl+Shift+Z), those after it. The title's
     // unsaved mark follows the steps left since the save.
     void undoRedoEveryEdit() {
-        lvx::test::DossierTemporaire config;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
-        lvx::TSDIAppForm fenetre;
-        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        lvx::test::FenetreEssai essai;
+        lvx::TSDIAppForm& fenetre = essai.f;
         fenetre.FileNew1Execute();
         lvx::TEditionLocal& edition = *fenetre.edition();
         lvx::TEtatCourant& etat = fenetre.etat();
@@ -215,11 +215,9 @@ private Q_SLOTS:
         }
         edition.poseFiltre(T::Source, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
         edition.poseFiltre(T::PosteFixe, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
-        QStringList erreurs;
-        fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         lvx::test::DossierTemporaire projets;
         QVERIFY2(fenetre.enregistreSous(QString::fromStdString(projets.racine()) + "Essai"),
-                 qPrintable(erreurs.join('\n')));
+                 qPrintable(essai.erreurs.join('\n')));
         QVERIFY(fenetre.windowTitle().contains(QStringLiteral("[*]")));
         QVERIFY(!fenetre.isWindowModified());
 
@@ -273,10 +271,10 @@ private Q_SLOTS:
 
         const lvx::TFrame_Graph_general& vue = *fenetre.vue();
         const auto vueSuit = [&] {
-            return vue.getNbGRSource() == projet.getNbSource() &&
-                   vue.getNbGRPfixe() == projet.getNbPWFixe() &&
-                   vue.getNbGRPmobile() == projet.getNbPWMobil() &&
-                   vue.getNbGRGrille() == projet.getNbGrille();
+            return vue.nbObjets(lvx::TypeObjetLocal::Source) == projet.getNbSource() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::PosteFixe) == projet.getNbPWFixe() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::PosteMobile) == projet.getNbPWMobil() &&
+                   vue.nbObjets(lvx::TypeObjetLocal::Grille) == projet.getNbGrille();
         };
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenetre));
@@ -310,8 +308,7 @@ private Q_SLOTS:
     // whatever asked (a new project, closing the window); a save that does not happen (its
     // dialog cancelled) stops them too.
     void cancelOnTheSaveQuestion() {
-        lvx::test::DossierTemporaire config;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
         QTimer::singleShot(0, [] {
             QWidget* boite = QApplication::activeModalWidget();
@@ -321,8 +318,8 @@ private Q_SLOTS:
         QCOMPARE(lvx::demandeEnregistrement(nullptr, QStringLiteral("?")),
                  lvx::TSDIAppForm::ReponseEnregistrement::Annuler);
 
-        lvx::TSDIAppForm fenetre;
-        fenetre.definitQuestion([](QWidget*, const QString&) { return false; });
+        lvx::test::FenetreEssai essai;
+        lvx::TSDIAppForm& fenetre = essai.f;
         fenetre.FileNew1Execute();
         const lvx::TProjet* ouvert = fenetre.projetCourant();
         QVERIFY(ouvert != nullptr);
@@ -359,8 +356,7 @@ private Q_SLOTS:
     }
 
     void welcomeButtonsWork() {
-        lvx::test::DossierTemporaire config;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.racine()));
+        const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
         lvx::TSDIAppForm fenetre;
         QVERIFY(fenetre.appliquerTextes().isEmpty());

@@ -1,6 +1,8 @@
-// The spectrum chart frame shows catalogue spectra over the chosen range and quantity; the value
-// frame picks and converts its display unit.
+// The spectrum chart frame shows catalogue spectra over the chosen range and quantity, and gives
+// the model the report's picture is drawn from; the value frame picks and converts its display
+// unit.
 #include "widgets/TFrameTraceSpectre.hpp"
+#include "widgets/ImagesRapport.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
 #include "common/Erreurs.hpp"
@@ -14,6 +16,7 @@
 #include "support/SpectresEssai.hpp"
 
 #include <QChart>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +251,42 @@ private Q_SLOTS:
         QVERIFY(image.width() > 100 && image.height() > 100);
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx,
                                  frame.sauveGraphique(nom + QStringLiteral("/absent/x.png")));
+    }
+
+    // The chart as a model: the visible trace with its colours and the axes as the frame shows
+    // them. Drawn from it at print resolution, the trace's lines thicken and lengthen with the
+    // resolution: about (300 / 96)² as many coloured pixels as at screen resolution.
+    void modelDrawnAtAnyResolution() {
+        const lvx::RcRayonnement r = rayonnementCatalogue("00000016");
+        lvx::TFrameTraceSpectre frame;
+        charge(frame, r);
+        frame.choisirGrandeur(1);
+        const lvx::ModeleSpectre m = frame.modele();
+        QCOMPARE(m.points.size(), std::size_t(r.Nval));
+        QCOMPARE(m.couleurs.size(), m.points.size());
+        QCOMPARE(m.points.back().y(), r.S_Spect_Lum.Valeur[static_cast<std::size_t>(r.Nval)]);
+        QCOMPARE(m.x.min, 180.0);
+        QCOMPARE(m.x.max, 3000.0);
+        QCOMPARE(m.y.max, frame.axeVertical()->max());
+        QCOMPARE(m.y.pas, frame.axeVertical()->tickInterval());
+        QCOMPARE(m.y.titre, frame.axeVertical()->titleText());
+
+        // The trace is the only coloured thing: axes and lettering are grey or black.
+        const auto colores = [](const QImage& i) {
+            int n = 0;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    n += QColor(i.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+            return n;
+        };
+        const QImage ecran = lvx::imageSpectre(r, QSize(620, 380), 96);
+        const QImage impression = lvx::imageSpectre(r, QSize(1938, 1188), 300);
+        QCOMPARE(impression.size(), QSize(1938, 1188));
+        QCOMPARE(impression.dotsPerMeterX(), 11811);
+        const double rapport = double(colores(impression)) / colores(ecran);
+        QVERIFY2(rapport > 6 && rapport < 14, qPrintable(QString::number(rapport)));
+        QVERIFY(QDir().mkpath(QStringLiteral(LVX_SCREENSHOT_DIR)));
+        QVERIFY(impression.save(QStringLiteral(LVX_SCREENSHOT_DIR "/spectre-rapport-300ppp.png")));
     }
 
     void valueFrameUnits_data() {

@@ -73,21 +73,19 @@ struct Atelier {
             std::make_unique<lvx::TQuadrillage>(TPoint3DLvx(0.5, 0.5, 0), 4.0, 2.0, 4, 2, 28800);
     }
 
-    void montre(lvx::TFrame_Graph_general& vue) const {
-        vue.initDimensionLocal(TPoint3DLvx(10, 6, 3), TPoint3DLvx(1, 0.6, 0.3));
-        for (std::size_t i = 0; i < sources.size(); ++i) {
-            vue.ajouteSeriesSource(*sources[i]);
-            vue.modifieSeriesFiltreSource(*sources[i], static_cast<std::int32_t>(i) + 1);
-        }
-        for (std::size_t i = 0; i < fixes.size(); ++i) {
-            vue.ajouteSeriesPWFixe(*fixes[i]);
-            vue.modifieSeriesFiltrePWFixe(*fixes[i], static_cast<std::int32_t>(i) + 1);
-        }
-        vue.ajouteSeriesGrille(*grille);
-        for (std::size_t i = 0; i < routes.size(); ++i) {
-            vue.ajouteSeriesPWMobile(*routes[i]);
-            vue.modifieSeriesFiltrePWMobile(*routes[i], static_cast<std::int32_t>(i) + 1);
-        }
+    // The room holding all of them, as the view follows it.
+    lvx::TLocal local;
+
+    void montre(lvx::TFrame_Graph_general& vue) {
+        QVERIFY(local.initDimensionsLocal(10, 6, 3));
+        for (const auto& s : sources)
+            local.ajouteSource(*s);
+        for (const auto& p : fixes)
+            local.ajoutePosteFixe(*p);
+        local.ajouteGrille(*grille);
+        for (const auto& r : routes)
+            local.ajoutePosteMobile(*r);
+        vue.afficheLocal(local);
         vue.Lblsource()->setText(QStringLiteral("Source"));
         vue.LblPWF()->setText(QStringLiteral("Poste de travail Fixe"));
         vue.LblPWM()->setText(QStringLiteral("Poste de travail Mobile"));
@@ -206,13 +204,14 @@ private Q_SLOTS:
         atelier.montre(vue);
         ouvre(vue);
         const TPoint3DLvx ancienne3 = atelier.routes[2]->coordPoint(2);
-        vue.supprimeSeriesPWMobile(1);
-        QCOMPARE(vue.getNbGRPmobile(), 2);
-        QCOMPARE(vue.getSeriesPostesMobiles(1)->tag(), 1);
-        QCOMPARE(vue.getSeriesPostesMobiles(2)->tag(), 2);
-        QCOMPARE(vue.getSeriesPostesMobiles(2)->point(1).position, ancienne3);
-        QVERIFY(vue.getSeriesPostesMobiles(3) == nullptr);
-        QCOMPARE(vue.getSeriesFiltrePMobile()->nbPoints(), 2);
+        vue.objetModifie(lvx::TypeObjetLocal::PosteMobile, 1, lvx::OperationLocal::Suppression);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::PosteMobile), 2);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 1)->tag(), 1);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 2)->tag(), 2);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 2)->point(1).position,
+                 ancienne3);
+        QVERIFY(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 3) == nullptr);
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::PosteMobile)->nbPoints(), 2);
 
         QSignalSpy elements(&vue, &lvx::TFrame_Graph_general::elementClique);
         QTest::mouseClick(vue.Chart_general(), Qt::LeftButton, {},
@@ -234,8 +233,8 @@ private Q_SLOTS:
         QCOMPARE(scene.maxY(), 6.0);
         QCOMPARE(scene.maxZ(), 3.0);
         QCOMPARE(vue.getDepth(), 0.2);
-        QCOMPARE(vue.getSeriesSources()->profondeur(), 0.2);
-        QCOMPARE(vue.getSeriesPostesFixes()->profondeur(), 0.2);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::Source)->profondeur(), 0.2);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteFixe)->profondeur(), 0.2);
 
         const lvx::TSerieSurface3D& maillage = *vue.getSeriesGrille(1);
         QCOMPARE(maillage.nbNoeudsX(), 5);
@@ -244,45 +243,51 @@ private Q_SLOTS:
         QCOMPARE(maillage.noeud(1, 1), TPoint3DLvx(1.5, 1.5, 0));
         QCOMPARE(maillage.couleurStylo(), QColor(255, 0, 0));
         // Routes and grids are drawn under the points.
-        QCOMPARE(scene.indexSerie(vue.getSeriesPostesMobiles(3)), 0);
+        QCOMPARE(scene.indexSerie(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 3)), 0);
 
         // Marks: the unscreened sources' marks are parked outside the room, the furnace's lies on
         // it; the same for the workstations.
-        const lvx::TSeriePoints3D& marques = *vue.getSeriesFiltreSource();
+        const lvx::TSeriePoints3D& marques = *vue.serieFiltres(lvx::TypeObjetLocal::Source);
         QCOMPARE(marques.nbPoints(), 3);
         QCOMPARE(marques.point(0).position, lvx::pointHorsLocal());
         QCOMPARE(marques.point(1).position, TPoint3DLvx(8.5, 5.0, 0.8));
         QCOMPARE(marques.point(1).couleur, QColor(255, 255, 255));
         QCOMPARE(marques.taille(), 3);
         QCOMPARE(marques.profondeur(), 0.0);
-        QCOMPARE(vue.getSeriesFiltrePFixe()->point(0).position, lvx::pointHorsLocal());
-        QCOMPARE(vue.getSeriesFiltrePFixe()->point(1).position, TPoint3DLvx(7, 4.5, 1.6));
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::PosteFixe)->point(0).position,
+                 lvx::pointHorsLocal());
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::PosteFixe)->point(1).position,
+                 TPoint3DLvx(7, 4.5, 1.6));
         // The arc gets a screen: its mark moves onto it.
-        atelier.sources[0]->ajouteFiltreSource(lvx::TFiltre());
-        vue.modifieSeriesFiltreSource(*atelier.sources[0], 1);
+        atelier.local.ajouteFiltreSource(1, lvx::TFiltre());
+        vue.objetModifie(lvx::TypeObjetLocal::Source, 1, lvx::OperationLocal::Filtre);
         QCOMPARE(marques.point(0).position, TPoint3DLvx(2, 1.5, 1.0));
 
         // Colours of the table; the arrows along the normals in the genre's colour.
-        const lvx::TSeriePoints3D& sources = *vue.getSeriesSources();
+        const lvx::TSeriePoints3D& sources = *vue.seriePoints(lvx::TypeObjetLocal::Source);
         QCOMPARE(sources.point(0).couleur, QColor(143, 21, 86));
         QCOMPARE(sources.point(1).couleur, QColor(198, 126, 31));
-        QCOMPARE(vue.getSeriesPostesFixes()->point(0).couleur, QColor(0, 0, 255));
-        QCOMPARE(vue.getSeriesPostesMobiles(1)->point(0).couleur, QColor(0, 255, 128));
-        QCOMPARE(vue.getSeriesPostesFixes()->forme(), lvx::FormeMarqueur::Triangle);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteFixe)->point(0).couleur,
+                 QColor(0, 0, 255));
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 1)->point(0).couleur,
+                 QColor(0, 255, 128));
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteFixe)->forme(),
+                 lvx::FormeMarqueur::Triangle);
         QCOMPARE(vue.getSeriesVecteur3DSource()->nbFleches(), 3);
         QCOMPARE(vue.getSeriesVecteur3DSource()->fleche(1).couleur, QColor(198, 126, 31));
 
         // Modifying a source moves its point, arrow and mark, and takes its new genre's colour.
-        atelier.sources[1]->initGenreSource(lvx::kGenreFourGenerique);
-        atelier.sources[1]->positionne(TPoint3DLvx(9, 5.5, 1));
-        vue.modifieSeriesSource(*atelier.sources[1], 2);
+        lvx::TSource& four = atelier.local.getListeSource(2);
+        four.initGenreSource(lvx::kGenreFourGenerique);
+        four.positionne(TPoint3DLvx(9, 5.5, 1));
+        vue.objetModifie(lvx::TypeObjetLocal::Source, 2, lvx::OperationLocal::Modification);
         QCOMPARE(sources.point(1).position, TPoint3DLvx(9, 5.5, 1));
         QCOMPARE(sources.point(1).couleur, QColor(255, 255, 0));
         QCOMPARE(vue.getSeriesVecteur3DSource()->fleche(1).debut, TPoint3DLvx(9, 5.5, 1));
         QCOMPARE(marques.point(1).position, TPoint3DLvx(9, 5.5, 1));
 
         // Deleting source 1: points, arrows and marks follow; labels read 1, 2 again.
-        vue.supprimeSeriesSource(1);
+        vue.objetModifie(lvx::TypeObjetLocal::Source, 1, lvx::OperationLocal::Suppression);
         QCOMPARE(sources.nbPoints(), 2);
         QCOMPARE(sources.point(0).etiquette, QStringLiteral("1"));
         QCOMPARE(sources.point(1).etiquette, QStringLiteral("2"));
@@ -290,23 +295,25 @@ private Q_SLOTS:
         QCOMPARE(vue.getSeriesVecteur3DSource()->nbFleches(), 2);
         QCOMPARE(marques.nbPoints(), 2);
         QCOMPARE(marques.point(0).position, TPoint3DLvx(9, 5.5, 1));
-        QCOMPARE(vue.getNbGRSource(), 2);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::Source), 2);
         // A number beyond the items removes nothing.
-        vue.supprimeSeriesSource(7);
-        vue.supprimeSeriesPWFixe(0);
+        vue.objetModifie(lvx::TypeObjetLocal::Source, 7, lvx::OperationLocal::Suppression);
+        vue.objetModifie(lvx::TypeObjetLocal::PosteFixe, 0, lvx::OperationLocal::Suppression);
         QCOMPARE(sources.nbPoints(), 2);
-        QCOMPARE(vue.getSeriesPostesFixes()->nbPoints(), 2);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteFixe)->nbPoints(), 2);
 
         // A new depth follows a new room width.
         vue.initDimensionLocal(TPoint3DLvx(12, 9, 4), TPoint3DLvx(1, 0.75, 0.3));
-        QCOMPARE(vue.getSeriesPostesMobiles(2)->profondeur(), 0.3);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 2)->profondeur(), 0.3);
         QCOMPARE(sources.profondeur(), 0.3);
 
         vue.libereGraphGeneral();
         QCOMPARE(scene.nbSeries(), 0);
-        QVERIFY(vue.getSeriesSources() == nullptr);
-        QCOMPARE(vue.getNbGRGrille() + vue.getNbGRPfixe() + vue.getNbGRPmobile() +
-                     vue.getNbGRSource(),
+        QVERIFY(vue.seriePoints(lvx::TypeObjetLocal::Source) == nullptr);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::Grille) +
+                     vue.nbObjets(lvx::TypeObjetLocal::PosteFixe) +
+                     vue.nbObjets(lvx::TypeObjetLocal::PosteMobile) +
+                     vue.nbObjets(lvx::TypeObjetLocal::Source),
                  0);
     }
 
@@ -325,15 +332,18 @@ private Q_SLOTS:
         atelier.montre(vue);
         vue.afficheLocal(local);
         QCOMPARE(vue.Chart_general()->maxY(), 6.0);
-        QCOMPARE(vue.getNbGRSource(), 3);
-        QCOMPARE(vue.getNbGRPfixe(), 1);
-        QCOMPARE(vue.getNbGRGrille(), 1);
-        QCOMPARE(vue.getNbGRPmobile(), 1);
-        QCOMPARE(vue.getSeriesFiltreSource()->point(1).position, TPoint3DLvx(8.5, 5.0, 0.8));
-        QCOMPARE(vue.getSeriesFiltrePFixe()->point(0).position, TPoint3DLvx(7, 4.5, 1.6));
-        QCOMPARE(vue.getSeriesFiltrePMobile()->point(0).position, TPoint3DLvx(2, 3.5, 1.7));
-        QCOMPARE(vue.getSeriesPostesMobiles(1)->nbPoints(), 4);
-        QCOMPARE(vue.getSeriesPostesMobiles(1)->tag(), 1);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::Source), 3);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::PosteFixe), 1);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::Grille), 1);
+        QCOMPARE(vue.nbObjets(lvx::TypeObjetLocal::PosteMobile), 1);
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::Source)->point(1).position,
+                 TPoint3DLvx(8.5, 5.0, 0.8));
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::PosteFixe)->point(0).position,
+                 TPoint3DLvx(7, 4.5, 1.6));
+        QCOMPARE(vue.serieFiltres(lvx::TypeObjetLocal::PosteMobile)->point(0).position,
+                 TPoint3DLvx(2, 3.5, 1.7));
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 1)->nbPoints(), 4);
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, 1)->tag(), 1);
         QCOMPARE(vue.getSeriesVecteur3DSource()->nbFleches(), 3);
         // 8 series: sources, arrows, three kinds of marks, fixed, one grid, one route.
         QCOMPARE(vue.Chart_general()->nbSeries(), 8);
@@ -360,9 +370,10 @@ private Q_SLOTS:
                 c.push_back(vue.getSeriesGrille(numero)->couleurStylo());
                 return c;
             }
-            const lvx::TSeriePoints3D& s = genre == 6   ? *vue.getSeriesPostesFixes()
-                                           : genre == 7 ? *vue.getSeriesPostesMobiles(numero)
-                                                        : *vue.getSeriesSources();
+            const lvx::TSeriePoints3D& s =
+                genre == 6   ? *vue.seriePoints(lvx::TypeObjetLocal::PosteFixe)
+                : genre == 7 ? *vue.seriePoints(lvx::TypeObjetLocal::PosteMobile, numero)
+                             : *vue.seriePoints(lvx::TypeObjetLocal::Source);
             if (genre == 7) {
                 for (int i = 0; i < s.nbPoints(); ++i)
                     c.push_back(s.point(i).couleur);
@@ -376,7 +387,8 @@ private Q_SLOTS:
         for (const QColor& c : couleurs())
             QCOMPARE(c, QColor(255, 255, 0));
         // The others keep theirs.
-        QCOMPARE(vue.getSeriesSources()->point(0).couleur, QColor(143, 21, 86));
+        QCOMPARE(vue.seriePoints(lvx::TypeObjetLocal::Source)->point(0).couleur,
+                 QColor(143, 21, 86));
         vue.retabliCouleurPoint(numero, genre);
         QCOMPARE(couleurs(), avant);
     }
@@ -399,10 +411,10 @@ private Q_SLOTS:
             .save(lvx::test::dossierCaptures() +
                   QStringLiteral("/TFrame_Graph_general-impression.png"));
         QVERIFY(!vue.ChkBx_NumSource()->isChecked());
-        QVERIFY(!vue.getSeriesSources()->marquesVisibles());
+        QVERIFY(!vue.seriePoints(lvx::TypeObjetLocal::Source)->marquesVisibles());
         const QImage sans = vue.imageGraphGeneral(image.size(), 300);
         vue.ChkBx_NumSource()->setChecked(true);
-        QVERIFY(vue.getSeriesSources()->marquesVisibles());
+        QVERIFY(vue.seriePoints(lvx::TypeObjetLocal::Source)->marquesVisibles());
         const QImage avec = vue.imageGraphGeneral(image.size(), 300);
         // The legend lies below the chart: the chart alone differs from the picture.
         QVERIFY(vue.Chart_general()->image(image.size(), 300) != avec);
