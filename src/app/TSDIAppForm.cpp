@@ -23,6 +23,7 @@
 #include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/DossiersUtilisateur.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TForm_message_calcul.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -64,7 +65,6 @@ namespace lvx {
 namespace {
 
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
-constexpr int kPageAideFenetrePrincipale = 8; // the guide's page of the main window
 
 QString texte(const std::string& s) {
     return QString::fromStdString(s);
@@ -940,7 +940,7 @@ bool TSDIAppForm::etablitListeFiltre(TypePoste typePoste) {
 }
 
 void TSDIAppForm::Act_Aide_SommaireExecute() {
-    ouvreAide(this, 1);
+    ouvreAide(this, kSujetSommaire);
 }
 
 // --- Room view ---------------------------------------------------------------------------------
@@ -967,7 +967,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        ouvreAide(this, kPageAideFenetrePrincipale);
+        ouvreAide(this, kSujetFenetrePrincipale);
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -38,6 +38,7 @@
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -458,8 +459,8 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         QVERIFY(!d.BtnCaracSpectrales->isEnabled());
         d.choisitSourceDeBase(2, "00000004", "Iodures");
-        int page = 0;
-        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        QString sujet;
+        lvx::remplaceOuvreurAide([&sujet](QWidget*, const QString& s, int) { sujet = s; });
         bool vue = false;
         QTimer::singleShot(0, [&vue] {
             auto* f = qobject_cast<lvx::TForm_SaisieSpectre*>(QApplication::activeModalWidget());
@@ -474,7 +475,7 @@ private Q_SLOTS:
         d.BtnCaracSpectrales->click();
         lvx::remplaceOuvreurAide({});
         QVERIFY(vue);
-        QCOMPARE(page, 29);
+        QCOMPARE(sujet, QString::fromLatin1(lvx::kSujetSpectre));
     }
 
     // A generic furnace: the window's whole units become metres and degrees in the source
@@ -963,8 +964,8 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         QVERIFY(d.BtnCaracGenerales->isEnabled());
         QVERIFY(d.windowTitle().contains(QStringLiteral("250W  + ")));
-        int page = 0;
-        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        QString sujet;
+        lvx::remplaceOuvreurAide([&sujet](QWidget*, const QString& s, int) { sujet = s; });
         repondra<lvx::TTFenetreCaracGenSourceGenerique>([code](auto& f) {
             QVERIFY(QTest::qWaitForWindowActive(&f));
             QTest::keyClick(&f, Qt::Key_F1);
@@ -981,7 +982,7 @@ private Q_SLOTS:
         });
         d.BtnCaracGenerales->click();
         lvx::remplaceOuvreurAide({});
-        QCOMPARE(page, 28);
+        QCOMPARE(sujet, QString::fromLatin1(lvx::kSujetCaracteristiques));
 
         lvx::FourSaisi four;
         four.forme = 1;
