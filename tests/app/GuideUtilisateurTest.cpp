@@ -153,7 +153,7 @@ private Q_SLOTS:
     // names was drawn.
     void picturesAreNotBlank() {
         static const QRegularExpression image(QStringLiteral("\\]\\(fenetre:([A-Za-z0-9_]+)\\)"));
-        for (const QString code : {"fr", "en"}) {
+        for (const QString& code : {QStringLiteral("fr"), QStringLiteral("en")}) {
             const QDir chapitres(kSources + "docs/guide/" + code);
             QStringList noms;
             for (const QString& f : chapitres.entryList({QStringLiteral("*.md")}, QDir::Files))
@@ -231,9 +231,11 @@ private Q_SLOTS:
                 aide = a;
         QVERIFY(aide != nullptr);
         QCOMPARE(aide->note(), QString());
-        aide->resize(640, 820);
-        QTest::qWait(400); // the pages are rendered in the background
         QCOMPARE(aide->pageAffichee(), pages.at(texteSujet(lvx::kSujetFenetrePrincipale)));
+        aide->resize(640, 820);
+        QVERIFY(aide->ouvreSujet(lvx::cheminGuideUtilisateur(),
+                                 texteSujet(lvx::kSujetFenetrePrincipale))); // at the new width
+        QTest::qWait(400); // the pages are rendered in the background
         QVERIFY(!lvx::test::capturerFenetre(*aide, "TTFenetreAide_guide_" + code).isNull());
         aide->close();
     }
