@@ -235,8 +235,8 @@ private Q_SLOTS:
     void selectionParFrappe() {
         const lvx::FamilleSource& f = lvx::familleDeGenre(1);
         const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
-        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
-                                         "00000007");
+        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {},
+                                         lvx::kSujetSelectionCatalogue, "00000007");
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.codeChoisi(), std::string("00000007"));
@@ -250,8 +250,8 @@ private Q_SLOTS:
         QCOMPARE(d.referenceChoisie(), std::string("Tube germicide 30 W"));
 
         // Column 0 shows the power (W): sorted as numbers, 18 < 30 < 2000.
-        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
-                                          {});
+        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {},
+                                          lvx::kSujetSelectionCatalogue, {});
         d2.Liste->sortByColumn(0, Qt::AscendingOrder);
         double avant = -1;
         for (int i = 0; i < d2.filtreRecherche()->rowCount(); ++i) {
@@ -1213,7 +1213,7 @@ private Q_SLOTS:
         lvx::TFenetreSelectionDansBase s(lvx::catalogueSysteme(f.table), f.colonnes, f.largeurs,
                                          lvx::libelle(588) + QLatin1Char(' ') +
                                              lvx::libelle(f.messageTitre),
-                                         {}, 21, "00000007");
+                                         {}, lvx::kSujetSelectionCatalogue, "00000007");
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
         {
@@ -1221,7 +1221,7 @@ private Q_SLOTS:
             const lvx::FamilleSource& soudage = lvx::familleDeGenre(3);
             lvx::TFenetreSelectionDansBase w(lvx::catalogueSysteme(soudage.table), soudage.colonnes,
                                              soudage.largeurs, lvx::libelle(soudage.messageTitre),
-                                             {}, 21, "00000014");
+                                             {}, lvx::kSujetSelectionCatalogue, "00000014");
             w.show();
             QVERIFY(lvx::test::capture(w, QStringLiteral("TFenetreSelectionDansBase_soudage") +
                                               suffixe));
