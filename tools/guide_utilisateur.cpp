@@ -391,22 +391,63 @@ void mettreEnForme(QTextDocument& doc, const std::map<QString, QImage>& images, 
         f.setBorderBrush(QColor(0x90, 0x90, 0x90));
         f.setBorderCollapse(true);
         table->setFormat(f);
+        // Rows shaded in turn under a tinted header, but for the contents (an empty header).
+        const QTextTableCell premiere = table->cellAt(0, 0);
+        QTextCursor entete = premiere.firstCursorPosition();
+        entete.setPosition(premiere.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (entete.selectedText().trimmed().isEmpty())
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            if (r > 0 && r % 2 == 1)
+                continue;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextTableCell cellule = table->cellAt(r, c);
+                QTextTableCellFormat cf = cellule.format().toTableCellFormat();
+                cf.setBackground(r == 0 ? QColor(0xdd, 0xe6, 0xf0) : QColor(0xf3, 0xf3, 0xf3));
+                cellule.setFormat(cf);
+            }
+        }
     }
 }
 
-// The page (from 1, the cover being page 1) of each heading block, in order.
+// The page (from 1, the cover being page 1) where a block's first line lies.
+int pageDuBloc(QTextDocument& doc, const QTextBlock& b, double hauteurPage) {
+    double y = doc.documentLayout()->blockBoundingRect(b).top();
+    if (b.layout() && b.layout()->lineCount() > 0)
+        y += b.layout()->lineAt(0).y();
+    return int(std::floor((y + 1) / hauteurPage)) + 2;
+}
+
+// The page of each heading block, in order.
 QList<int> pagesDesTitres(QTextDocument& doc, double hauteurPage) {
     QList<int> pages;
-    QAbstractTextDocumentLayout* mise = doc.documentLayout();
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().headingLevel() == 0)
-            continue;
-        double y = mise->blockBoundingRect(b).top();
-        if (b.layout() && b.layout()->lineCount() > 0)
-            y += b.layout()->lineAt(0).y();
-        pages.append(int(std::floor((y + 1) / hauteurPage)) + 2);
-    }
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            pages.append(pageDuBloc(doc, b, hauteurPage));
     return pages;
+}
+
+// A heading left alone at the foot of a page, what follows it on the next, starts that page
+// instead: F1 then opens the page that shows the section. One heading at a time, as each move
+// shifts the rest.
+void evitePendants(QTextDocument& doc, double hauteurPage) {
+    for (int tour = 0; tour < 200; ++tour) {
+        bool deplace = false;
+        for (QTextBlock b = doc.begin(); b.isValid() && !deplace; b = b.next()) {
+            const QTextBlock suivant = b.next();
+            if (b.blockFormat().headingLevel() < 2 || !suivant.isValid() ||
+                b.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            if (pageDuBloc(doc, suivant, hauteurPage) == pageDuBloc(doc, b, hauteurPage))
+                continue;
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(b).mergeBlockFormat(f);
+            deplace = true;
+        }
+        if (!deplace)
+            return;
+    }
 }
 
 // The contents as Markdown: every heading of levels 1 and 2 with its page (000 while unknown).
@@ -439,6 +480,7 @@ QList<int> composer(QTextDocument& doc, const Langue& langue, const Chapitres& c
         const QList<int> pagesChapitres = pages.isEmpty() ? QList<int>() : pages.mid(1);
         doc.setMarkdown(sommaire(langue, c.titres, pagesChapitres) + c.markdown);
         mettreEnForme(doc, images, mise.page.width());
+        evitePendants(doc, mise.page.height());
         const QList<int> nouvelles = pagesDesTitres(doc, mise.page.height());
         if (nouvelles.size() != c.titres.size() + 1)
             echec(QStringLiteral("%1 headings laid out, %2 written")
