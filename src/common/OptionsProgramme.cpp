@@ -50,8 +50,7 @@ std::vector<std::string> demarrerProgramme(int argc, const char* const* argv) {
 
 std::string texteGuidesUtilisateur(const std::string& racine) {
     const auto guide = [&racine](const char* code) {
-        return resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf")
-            .string();
+        return resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf").string();
     };
     return "user guide (F1 in the windows opens it at the window's chapter):\n"
            "  " +
