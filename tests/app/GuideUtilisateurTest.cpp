@@ -82,9 +82,12 @@ std::map<QString, int> table(const QString& code) {
     return pages;
 }
 
-QString texteSimple(QString t) {
-    t.replace(QChar(0x2019), QLatin1Char('\'')); // typographic apostrophes as they are extracted
-    return t.simplified();
+// Text as read back from a page, comparable with a heading: ligatures (fi, ffi) split, blanks
+// and line ends as single blanks.
+QString texteSimple(const QString& t) {
+    QString n = t.normalized(QString::NormalizationForm_KC);
+    n.replace(QChar(0x2019), QLatin1Char('\'')); // typographic apostrophes as they are extracted
+    return n.simplified();
 }
 
 double ecartTypeGris(const QImage& image) {
