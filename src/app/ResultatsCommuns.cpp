@@ -22,10 +22,10 @@
 
 namespace lvx {
 
-void installeAide(QWidget* fenetre, int page) {
+void installeAide(QWidget* fenetre, const char* sujet) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
     QObject::connect(f1, &QShortcut::activated, fenetre,
-                     [fenetre, page] { ouvreAide(fenetre, page); });
+                     [fenetre, sujet] { ouvreAide(fenetre, sujet); });
 }
 
 std::vector<std::int32_t> numerosSources(const TProjet& projet) {

@@ -18,8 +18,8 @@ class TPoint3DLvx;
 class TProjet;
 class TVecteur;
 
-// F1 in the window opens the user guide at that page.
-void installeAide(QWidget* fenetre, int page);
+// F1 in the window opens the user guide at that topic (widgets/SujetsAide.hpp).
+void installeAide(QWidget* fenetre, const char* sujet);
 // 1-based table of the room's source numbers (element 0 unused).
 std::vector<std::int32_t> numerosSources(const TProjet& projet);
 // The room's length, width and height, the extent of the result charts.

@@ -23,7 +23,7 @@
 
 namespace lvx {
 
-TCadreResultat::TCadreResultat(QDialog& fenetre, int page_aide)
+TCadreResultat::TCadreResultat(QDialog& fenetre, const char* sujet_aide)
     : QObject(&fenetre), FFenetre(fenetre) {
     auto* principal = new QHBoxLayout;
     FGauche = new QVBoxLayout;
@@ -37,7 +37,7 @@ TCadreResultat::TCadreResultat(QDialog& fenetre, int page_aide)
     Panneau = new TPanneauRisques(&fenetre);
     FDroite->addWidget(Panneau);
     connect(ChkBxNumSource, &QCheckBox::toggled, this, [this] { afficheNumeros(); });
-    installeAide(&fenetre, page_aide);
+    installeAide(&fenetre, sujet_aide);
     fenetre.resize(1100, 680);
 }
 

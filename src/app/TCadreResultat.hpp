@@ -3,7 +3,7 @@
 // "Ajouter au rapport" and "Fermer" at the bottom; below both, the window's status line. It
 // holds what the windows do alike: the risk effects of the project's framework, the report
 // button enabled only with an open report, the source numbers shown on the chart as the box
-// says, the help page and the window's size.
+// says, the help topic and the window's size.
 #pragma once
 
 #include "exposure/GenresObjet.hpp"
@@ -30,8 +30,8 @@ class TProjet;
 
 class TCadreResultat : public QObject {
 public:
-    // Lays the frame out in the window; `page_aide` is the user guide's page F1 opens.
-    TCadreResultat(QDialog& fenetre, int page_aide);
+    // Lays the frame out in the window; `sujet_aide` is the user guide's topic F1 opens.
+    TCadreResultat(QDialog& fenetre, const char* sujet_aide);
 
     // Where the window puts its chart (and what goes with it), its own pieces at the right
     // (after the risk panel) and its status line.

@@ -4,6 +4,7 @@
 #include "sources/TFourGenerique.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QFormLayout>
@@ -18,8 +19,6 @@
 namespace lvx {
 
 namespace {
-
-constexpr int kPageAideFour = 27;
 
 QSpinBox* spin(QWidget* parent, int min, int max, int valeur, const QString& unite) {
     auto* s = new QSpinBox(parent);
@@ -70,7 +69,7 @@ TFenetreSaisieFourGenerique::TFenetreSaisieFourGenerique(const FourSaisi& four, 
     r->addRow(libelle(670), SpinLargeur);
     disposition->addWidget(GroupRectangle);
     Frame_Valide1 = new TFrame_Valide(this);
-    Frame_Valide1->definitPageAide(kPageAideFour);
+    Frame_Valide1->definitSujetAide(kSujetFourGenerique);
     disposition->addWidget(Frame_Valide1);
     (four.forme == 1 ? RadioRectangulaire : RadioCirculaire)->setChecked(true);
     formeChoisie();

@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -21,8 +22,6 @@
 namespace lvx {
 
 namespace {
-
-constexpr int kPageAideReflecteur = 25;
 
 QSpinBox* spin(QWidget* parent, Plage p, int valeur) {
     auto* s = new QSpinBox(parent);
@@ -109,7 +108,7 @@ TFenetreSaisieReflecteur::TFenetreSaisieReflecteur(GenreReflecteur genre,
     champs->addRow(libelle(384), brillance);
     droite->addStretch(1);
     Frame_Valide1 = new TFrame_Valide(this);
-    Frame_Valide1->definitPageAide(kPageAideReflecteur);
+    Frame_Valide1->definitSujetAide(kSujetReflecteur);
     droite->addWidget(Frame_Valide1);
 
     bornesDependants();

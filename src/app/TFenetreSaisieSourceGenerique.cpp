@@ -8,6 +8,7 @@
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QComboBox>
@@ -27,7 +28,6 @@ namespace lvx {
 
 namespace {
 
-constexpr int kPageAideGenerique = 24;
 constexpr std::array<GenreReflecteur, 3> kGenres = {
     GenreReflecteur::Circulaire, GenreReflecteur::Parabolique, GenreReflecteur::AGrille};
 
@@ -103,7 +103,7 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
     r->addWidget(MemoReflecteur);
     disposition->addWidget(reflecteur, 0, 1);
     Frame_Valide1 = new TFrame_Valide(this);
-    Frame_Valide1->definitPageAide(kPageAideGenerique);
+    Frame_Valide1->definitSujetAide(kSujetSourceGenerique);
     disposition->addWidget(Frame_Valide1, 1, 0, 1, 2);
     connect(BtnLampe, &QPushButton::clicked, this, [this] {
         try {

@@ -27,12 +27,10 @@
 
 namespace lvx {
 
-TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& table,
-                                                     std::vector<std::int32_t> colonnes,
-                                                     std::vector<int> largeurs,
-                                                     const QString& titre, const QString& icone,
-                                                     int page_aide, const std::string& code_courant,
-                                                     QWidget* parent)
+TFenetreSelectionDansBase::TFenetreSelectionDansBase(
+    const TFichierCatalogue& table, std::vector<std::int32_t> colonnes, std::vector<int> largeurs,
+    const QString& titre, const QString& icone, const char* sujet_aide,
+    const std::string& code_courant, QWidget* parent)
     : QDialog(parent), FBaseExploree(table) {
     setObjectName(QStringLiteral("FenetreSelectionDansBase"));
     setWindowTitle(titre);
@@ -105,7 +103,7 @@ TFenetreSelectionDansBase::TFenetreSelectionDansBase(const TFichierCatalogue& ta
 
     Frame_Valide1 = new TFrame_Valide(this, nullptr, false);
     Frame_Valide1->BitBtnAnnuler->setText(libelle(365));
-    Frame_Valide1->definitPageAide(page_aide);
+    Frame_Valide1->definitSujetAide(sujet_aide);
     disposition->addWidget(Frame_Valide1);
 
     // The category of the current record is offered first.

@@ -31,7 +31,7 @@ public:
     // no icon); a missing icon file raises ErreurFichier naming it.
     TFenetreSelectionDansBase(const TFichierCatalogue& table, std::vector<std::int32_t> colonnes,
                               std::vector<int> largeurs, const QString& titre, const QString& icone,
-                              int page_aide, const std::string& code_courant,
+                              const char* sujet_aide, const std::string& code_courant,
                               QWidget* parent = nullptr);
 
     // The chosen record (valid after OK).

@@ -7,6 +7,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TLampeGenerique.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,17 +17,13 @@
 
 namespace lvx {
 
-namespace {
-constexpr int kPageAideLampe = 25;
-} // namespace
-
 TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoisie& courante,
                                                                  QWidget* parent)
     : TFenetreSelectionDansBase(
           catalogueSysteme(TableSysteme::LampesGeneriques), {5}, {60}, libelle(369),
           QString::fromStdString(
               resoudreChemin(repertoireRacine() + "Images\\lampe_plus_reflecteur.ico").string()),
-          kPageAideLampe, courante.code, parent) {
+          kSujetReflecteur, courante.code, parent) {
     setObjectName(QStringLiteral("FenetreSelectionLampeGenerique"));
     GroupBoxTrier->hide(); // every lamp is listed
     SpinPuissance = new QSpinBox(this);

@@ -5,6 +5,7 @@
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 
 #include <algorithm>
 
@@ -20,7 +21,6 @@
 namespace lvx {
 
 namespace {
-constexpr int kPageAideCaracteristiques = 28;
 constexpr qsizetype kLargeurEntete = 25;
 } // namespace
 
@@ -33,7 +33,7 @@ void ajoutePiedCaracteristiques(QDialog& fenetre, QBoxLayout& disposition) {
     disposition.addLayout(bas);
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), &fenetre);
     QObject::connect(aide, &QShortcut::activated, &fenetre,
-                     [&fenetre] { ouvreAide(&fenetre, kPageAideCaracteristiques); });
+                     [&fenetre] { ouvreAide(&fenetre, kSujetCaracteristiques); });
 }
 
 TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& reference,

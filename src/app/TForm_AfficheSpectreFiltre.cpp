@@ -3,6 +3,7 @@
 #include "app/ResultatsCommuns.hpp"
 
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ TForm_AfficheSpectreFiltre::TForm_AfficheSpectreFiltre(QWidget* parent) : QDialo
     auto* fermer = new QPushButton(libelle(188), this);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     d->addWidget(fermer, 0, Qt::AlignRight);
-    installeAide(this, 51);
+    installeAide(this, kSujetSpectreFiltre);
     resize(736, 571);
 }
 

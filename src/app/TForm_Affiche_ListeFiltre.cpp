@@ -15,6 +15,7 @@
 #include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/SujetsAide.hpp"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -132,7 +133,7 @@ TForm_Affiche_ListeFiltre::TForm_Affiche_ListeFiltre(TEtatCourant& etat, TEditio
             &TForm_Affiche_ListeFiltre::afficheSpectre);
     connect(Btn_AjoutRapport, &QPushButton::clicked, this, [this] { ajouteAuRapport(); });
     connect(Btn_Fermer, &QPushButton::clicked, this, &QDialog::accept);
-    installeAide(this, 67);
+    installeAide(this, kSujetListeFiltres);
     resize(658, 537);
 }
 

@@ -12,6 +12,7 @@
 #include "hazard/TReferentielRisques.hpp"
 #include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_grilles.hpp"
 
@@ -56,7 +57,7 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     ChkBxEchelleLog = new QCheckBox(libelle(kMsgEchelleLogarithmique), this);
     ChkBxEchelleLog->setObjectName("ChkBxEchelleLog");
     choix->addWidget(ChkBxEchelleLog);
-    FCadre = new TCadreResultat(*this, 54);
+    FCadre = new TCadreResultat(*this, kSujetResultatGrille);
     // Another grid of the room, shown as the window shows one at opening.
     FCadre->ajouteChoix(TypeObjetLocal::Grille, [this](std::int32_t n) {
         FEtat.numeroCourant = n;

@@ -13,6 +13,7 @@
 #include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -48,7 +49,7 @@ TForm_Resultat_PosteFixe::TForm_Resultat_PosteFixe(TEtatCourant& etat, TFrame_Gr
     QFont gras = LblPoste->font();
     gras.setBold(true);
     LblPoste->setFont(gras);
-    FCadre = new TCadreResultat(*this, 50);
+    FCadre = new TCadreResultat(*this, kSujetResultatPosteFixe);
     FCadre->ajouteChoix(TypeObjetLocal::PosteFixe, [this](std::int32_t n) { choisitPoste(n); });
     Panneau = FCadre->Panneau;
     ChkBxNumSource = FCadre->ChkBxNumSource;

@@ -11,6 +11,7 @@
 #include "report/MaterielRapport.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 #include "widgets/TScene3D.hpp"
@@ -35,7 +36,7 @@ TForm_Resultat_PosteMobile::TForm_Resultat_PosteMobile(TEtatCourant& etat,
         new TFrame_Graph_indices_Postes(this, TFrame_Graph_indices_Postes::Usage::PosteMobile);
     Frame_Graph->appliquerTextes();
     Frame_Graph->setMinimumSize(540, 420);
-    FCadre = new TCadreResultat(*this, 54);
+    FCadre = new TCadreResultat(*this, kSujetResultatPosteMobile);
     // Another route of the room, shown as the window shows one at opening.
     FCadre->ajouteChoix(TypeObjetLocal::PosteMobile, [this](std::int32_t n) {
         FEtat.numeroCourant = n;

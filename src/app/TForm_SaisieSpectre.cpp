@@ -5,6 +5,7 @@
 #include "app/TSDIAppForm.hpp"
 #include "common/DEFTYPE.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -135,7 +136,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(QWidget* parent) : QDialog(parent) {
     // F1: the user guide at the page of the spectrum.
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
     aide->setContext(Qt::WindowShortcut);
-    connect(aide, &QShortcut::activated, this, [this] { ouvreAide(this, 29); });
+    connect(aide, &QShortcut::activated, this, [this] { ouvreAide(this, kSujetSpectre); });
     connect(BtnSauveGraph, &QPushButton::clicked, this, [this] {
         try {
             BtnSauveGraphClick();

@@ -12,6 +12,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QHBoxLayout>
@@ -27,9 +28,6 @@
 namespace lvx {
 
 namespace {
-
-// Help page of the filter window, also the selection window's.
-constexpr int kPageAideFiltre = 61;
 
 bool estFamilleCollective(const std::string& famille) {
     std::string f = famille;
@@ -128,7 +126,7 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
     car->addWidget(BitBtnCaract_spect);
     d->addWidget(Panel_caracteristique_filtre);
     Frame_Valide1 = new TFrame_Valide(this, &FEtat.modeCourant);
-    Frame_Valide1->definitPageAide(61);
+    Frame_Valide1->definitSujetAide(kSujetFiltre);
     d->addWidget(Frame_Valide1);
     connect(SpdBtnGFiltre, &QRadioButton::clicked, this, &TForm_Saisie_Filtre::ouvreCatalogue);
     connect(BitBtnCaract_gene, &QPushButton::clicked, this, [this] {
@@ -245,7 +243,7 @@ void TForm_Saisie_Filtre::ouvreCatalogue() {
                 table, c.colonnes, c.largeurs, titre,
                 QString::fromStdString(
                     resoudreChemin(repertoireRacine() + "Images\\filtre.ico").string()),
-                kPageAideFiltre, FEtat.filtreCourant.getNomFichFiltre(), this);
+                kSujetFiltre, FEtat.filtreCourant.getNomFichFiltre(), this);
             if (fenetre.exec() == QDialog::Accepted)
                 choix = ChoixFiltre{fenetre.codeChoisi(), fenetre.referenceChoisie()};
         }

@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QPushButton>
@@ -24,7 +25,7 @@ TForm_Saisie_Grille::TForm_Saisie_Grille(TEtatCourant& etat, QWidget* parent)
     p1->addWidget(Frame_Graph_quadrillage1);
     disposition->addWidget(Panel1, 1);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(43);
+    Frame_Valide1->definitSujetAide(kSujetGrille);
     disposition->addWidget(Frame_Valide1);
     resize(860, 520);
 }

@@ -5,6 +5,7 @@
 #include "app/TFrame_Graph_Axes.hpp"
 #include "exposure/TProjet.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ TForm_Saisie_Local::TForm_Saisie_Local(TEtatCourant& etat, QWidget* parent)
     Frame_Graph_Axes1 = new TFrame_Graph_Axes(this);
     disposition->addWidget(Frame_Graph_Axes1, 1);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(18);
+    Frame_Valide1->definitSujetAide(kSujetLocal);
     disposition->addWidget(Frame_Valide1);
     resize(560, 360);
 }

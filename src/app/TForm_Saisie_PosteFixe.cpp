@@ -7,6 +7,7 @@
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ TForm_Saisie_PosteFixe::TForm_Saisie_PosteFixe(TEtatCourant& etat, QWidget* pare
     auto* p4 = new QVBoxLayout(Panel4);
     p4->setContentsMargins(0, 0, 0, 0);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(36);
+    Frame_Valide1->definitSujetAide(kSujetPosteFixe);
     p4->addWidget(Frame_Valide1);
     disposition->addWidget(Panel4);
     resize(820, 460);

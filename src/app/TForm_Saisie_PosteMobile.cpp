@@ -12,6 +12,7 @@
 #include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/NombreLocal.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     p5->addWidget(BitBtnSupprimePt);
     disposition->addWidget(Panel5);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(39);
+    Frame_Valide1->definitSujetAide(kSujetPosteMobile);
     disposition->addWidget(Frame_Valide1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);

@@ -5,6 +5,7 @@
 #include "app/TEtatCourant.hpp"
 #include "common/Erreurs.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QFormLayout>
@@ -55,7 +56,7 @@ TForm_Saisie_Projet::TForm_Saisie_Projet(TEtatCourant& etat, QWidget* parent) : 
     disposition->addWidget(GroupeEvaluation);
     disposition->addStretch();
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(12);
+    Frame_Valide1->definitSujetAide(kSujetProjet);
     Frame_Valide1->BitBtnOK->setDefault(true); // Enter in a field validates
     disposition->addWidget(Frame_Valide1);
     setTabOrder(LabeledEdit_titre, LabeledEdit_sousTitre);

@@ -27,6 +27,7 @@
 #include "sources/TTypeDeSource.hpp"
 #include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QButtonGroup>
@@ -47,8 +48,6 @@ namespace lvx {
 
 namespace {
 
-constexpr int kPageAideSource = 19;
-constexpr int kPageAideSelection = 21;
 // The height of a new source (metres), under a lower ceiling the ceiling's.
 constexpr double kHauteurSourceNeuve = 2.0;
 constexpr const char* kModeInconnu = "mode inconnu";
@@ -214,7 +213,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
     droite->addWidget(FrameSaisieDistanceTemps1);
 
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant, false);
-    Frame_Valide1->definitPageAide(kPageAideSource);
+    Frame_Valide1->definitSujetAide(kSujetSource);
     disposition->addWidget(Frame_Valide1);
     connect(Frame_Valide1, &TFrame_Valide::okDemande, this, [this] {
         if (valide())
@@ -457,7 +456,7 @@ void TForm_Saisie_Source::choisitDansFamille(std::uint8_t genre) {
         TFenetreSelectionDansBase fenetre(
             catalogueSysteme(f.table), f.colonnes, f.largeurs,
             libelle(588) + QLatin1Char(' ') + libelle(f.messageTitre),
-            chemin(std::string("Images\\") + f.icone), kPageAideSelection,
+            chemin(std::string("Images\\") + f.icone), kSujetSelectionCatalogue,
             s.getNumGenreSource() == genre ? s.getCodeTovelSource() : std::string(), this);
         if (fenetre.exec() != QDialog::Accepted) {
             enfonceBoutonCourant();

@@ -12,6 +12,7 @@
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QComboBox>
@@ -24,10 +25,6 @@
 #include <QVBoxLayout>
 
 namespace lvx {
-
-namespace {
-constexpr int kPageAideMesure = 57;
-} // namespace
 
 TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& etat,
                                                                  QWidget* parent)
@@ -45,7 +42,7 @@ TForm_Saisie_SourceConfigMesure::TForm_Saisie_SourceConfigMesure(TEtatCourant& e
     Frame_Graph_temps1 = new TFrame_Graph_temps(this);
     disposition->addWidget(Frame_Graph_temps1);
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant, false);
-    Frame_Valide1->definitPageAide(kPageAideMesure);
+    Frame_Valide1->definitSujetAide(kSujetMesure);
     disposition->addWidget(Frame_Valide1);
     connect(FChoix, &TChoixCatalogueUtilisateur::sourceChoisie, this,
             [this] { Frame_Valide1->BitBtnOK->setEnabled(FChoix->sourcePrete()); });

@@ -9,6 +9,7 @@
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QComboBox>
@@ -23,10 +24,6 @@
 #include <QVBoxLayout>
 
 namespace lvx {
-
-namespace {
-constexpr int kPageAidePerso = 22;
-} // namespace
 
 TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_Saisie_TypeSourcePerso"));
@@ -45,7 +42,7 @@ TForm_Saisie_TypeSourcePerso::TForm_Saisie_TypeSourcePerso(QWidget* parent) : QD
     milieu->addWidget(ImageSource);
     disposition->addLayout(milieu, 1);
     Frame_Valide1 = new TFrame_Valide(this);
-    Frame_Valide1->definitPageAide(kPageAidePerso);
+    Frame_Valide1->definitSujetAide(kSujetSourcePersonnalisee);
     Frame_Valide1->BitBtnOK->setEnabled(false);
     disposition->addWidget(Frame_Valide1);
     connect(FChoix, &TChoixCatalogueUtilisateur::sourceChoisie, this,

@@ -3,6 +3,7 @@
 
 #include "app/ResultatsCommuns.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -68,8 +69,7 @@ TForm_TableauResultat::TForm_TableauResultat(QWidget* parent) : QDialog(parent) 
     connect(BtnCsv, &QPushButton::clicked, this, &TForm_TableauResultat::exporte);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this,
-            [this] { ouvreAide(this, FGrille != nullptr ? 56 : 54); });
+    connect(f1, &QShortcut::activated, this, [this] { ouvreAide(this, kSujetTableauResultat); });
     resize(720, 420);
 }
 

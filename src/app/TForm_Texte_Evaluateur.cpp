@@ -3,6 +3,7 @@
 
 #include "app/MessagesRapport.hpp"
 #include "app/TEtatCourant.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -31,7 +32,7 @@ TForm_Texte_Evaluateur::TForm_Texte_Evaluateur(TEtatCourant& etat, QWidget* pare
     Memo_Conclusions = memo(kMsgConclusions, "Memo_Conclusions");
     Memo_PlanAction = memo(kMsgPlanAction, "Memo_PlanAction");
     Frame_Valide1 = new TFrame_Valide(this, &etat.modeCourant);
-    Frame_Valide1->definitPageAide(12);
+    Frame_Valide1->definitSujetAide(kSujetProjet);
     disposition->addWidget(Frame_Valide1);
     resize(600, 520);
 }

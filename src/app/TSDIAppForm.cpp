@@ -6,6 +6,7 @@
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -34,7 +35,6 @@ namespace lvx {
 namespace {
 
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
-constexpr int kPageAideFenetrePrincipale = 8; // the guide's page of the main window
 
 QSettings reglages() {
     return QSettings(QStringLiteral("Lumivex"), QStringLiteral("Lumivex4"));
@@ -152,7 +152,7 @@ TSDIAppForm::~TSDIAppForm() {
 }
 
 void TSDIAppForm::Act_Aide_SommaireExecute() {
-    ouvreAide(this, 1);
+    ouvreAide(this, kSujetSommaire);
 }
 
 // --- Room view ---------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        ouvreAide(this, kPageAideFenetrePrincipale);
+        ouvreAide(this, kSujetFenetrePrincipale);
         return;
     }
     QMainWindow::keyPressEvent(event);

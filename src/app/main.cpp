@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     try {
         arguments = lvx::demarrerProgramme(argc, argv);
+        if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+            std::cout << "usage: Lumivex4 [--root DIR] [--threads N] [PROJECT.QZ3]\n"
+                         "  the assessment program, opening PROJECT.QZ3 when given\n"
+                      << lvx::texteGuidesUtilisateur(lvx::repertoireRacine());
+            return 0;
+        }
     } catch (const std::exception& e) {
         std::cerr << "Lumivex4: " << e.what() << '\n';
         return 2;

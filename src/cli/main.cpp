@@ -95,7 +95,8 @@ void afficherAide(std::ostream& sortie) {
               "               and grid's global index, its deciding domain and source;\n"
               "               progress on a terminal unless --quiet\n"
               "  A computation of more points and sources than a few minutes' worth is\n"
-              "  refused unless --long is given; one of hours is refused always.\n";
+              "  refused unless --long is given; one of hours is refused always.\n"
+           << lvx::texteGuidesUtilisateur(lvx::repertoireRacine());
 }
 
 } // namespace

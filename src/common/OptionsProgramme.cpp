@@ -1,6 +1,7 @@
 // Start-up options shared by every program.
 #include "common/OptionsProgramme.hpp"
 
+#include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/ParametresApplication.hpp"
@@ -45,6 +46,16 @@ std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* a
 std::vector<std::string> demarrerProgramme(int argc, const char* const* argv) {
     masquerExceptionsFlottantes();
     return appliquerOptionsCommunes(argc, argv);
+}
+
+std::string texteGuidesUtilisateur(const std::string& racine) {
+    const auto guide = [&racine](const char* code) {
+        return resoudreChemin(racine + "PDF\\Guide_UtilisationLumivex" + code + ".pdf").string();
+    };
+    return "user guide (F1 in the windows opens it at the window's chapter):\n"
+           "  " +
+           guide("FR") + "  (French)\n  " + guide("EN") +
+           "  (English; also for Spanish and German)\n";
 }
 
 } // namespace lvx

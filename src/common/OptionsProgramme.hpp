@@ -17,4 +17,8 @@ std::vector<std::string> appliquerOptionsCommunes(int argc, const char* const* a
 // root (sources/TContexteApplication.hpp).
 std::vector<std::string> demarrerProgramme(int argc, const char* const* argv);
 
+// The lines of a program's --help that name the user guides under the data root `racine`: the
+// French and the English PDF (the other languages read the English one).
+std::string texteGuidesUtilisateur(const std::string& racine);
+
 } // namespace lvx

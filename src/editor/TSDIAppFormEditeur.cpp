@@ -9,6 +9,7 @@
 #include "editor/TForm_saisieGeometrie.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TAboutBox.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -46,9 +47,6 @@ namespace {
 const QString kCleGeometrie = QStringLiteral("fenetrePrincipale/geometrie");
 const QString kCleRecents = QStringLiteral("cataloguesRecents");
 constexpr int kNbRecents = 6;
-// The page of the user guide that F1 opens: its first page until the source editor's chapter
-// has a page of its own.
-constexpr int kPageAideEditeur = 1;
 // Background of the selected entry of the list: light blue, its text blue.
 const QColor kFondSelection(166, 202, 240);
 
@@ -233,7 +231,7 @@ void TSDIAppFormEditeur::creeActions() {
     action(C::SourceSupprimer)->setIcon(iconeSource(2));
     // The user guide, from its command and from F1 anywhere in the window.
     connect(action(C::HelpContents), &QAction::triggered, this,
-            [this] { ouvreAide(this, kPageAideEditeur); });
+            [this] { ouvreAide(this, kSujetEditeur); });
     action(C::HelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
     action(C::HelpContents)->setShortcutContext(Qt::WindowShortcut);
 

@@ -12,7 +12,14 @@
 
 int main(int argc, char** argv) {
     try {
-        (void)lvx::demarrerProgramme(argc, argv);
+        const std::vector<std::string> arguments = lvx::demarrerProgramme(argc, argv);
+        if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+            std::cout << "usage: KelvaneLumivex [--root DIR]\n"
+                         "  the source editor: user catalogues of source types, spectra and\n"
+                         "  photometric files imported from measurements\n"
+                      << lvx::texteGuidesUtilisateur(lvx::repertoireRacine());
+            return 0;
+        }
     } catch (const std::exception& e) {
         std::cerr << "KelvaneLumivex: " << e.what() << '\n';
         return 2;

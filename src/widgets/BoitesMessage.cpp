@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace lvx {
@@ -68,13 +69,15 @@ bool confirme(QWidget* parent, const QString& titre, const QString& texte) {
                                  QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void ouvreAide(QWidget* parent, int page) {
+void ouvreAide(QWidget* parent, const char* sujet) {
+    const QString topic = QString::fromLatin1(sujet);
+    const QString guide = cheminGuideUtilisateur();
     if (ouvreur()) {
-        ouvreur()(parent, page);
+        ouvreur()(parent, topic, std::max(pageDuSujet(tableSujetsAide(guide), topic), 1));
         return;
     }
     auto* fenetre = new TTFenetreAide(parent);
-    fenetre->ouvre(cheminGuideUtilisateur(), page);
+    fenetre->ouvreSujet(guide, topic);
     fenetre->show();
 }
 

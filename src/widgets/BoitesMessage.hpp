@@ -27,10 +27,12 @@ void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 void afficheErreurTexte(QWidget* parent, const QString& texte);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
-// F1 in a window: a new help window showing the user guide of the user's language at that page
-// (from 1), not modal; each request opens its own window.
-using OuvreurAide = std::function<void(QWidget*, int)>;
-void ouvreAide(QWidget* parent, int page);
+// F1 in a window: a new help window showing the user guide of the user's language at the page
+// of that topic (widgets/SujetsAide.hpp), not modal; each request opens its own window. A topic
+// missing from the guide's topic table opens the first page, the window naming the topic.
+// The replaceable opener receives the topic and the page looked up (1 when not found).
+using OuvreurAide = std::function<void(QWidget*, const QString& sujet, int page)>;
+void ouvreAide(QWidget* parent, const char* sujet);
 
 // The desktop asked to open an address (a mail, a web page, a file in its viewer); by default
 // QDesktopServices::openUrl. Answers whether the desktop took it.

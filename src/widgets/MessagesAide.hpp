@@ -14,5 +14,6 @@ inline constexpr int kMsgPresentationLumivex = 1036; // the about box's panel
 inline constexpr int kMsgTitreAideIntegree = 1037;    // news item: the help window (title)
 inline constexpr int kMsgTexteAideIntegree = 1038;    // news item: the help window (text)
 inline constexpr int kMsgNouveautesIllisibles = 1039; // the news table cannot be read (%1)
+inline constexpr int kMsgSujetAideIntrouvable = 1040; // a help topic missing (%1 topic, %2 table)
 
 } // namespace lvx

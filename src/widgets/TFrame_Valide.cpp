@@ -37,16 +37,16 @@ TFrame_Valide::TFrame_Valide(QDialog* dialogue, TypeMode* mode_courant, bool fer
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), dialogue);
     aide->setContext(Qt::WindowShortcut);
     connect(aide, &QShortcut::activated, this, [this] {
-        if (FPageAide > 0)
-            ouvreAide(parentWidget(), FPageAide);
+        if (FSujetAide != nullptr)
+            ouvreAide(parentWidget(), FSujetAide);
     });
     if (mode_courant != nullptr)
         connect(dialogue, &QDialog::rejected, this,
                 [mode_courant] { *mode_courant = TypeMode::Annule; });
 }
 
-void TFrame_Valide::definitPageAide(int page) {
-    FPageAide = page;
+void TFrame_Valide::definitSujetAide(const char* sujet) {
+    FSujetAide = sujet;
 }
 
 } // namespace lvx

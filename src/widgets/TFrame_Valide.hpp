@@ -19,9 +19,9 @@ public:
     // ferme_sur_ok false, OK only emits okDemande and the dialog decides whether to close.
     TFrame_Valide(QDialog* dialogue, TypeMode* mode_courant = nullptr, bool ferme_sur_ok = true);
 
-    // F1 in the dialog opens the user guide at that page.
-    void definitPageAide(int page);
-    int pageAide() const { return FPageAide; }
+    // F1 in the dialog opens the user guide at that topic (widgets/SujetsAide.hpp).
+    void definitSujetAide(const char* sujet);
+    const char* sujetAide() const { return FSujetAide; }
 
     QPushButton* BitBtnOK = nullptr;
     QPushButton* BitBtnAnnuler = nullptr;
@@ -30,7 +30,7 @@ Q_SIGNALS:
     void okDemande();
 
 private:
-    int FPageAide = 0;
+    const char* FSujetAide = nullptr;
 };
 
 } // namespace lvx

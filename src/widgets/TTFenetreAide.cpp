@@ -7,6 +7,8 @@
 #include "widgets/MessagesAide.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +46,10 @@ TTFenetreAide::TTFenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
     FMessage->setWordWrap(true);
     FMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FMessage->setMargin(24);
+    FNote = new QLabel(this);
+    FNote->setWordWrap(true);
+    FNote->setMargin(4);
+    FNote->setVisible(false);
     FPile = new QStackedWidget(this);
     FPile->addWidget(WebBrowser1);
     FPile->addWidget(FMessage);
@@ -53,6 +59,7 @@ TTFenetreAide::TTFenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
     bas->addWidget(FBoutonLecteur);
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 4);
+    colonne->addWidget(FNote);
     colonne->addWidget(FPile);
     colonne->addLayout(bas);
     resize(760, 900);
@@ -82,6 +89,43 @@ bool TTFenetreAide::ouvre(const QString& guide, int page) {
     // An unreadable file may still open in the desktop's viewer; a missing one not at all.
     FBoutonLecteur->setVisible(present);
     return false;
+}
+
+bool TTFenetreAide::ouvreSujet(const QString& guide, const QString& sujet) {
+    const QString table = tableSujetsAide(guide);
+    const int page = pageDuSujet(table, sujet);
+    FNote->setVisible(page == 0);
+    if (page == 0)
+        FNote->setText(intitule(kMsgSujetAideIntrouvable).arg(sujet, table));
+    return ouvre(guide, std::max(page, 1));
+}
+
+QString TTFenetreAide::note() const {
+    return FNote->isHidden() ? QString() : FNote->text();
+}
+
+QString tableSujetsAide(const QString& guide) {
+    const QFileInfo f(guide);
+    QString nom = f.completeBaseName();
+    nom.replace(QStringLiteral("Guide_UtilisationLumivex"), QStringLiteral("SujetsAide"));
+    return f.dir().filePath(nom + QStringLiteral(".txt"));
+}
+
+int pageDuSujet(const QString& table, const QString& sujet) {
+    QFile fichier(table);
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    while (!fichier.atEnd()) {
+        const QStringList champs =
+            QString::fromUtf8(fichier.readLine()).simplified().split(QLatin1Char(' '));
+        bool ok = false;
+        if (champs.size() == 2 && champs[0] == sujet) {
+            const int page = champs[1].toInt(&ok);
+            if (ok && page > 0)
+                return page;
+        }
+    }
+    return 0;
 }
 
 // The view lays its pages out when it is first shown, which brings it back to the first page:

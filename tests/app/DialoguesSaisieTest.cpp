@@ -15,6 +15,7 @@
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "widgets/SeriesGraphe.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TVueEntree.hpp"
 
@@ -273,10 +274,11 @@ private Q_SLOTS:
         }
     }
 
-    // F1 opens the user guide at the window's page.
+    // F1 opens the user guide at the window's topic.
     void aide() {
-        QList<int> pages;
-        lvx::remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        QStringList sujets;
+        lvx::remplaceOuvreurAide(
+            [&sujets](QWidget*, const QString& sujet, int) { sujets << sujet; });
         FEtat->modeCourant = TypeMode::Modif;
         FEtat->numeroCourant = 1;
         lvx::TForm_Saisie_Grille d(*FEtat);
@@ -285,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(d.Frame_Graph_quadrillage1->EditLx, Qt::Key_F1);
         lvx::remplaceOuvreurAide({});
-        QCOMPARE(pages, QList<int>{43});
+        QCOMPARE(sujets, QStringList{QString::fromLatin1(lvx::kSujetGrille)});
         // Return in a field ends the field, not the dialog: no button is the default one.
         QTest::keyClick(d.Frame_Graph_quadrillage1->EditLx, Qt::Key_Return);
         QVERIFY(d.isVisible());

@@ -38,6 +38,7 @@
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
@@ -234,8 +235,8 @@ private Q_SLOTS:
     void selectionParFrappe() {
         const lvx::FamilleSource& f = lvx::familleDeGenre(1);
         const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
-        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
-                                         "00000007");
+        lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {},
+                                         lvx::kSujetSelectionCatalogue, "00000007");
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.codeChoisi(), std::string("00000007"));
@@ -249,8 +250,8 @@ private Q_SLOTS:
         QCOMPARE(d.referenceChoisie(), std::string("Tube germicide 30 W"));
 
         // Column 0 shows the power (W): sorted as numbers, 18 < 30 < 2000.
-        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {}, 21,
-                                          {});
+        lvx::TFenetreSelectionDansBase d2(t, f.colonnes, f.largeurs, QStringLiteral("t"), {},
+                                          lvx::kSujetSelectionCatalogue, {});
         d2.Liste->sortByColumn(0, Qt::AscendingOrder);
         double avant = -1;
         for (int i = 0; i < d2.filtreRecherche()->rowCount(); ++i) {
@@ -458,8 +459,8 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         QVERIFY(!d.BtnCaracSpectrales->isEnabled());
         d.choisitSourceDeBase(2, "00000004", "Iodures");
-        int page = 0;
-        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        QString sujet;
+        lvx::remplaceOuvreurAide([&sujet](QWidget*, const QString& s, int) { sujet = s; });
         bool vue = false;
         QTimer::singleShot(0, [&vue] {
             auto* f = qobject_cast<lvx::TForm_SaisieSpectre*>(QApplication::activeModalWidget());
@@ -474,7 +475,7 @@ private Q_SLOTS:
         d.BtnCaracSpectrales->click();
         lvx::remplaceOuvreurAide({});
         QVERIFY(vue);
-        QCOMPARE(page, 29);
+        QCOMPARE(sujet, QString::fromLatin1(lvx::kSujetSpectre));
     }
 
     // A generic furnace: the window's whole units become metres and degrees in the source
@@ -963,8 +964,8 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         QVERIFY(d.BtnCaracGenerales->isEnabled());
         QVERIFY(d.windowTitle().contains(QStringLiteral("250W  + ")));
-        int page = 0;
-        lvx::remplaceOuvreurAide([&page](QWidget*, int p) { page = p; });
+        QString sujet;
+        lvx::remplaceOuvreurAide([&sujet](QWidget*, const QString& s, int) { sujet = s; });
         repondra<lvx::TTFenetreCaracGenSourceGenerique>([code](auto& f) {
             QVERIFY(QTest::qWaitForWindowActive(&f));
             QTest::keyClick(&f, Qt::Key_F1);
@@ -981,7 +982,7 @@ private Q_SLOTS:
         });
         d.BtnCaracGenerales->click();
         lvx::remplaceOuvreurAide({});
-        QCOMPARE(page, 28);
+        QCOMPARE(sujet, QString::fromLatin1(lvx::kSujetCaracteristiques));
 
         lvx::FourSaisi four;
         four.forme = 1;
@@ -1212,7 +1213,7 @@ private Q_SLOTS:
         lvx::TFenetreSelectionDansBase s(lvx::catalogueSysteme(f.table), f.colonnes, f.largeurs,
                                          lvx::libelle(588) + QLatin1Char(' ') +
                                              lvx::libelle(f.messageTitre),
-                                         {}, 21, "00000007");
+                                         {}, lvx::kSujetSelectionCatalogue, "00000007");
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
         {
@@ -1220,7 +1221,7 @@ private Q_SLOTS:
             const lvx::FamilleSource& soudage = lvx::familleDeGenre(3);
             lvx::TFenetreSelectionDansBase w(lvx::catalogueSysteme(soudage.table), soudage.colonnes,
                                              soudage.largeurs, lvx::libelle(soudage.messageTitre),
-                                             {}, 21, "00000014");
+                                             {}, lvx::kSujetSelectionCatalogue, "00000014");
             w.show();
             QVERIFY(lvx::test::capture(w, QStringLiteral("TFenetreSelectionDansBase_soudage") +
                                               suffixe));

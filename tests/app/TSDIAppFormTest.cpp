@@ -13,6 +13,7 @@
 #include "support/FenetreEssai.hpp"
 
 #include "app/TForm_Saisie_Projet.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
 
 #include <QAction>
@@ -344,15 +345,16 @@ private Q_SLOTS:
 
     // The welcome page's two entries are buttons; "Nouveau projet" makes a project and the room
     // view takes the page's place.
-    // F1 in the main window opens the guide at the main window's page.
-    void f1OpensTheGuideAtTheMainWindowsPage() {
+    // F1 in the main window opens the guide at the main window's topic.
+    void f1OpensTheGuideAtTheMainWindowsTopic() {
         FContexte.emplace(lvx::test::racineInstallee());
         lvx::TSDIAppForm fenetre;
-        QList<int> pages;
-        lvx::remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        QStringList sujets;
+        lvx::remplaceOuvreurAide(
+            [&sujets](QWidget*, const QString& sujet, int) { sujets << sujet; });
         QTest::keyClick(&fenetre, Qt::Key_F1);
         lvx::remplaceOuvreurAide({});
-        QCOMPARE(pages, QList<int>({8}));
+        QCOMPARE(sujets, QStringList({QString::fromLatin1(lvx::kSujetFenetrePrincipale)}));
     }
 
     void welcomeButtonsWork() {

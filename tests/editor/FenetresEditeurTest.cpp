@@ -22,6 +22,7 @@
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TAboutBox.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TScene3D.hpp"
@@ -188,12 +189,12 @@ private Q_SLOTS:
         Editeur e(installation.racine());
         e.fenetre.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.fenetre));
-        QList<int> pages;
-        remplaceOuvreurAide([&pages](QWidget*, int page) { pages << page; });
+        QStringList sujets;
+        remplaceOuvreurAide([&sujets](QWidget*, const QString& sujet, int) { sujets << sujet; });
         QTest::keyClick(&e.fenetre, Qt::Key_F1);
         e.fenetre.action(CommandeEditeur::HelpContents)->trigger();
         remplaceOuvreurAide({});
-        QCOMPARE(pages, QList<int>({1, 1}));
+        QCOMPARE(sujets, QStringList(2, QString::fromLatin1(kSujetEditeur)));
         QString legende;
         QTimer::singleShot(0, [&legende] {
             if (auto* boite = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) {

@@ -8,6 +8,7 @@
 #include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/MessagesAide.hpp"
+#include "widgets/SujetsAide.hpp"
 #include "widgets/TAboutBox.hpp"
 #include "widgets/TFenetreNouveautes.hpp"
 #include "widgets/TTFenetreAide.hpp"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -266,32 +268,50 @@ private Q_SLOTS:
                  QString("Version PAS DE VERSION CONNUE"));
     }
 
-    // F1 opens a new help window on the guide of the user's language at the page, kept within
-    // the guide; a missing or unreadable guide is said in the window, naming the file.
+    // F1 opens a new help window on the guide of the user's language at the page of the topic
+    // in the table beside the guide, kept within the guide; a topic or a table missing opens the
+    // first page and names the topic; a missing or unreadable guide is said in the window,
+    // naming the file.
     void fenetreAide() {
         const struct {
             lvx::IndiceLangue langue;
-            const char* guide;
-        } cas[] = {{0, "Guide_UtilisationLumivexFR.pdf"},
-                   {1, "Guide_UtilisationLumivexEN.pdf"},
-                   {2, "Guide_UtilisationLumivexEN.pdf"}};
+            const char* code;
+        } cas[] = {{0, "FR"}, {1, "EN"}, {2, "EN"}};
         for (const auto& c : cas) {
             installe(c.langue);
             std::filesystem::create_directories(FDossier->chemin() / "PDF");
-            ecrireGuide(chemin(std::string("PDF/") + c.guide), 3);
-            lvx::ouvreAide(nullptr, 2);
+            ecrireGuide(chemin(std::string("PDF/Guide_UtilisationLumivex") + c.code + ".pdf"), 3);
+            const std::string table = std::string("PDF/SujetsAide") + c.code + ".txt";
+            FDossier->ecrire(table, "sommaire 2\nfenetre-principale 2\ngrille x\n");
+            const QString tableLue = lvx::tableSujetsAide(lvx::cheminGuideUtilisateur());
+            QCOMPARE(QFileInfo(tableLue).canonicalFilePath(),
+                     QFileInfo(chemin(table)).canonicalFilePath());
+            lvx::ouvreAide(nullptr, lvx::kSujetFenetrePrincipale);
             auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
             QVERIFY(aide != nullptr);
             QCOMPARE(aide->windowTitle(), lvx::intitule(130));
             QCOMPARE(aide->nombrePages(), 3);
             QCOMPARE(aide->pageAffichee(), 2);
+            QCOMPARE(aide->note(), QString());
             QVERIFY(aide->ouvre(lvx::cheminGuideUtilisateur(), 40));
             QCOMPARE(aide->pageAffichee(), 3);
             fermerFenetresAide();
+            // A topic absent, one with a bad page, the table absent: first page, topic named.
+            for (const char* sujet : {"inconnu", lvx::kSujetGrille, "sommaire"}) {
+                if (std::string(sujet) == "sommaire")
+                    std::filesystem::remove(FDossier->chemin() / table);
+                lvx::ouvreAide(nullptr, sujet);
+                aide = fenetreOuverte<lvx::TTFenetreAide>();
+                QVERIFY(aide != nullptr);
+                QCOMPARE(aide->pageAffichee(), 1);
+                QCOMPARE(aide->note(), lvx::intitule(lvx::kMsgSujetAideIntrouvable)
+                                           .arg(QString::fromLatin1(sujet), tableLue));
+                fermerFenetresAide();
+            }
         }
 
         installe(1);
-        lvx::ouvreAide(nullptr, 8);
+        lvx::ouvreAide(nullptr, lvx::kSujetFenetrePrincipale);
         auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
         QVERIFY(aide != nullptr);
         QVERIFY2(aide->messageErreur().contains("Guide_UtilisationLumivexEN.pdf"),
@@ -337,7 +357,7 @@ private Q_SLOTS:
 
             std::filesystem::create_directories(FDossier->chemin() / "PDF");
             ecrireGuide(chemin(std::string("PDF/Guide_UtilisationLumivex") + code + ".pdf"), 3);
-            lvx::ouvreAide(nullptr, 2);
+            lvx::ouvreAide(nullptr, lvx::kSujetFenetrePrincipale);
             auto* aide = fenetreOuverte<lvx::TTFenetreAide>();
             QVERIFY(aide != nullptr);
             aide->resize(520, 640);
@@ -348,7 +368,7 @@ private Q_SLOTS:
             fermerFenetresAide();
             // The window that names a missing guide.
             std::filesystem::remove_all(FDossier->chemin() / "PDF");
-            lvx::ouvreAide(nullptr, 2);
+            lvx::ouvreAide(nullptr, lvx::kSujetFenetrePrincipale);
             aide = fenetreOuverte<lvx::TTFenetreAide>();
             QVERIFY(aide != nullptr);
             aide->resize(520, 240);
