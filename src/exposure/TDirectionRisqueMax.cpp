@@ -3,8 +3,10 @@
 
 #include "exposure/TContribSource.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace lvx {
 
@@ -19,6 +21,46 @@ bool domaineCherche(int d, bool calc_risque_peau) {
 
 // Initial maxima above this are refined.
 constexpr double kSeuilAffinage = 0.5;
+
+// The directions the refinements of one search evaluated, with their indices per domain and what
+// each added to the contribution table. The domains are refined one after the other, mostly
+// from the same initial direction and toward the same maximum, so that most candidates of a
+// domain were already evaluated for another one: they are then taken from here, their
+// contribution added again, as evaluating them again would. One per thread, so that its lists
+// keep their capacity from one search to the next.
+struct CandidatEvalue {
+    double theta = 0;
+    double phi = 0;
+    std::array<double, 10> indices{};
+    TContribSource::Apport apport;
+};
+
+struct CandidatsEvalues {
+    std::vector<CandidatEvalue> liste;
+    std::size_t nombre = 0;
+
+    void vide() { nombre = 0; }
+    // The candidate evaluated at exactly (theta, phi), or null.
+    const CandidatEvalue* trouve(double theta, double phi) const {
+        for (std::size_t k = 0; k < nombre; ++k)
+            if (liste[k].theta == theta && liste[k].phi == phi)
+                return &liste[k];
+        return nullptr;
+    }
+    CandidatEvalue& nouveau(double theta, double phi) {
+        if (nombre == liste.size())
+            liste.emplace_back();
+        CandidatEvalue& c = liste[nombre++];
+        c.theta = theta;
+        c.phi = phi;
+        return c;
+    }
+};
+
+CandidatsEvalues& candidatsDuFil() {
+    thread_local CandidatsEvalues candidats;
+    return candidats;
+}
 
 } // namespace
 
@@ -87,6 +129,7 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
     FPasThetaDeg = 45;
     std::array<Direction, 4> candidats{};
     std::array<double, 4> valeurs{};
+    CandidatsEvalues& evalues = candidatsDuFil();
     for (int niveau = 0; niveau < 5; ++niveau) {
         const double dt = FPasThetaDeg / 2;
         const double dp = FPasPhiDeg / 2;
@@ -97,12 +140,22 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
                       {meilleure.theta + dt, meilleure.phi - dp},
                       {meilleure.theta + dt, meilleure.phi + dp}}};
         for (std::size_t j = 0; j < 4; ++j) {
-            surface.initConfigEclEtLuminance(
-                true, false, vecteurPolaire(candidats[j].theta, candidats[j].phi), sources, t);
+            const double theta = candidats[j].theta;
+            const double phi = candidats[j].phi;
+            if (const CandidatEvalue* deja = evalues.trouve(theta, phi)) {
+                valeurs[j] = deja->indices[static_cast<std::size_t>(d)];
+                contribution.ajouteApport(deja->apport);
+                continue;
+            }
+            surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
             surface.evalueRisque(sources, t);
             ++FNbEvaluations;
-            valeurs[j] = surface.getIndice(d);
-            contribution.ajouteContribution(surface);
+            CandidatEvalue& nouveau = evalues.nouveau(theta, phi);
+            for (std::size_t k = 0; k < nouveau.indices.size(); ++k)
+                nouveau.indices[k] = surface.getIndice(static_cast<NomDomaine>(k));
+            contribution.noteContribution(surface, nouveau.apport);
+            contribution.ajouteApport(nouveau.apport);
+            valeurs[j] = nouveau.indices[static_cast<std::size_t>(d)];
         }
         // Indices that are all NaN (an infinite duration once reached the search this way)
         // have no maximum: the best direction so far stays.
@@ -138,6 +191,7 @@ void TDirectionRisqueMax::rechercheDirectionRisqueMax(bool calc_risque_peau,
                                                       TSurfaceReceptrice& surface) {
     FNbEvaluations = 0;
     surface.initCentre(centre);
+    candidatsDuFil().vide();
     initDirectionsInitiales();
     evalueDirectionsInitiales(calc_risque_peau, sources, t, surface);
     for (int d = 0; d <= 9; ++d) {
