@@ -3,6 +3,7 @@
 
 #include "exposure/TContribSource.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -98,6 +99,22 @@ void TDirectionRisqueMax::initDirectionsInitiales() {
 
 void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const TabSource& sources,
                                                     double t, TSurfaceReceptrice& surface) {
+    const auto evalue = [&](std::size_t ir) {
+        surface.initConfigEclEtLuminance(
+            true, false, vecteurPolaire(FDirections[ir].theta, FDirections[ir].phi), sources, t);
+        surface.evalueRisque(sources, t);
+        ++FNbEvaluations;
+        for (int d = 0; d <= 9; ++d)
+            FIndices[ir][static_cast<std::size_t>(d)] =
+                domaineCherche(d, calc_risque_peau) ? surface.getIndice(static_cast<NomDomaine>(d))
+                                                    : 0.0;
+    };
+    // A direction from which no source is seen has null factors: its indices are zero (or not
+    // numbers). Such a direction is never the first strictly largest of a domain whose maximum
+    // over the other directions is positive, nor of one whose first direction (always
+    // evaluated) holds 0 and nothing larger is found: those directions are left out while every
+    // domain searched is one of these, and evaluated otherwise.
+    std::array<bool, kNbDirectionsInitiales> laissees{};
     std::int32_t r = 0;
     for (double phi = FPhiDebutDeg; phi < FPhiFinDeg; phi += FPasPhiDeg) {
         for (double theta = FThetaDebutDeg; theta <= FThetaFinDeg + 1e-30; theta += FPasThetaDeg) {
@@ -105,20 +122,29 @@ void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const
             if ((theta <= 1e-10 || theta >= 179.9999999999) && phi > 0)
                 continue;
             if (r >= kNbDirectionsInitiales)
-                return;
+                break;
             const auto ir = static_cast<std::size_t>(r);
             FDirections[ir] = {theta, phi};
-            surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
-            surface.evalueRisque(sources, t);
-            ++FNbEvaluations;
-            for (int d = 0; d <= 9; ++d)
-                FIndices[ir][static_cast<std::size_t>(d)] =
-                    domaineCherche(d, calc_risque_peau)
-                        ? surface.getIndice(static_cast<NomDomaine>(d))
-                        : 0.0;
+            if (r == 0 || surface.voitUneSource(vecteurPolaire(theta, phi), sources))
+                evalue(ir);
+            else
+                laissees[ir] = true;
             ++r;
         }
     }
+    bool positifs = r > 0;
+    for (int d = 0; d <= 9 && positifs; ++d) {
+        if (!domaineCherche(d, calc_risque_peau))
+            continue;
+        double m = 0;
+        for (std::int32_t k = 0; k < r; ++k)
+            m = std::max(m, FIndices[static_cast<std::size_t>(k)][static_cast<std::size_t>(d)]);
+        positifs = m > 0 || FIndices[0][static_cast<std::size_t>(d)] == 0;
+    }
+    if (!positifs)
+        for (std::int32_t k = 0; k < r; ++k)
+            if (laissees[static_cast<std::size_t>(k)])
+                evalue(static_cast<std::size_t>(k));
 }
 
 void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribution,
