@@ -67,8 +67,9 @@ void BM_RechercheMaille(benchmark::State& state) {
     for (auto& s : sources)
         liste.push_back(s.get());
 
-    // Directions evaluated by one search (26 plus 20 per refined domain), and the radiance
-    // evaluations of the cell (one per source).
+    // Directions evaluated by one search (at most 26 plus 20 per refined domain: candidates
+    // shared by the refinements and lattice directions that see no source are not evaluated
+    // again), and the radiance evaluations of the cell (one per source).
     TContribSource c(n);
     TDirectionRisqueMax d;
     d.rechercheDirectionRisqueMax(true, c, liste, kPoint, kDuree);

@@ -39,21 +39,6 @@ std::size_t rang(NomDomaine d) {
     LVX_INATTEIGNABLE("a domain that is not stored");
 }
 
-// Adds one to the count of every source named for domain d in `valeurs`, when its value there
-// is present.
-void compte(const TDomaine& valeurs, NomDomaine d, TIntDomaine& comptes, std::int32_t n) {
-    const std::size_t r = rang(d);
-    if (!(valeurs.*TDomaine::kValeurs[r] > kSeuilValeurAbsente))
-        return;
-    const auto& liste = valeurs.*TDomaine::kListes[r];
-    auto& tableau = comptes.tableau(d);
-    for (std::size_t j = 1; j < liste.size(); ++j) {
-        const std::int32_t k = liste[j];
-        if (k >= 1 && k <= n)
-            ++tableau[static_cast<std::size_t>(k)];
-    }
-}
-
 // The rows of the file, in order: label, domain of the index and irradiance fields, domain of
 // the radiance field (Dom_Global when the row has none).
 struct Ligne {
@@ -108,26 +93,85 @@ void TContribSource::toutAZero() {
     FValeurInd.toutaZero();
 }
 
-void TContribSource::ajouteContribution(const TSurfaceReceptrice& S) {
+namespace {
+
+// Visits what one evaluated surface adds: compteur(table, domain, source) for each count to
+// raise by one (0 irradiance, 1 radiance, 2 index), maxi(domain, source, value) for each
+// largest index to raise. Sources outside 1 .. n are left out.
+template <class Compteur, class Maxi>
+void parcourtContribution(const TSurfaceReceptrice& S, std::int32_t n, Compteur&& compteur,
+                          Maxi&& maxi) {
+    const auto comptes = [&](const TDomaine& valeurs, NomDomaine d, std::uint8_t table) {
+        const std::size_t r = rang(d);
+        if (!(valeurs.*TDomaine::kValeurs[r] > kSeuilValeurAbsente))
+            return;
+        const auto& liste = valeurs.*TDomaine::kListes[r];
+        for (std::size_t j = 1; j < liste.size(); ++j) {
+            const std::int32_t k = liste[j];
+            if (k >= 1 && k <= n)
+                compteur(table, d, k);
+        }
+    };
     for (const D d : kEnsembleEclairement)
-        compte(S.getEclairementMax(), d, FNbcontribEcl, FNbSource);
+        comptes(S.getEclairementMax(), d, 0);
     for (const D d : kEnsembleLuminance)
-        compte(S.getLuminance(), d, FNbcontribLum, FNbSource);
+        comptes(S.getLuminance(), d, 1);
     for (const D d : kEnsembleIndice) {
         const TDomaine& im = S.getIndiceMax();
         const std::size_t r = rang(d);
         const double v = im.*TDomaine::kValeurs[r];
         if (!(v > kSeuilValeurAbsente))
             continue;
-        compte(im, d, FNbcontribInd, FNbSource);
-        auto& valeurs = FValeurInd.tableau(d);
+        comptes(im, d, 2);
         const auto& liste = im.*TDomaine::kListes[r];
         for (std::size_t j = 1; j < liste.size(); ++j) {
             const std::int32_t k = liste[j];
-            if (k >= 1 && k <= FNbSource)
-                valeurs[static_cast<std::size_t>(k)] =
-                    std::max(valeurs[static_cast<std::size_t>(k)], v);
+            if (k >= 1 && k <= n)
+                maxi(d, k, v);
         }
+    }
+}
+
+} // namespace
+
+void TContribSource::ajouteContribution(const TSurfaceReceptrice& S) {
+    parcourtContribution(
+        S, FNbSource,
+        [this](std::uint8_t table, NomDomaine d, std::int32_t k) {
+            TIntDomaine& t = table == 0   ? FNbcontribEcl
+                             : table == 1 ? FNbcontribLum
+                                          : FNbcontribInd;
+            ++t.tableau(d)[static_cast<std::size_t>(k)];
+        },
+        [this](NomDomaine d, std::int32_t k, double v) {
+            double& m = FValeurInd.tableau(d)[static_cast<std::size_t>(k)];
+            m = std::max(m, v);
+        });
+}
+
+void TContribSource::noteContribution(const TSurfaceReceptrice& S, Apport& apport) const {
+    apport.comptes.clear();
+    apport.valeurs.clear();
+    parcourtContribution(
+        S, FNbSource,
+        [&apport](std::uint8_t table, NomDomaine d, std::int32_t k) {
+            apport.comptes.push_back({table, d, k});
+        },
+        [&apport](NomDomaine d, std::int32_t k, double v) {
+            apport.valeurs.push_back({d, k, v});
+        });
+}
+
+void TContribSource::ajouteApport(const Apport& apport) {
+    for (const Apport::Compte& c : apport.comptes) {
+        TIntDomaine& t = c.table == 0   ? FNbcontribEcl
+                         : c.table == 1 ? FNbcontribLum
+                                        : FNbcontribInd;
+        ++t.tableau(c.domaine)[static_cast<std::size_t>(c.source)];
+    }
+    for (const Apport::Valeur& v : apport.valeurs) {
+        double& m = FValeurInd.tableau(v.domaine)[static_cast<std::size_t>(v.source)];
+        m = std::max(m, v.valeur);
     }
 }
 

@@ -36,6 +36,29 @@ public:
     // single-source irradiance, by its radiance and by its largest single-source index, in the
     // domains where that value is present (above 1e-25). Numbers outside 1 .. N are ignored.
     void ajouteContribution(const TSurfaceReceptrice& surface_receptrice);
+
+    // What ajouteContribution adds for one evaluated surface, kept apart from the table: a
+    // search that meets the very same evaluation again adds it again without evaluating. The
+    // lists keep their capacity from one use to the next.
+    struct Apport {
+        struct Compte {
+            std::uint8_t table; // 0 irradiance, 1 radiance, 2 index
+            NomDomaine domaine;
+            std::int32_t source;
+        };
+        struct Valeur {
+            NomDomaine domaine;
+            std::int32_t source;
+            double valeur;
+        };
+        std::vector<Compte> comptes;
+        std::vector<Valeur> valeurs;
+    };
+    // Fills `apport` with what ajouteContribution(surface_receptrice) would add (the table is
+    // left as it is).
+    void noteContribution(const TSurfaceReceptrice& surface_receptrice, Apport& apport) const;
+    // Adds what was noted: the same as ajouteContribution of the surface it was noted from.
+    void ajouteApport(const Apport& apport);
     // The radiance domains are assessed source by source: indices_par_source[k] is the index
     // of source k (1 .. N) in domaine_considere. Every source's largest index is raised; the
     // source(s) of largest index (ties within 1/1000) get a radiance and an index count.

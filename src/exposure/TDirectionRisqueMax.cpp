@@ -3,8 +3,11 @@
 
 #include "exposure/TContribSource.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace lvx {
 
@@ -19,6 +22,46 @@ bool domaineCherche(int d, bool calc_risque_peau) {
 
 // Initial maxima above this are refined.
 constexpr double kSeuilAffinage = 0.5;
+
+// The directions the refinements of one search evaluated, with their indices per domain and what
+// each added to the contribution table. The domains are refined one after the other, mostly
+// from the same initial direction and toward the same maximum, so that most candidates of a
+// domain were already evaluated for another one: they are then taken from here, their
+// contribution added again, as evaluating them again would. One per thread, so that its lists
+// keep their capacity from one search to the next.
+struct CandidatEvalue {
+    double theta = 0;
+    double phi = 0;
+    std::array<double, 10> indices{};
+    TContribSource::Apport apport;
+};
+
+struct CandidatsEvalues {
+    std::vector<CandidatEvalue> liste;
+    std::size_t nombre = 0;
+
+    void vide() { nombre = 0; }
+    // The candidate evaluated at exactly (theta, phi), or null.
+    const CandidatEvalue* trouve(double theta, double phi) const {
+        for (std::size_t k = 0; k < nombre; ++k)
+            if (liste[k].theta == theta && liste[k].phi == phi)
+                return &liste[k];
+        return nullptr;
+    }
+    CandidatEvalue& nouveau(double theta, double phi) {
+        if (nombre == liste.size())
+            liste.emplace_back();
+        CandidatEvalue& c = liste[nombre++];
+        c.theta = theta;
+        c.phi = phi;
+        return c;
+    }
+};
+
+CandidatsEvalues& candidatsDuFil() {
+    thread_local CandidatsEvalues candidats;
+    return candidats;
+}
 
 } // namespace
 
@@ -56,6 +99,22 @@ void TDirectionRisqueMax::initDirectionsInitiales() {
 
 void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const TabSource& sources,
                                                     double t, TSurfaceReceptrice& surface) {
+    const auto evalue = [&](std::size_t ir) {
+        surface.initConfigEclEtLuminance(
+            true, false, vecteurPolaire(FDirections[ir].theta, FDirections[ir].phi), sources, t);
+        surface.evalueRisque(sources, t);
+        ++FNbEvaluations;
+        for (int d = 0; d <= 9; ++d)
+            FIndices[ir][static_cast<std::size_t>(d)] =
+                domaineCherche(d, calc_risque_peau) ? surface.getIndice(static_cast<NomDomaine>(d))
+                                                    : 0.0;
+    };
+    // A direction from which no source is seen has null factors: its indices are zero (or not
+    // numbers). Such a direction is never the first strictly largest of a domain whose maximum
+    // over the other directions is positive, nor of one whose first direction (always
+    // evaluated) holds 0 and nothing larger is found: those directions are left out while every
+    // domain searched is one of these, and evaluated otherwise.
+    std::array<bool, kNbDirectionsInitiales> laissees{};
     std::int32_t r = 0;
     for (double phi = FPhiDebutDeg; phi < FPhiFinDeg; phi += FPasPhiDeg) {
         for (double theta = FThetaDebutDeg; theta <= FThetaFinDeg + 1e-30; theta += FPasThetaDeg) {
@@ -63,20 +122,29 @@ void TDirectionRisqueMax::evalueDirectionsInitiales(bool calc_risque_peau, const
             if ((theta <= 1e-10 || theta >= 179.9999999999) && phi > 0)
                 continue;
             if (r >= kNbDirectionsInitiales)
-                return;
+                break;
             const auto ir = static_cast<std::size_t>(r);
             FDirections[ir] = {theta, phi};
-            surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
-            surface.evalueRisque(sources, t);
-            ++FNbEvaluations;
-            for (int d = 0; d <= 9; ++d)
-                FIndices[ir][static_cast<std::size_t>(d)] =
-                    domaineCherche(d, calc_risque_peau)
-                        ? surface.getIndice(static_cast<NomDomaine>(d))
-                        : 0.0;
+            if (r == 0 || surface.voitUneSource(vecteurPolaire(theta, phi), sources))
+                evalue(ir);
+            else
+                laissees[ir] = true;
             ++r;
         }
     }
+    bool positifs = r > 0;
+    for (int d = 0; d <= 9 && positifs; ++d) {
+        if (!domaineCherche(d, calc_risque_peau))
+            continue;
+        double m = 0;
+        for (std::int32_t k = 0; k < r; ++k)
+            m = std::max(m, FIndices[static_cast<std::size_t>(k)][static_cast<std::size_t>(d)]);
+        positifs = m > 0 || FIndices[0][static_cast<std::size_t>(d)] == 0;
+    }
+    if (!positifs)
+        for (std::int32_t k = 0; k < r; ++k)
+            if (laissees[static_cast<std::size_t>(k)])
+                evalue(static_cast<std::size_t>(k));
 }
 
 void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribution,
@@ -87,6 +155,7 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
     FPasThetaDeg = 45;
     std::array<Direction, 4> candidats{};
     std::array<double, 4> valeurs{};
+    CandidatsEvalues& evalues = candidatsDuFil();
     for (int niveau = 0; niveau < 5; ++niveau) {
         const double dt = FPasThetaDeg / 2;
         const double dp = FPasPhiDeg / 2;
@@ -97,12 +166,22 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
                       {meilleure.theta + dt, meilleure.phi - dp},
                       {meilleure.theta + dt, meilleure.phi + dp}}};
         for (std::size_t j = 0; j < 4; ++j) {
-            surface.initConfigEclEtLuminance(
-                true, false, vecteurPolaire(candidats[j].theta, candidats[j].phi), sources, t);
+            const double theta = candidats[j].theta;
+            const double phi = candidats[j].phi;
+            if (const CandidatEvalue* deja = evalues.trouve(theta, phi)) {
+                valeurs[j] = deja->indices[static_cast<std::size_t>(d)];
+                contribution.ajouteApport(deja->apport);
+                continue;
+            }
+            surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
             surface.evalueRisque(sources, t);
             ++FNbEvaluations;
-            valeurs[j] = surface.getIndice(d);
-            contribution.ajouteContribution(surface);
+            CandidatEvalue& nouveau = evalues.nouveau(theta, phi);
+            for (std::size_t k = 0; k < nouveau.indices.size(); ++k)
+                nouveau.indices[k] = surface.getIndice(static_cast<NomDomaine>(k));
+            contribution.noteContribution(surface, nouveau.apport);
+            contribution.ajouteApport(nouveau.apport);
+            valeurs[j] = nouveau.indices[static_cast<std::size_t>(d)];
         }
         // Indices that are all NaN (an infinite duration once reached the search this way)
         // have no maximum: the best direction so far stays.
@@ -138,6 +217,7 @@ void TDirectionRisqueMax::rechercheDirectionRisqueMax(bool calc_risque_peau,
                                                       TSurfaceReceptrice& surface) {
     FNbEvaluations = 0;
     surface.initCentre(centre);
+    candidatsDuFil().vide();
     initDirectionsInitiales();
     evalueDirectionsInitiales(calc_risque_peau, sources, t, surface);
     for (int d = 0; d <= 9; ++d) {

@@ -17,13 +17,6 @@ std::uint64_t bits(double v) {
     return std::bit_cast<std::uint64_t>(v);
 }
 
-// The place of a number in a table of ranks, the table grown when needed.
-std::uint32_t& rang(std::vector<std::uint32_t>& rangs, std::size_t k, std::uint32_t taille) {
-    if (k >= rangs.size())
-        rangs.resize(std::max<std::size_t>(k + 1, taille), 0);
-    return rangs[k];
-}
-
 // The radiance domains of a share record.
 constexpr std::array<ChampDomaine, 4> kDomainesAdmission = {
     &RcDomaine::Vis_L, &RcDomaine::VisIra, &RcDomaine::Ira, &RcDomaine::Lumineux_L};
@@ -38,11 +31,6 @@ bool seulement(const RcDomaine& r, const std::array<ChampDomaine, N>& gardes) {
         if (bits(reste.*champ) != 0)
             return false;
     return true;
-}
-
-// The values an entry asked for by lists of nb_sources entries (entry 0 included) will hold.
-std::size_t placesPrevues(std::uint32_t nb_sources) {
-    return nb_sources > 1 ? nb_sources - 1 : 1;
 }
 
 } // namespace
@@ -86,27 +74,48 @@ void TMemoGeometrie::elargitBudget(std::size_t budget) {
 }
 
 std::size_t TMemoGeometrie::octets() const {
-    // A node of the table: its key and entry and the link to the next node (the hash is cached).
-    constexpr std::size_t kNoeud = sizeof(Cle) + sizeof(Entree) + 2 * sizeof(void*);
-    std::size_t n = sizeof(*this) + FEntrees.bucket_count() * sizeof(void*) +
-                    FAlphas.capacity() * sizeof(Alphas) + FAlphasPresents.capacity() / 8;
-    for (const auto& [cle, e] : FEntrees)
-        n += kNoeud +
-             (e.FRangsFacteurs.capacity() + e.FRangsLuminances.capacity()) * sizeof(std::uint32_t) +
-             e.FFacteurs.capacity() * sizeof(Facteur) +
-             e.FLuminances.capacity() * sizeof(Luminance);
-    return n;
+    return sizeof(*this) + FCles.capacity() * sizeof(Cle) + FEntrees.capacity() * sizeof(Entree) +
+           FTable.capacity() * sizeof(std::uint32_t) +
+           (FRangsFacteurs.capacity() + FRangsLuminances.capacity()) * sizeof(std::uint32_t) +
+           FFacteurs.capacity() * sizeof(Facteur) + FLuminances.capacity() * sizeof(Luminance) +
+           FAlphas.capacity() * sizeof(Alphas) + FAlphasPresents.capacity() / 8;
 }
 
 TMemoGeometrie::Cle TMemoGeometrie::cle(double x, double y, double z, double duree) {
     return Cle{{bits(x), bits(y), bits(z), bits(duree)}};
 }
 
-std::size_t TMemoGeometrie::Hachage::operator()(const Cle& c) const noexcept {
+std::size_t TMemoGeometrie::hache(const Cle& c) noexcept {
     std::size_t h = 0;
     for (const std::uint64_t b : c.bits)
         h = (h ^ std::hash<std::uint64_t>{}(b)) * 1099511628211u;
-    return h;
+    // The low bits pick the slot: fold the high ones in.
+    return h ^ (h >> 29) ^ (h >> 47);
+}
+
+std::size_t TMemoGeometrie::place(const Cle& c) const {
+    if (FTable.empty())
+        return FCles.size();
+    const std::size_t masque = FTable.size() - 1;
+    for (std::size_t i = hache(c) & masque;; i = (i + 1) & masque) {
+        const std::uint32_t p = FTable[i];
+        if (p == 0)
+            return FCles.size();
+        if (FCles[p - 1] == c)
+            return p - 1;
+    }
+}
+
+void TMemoGeometrie::agranditTable() {
+    const std::size_t taille = std::max<std::size_t>(64, 2 * FTable.size());
+    FTable.assign(taille, 0);
+    const std::size_t masque = taille - 1;
+    for (std::size_t k = 0; k < FCles.size(); ++k) {
+        std::size_t i = hache(FCles[k]) & masque;
+        while (FTable[i] != 0)
+            i = (i + 1) & masque;
+        FTable[i] = static_cast<std::uint32_t>(k + 1);
+    }
 }
 
 RcDomaine TMemoGeometrie::Luminance::partsAdmission() const {
@@ -118,9 +127,12 @@ RcDomaine TMemoGeometrie::Luminance::partsAdmission() const {
 
 bool TMemoGeometrie::Entree::facteur(std::int32_t numero, RcDomaine& facteur_config) const {
     const auto k = static_cast<std::size_t>(numero);
-    if (numero < 1 || k >= FRangsFacteurs.size() || FRangsFacteurs[k] == 0)
+    if (numero < 1 || k >= FTailleFacteurs)
         return false;
-    const Facteur& f = FFacteurs[FRangsFacteurs[k] - 1];
+    const std::uint32_t r = FMemo->FRangsFacteurs[FDebutFacteurs + k];
+    if (r == 0)
+        return false;
+    const Facteur& f = FMemo->FFacteurs[r - 1];
     facteur_config = RcDomaine{};
     for (std::size_t d = 0; d < kDomainesEclairement.size(); ++d)
         facteur_config.*kDomainesEclairement[d] = f[d];
@@ -129,35 +141,59 @@ bool TMemoGeometrie::Entree::facteur(std::int32_t numero, RcDomaine& facteur_con
 
 const TMemoGeometrie::Luminance* TMemoGeometrie::Entree::luminance(std::int32_t numero) const {
     const auto k = static_cast<std::size_t>(numero);
-    if (numero < 1 || k >= FRangsLuminances.size() || FRangsLuminances[k] == 0)
+    if (numero < 1 || k >= FTailleLuminances)
         return nullptr;
-    return &FLuminances[FRangsLuminances[k] - 1];
+    const std::uint32_t r = FMemo->FRangsLuminances[FDebutLuminances + k];
+    return r == 0 ? nullptr : &FMemo->FLuminances[r - 1];
 }
 
 TMemoGeometrie::Entree* TMemoGeometrie::entree(const Cle& cle_direction, std::size_t nb_sources) {
-    const auto it = FEntrees.find(cle_direction);
-    if (it != FEntrees.end())
-        return &it->second;
+    const std::size_t p = place(cle_direction);
+    if (p < FCles.size())
+        return &FEntrees[p];
     if (budgetEpuise())
         return nullptr;
-    Entree& e = FEntrees[cle_direction];
+    if (2 * (FCles.size() + 1) > FTable.size())
+        agranditTable();
+    FCles.push_back(cle_direction);
+    Entree& e = FEntrees.emplace_back();
+    e.FMemo = this;
     e.FNbSources = static_cast<std::uint32_t>(nb_sources);
+    const std::size_t masque = FTable.size() - 1;
+    std::size_t i = hache(cle_direction) & masque;
+    while (FTable[i] != 0)
+        i = (i + 1) & masque;
+    FTable[i] = static_cast<std::uint32_t>(FCles.size());
     return &e;
+}
+
+std::uint32_t& TMemoGeometrie::rang(std::vector<std::uint32_t>& table, std::uint32_t& debut,
+                                    std::uint32_t& taille, std::uint32_t nb_sources,
+                                    std::size_t numero) {
+    if (numero >= taille) {
+        // First value, or a number beyond the ranks made: the ranks go to the end of the table.
+        const std::size_t nouvelle = std::max<std::size_t>(numero + 1, nb_sources);
+        const std::size_t fin = table.size();
+        table.resize(fin + nouvelle, 0);
+        if (debut != Entree::kAucun)
+            std::copy_n(table.begin() + debut, taille, table.begin() + fin);
+        debut = static_cast<std::uint32_t>(fin);
+        taille = static_cast<std::uint32_t>(nouvelle);
+    }
+    return table[debut + numero];
 }
 
 void TMemoGeometrie::gardeFacteur(Entree& e, std::int32_t numero, const RcDomaine& facteur) {
     if (numero < 1 || budgetEpuise() || !seulement(facteur, kDomainesEclairement))
         return;
-    std::uint32_t& r = rang(e.FRangsFacteurs, static_cast<std::size_t>(numero), e.FNbSources);
+    std::uint32_t& r = rang(FRangsFacteurs, e.FDebutFacteurs, e.FTailleFacteurs, e.FNbSources,
+                            static_cast<std::size_t>(numero));
     if (r != 0)
         return;
-    // A list asks for all its sources in turn: room for all of them at the first.
-    if (e.FFacteurs.empty())
-        e.FFacteurs.reserve(placesPrevues(e.FNbSources));
-    Facteur& f = e.FFacteurs.emplace_back();
+    Facteur& f = FFacteurs.emplace_back();
     for (std::size_t d = 0; d < kDomainesEclairement.size(); ++d)
         f[d] = facteur.*kDomainesEclairement[d];
-    r = static_cast<std::uint32_t>(e.FFacteurs.size());
+    r = static_cast<std::uint32_t>(FFacteurs.size());
     ++FNombre;
 }
 
@@ -166,17 +202,16 @@ void TMemoGeometrie::gardeLuminance(Entree& e, std::int32_t numero, const RcDoma
     if (numero < 1 || budgetEpuise() || ops.size() > kOperationsMax ||
         !seulement(surf, kDomainesAdmission))
         return;
-    std::uint32_t& r = rang(e.FRangsLuminances, static_cast<std::size_t>(numero), e.FNbSources);
+    std::uint32_t& r = rang(FRangsLuminances, e.FDebutLuminances, e.FTailleLuminances, e.FNbSources,
+                            static_cast<std::size_t>(numero));
     if (r != 0)
         return;
-    if (e.FLuminances.empty())
-        e.FLuminances.reserve(placesPrevues(e.FNbSources));
-    Luminance& l = e.FLuminances.emplace_back();
+    Luminance& l = FLuminances.emplace_back();
     for (std::size_t d = 0; d < kDomainesAdmission.size(); ++d)
         l.surfAdmission[d] = surf.*kDomainesAdmission[d];
     l.nbOperations = ops.size();
     std::copy(ops.begin(), ops.end(), l.operations.begin());
-    r = static_cast<std::uint32_t>(e.FLuminances.size());
+    r = static_cast<std::uint32_t>(FLuminances.size());
     ++FNombre;
 }
 

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace lvx {
@@ -82,7 +81,8 @@ public:
 
     // The values of one key, by source number (1 and up): the irradiance part (a configuration
     // factor record) and the radiance part are kept independently of each other, each once it
-    // has been asked for, whichever evaluation asked.
+    // has been asked for, whichever evaluation asked. The values themselves are in the memo's
+    // flat tables, so that keeping them costs no allocation of its own.
     class Entree {
     public:
         // False when nothing is kept for that source; else the whole record.
@@ -92,17 +92,22 @@ public:
 
     private:
         friend class TMemoGeometrie;
-        // By number: 0 when absent, else 1 + the place of the value.
-        std::vector<std::uint32_t> FRangsFacteurs;
-        std::vector<std::uint32_t> FRangsLuminances;
-        std::vector<Facteur> FFacteurs;
-        std::vector<Luminance> FLuminances;
-        // The length of the lists that asked for this key, to size the tables once.
+        static constexpr std::uint32_t kAucun = 0xffffffffu;
+        const TMemoGeometrie* FMemo = nullptr;
+        // The length of the lists that asked for this key, to size its tables of ranks.
         std::uint32_t FNbSources = 0;
+        // Where this entry's ranks start in the memo's tables (kAucun before the first value)
+        // and how many there are (a larger number moves them to the end of the table); a rank is
+        // 0 when absent, else 1 + the place of the value.
+        std::uint32_t FDebutFacteurs = kAucun;
+        std::uint32_t FTailleFacteurs = 0;
+        std::uint32_t FDebutLuminances = kAucun;
+        std::uint32_t FTailleLuminances = 0;
     };
 
     // The entry of that key (for lists of nb_sources entries, entry 0 included), empty when new;
-    // null when the budget is spent and the key is new (nothing will be kept for it).
+    // null when the budget is spent and the key is new (nothing will be kept for it). The entry
+    // stays where it is until the next new key.
     Entree* entree(const Cle& cle_direction, std::size_t nb_sources);
     // Keeps a value of source `numero` in that entry, unless the budget is spent or the number
     // is not positive. An irradiance or radiance part already kept is left as it is.
@@ -122,13 +127,28 @@ public:
     const Alphas* alphas(std::int32_t numero, double duree) const;
     void gardeAlphas(std::int32_t numero, double duree, const Alphas& a);
 
-private:
-    struct Hachage {
-        std::size_t operator()(const Cle& c) const noexcept;
-    };
-    bool budgetEpuise() const { return FNombre >= FBudget; }
+    TMemoGeometrie(const TMemoGeometrie&) = delete;
+    TMemoGeometrie& operator=(const TMemoGeometrie&) = delete;
 
-    std::unordered_map<Cle, Entree, Hachage> FEntrees;
+private:
+    static std::size_t hache(const Cle& c) noexcept;
+    bool budgetEpuise() const { return FNombre >= FBudget; }
+    // The place of a key in FCles, or FCles.size() when absent.
+    std::size_t place(const Cle& c) const;
+    void agranditTable();
+    // The ranks of an entry in one of the tables, made when first needed.
+    static std::uint32_t& rang(std::vector<std::uint32_t>& table, std::uint32_t& debut,
+                               std::uint32_t& taille, std::uint32_t nb_sources, std::size_t numero);
+
+    // The keys and their entries, in the order they came; an open-addressing table of their
+    // places (0 empty, else 1 + the place), its size a power of two at least twice the keys.
+    std::vector<Cle> FCles;
+    std::vector<Entree> FEntrees;
+    std::vector<std::uint32_t> FTable;
+    std::vector<std::uint32_t> FRangsFacteurs;
+    std::vector<Facteur> FFacteurs;
+    std::vector<std::uint32_t> FRangsLuminances;
+    std::vector<Luminance> FLuminances;
     TPoint3DLvx FCentre;
     std::size_t FBudget;
     std::size_t FNombre = 0;

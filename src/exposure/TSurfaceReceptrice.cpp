@@ -75,6 +75,20 @@ void TSurfaceReceptrice::initCentre(const TPoint3DLvx& coor_centre) {
     FCentreSurf = coor_centre;
 }
 
+bool TSurfaceReceptrice::voitUneSource(const TVecteur& axe_visee, const TabSource& sources) const {
+    // The direction made unit and taken to each source's frame as the preparation does.
+    TVecteur axe(axe_visee);
+    axe.rendUnitaire();
+    for (std::size_t i = 1; i < sources.size(); ++i) {
+        const TSource& s = *sources[i];
+        TVecteur dansSource;
+        axe.dansNouveauRepere(s.getRepereGeneralVersSource(), dansSource);
+        if (s.estVue(dansSource, s.observateurDansRepereSource(FCentreSurf)))
+            return true;
+    }
+    return false;
+}
+
 void TSurfaceReceptrice::activeMemoGeometrie(std::size_t budget) {
     FMemo = std::make_shared<TMemoGeometrie>(FCentreSurf, budget);
 }

@@ -48,6 +48,9 @@ public:
                                   const TVecteur& axe_visee, const TSource& source_consideree,
                                   double duree_exposition);
     void initCentre(const TPoint3DLvx& coor_centre);
+    // True when some source of the list (entry 0 empty) is seen from the centre looking along
+    // axe_visee: when none is, every factor of that direction is null.
+    bool voitUneSource(const TVecteur& axe_visee, const TabSource& sources_considerees) const;
     // From now on the factors of each (viewing direction, duration, source number) are kept and
     // taken again when asked again, up to `budget` of them: for passes over the same sources
     // that differ only by their filters (the sources must keep their place and their numbers,

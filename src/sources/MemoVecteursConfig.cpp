@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <deque>
+#include <type_traits>
 
 namespace lvx {
 
@@ -72,11 +73,24 @@ DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
     // The angle between the viewing direction and the axis: a shape's elements lie within its
     // spread of the axis, so within phi +- spread of the viewing direction.
     const double phi = angle(ax * FAxe[0] + ay * FAxe[1] + az * FAxe[2]);
+    // The domains share a few cones (the hemisphere, the 80 degree cone): each distinct cone is
+    // summed once, its sum given to every domain of that cone (the very same additions, so the
+    // very same bits).
     std::array<double, kNbDomaines> cos_cone{};
     std::array<double, kNbDomaines> theta{};
+    std::array<std::size_t, kNbDomaines> cone_de{};
+    std::size_t nb_cones = 0;
     for (std::size_t j = 0; j < kNbDomaines; ++j) {
-        cos_cone[j] = cosinus.*kDomainesEclairement[j];
-        theta[j] = angle(cos_cone[j]);
+        const double c = cosinus.*kDomainesEclairement[j];
+        std::size_t u = 0;
+        while (u < nb_cones && !memesBits(cos_cone[u], c))
+            ++u;
+        if (u == nb_cones) {
+            cos_cone[u] = c;
+            theta[u] = angle(c);
+            ++nb_cones;
+        }
+        cone_de[j] = u;
     }
 
     DomainesSource somme{};
@@ -95,11 +109,11 @@ DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
         const double etendue = angle(v.cosMin);
         const double produit = ax * v.vx + ay * v.vy + az * v.vz;
         bool coupee = false;
-        for (std::size_t j = 0; j < kNbDomaines && !coupee; ++j) {
-            if (phi + etendue < theta[j] - kMarge)
-                f[j] = produit;
-            else if (phi - etendue > theta[j] + kMarge)
-                f[j] = 0;
+        for (std::size_t u = 0; u < nb_cones && !coupee; ++u) {
+            if (phi + etendue < theta[u] - kMarge)
+                f[u] = produit;
+            else if (phi - etendue > theta[u] + kMarge)
+                f[u] = 0;
             else
                 coupee = true;
         }
@@ -108,20 +122,33 @@ DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
             // the element sum does (negative weights, behind the viewer, counted as 0).
             ++FNbSommes;
             f.fill(0);
-            for (std::size_t e = FDebuts[k]; e < FDebuts[k + 1]; ++e) {
-                const double c = FElements.ux[e] * ax + FElements.uy[e] * ay + FElements.uz[e] * az;
-                double w = FElements.poids[e] * c;
-                if (w < 0)
-                    w = 0;
-                const double cos_obs = std::min(c, 1.0);
-                for (std::size_t j = 0; j < kNbDomaines; ++j)
-                    f[j] += cos_obs > cos_cone[j] ? w : 0.0;
-            }
+            const std::size_t debut = FDebuts[k];
+            const std::size_t fin = FDebuts[k + 1];
+            const auto sommeElements = [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
+                for (std::size_t e = debut; e < fin; ++e) {
+                    const double c =
+                        FElements.ux[e] * ax + FElements.uy[e] * ay + FElements.uz[e] * az;
+                    double w = FElements.poids[e] * c;
+                    if (w < 0)
+                        w = 0;
+                    const double cos_obs = std::min(c, 1.0);
+                    for (std::size_t u = 0; u < N; ++u)
+                        f[u] += cos_obs > cos_cone[u] ? w : 0.0;
+                }
+            };
+            if (nb_cones == 1)
+                sommeElements(std::integral_constant<std::size_t, 1>{});
+            else if (nb_cones == 2)
+                sommeElements(std::integral_constant<std::size_t, 2>{});
+            else if (nb_cones == 3)
+                sommeElements(std::integral_constant<std::size_t, 3>{});
+            else
+                sommeElements(std::integral_constant<std::size_t, kNbDomaines>{});
         } else {
             ++FNbProduits;
         }
         for (std::size_t j = 0; j < kNbDomaines; ++j)
-            somme.*kDomainesEclairement[j] += v.signe * f[j];
+            somme.*kDomainesEclairement[j] += v.signe * f[cone_de[j]];
     }
     return somme;
 }

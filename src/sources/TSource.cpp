@@ -337,6 +337,10 @@ TFacteursObservateur TSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
         observateur.centreSource, angle_admission_par_domaine, memo);
 }
 
+bool TSource::estVue(const TVecteur& axe_vision, const TObservateurDansSource& observateur) const {
+    return FTypeDeSource->estVue(axe_vision, observateur.origineVisee);
+}
+
 void TSource::directionObservateur(const TPoint3DLvx& P, double& c, double& n) const {
     TVecteur v;
     v.creeVecteurEntreDeuxPoints(FCentre, P);

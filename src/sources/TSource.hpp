@@ -159,6 +159,9 @@ public:
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_vision,
         const TObservateurDansSource& observateur, TAngleAdmission& angle_admission_par_domaine,
         MemoVecteursConfig* memo = nullptr) const;
+    // True when that observer, looking along axe_vision (source axes), sees some of the source:
+    // otherwise the factors above are null.
+    bool estVue(const TVecteur& axe_vision, const TObservateurDansSource& observateur) const;
 
     // Angular subtense (rad) seen from a point of the room, and the same bounded as the 2013
     // guidelines require for an exposure of duree_exposition seconds.

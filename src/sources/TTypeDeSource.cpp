@@ -266,6 +266,24 @@ void TTypeDeSource::initRefVLE(TypeRefVLE referentiel_VLE) {
     FSpectre->initRefVLE(referentiel_VLE);
 }
 
+bool TTypeDeSource::estVue(const TVecteur& axe_visee, const TPoint3DLvx& origine_visee) const {
+    const double h = origine_visee.getZ();
+    if (!(h > 0.01))
+        return false;
+    const double ax = axe_visee.getX();
+    const double ay = axe_visee.getY();
+    const double az = axe_visee.getZ();
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        const double xk = FRectangleEnglobeSource->getSommetX(k);
+        const double yk = FRectangleEnglobeSource->getSommetY(k);
+        const double c =
+            std::min((ax * xk + ay * yk - az * h) / std::sqrt(xk * xk + yk * yk + h * h), 1.0);
+        if (c > 0)
+            return true;
+    }
+    return false;
+}
+
 TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurReference(
     bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
     const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
@@ -274,16 +292,7 @@ TFacteursObservateur TTypeDeSource::FacteurConfigEtSurfDansAngAdmissionSurRefere
     const double ax = axe_visee.getX();
     const double ay = axe_visee.getY();
     const double az = axe_visee.getZ();
-    bool vue = false;
-    if (h > 0.01) {
-        for (std::int32_t k = 1; k <= 4 && !vue; ++k) {
-            const double xk = FRectangleEnglobeSource->getSommetX(k);
-            const double yk = FRectangleEnglobeSource->getSommetY(k);
-            const double c =
-                std::min((ax * xk + ay * yk - az * h) / std::sqrt(xk * xk + yk * yk + h * h), 1.0);
-            vue = c > 0;
-        }
-    }
+    const bool vue = estVue(axe_visee, origine_visee);
     const RcObservateur observateur{h, ax, ay, az};
     // The surfaces and the centre surface stand at the same place for this observer.
     const TPoint3DLvx centre(centre_source.getX(), centre_source.getY(), 0);

@@ -100,6 +100,9 @@ public:
         bool calculer_eclairement, bool calculer_luminance, const TVecteur& axe_visee,
         const TPoint3DLvx& origine_visee, const TPoint3DLvx& centre_source,
         TAngleAdmission& angle_admission_par_domaine, MemoVecteursConfig* memo = nullptr) const;
+    // The test of the factors above: the source is seen by that observer (h above 0.01 m and a
+    // corner of the bounding rectangle in front of the viewer).
+    bool estVue(const TVecteur& axe_visee, const TPoint3DLvx& origine_visee) const;
 
     const std::string& getNomFichSource() const { return FNomSource; }
     std::string getNomCourbe() const;

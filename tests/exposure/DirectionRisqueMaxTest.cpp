@@ -57,10 +57,20 @@ TEST_F(DirectionRisqueMax, ASingleSourceIsFoundFromEverySide) {
             EXPECT_TRUE(std::isfinite(v.getX()) && std::isfinite(v.getY()) &&
                         std::isfinite(v.getZ()));
         }
-        // 26 initial directions and 20 per refined domain (Uvr, Uvbc, Uva, Ir, IrPeau here at
-        // most; Vis_E is zero for an extended source).
-        EXPECT_EQ((d.getNbEvaluations() - 26) % 20, 0);
-        EXPECT_GE(c.getNbcontribEcl().FIr[1], 20);
+        // At most 26 initial directions and 20 per refined domain (Uvr, Uvbc, Uva, Ir, IrPeau
+        // here at most; Vis_E is zero for an extended source); the domains refined toward the
+        // same maximum share their candidates, evaluated once each, yet every candidate of every
+        // refinement is counted in the contributions, as if evaluated again.
+        int affines = 0;
+        for (int k = 0; k <= 9; ++k)
+            if (k < 4 || k > 7)
+                affines += d.getDirectionRisqueMaxParDomaine()
+                               .directionDansDomaine(static_cast<NomDomaine>(k))
+                               .getN() > 0.5;
+        ASSERT_GE(affines, 1);
+        EXPECT_LE(d.getNbEvaluations(), 26 + 20 * affines);
+        EXPECT_LT(d.getNbEvaluations(), 26 + 20 * affines) << "shared candidates evaluated again";
+        EXPECT_EQ(c.getNbcontribEcl().FIrPeau[1], 20 * affines);
     }
 }
 
@@ -70,12 +80,56 @@ TEST_F(DirectionRisqueMax, NothingAboveOneHalfCostsTheInitialDirectionsOnly) {
     TContribSource c(1);
     TDirectionRisqueMax d;
     d.rechercheDirectionRisqueMax(true, c, test::liste(sources), {3, 3, 2}, 1.0);
-    EXPECT_EQ(d.getNbEvaluations(), 26);
+    EXPECT_LE(d.getNbEvaluations(), 26);
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(c.getNbcontribInd().tableau(kDomainesStockes[i])[1], 0);
     // The radiance domains are left to the cell: zero here.
     EXPECT_EQ(d.getDirectionRisqueMaxParDomaine().directionDansDomaine(NomDomaine::Dom_Ira).getN(),
               0.0);
+}
+
+// The search leaves out the initial directions from which no source is seen once every
+// domain has a positive maximum elsewhere: that holds only while such a direction's indices are
+// all zero (or not numbers). Checked over the 26 directions for sources of several shapes and
+// kinds, in front of, beside and behind the point.
+TEST_F(DirectionRisqueMax, ADirectionThatSeesNoSourceHasNoIndex) {
+    struct Cas {
+        const char* code;
+        TPoint3DLvx centre;
+        double rx, ry, rz;
+    };
+    const std::vector<Cas> cas = {{"00000016", {3, 8, 2}, -90, 0, 0},
+                                  {"00000018", {5, 3, 2}, 0, 90, 0},
+                                  {"00000001", {3, 3, 3.5}, 170, 5, 0},
+                                  {"00000016", {3, 3, 0.5}, 0, 0, 0}};
+    std::vector<std::unique_ptr<TSource>> sources;
+    for (const Cas& k : cas)
+        sources.push_back(sourceCatalogue(k.code, k.centre, k.rx, k.ry, k.rz));
+    // Each source alone, then all of them.
+    std::vector<TabSource> listes;
+    for (const auto& s : sources)
+        listes.push_back({nullptr, s.get()});
+    listes.push_back(test::liste(sources));
+    int laissees = 0;
+    for (const TabSource& liste : listes)
+        for (const TPoint3DLvx& P : {TPoint3DLvx(3, 3, 2), TPoint3DLvx(1, 6, 1.2)}) {
+            TSurfaceReceptrice surface(P, TVecteur());
+            for (double theta = 0; theta <= 180; theta += 45)
+                for (double phi = 0; phi < 360; phi += 45) {
+                    const TVecteur v = TDirectionRisqueMax::vecteurPolaire(theta, phi);
+                    if (surface.voitUneSource(v, liste))
+                        continue;
+                    ++laissees;
+                    surface.initConfigEclEtLuminance(true, false, v, liste, 28800);
+                    surface.evalueRisque(liste, 28800);
+                    for (int k = 0; k <= 9; ++k) {
+                        const double indice = surface.getIndice(static_cast<NomDomaine>(k));
+                        EXPECT_TRUE(indice == 0 || std::isnan(indice))
+                            << theta << " " << phi << " domain " << k << ": " << indice;
+                    }
+                }
+        }
+    EXPECT_GT(laissees, 0);
 }
 
 TEST_F(DirectionRisqueMax, TheCellLooksAtTheSourceOfLargestRadianceIndex) {
