@@ -143,7 +143,7 @@ void TForm_Affiche_ListeFiltre::initialise() {
     FArcs.clear();
     Lbl_Conseil->setVisible(FTypePoste != TypePoste::grille);
     if (FTypePoste != TypePoste::grille)
-        FArcs = arcsConseilles(p);
+        FArcs = arcsConseilles(contexteInstalle(), p, contexteInstalle().echelonsSoudage());
     switch (FTypePoste) {
     case TypePoste::grille:
         setWindowTitle(libelle(23) + QString::number(FEtat.numeroCourant));
@@ -226,8 +226,9 @@ void TForm_Affiche_ListeFiltre::afficheConseil(const TListeFiltre* liste) {
         return;
     }
     const auto nombre = [](double x) { return QLocale().toString(x, 'g', 3).toStdString(); };
-    const std::vector<LigneConseil> lignes = lignesConseil(
-        conseilPoste(liste), FArcs, contexteInstalle().echelonsSoudage().norme(), nombre);
+    const std::vector<LigneConseil> lignes =
+        lignesConseil(textesInstalles(), conseilPoste(liste), FArcs,
+                      contexteInstalle().echelonsSoudage().norme(), nombre);
     // One paragraph per kind of advice: the filter the limits require in bold, the standard's
     // recommendations below their heading, the skin note in red.
     QString html;
@@ -311,13 +312,13 @@ bool TForm_Affiche_ListeFiltre::ajouteAuRapport() {
     return lvx::ajouteAuRapport(this, p, [this, &p](const std::string& rep) {
         switch (FTypePoste) {
         case TypePoste::grille:
-            ecritFiltresGrille(rep, p, FEtat.numeroCourant);
+            ecritFiltresGrille(textesInstalles(), rep, p, FEtat.numeroCourant);
             return;
         case TypePoste::PFixe:
-            ecritFiltresPostesFixes(rep, p);
+            ecritFiltresPostesFixes(contexteInstalle(), rep, p);
             return;
         case TypePoste::PMobile:
-            ecritFiltresPostesMobiles(rep, p);
+            ecritFiltresPostesMobiles(contexteInstalle(), rep, p);
             return;
         }
         throw ErreurLvx("poste non géré");

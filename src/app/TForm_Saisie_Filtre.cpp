@@ -39,8 +39,9 @@ bool estFamilleCollective(const std::string& famille) {
 }
 
 const TFichierCatalogue& tableFamille(const std::string& famille) {
-    return catalogueSysteme(estFamilleCollective(famille) ? TableSysteme::FiltresCollectifs
-                                                          : TableSysteme::FiltresIndividuels);
+    return contexteInstalle().catalogue(estFamilleCollective(famille)
+                                            ? TableSysteme::FiltresCollectifs
+                                            : TableSysteme::FiltresIndividuels);
 }
 
 // The columns the chooser lists and their widths in characters: code, name, then what sets

@@ -290,7 +290,7 @@ void TForm_Saisie_Source::preparer(const TSaisieSource& saisie) {
         texte += QStringLiteral(" : ");
         if (g != kGenreSoudage && g <= 5)
             texte += QString::fromStdString(source.getNomFichSource().substr(0, 8));
-        texte += QString::fromStdString(libelleSourceGenerique(&source));
+        texte += QString::fromStdString(libelleSourceGenerique(lvx::contexteInstalle(), &source));
         activeSaisie(true);
         BtnMultisource->setChecked(false);
         BtnMultisource->hide();
@@ -385,10 +385,12 @@ QString TForm_Saisie_Source::descriptionSource() const {
         texte += libelle(661);
         break;
     default:
-        texte += QString::fromStdString(s.getGenreSource()) + QStringLiteral("  ") +
+        texte += QString::fromStdString(s.getGenreSource(lvx::contexteInstalle())) +
+                 QStringLiteral("  ") +
                  QString::fromStdString(referenceSourceInstallee(s, contexteInstalle()));
     }
-    return texte + QStringLiteral(" : ") + QString::fromStdString(libelleSourceGenerique(&s));
+    return texte + QStringLiteral(" : ") +
+           QString::fromStdString(libelleSourceGenerique(lvx::contexteInstalle(), &s));
 }
 
 void TForm_Saisie_Source::majLegende() {
@@ -441,9 +443,9 @@ void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::str
 void TForm_Saisie_Source::choisitFourGenerique(const FourSaisi& four) {
     TSource essai(*FEtat.sourceCourante);
     essai.initGenreSource(kGenreFourGenerique);
-    essai.majFourGenerique(four.forme, four.diametreMetre, four.largeurMetre, four.hauteurMetre,
-                           four.temperatureDegre);
-    essai.initTypeSourceGenerique();
+    essai.majFourGenerique(lvx::contexteInstalle(), four.forme, four.diametreMetre,
+                           four.largeurMetre, four.hauteurMetre, four.temperatureDegre);
+    essai.initTypeSourceGenerique(lvx::contexteInstalle());
     essai.initReferenceSource(libelle(661).toStdString(), "");
     FEtat.sourceCourante->init(essai);
     FEtat.genreCourant = kGenreFourGenerique;
@@ -455,7 +457,7 @@ void TForm_Saisie_Source::choisitDansFamille(std::uint8_t genre) {
         const FamilleSource& f = familleDeGenre(genre);
         const TSource& s = *FEtat.sourceCourante;
         TFenetreSelectionDansBase fenetre(
-            catalogueSysteme(f.table), f.colonnes, f.largeurs,
+            contexteInstalle().catalogue(f.table), f.colonnes, f.largeurs,
             libelle(588) + QLatin1Char(' ') + libelle(f.messageTitre),
             chemin(std::string("Images\\") + f.icone), kPageAideSelection,
             s.getNumGenreSource() == genre ? s.getCodeTovelSource() : std::string(), this);
@@ -531,7 +533,8 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
         default: {
             const FamilleSource& f = familleDeGenre(s.getNumGenreSource());
             TFenetre_Caracteristiques fenetre(s.getReferenceSource(), s.getCodeTovelSource(),
-                                              catalogueSysteme(f.table), f.colonnes, this);
+                                              contexteInstalle().catalogue(f.table), f.colonnes,
+                                              this);
             fenetre.exec();
         }
         }

@@ -2,6 +2,7 @@
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 
 #include "app/CatalogueUtilisateur.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
@@ -81,7 +82,7 @@ void TForm_Saisie_TypeSourcePerso::appliqueA(TSource& source) const {
     if (!FChoix->sourcePrete())
         throw ErreurLvx(kCasNonGere);
     TSource essai(source);
-    FChoix->catalogue()->miseAJourSourceEnCours(essai);
+    FChoix->catalogue()->miseAJourSourceEnCours(lvx::contexteInstalle(), essai);
     essai.initGenreSource(kGenreCatalogueUtilisateur);
     source.init(essai);
 }

@@ -581,12 +581,12 @@ void TLocal::sauvegardeConfig(const std::string& rep) const {
     sauvegardeFichierPostesMobiles(rep + "PWM.DAT", FPostesMobiles.objets);
 }
 
-void TLocal::sauvegardeResultats(const std::string& rep) const {
+void TLocal::sauvegardeResultats(const TTextesApplication& textes, const std::string& rep) const {
     if (!FCalculEffectue)
         return;
     const auto ecrit = [&](const auto& c, TypePoste type) {
         for (std::size_t i = 1; i <= c.objets.nombre(); ++i) {
-            c.objets[i]->sauvegarde(rep, nombre(i), FRefVLE);
+            c.objets[i]->sauvegarde(textes, rep, nombre(i), FRefVLE);
             if (c.filtresCalcules && i <= c.filtres.nombre() && c.filtres[i])
                 c.filtres[i]->sauvegarde(rep, type, nombre(i));
         }
@@ -626,8 +626,8 @@ void TLocal::chargeFichier(const TContexteApplication& contexte, const std::stri
     const std::int32_t nb = lu.FNbSources;
 
     lu.FGrilles.objets = chargeFichierGrilles(rep + "Grille.DAT");
-    lu.FPostesFixes.objets = chargeFichierPostesFixes(rep + "PWF.DAT");
-    lu.FPostesMobiles.objets = chargeFichierPostesMobiles(rep + "PWM.DAT");
+    lu.FPostesFixes.objets = chargeFichierPostesFixes(contexte.racine(), rep + "PWF.DAT");
+    lu.FPostesMobiles.objets = chargeFichierPostesMobiles(contexte.racine(), rep + "PWM.DAT");
 
     // Results saved for a point inside or on a source hold nothing of that source (an earlier
     // version computed them): they are set aside, and the reason kept for the user.
@@ -661,7 +661,7 @@ void TLocal::chargeFichier(const TContexteApplication& contexte, const std::stri
             return;
         for (std::size_t i = 1; i <= n; ++i) {
             c.filtres[i] = std::make_unique<TListeFiltre>(taille);
-            c.filtres[i]->chargeResultats(rep, type, nombre(i));
+            c.filtres[i]->chargeResultats(contexte.racine(), rep, type, nombre(i));
         }
     };
     listes(lu.FPostesFixes, 1, TypePoste::PFixe);

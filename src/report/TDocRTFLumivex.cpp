@@ -122,7 +122,8 @@ LangueRapport langueRapport(IndiceLangue langue) {
     return codeLangue(langue) == "fr" ? LangueRapport::Francais : LangueRapport::Anglais;
 }
 
-TDocRTFLumivex::TDocRTFLumivex(LangueRapport langue) : FLangue(langue) {
+TDocRTFLumivex::TDocRTFLumivex(const TContexteApplication& contexte, LangueRapport langue)
+    : FContexte(&contexte), FLangue(langue) {
     setLangue(langue == LangueRapport::Francais ? 1036 : 2057);
 }
 
@@ -295,9 +296,7 @@ void TDocRTFLumivex::ouvreDocument(const std::string& rep_application, TypeMode 
     sautDeLigne(1);
     // How the radiances within the acceptance angles were found, so that a result can be
     // compared with one computed the other way.
-    const TContexteApplication* contexte = TContexteApplication::installe();
-    const bool rayons =
-        contexte != nullptr && contexte->methodePartCone() == MethodePartCone::Rayons;
+    const bool rayons = FContexte->methodePartCone() == MethodePartCone::Rayons;
     ajouterTexte(rayons ? txt("Luminances dans les angles d'admission estimées par tirage de "
                               "rayons (méthode de comparaison, PART_CONE=RAYONS).",
                               "Radiances within the acceptance angles estimated by casting rays "
@@ -1076,9 +1075,9 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
     std::vector<std::string> fichiers;
     for (std::int32_t i = 1; i <= projet.getNbSource(); ++i) {
         const TSource& s = projet.getListeSource(i);
-        std::string r = std::to_string(i) + txt(" : ", ": ") + s.getGenreSource() + " " +
+        std::string r = std::to_string(i) + txt(" : ", ": ") + s.getGenreSource(*FContexte) + " " +
                         referenceSource(s, projet.getRepertoireAppli()) + " " +
-                        libelleSourceGenerique(&s);
+                        libelleSourceGenerique(*FContexte, &s);
         if (const TFiltre* f = s.getFiltreSource())
             r += txt(" avec filtre ", " with filter ") + f->getIntitule();
         references.push_back(std::move(r));
@@ -1090,9 +1089,9 @@ void TDocRTFLumivex::assemble(const TProjet& projet) {
     termineDocument();
 }
 
-FabriqueRapport fabriqueRapportLumivex(LangueRapport langue) {
-    return [langue](const TProjet& projet) -> std::unique_ptr<IRapportProjet> {
-        auto doc = std::make_unique<TDocRTFLumivex>(langue);
+FabriqueRapport fabriqueRapportLumivex(const TContexteApplication& contexte, LangueRapport langue) {
+    return [&contexte, langue](const TProjet& projet) -> std::unique_ptr<IRapportProjet> {
+        auto doc = std::make_unique<TDocRTFLumivex>(contexte, langue);
         doc->initDocument(projet.getTitre(), projet.getSousTitre(), projet.getNomFich(),
                           projet.getRepertoireProjet());
         return doc;

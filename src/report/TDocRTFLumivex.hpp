@@ -20,12 +20,15 @@ LangueRapport langueRapport(IndiceLangue langue);
 
 struct BilanDomaines;
 struct LigneSynthese;
+class TContexteApplication;
 class TLocal;
 class TSource;
 
 class TDocRTFLumivex : public TDocRTF, public IRapportProjet {
 public:
-    explicit TDocRTFLumivex(LangueRapport langue);
+    // The context (its texts, the method of the acceptance cones' shares) must outlive the
+    // document.
+    TDocRTFLumivex(const TContexteApplication& contexte, LangueRapport langue);
     // A document left unfinished (an error during the assembly) is removed: only a complete
     // document ever carries the report's name.
     ~TDocRTFLumivex() override;
@@ -100,6 +103,7 @@ private:
     std::string FNomFich;   // without extension, sequence number included
     std::int32_t FNumTitre = 0;
 
+    const TContexteApplication* FContexte;
     LangueRapport FLangue;
     std::string FNomProjet;              // project file name without its extension
     std::vector<std::string> FConsommes; // material to delete once the document is complete
@@ -108,6 +112,6 @@ private:
 };
 
 // Makes the reports of TProjet::creeRapport in the given language.
-FabriqueRapport fabriqueRapportLumivex(LangueRapport langue);
+FabriqueRapport fabriqueRapportLumivex(const TContexteApplication& contexte, LangueRapport langue);
 
 } // namespace lvx

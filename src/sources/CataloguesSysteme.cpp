@@ -209,15 +209,12 @@ std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const st
         c.reference1, c.reference2, '#', creeDecodeur(table), colonnesNumeriques(table));
 }
 
-const TFichierCatalogue& catalogueSysteme(TableSysteme table) {
-    return contexteInstalle().catalogue(table);
-}
-
-const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
+const TFichierCatalogue& catalogueDeGenre(const TContexteApplication& contexte,
+                                          std::int32_t genre) {
     const std::optional<TableSysteme> table = tableDeGenre(genre);
     if (!table)
         throw ErreurLvx(kCasNonGere);
-    return catalogueSysteme(*table);
+    return contexte.catalogue(*table);
 }
 
 } // namespace lvx

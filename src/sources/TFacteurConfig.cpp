@@ -135,7 +135,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     // The exact shares, from the outlines of the shapes. The thermal domains also see a source
     // whose centre lies in their cone, as the ray toward the centre does (a point source has no
     // outline).
-    if (cache.methode() == MethodePartCone::Exacte) {
+    if (cache.methode(FMethodePartCone) == MethodePartCone::Exacte) {
         const double n_centre = std::sqrt(cx * cx + cy * cy + h * h);
         const double k_centre = (cx * ax + cy * ay - h * az) / n_centre;
         double parts[3] = {0, 0, 0};

@@ -7,6 +7,7 @@
 
 #include "common/DEFTYPE.hpp"
 #include "sources/DomainesSource.hpp"
+#include "sources/TAngleAdmission.hpp"
 #include "sources/TSurfBase.hpp"
 
 namespace lvx {
@@ -77,10 +78,15 @@ public:
 
     const DomainesSource& getFacteurConfigReference() const { return FFacteurConfigReference; }
     double getFacteurLumReference() const { return FFacteurLumReference; }
+    // How the radiance shares of the acceptance cones are found, unless an acceptance object
+    // chose otherwise: the method of the context the source type was loaded with.
+    MethodePartCone methodePartCone() const { return FMethodePartCone; }
+    void choisitMethodePartCone(MethodePartCone m) { FMethodePartCone = m; }
 
 private:
     DomainesSource FFacteurConfigReference;
     double FFacteurLumReference = 0;
+    MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
 };
 
 } // namespace lvx

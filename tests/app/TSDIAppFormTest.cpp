@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -213,8 +214,10 @@ private Q_SLOTS:
             etat.grilleCourante.initMaille(lvx::TPoint3DLvx(0, 0, 1 + k), 4, 3, 2, 2);
             edition.ajoute(T::Grille, etat);
         }
-        edition.poseFiltre(T::Source, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
-        edition.poseFiltre(T::PosteFixe, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
+        edition.poseFiltre(T::Source, 1,
+                           lvx::TFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage {11}"));
+        edition.poseFiltre(T::PosteFixe, 1,
+                           lvx::TFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage {11}"));
         QStringList erreurs;
         fenetre.definitErreur([&erreurs](QWidget*, const QString& e) { erreurs << e; });
         lvx::test::DossierTemporaire projets;
@@ -250,13 +253,15 @@ private Q_SLOTS:
         cas.push_back({"filter taken off a source", [&] { edition.retireFiltre(T::Source, 1); }});
         cas.push_back({"filter put on a source", [&] {
                            edition.poseFiltre(T::Source, 2,
-                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                                              lvx::TFiltre(lvx::repertoireRacine(), "11",
+                                                           "Filtre de soudage {11}"));
                        }});
         cas.push_back(
             {"filter taken off a workstation", [&] { edition.retireFiltre(T::PosteFixe, 1); }});
         cas.push_back({"filter put on a route", [&] {
                            edition.poseFiltre(T::PosteMobile, 2,
-                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                                              lvx::TFiltre(lvx::repertoireRacine(), "11",
+                                                           "Filtre de soudage {11}"));
                        }});
         cas.push_back({"room size", [&] { QVERIFY(edition.dimensionne(12, 7, 5)); }});
         cas.push_back({"orientation of a workstation",
