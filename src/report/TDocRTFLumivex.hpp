@@ -87,6 +87,8 @@ private:
     void ajouteBlocFiltres(const std::string& titre, const std::string& nom);
     std::string nomTemporaire() const;
     std::string nombre(double x) const;
+    // The numbers of the sources a figure names ("1, 3, 4"), a dash for none.
+    static std::string listeSources(const std::vector<std::int32_t>& sources);
     std::string duree(double secondes) const;
     std::string nomLieu(TypePoste type, std::int32_t numero) const;
     std::string nomDomaine(NomDomaine domaine) const;
