@@ -15,6 +15,7 @@
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -428,7 +429,7 @@ void TForm_Saisie_Source::majApresChoix() {
 
 void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::string& code,
                                               const std::string& reference) {
-    familleDeGenre(genre); // "cas non géré" for a genre outside the families
+    familleDeGenre(genre); // an error naming a genre outside the families
     // The new type is read into a copy: a file that cannot be read leaves the source whole.
     TSource essai(*FEtat.sourceCourante);
     essai.initTypeSource(contexteInstalle(), repertoireRacine() + "Source32\\",
@@ -524,8 +525,7 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
         case kGenreFourGenerique: {
             const auto* four =
                 dynamic_cast<const TFourGenerique*>(s.getReflecteurGenerique().get());
-            if (four == nullptr)
-                throw ErreurLvx(kCasNonGere);
+            LVX_ASSERT(four != nullptr); // genre 12 is always built with its furnace
             TFormCaracFourGenerique fenetre(*four, this);
             fenetre.exec();
             return;

@@ -4,6 +4,7 @@
 #include "app/CatalogueUtilisateur.hpp"
 #include "sources/TContexteApplication.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -79,8 +80,7 @@ void TForm_Saisie_TypeSourcePerso::sourceChoisie() {
 }
 
 void TForm_Saisie_TypeSourcePerso::appliqueA(TSource& source) const {
-    if (!FChoix->sourcePrete())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(FChoix->sourcePrete()); // OK is enabled only then
     TSource essai(source);
     FChoix->catalogue()->miseAJourSourceEnCours(lvx::contexteInstalle(), essai);
     essai.initGenreSource(kGenreCatalogueUtilisateur);

@@ -96,7 +96,7 @@ public:
     // "Lfiltre" + GR|PWF|PWM + indice_fichier + ".txt" in the data directory repertoire_appli
     // (ending with a separator): the number of lists, then per list its count, its answer and
     // one line per good filter (file name, scale number, residual index, title). Another kind
-    // of location raises "cas non géré".
+    // of location breaks an assertion.
     void sauvegarde(const std::string& repertoire_appli, TypePoste type_de_poste,
                     std::int32_t indice_fichier) const;
     // After the lists, when known, a block "Indices par domaine": per good filter a line "<list>

@@ -2,6 +2,7 @@
 // selection and the room's files.
 #include "exposure/TLocal.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
@@ -97,7 +98,7 @@ template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) {
     case TypePoste::PMobile:
         return f(FPostesMobiles);
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a location kind outside the enumeration");
 }
 
 template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) const {
@@ -109,7 +110,7 @@ template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) co
     case TypePoste::PMobile:
         return f(FPostesMobiles);
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a location kind outside the enumeration");
 }
 
 template <typename F> void TLocal::pourChaqueType(F&& f) {
@@ -333,8 +334,7 @@ namespace {
 // The location p as the kind of collection c holds it; a location of another kind is refused.
 template <typename T>
 const T& duType(const ListeBase1<std::unique_ptr<T>>&, TypePoste type, const TPoste& p) {
-    if (p.getTypeDePoste() != type)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(p.getTypeDePoste() == type);
     return static_cast<const T&>(p);
 }
 } // namespace
@@ -373,15 +373,13 @@ void TLocal::supprimePoste(TypePoste type, std::int32_t n) {
 }
 
 void TLocal::poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f) {
-    if (type == TypePoste::grille)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(type != TypePoste::grille); // a grid wears no filter
     poste(type, n).ajouteFiltre(f);
     invalideCalculs();
 }
 
 void TLocal::retireFiltrePoste(TypePoste type, std::int32_t n) {
-    if (type == TypePoste::grille)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(type != TypePoste::grille);
     poste(type, n).supprimeFiltre();
     invalideCalculs();
 }

@@ -58,8 +58,8 @@ public:
     // The draws come from a generator seeded from the inputs (observer, centres, duration and
     // the cache's base seed), so the same inputs give the same result on every run; the cone
     // data come from the acceptance object's own cache. Raises ErreurLvx "Angle d ouverture
-    // impossible car cos = <c>" when the widest cone reaches the hemisphere, and "cas non géré"
-    // for an empty surface list.
+    // impossible car cos = <c>" when the widest cone reaches the hemisphere; an empty surface
+    // list breaks an assertion.
     DomainesSource
     calculeSurfaceDansAngleAdmissParDomaine(const ListeSurfaces& surfaces_de_base,
                                             const RcObservateur& repere_observateur,

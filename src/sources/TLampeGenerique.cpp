@@ -1,6 +1,7 @@
 // Generic lamps: the lamp table, the spectrum and glazing files, the lamp's block.
 #include "sources/TLampeGenerique.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
@@ -192,7 +193,7 @@ std::string TLampeGenerique::nomFichierVitrage(TypeVitrageProtection vitrage) {
     case TypeVitrageProtection::VerreMineral:
         return "VerreMineral.txt";
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a glazing outside the enumeration");
 }
 
 TSpectreLampe TLampeGenerique::lireSpectreLmp(const std::string& chemin, double& pente,

@@ -1,6 +1,7 @@
 // The generic reflector factory, code tables, labels and the registration of the models.
 #include "sources/TReflecteursGeneriques.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/TTextesApplication.hpp"
 #include "sources/OutilsModeles.hpp"
@@ -52,7 +53,7 @@ std::string TReflecteursGeneriques::nomModeleReflecteur(std::int32_t position) {
     case kPositionFour:
         return "Four générique";
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a reflector model position outside the list");
     }
 }
 

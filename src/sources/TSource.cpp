@@ -1,6 +1,7 @@
 // Placed sources: frames, filters, apparent size and the records of "Source.DAT".
 #include "sources/TSource.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -136,8 +137,7 @@ std::string TSource::getGenreSource(const TContexteApplication& contexte) const 
 void TSource::adopteModeles(const TContexteApplication& contexte,
                             std::shared_ptr<IReflecteur> reflecteur,
                             std::shared_ptr<IEmetteurPrimaire> emetteur) {
-    if (!reflecteur || !emetteur)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(reflecteur && emetteur);
     if (FTypeDeSource)
         FTypeDeSource->init(contexte, reflecteur, emetteur);
     else
@@ -154,8 +154,7 @@ void TSource::majSourceGenerique(const TContexteApplication& contexte,
                                  double puiss_electrique_consomme,
                                  const std::string& code_tovel_lampe_generique,
                                  TypeVitrageProtection vitrage_protection) {
-    if (codes_descripteurs.size() != valeurs_descripteurs.size())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(codes_descripteurs.size() == valeurs_descripteurs.size());
     std::shared_ptr<IReflecteur> reflecteur = genereReflecteurGenerique(contexte, code_reflecteur);
     for (std::size_t i = 0; i < codes_descripteurs.size(); ++i)
         reflecteur->fixerDescripteur(codes_descripteurs[i], valeurs_descripteurs[i]);
@@ -392,12 +391,11 @@ double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
 // --- Record of "Source.DAT" -------------------------------------------------------------------
 
 void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
-    if (FNumGenre < 1 || FNumGenre > kNbGenresSource)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(FNumGenre >= 1 &&
+               FNumGenre <= kNbGenresSource); // read checked; the windows set known ones
     fichier.entier(FNumGenre).finLigne();
     if (estUnesourceGenerique()) {
-        if (!FReflecteurGenerique || !FEmetteurPrimaire)
-            throw ErreurLvx(kCasNonGere);
+        LVX_ASSERT(FReflecteurGenerique && FEmetteurPrimaire);
         fichier.ligne(FReflecteurGenerique->codeDeReflecteur());
         FReflecteurGenerique->sauverReflecteur(fichier);
         FEmetteurPrimaire->sauverEmetteurPrimaire(fichier);

@@ -165,7 +165,7 @@ public:
     double AlphaICNIRP2013(const TPoint3DLvx& point_observateur, double duree_exposition) const;
 
     // Writes the record (genre, files or generic blocks, centre, angles, filter flag and
-    // filter). A genre outside 1 .. 12 raises "cas non géré".
+    // filter). A genre outside 1 .. 12 breaks an assertion.
     void sauvegardeSource(EcrivainTexte& fichier) const;
     // Reads the filter flag and, after "1", the filter's name and title, and fits the filter.
     // The filter is read under the data root racine.

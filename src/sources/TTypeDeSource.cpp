@@ -1,6 +1,7 @@
 // Loading and building of source types, and their scale factors for one observer.
 #include "sources/TTypeDeSource.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "geometry/TVecteur.hpp"
 #include "hazard/TFiltre.hpp"
@@ -180,21 +181,18 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
 void TTypeDeSource::init(const TContexteApplication& contexte,
                          const std::shared_ptr<IReflecteur>& reflecteur_generique,
                          const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
-    if (!reflecteur_generique || !lampe_generique)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(reflecteur_generique && lampe_generique);
     IReflecteur& reflecteur = *reflecteur_generique;
     auto e = std::make_unique<Etat>();
     e->nomSource = kNomSourceGenerique;
     const double dimension = reflecteur.plusGrandeDimensionMetre();
     e->ls = dimension;
     e->courbe = reflecteur.courbeRelativeEmission();
-    if (!e->courbe)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(e->courbe != nullptr); // every reflector model has its curve
     e->centreSource = std::make_unique<TSurfBase>(0.0, 0.0, *e->courbe);
     e->nbSurf = 1;
     std::unique_ptr<TSurfElement> surface = reflecteur.surfaceEmission(*e->courbe);
-    if (!surface)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(surface != nullptr); // and its emitting surface
     e->listeSurf.ajouter(std::move(surface));
     e->rectangle = std::make_unique<TRectangleEnglobeSource>();
     e->rectangle->ajouteSource(*e->listeSurf[1]);

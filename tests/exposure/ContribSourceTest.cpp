@@ -2,6 +2,7 @@
 // the ranking of sources, the refusals and faulty files.
 #include "../support/DossierTemporaire.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TContribSource.hpp"
 #include "hazard/RcDomaine.hpp"
@@ -165,9 +166,9 @@ TEST(ContribSource, RankingBubblesByDecreasingCountsAndKeepsTies) {
 TEST(ContribSource, LargestIndexOnlyForIndicesOfStoredDomains) {
     const TContribSource c = tableEssai();
     EXPECT_DOUBLE_EQ(c.valeurMax(NomGrandeur::Indice, D::Dom_Ir, 2), 1.234567e-3 * 2 * 8);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Eclairement, D::Dom_Ir, 2), ErreurLvx);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Vis, 2), ErreurLvx);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Global, 2), ErreurLvx);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Eclairement, D::Dom_Ir, 2), ErreurInterne);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Vis, 2), ErreurInterne);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Global, 2), ErreurInterne);
 }
 
 TEST(ContribSource, RadianceDomainsCreditTheSourceOfLargestIndex) {

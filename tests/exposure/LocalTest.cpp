@@ -6,6 +6,7 @@
 #include "../support/TextesEssai.hpp"
 #include "support/SourcesEssai.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/FichierTexte.hpp"
@@ -190,9 +191,9 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
     EXPECT_EQ(&local.getListePosteMobile(1), &local.poste(TypePoste::PMobile, 1));
     // A grid wears no eye protection; an unknown kind is refused.
     EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, 1, filtre("4-5", "Filtre IR 4-5")),
-                 ErreurLvx);
-    EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurLvx);
-    EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurLvx);
+                 ErreurInterne);
+    EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurInterne);
+    EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurInterne);
     local.poseFiltrePoste(TypePoste::PMobile, 1, filtre("4-5", "Filtre IR 4-5"));
     EXPECT_TRUE(local.getTousLesPostesMobilesOntunFiltre());
     local.retireFiltrePoste(TypePoste::PMobile, 1);

@@ -383,9 +383,11 @@ TEST_F(Projet, ProjectTasks) {
     EXPECT_TRUE(p.getCalculEffectue());
     EXPECT_EQ(execute(executeur, travailListeFiltre(p, TypePoste::PFixe, contexteInstalle())), "");
     EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
-    EXPECT_EQ(
-        execute(executeur, travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
-        kCasNonGere);
+    // A kind outside the enumeration is the code's fault: the assertion's text reaches the end.
+    EXPECT_NE(
+        execute(executeur, travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle()))
+            .find("a location kind outside the enumeration"),
+        std::string::npos);
     const std::string erreur =
         execute(executeur, travailChargeProjet(p, contexteInstalle(), d2.racine(), "X.QZ3"));
     EXPECT_NE(erreur.find("X.QZ3"), std::string::npos) << erreur;
