@@ -274,7 +274,7 @@ bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
     const TListeFiltre* l = listeCourante(n);
     if (ligne < 0 || l == nullptr)
         return false;
-    FEtat.filtreCourant.init(l->getNomFiltre(n, ligne + 1), std::string());
+    FEtat.filtreCourant.init(repertoireRacine(), l->getNomFiltre(n, ligne + 1), std::string());
     return true;
 }
 

@@ -226,7 +226,7 @@ void TForm_Saisie_Filtre::choisitFiltre(const std::string& code, const std::stri
     } catch (const std::exception&) {
         // Without the catalogue, the table's words.
     }
-    FEtat.filtreCourant.init(code, intitule);
+    FEtat.filtreCourant.init(repertoireRacine(), code, intitule);
     SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);

@@ -861,7 +861,7 @@ void ResultatsTest::filterListAppliesTheFilter() {
     const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
     {
         lvx::TForm_AfficheSpectreFiltre s;
-        lvx::TFiltre filtre(attendu, "");
+        lvx::TFiltre filtre(lvx::repertoireRacine(), attendu, "");
         s.setFSpectreFiltre(filtre.getRepartSpectrale());
         QCOMPARE(s.SgrSpectre->rowCount(), 841);
     }

@@ -1,6 +1,7 @@
 // The main window takes its texts from the catalogues of the configured language.
 #include "app/TSDIAppForm.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TContexteApplication.hpp"
@@ -170,9 +171,9 @@ private Q_SLOTS:
             edition->supprime(type, 1);
         QCOMPARE(nombresVue(), (std::array<std::int32_t, 4>{1, 1, 1, 1}));
         QCOMPARE(annonces.back(), std::make_tuple(T::Grille, 1, O::Suppression));
-        // A grid takes no filter: refused, and nothing announced as done.
+        // A grid takes no filter: the code never asks (an assertion), and nothing is announced.
         const std::size_t avant = annonces.size();
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, edition->retireFiltre(T::Grille, 1));
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, edition->retireFiltre(T::Grille, 1));
         QCOMPARE(annonces.size(), avant);
         // Once the project is closed the view follows nothing.
         QVERIFY(fenetre.close());

@@ -160,7 +160,7 @@ TEST(ContribSource, RankingBubblesByDecreasingCountsAndKeepsTies) {
     t = {0, 1, 2, 3, 4};
     c.contributionSources(NomGrandeur::Luminance, D::Dom_Global, t);
     EXPECT_EQ(t, (std::vector<std::int32_t>{0, 4, 1, 2, 3}));
-    EXPECT_THROW(c.contributionSources(NomGrandeur::ContribSource, D::Dom_Ir, t), ErreurLvx);
+    EXPECT_THROW(c.contributionSources(NomGrandeur::ContribSource, D::Dom_Ir, t), ErreurInterne);
 }
 
 TEST(ContribSource, LargestIndexOnlyForIndicesOfStoredDomains) {

@@ -177,11 +177,12 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
         ASSERT_EQ(local.nombrePostes(type), nombre);
         EXPECT_EQ(local.listeFiltre(type, 1), nullptr);
         EXPECT_THROW(local.poste(type, 2), ErreurLvx);
-        // A location of another kind is refused, in an addition as in a modification.
+        // A location of another kind is the code's own fault (an assertion), in an addition as
+        // in a modification.
         const TypePoste autre = type == TypePoste::PFixe ? TypePoste::PMobile : TypePoste::PFixe;
         const std::unique_ptr<TPoste> etranger = local.poste(autre, 1).clone();
-        EXPECT_THROW(local.ajoutePoste(type, *etranger), ErreurLvx);
-        EXPECT_THROW(local.modifiePoste(type, *etranger, 1), ErreurLvx);
+        EXPECT_THROW(local.ajoutePoste(type, *etranger), ErreurInterne);
+        EXPECT_THROW(local.modifiePoste(type, *etranger, 1), ErreurInterne);
         EXPECT_EQ(local.nombrePostes(type), nombre);
         EXPECT_EQ(local.poste(type, 1).getTypeDePoste(), type);
     }

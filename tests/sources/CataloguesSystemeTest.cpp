@@ -22,10 +22,10 @@ TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLan
     const test::ContexteEssai contexte(racine);
     EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Fours),
               &contexte.contexte().catalogue(TableSysteme::Fours));
-    const TContexteApplication& c = contexteInstalle();
-    EXPECT_EQ(&catalogueDeGenre(c, 4), &c.catalogue(TableSysteme::Fours));
-    EXPECT_EQ(&catalogueDeGenre(c, 1), &c.catalogue(TableSysteme::LampesSpeciales));
-    EXPECT_THROW(catalogueDeGenre(c, 9), ErreurLvx);
+    const TContexteApplication& installe = contexteInstalle();
+    EXPECT_EQ(&catalogueDeGenre(installe, 4), &installe.catalogue(TableSysteme::Fours));
+    EXPECT_EQ(&catalogueDeGenre(installe, 1), &installe.catalogue(TableSysteme::LampesSpeciales));
+    EXPECT_THROW(catalogueDeGenre(installe, 9), ErreurLvx);
 
     // Message numbers the tables cite: headings, value names, news titles and texts.
     std::vector<std::int32_t> numeros;

@@ -92,7 +92,7 @@ TEST(ProjecteurCirculaire, PartsAndIntensityAgainstTheFittedLaws) {
 
 TEST(ProjecteurCirculaire, FactoryModelIsRestrictedUntilItsDescriptorsAreSet) {
     const auto r =
-        TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "ROUND projectors");
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "ROUND projectors");
     auto& p = dynamic_cast<TProjecteurCirculaire&>(*r);
     // No update has run yet.
     EXPECT_EQ(p.valeurReelleDuParametre(0), 0.0);
@@ -236,7 +236,7 @@ TEST(ProjecteurParabolique, PeakPlaneAtNinetyBetweenWholeDegreesReadsTheC90Plane
 TEST(ProjecteurParabolique, OutOfDomainClampsEveryPart) {
     // Everything 1: q = (1, 1, 1, 1), three parameters outside their bounds.
     const auto r =
-        TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "Parabolic projectors");
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Parabolic projectors");
     auto& p = dynamic_cast<TProjecteurParabolique&>(*r);
     EXPECT_TRUE(p.estRestreint());
     EXPECT_DOUBLE_EQ(p.valeurReelleDuParametre(0), 1.0);
@@ -281,7 +281,7 @@ TEST(BlocDescripteurs, WriteReadWriteAndFaults) {
         "profondeurReflecteurMetre\r\n0.15\r\n"
         "longueurLumineuseLampeMetre\r\n0.1\r\n";
     const auto r =
-        TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "parabolic projectors");
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "parabolic projectors");
     LecteurTexte l("Source.DAT", melange, Encodage::Cp1252);
     r->chargerReflecteur(l);
     EcrivainTexte e2;
@@ -341,12 +341,12 @@ TEST(BlocDescripteurs, LengthsAndReflectancesOutOfTheirBoundsAreRefusedAtTheirLi
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.modele) + " " + c.code);
         const auto source =
-            TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), c.modele);
+            TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         EcrivainTexte e;
         source->sauverReflecteur(e);
         // The factory's values pass; the faulty value replaces the one of its code.
         const auto bon =
-            TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), c.modele);
+            TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         LecteurTexte lb("Source.DAT", e.contenu(), Encodage::Cp1252);
         bon->chargerReflecteur(lb);
         source->fixerDescripteur(c.code, c.valeur);
@@ -356,7 +356,7 @@ TEST(BlocDescripteurs, LengthsAndReflectancesOutOfTheirBoundsAreRefusedAtTheirLi
         for (std::int32_t i = 0; i < source->nombreDeDescripteurs(); ++i)
             if (source->codeDescripteur(i) == c.code)
                 ligne = 2 + 2 * i;
-        const auto r = TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), c.modele);
+        const auto r = TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         LecteurTexte l("Source.DAT", f.contenu(), Encodage::Cp1252);
         attendreErreur([&] { r->chargerReflecteur(l); },
                        "Source.DAT, line " + std::to_string(ligne) + ": ");
@@ -372,10 +372,10 @@ TEST(FabriqueReflecteurs, CodesNamesAndErrors) {
               (std::vector<std::string>{"Round projectors", "Parabolic projectors", "Tube grids",
                                         "Furnace"}));
     attendreErreur(
-        [] { TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "Spot"); },
+        [] { TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Spot"); },
         "Entete de reflecteur générique inconnu : Spot");
     attendreErreur(
-        [] { TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "furnace"); },
+        [] { TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "furnace"); },
         "Reflecteur générique non pris en charge : Four générique");
     EXPECT_EQ(TReflecteursGeneriques::traduireTypeReflecteur("Round projectors"), 373);
     EXPECT_EQ(TReflecteursGeneriques::traduireTypeReflecteur("Parabolic projectors"), 374);
@@ -501,7 +501,7 @@ TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
     EXPECT_EQ(t.gammaMax, 90.0);
     EXPECT_EQ(t.coefficients.size(), 25u * 19u);
     const test::ContexteEssai contexte;
-    const auto r = TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), "Tube grids");
+    const auto r = TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Tube grids");
     // Downward intensity largest toward the normal, cut off near the horizontal.
     const double axe = r->valeurRendementParSteradian(0, 0);
     EXPECT_GT(axe, 0.0);
