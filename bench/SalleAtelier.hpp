@@ -4,6 +4,7 @@
 
 #include "common/ParametresApplication.hpp"
 #include "exposure/TLocal.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include "ContexteBanc.hpp"
@@ -26,7 +27,7 @@ inline std::unique_ptr<TSource> sourcePendue(int i, int n) {
     char code[16];
     std::snprintf(code, sizeof code, "%08d", 1 + (i * 5) % 22);
     const double a = 2 * std::numbers::pi * (i + 0.5) / n;
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(lvx::contexteInstalle());
     s->initGenreSource(kGenreFours);
     s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
                       std::string(code) + ".QZS", std::string(code) + ".CG");

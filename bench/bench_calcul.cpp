@@ -7,6 +7,7 @@
 #include "exposure/TContribSource.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TSvMaille.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
@@ -82,7 +83,7 @@ void salleFours(TLocal& local, int nb_sources) {
     const std::string racine = LVX_BENCH_ROOT;
     local.initDimensionsLocal(10, 10, 3.5);
     for (int i = 0; i < nb_sources; ++i) {
-        TSource s;
+        TSource s(lvx::contexteInstalle());
         s.initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
                          "00000016.QZS", "00000016.CG");
         s.initGenreSource(kGenreFours);

@@ -4,6 +4,7 @@
 // fixed workstation); now a grid makes none, and a workstation makes one set only when its worker
 // wears an eye protection.
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
@@ -28,7 +29,7 @@ std::unique_ptr<TSource> sourceCatalogue(int code) {
     const std::string racine = LVX_BENCH_ROOT;
     char nom[16];
     std::snprintf(nom, sizeof nom, "%08d", code);
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(lvx::contexteInstalle());
     s->initGenreSource(kGenreFours);
     s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
                       std::string(nom) + ".QZS", std::string(nom) + ".CG");

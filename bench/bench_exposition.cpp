@@ -5,6 +5,7 @@
 #include "exposure/TContribSource.hpp"
 #include "exposure/TDirectionRisqueMax.hpp"
 #include "exposure/TSvMaille.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include "CompteurAllocations.hpp"
@@ -47,7 +48,7 @@ std::vector<std::unique_ptr<TSource>> sourcesAutour(int n) {
         const TVecteur normale(-u.getX(), -u.getY(), -u.getZ());
         double rx = 0, ry = 0, rz = 0;
         normale.retourneAnglesRotation(rx, ry, rz);
-        auto s = std::make_unique<TSource>();
+        auto s = std::make_unique<TSource>(lvx::contexteInstalle());
         s->initGenreSource(kGenreFours);
         s->initTypeSource(contexteInstalle(), racine + "Source32/", racine + "Courbes/",
                           std::string(code) + ".QZS", std::string(code) + ".CG");

@@ -31,11 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::essayer([&] { chargeFichierGrilles(fuzz::ecrireTemporaire("Grille.DAT", octets)); });
         break;
     case 2:
-        fuzz::essayer([&] { chargeFichierPostesFixes(fuzz::ecrireTemporaire("PWF.DAT", octets)); });
+        fuzz::essayer([&] {
+            chargeFichierPostesFixes(lvx::repertoireRacine(),
+                                     fuzz::ecrireTemporaire("PWF.DAT", octets));
+        });
         break;
     case 3:
-        fuzz::essayer(
-            [&] { chargeFichierPostesMobiles(fuzz::ecrireTemporaire("PWM.DAT", octets)); });
+        fuzz::essayer([&] {
+            chargeFichierPostesMobiles(lvx::repertoireRacine(),
+                                       fuzz::ecrireTemporaire("PWM.DAT", octets));
+        });
         break;
     case 4:
         fuzz::essayer([&] { lireManifeste(fuzz::ecrireTemporaire("Sauvegarde.DAT", octets)); });

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         fuzz::ecrireTemporaire(TListeFiltre::nomFichierResultats(type, 1), octets);
         fuzz::essayer([&] {
             TListeFiltre l(nbSources);
-            l.chargeResultats(fuzz::dossierTemporaire(), type, 1);
+            l.chargeResultats(repertoireRacine(), fuzz::dossierTemporaire(), type, 1);
         });
         break;
     }

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         projet.lanceCalcul();
         const std::string dossier = racine + "Projets/";
         std::filesystem::create_directories(dossier);
-        projet.sauvegardeProjet(dossier, "Atelier_exemple.QZ3");
+        projet.sauvegardeProjet(lvx::textesInstalles(), dossier, "Atelier_exemple.QZ3");
         // A later run rewrites the project: the backups of the previous run are not shipped.
         for (const auto& f : std::filesystem::recursive_directory_iterator(dossier)) {
             const std::string ext = f.path().extension().string();

@@ -2,6 +2,7 @@
 #include "app/CatalogueUtilisateur.hpp"
 
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -27,7 +28,8 @@ std::unique_ptr<TCatalogueSimplifie> ouvreCatalogueUtilisateur(QWidget* parent,
     const QFileInfo f(chemin);
     auto catalogue = std::make_unique<TCatalogueSimplifie>();
     try {
-        catalogue->chargeFichier(f.absolutePath().toStdString() + "/", f.fileName().toStdString());
+        catalogue->chargeFichier(lvx::contexteInstalle(), f.absolutePath().toStdString() + "/",
+                                 f.fileName().toStdString());
         if (catalogue->getTypeSourceEnCours() == nullptr)
             throw ErreurLvx(chemin.toStdString() + ": no source in the catalogue");
     } catch (const std::exception& e) {
@@ -55,7 +57,7 @@ bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int
     };
     const int avant = catalogue.getNumSourceEnCours();
     try {
-        catalogue.initTypeSourceEnCours(indice);
+        catalogue.initTypeSourceEnCours(lvx::contexteInstalle(), indice);
         montre();
         return true;
     } catch (const std::exception& e) {
@@ -64,7 +66,7 @@ bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int
     // Back to the source read before, whose files were read once already.
     if (avant >= 0 && avant != indice) {
         try {
-            catalogue.initTypeSourceEnCours(avant);
+            catalogue.initTypeSourceEnCours(lvx::contexteInstalle(), avant);
             montre();
         } catch (const std::exception&) {
             description->clear();

@@ -38,7 +38,9 @@ const FamilleSource& familleDeGenre(std::int32_t genre) {
     for (const FamilleSource& f : famillesSource())
         if (f.genre == genre)
             return f;
-    throw ErreurLvx(kCasNonGere);
+    // A source read from a room's file may be of any genre 1 .. 12: the user may reach this.
+    throw ErreurLvx("no source family for genre " + std::to_string(genre) +
+                    " (the built-in genres 1 to 5 have one)");
 }
 
 } // namespace lvx

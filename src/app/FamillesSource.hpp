@@ -23,7 +23,7 @@ struct FamilleSource {
 
 // The families in button order: special lamps, general lamps, welding arcs, furnaces, others.
 const std::vector<FamilleSource>& famillesSource();
-// The family of a genre 1 .. 5; ErreurLvx "cas non géré" for any other genre.
+// The family of a genre 1 .. 5; ErreurLvx naming any other genre.
 const FamilleSource& familleDeGenre(std::int32_t genre);
 
 } // namespace lvx

@@ -1,6 +1,7 @@
 // Ranges of the generic reflectors and lamps.
 #include "app/PlagesReflecteurs.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ const DescriptionReflecteur& descriptionReflecteur(GenreReflecteur genre) {
     case GenreReflecteur::AGrille:
         return grille;
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a reflector kind outside the enumeration");
 }
 
 const char* codeReflecteur(GenreReflecteur genre) {
@@ -75,7 +76,7 @@ const char* codeReflecteur(GenreReflecteur genre) {
     case GenreReflecteur::AGrille:
         return "Tube grids";
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a reflector kind outside the enumeration");
 }
 
 const std::vector<std::size_t>& ordreDescripteurs(GenreReflecteur genre) {
@@ -91,7 +92,7 @@ const std::vector<std::size_t>& ordreDescripteurs(GenreReflecteur genre) {
     case GenreReflecteur::AGrille:
         return grille;
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a reflector kind outside the enumeration");
 }
 
 std::vector<double> valeursModele(GenreReflecteur genre, const std::vector<int>& fenetre) {

@@ -4,6 +4,7 @@
 #include "app/ResultatsCommuns.hpp"
 #include "app/TPanneauRisques.hpp"
 #include "common/Assertion.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
@@ -62,7 +63,7 @@ void TCadreResultat::termine(std::initializer_list<QPushButton*> boutons,
 std::unique_ptr<TEffetsRayons> TCadreResultat::initialise(const TProjet& projet) {
     FProjet = &projet;
     BtnRapport->setEnabled(rapportDisponible(projet));
-    return std::make_unique<TEffetsRayons>(referentielPour(projet.getRefVLE()));
+    return std::make_unique<TEffetsRayons>(referentielPour(projet.getRefVLE()), textesInstalles());
 }
 
 void TCadreResultat::afficheNumeros() const {

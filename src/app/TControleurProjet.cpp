@@ -3,9 +3,11 @@
 
 #include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -95,7 +97,9 @@ Issue TControleurProjet::fermeRapportOuvert() {
 Issue TControleurProjet::creeRapport(IndiceLangue langue) {
     if (!FProjet)
         return {};
-    return essaie([&] { FProjet->creeRapport(fabriqueRapportLumivex(langueRapport(langue))); });
+    return essaie([&] {
+        FProjet->creeRapport(fabriqueRapportLumivex(contexteInstalle(), langueRapport(langue)));
+    });
 }
 
 bool TControleurProjet::fichierProtege(const QString& fichier) const {
@@ -110,7 +114,7 @@ Issue TControleurProjet::enregistre() {
         resoudreChemin(FProjet->getRepertoireProjet() + FProjet->getNomFich()));
     if (fichierProtege(fichier))
         return {Issue::Etat::FichierProtege, nullptr};
-    const Issue issue = essaie([this] { FProjet->sauvegardeProjet(); });
+    const Issue issue = essaie([this] { FProjet->sauvegardeProjet(lvx::textesInstalles()); });
     if (issue)
         FEdition->pile()->setClean();
     return issue;
@@ -129,7 +133,8 @@ Issue TControleurProjet::enregistreSous(const QString& fichier) {
     if (fichierProtege(complet))
         return {Issue::Etat::FichierProtege, nullptr};
     const Issue issue = essaie([&] {
-        FProjet->sauvegardeProjet(dossierDe(complet), QFileInfo(complet).fileName().toStdString());
+        FProjet->sauvegardeProjet(lvx::textesInstalles(), dossierDe(complet),
+                                  QFileInfo(complet).fileName().toStdString());
     });
     if (issue) {
         FEdition->pile()->setClean();

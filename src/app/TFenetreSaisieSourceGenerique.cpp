@@ -4,6 +4,7 @@
 #include "app/TFenetreSaisieReflecteur.hpp"
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TSource.hpp"
@@ -170,17 +171,17 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
     if (FLampe.code.empty()) {
         MemoLampe->setPlainText(libelle(409));
     } else {
-        MemoLampe->setPlainText(libelle(370) + QStringLiteral(" : ") +
-                                texteLocal(FLampe.puissance) + QStringLiteral(" W\n") +
-                                libelle(372) + QStringLiteral(" : ") +
-                                libelle(TLampeGenerique::indiceTraductionLampe(FLampe.code)));
+        MemoLampe->setPlainText(
+            libelle(370) + QStringLiteral(" : ") + texteLocal(FLampe.puissance) +
+            QStringLiteral(" W\n") + libelle(372) + QStringLiteral(" : ") +
+            libelle(TLampeGenerique::indiceTraductionLampe(lvx::contexteInstalle(), FLampe.code)));
     }
     if (!FGenre) {
         MemoReflecteur->setPlainText(libelle(410));
     } else {
         const std::string code = codeReflecteur(*FGenre);
         QStringList lignes{libelle(TReflecteursGeneriques::traduireTypeReflecteur(code))};
-        const auto refl = TReflecteursGeneriques::genereReflecteur(code);
+        const auto refl = TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), code);
         // Each value as the reflector's window enters it, with its unit: lengths in
         // millimetres, the reflectance (the window's last value) in percent.
         const auto& ordre = ordreDescripteurs(*FGenre);
@@ -201,16 +202,17 @@ void TFenetreSaisieSourceGenerique::majAffichage() {
 
 void TFenetreSaisieSourceGenerique::appliqueA(TSource& source) const {
     const std::string code = recupererCodeReflecteur();
-    const auto refl = TReflecteursGeneriques::genereReflecteur(code);
+    const auto refl = TReflecteursGeneriques::genereReflecteur(lvx::contexteInstalle(), code);
     std::vector<std::string> codes;
     for (std::int32_t i = 0; i < refl->nombreDeDescripteurs(); ++i)
         codes.push_back(refl->codeDescripteur(i));
     TSource essai(source);
     essai.initGenreSource(kGenreLampeEtReflecteurGeneriques);
-    essai.majSourceGenerique(code, codes, recupererDescriptionReflecteur(), FLampe.puissance,
-                             TLampeGenerique::codeLampeCorrespondant(FLampe.categorie),
-                             recupererTypeVitrage());
-    essai.initTypeSourceGenerique();
+    essai.majSourceGenerique(
+        lvx::contexteInstalle(), code, codes, recupererDescriptionReflecteur(), FLampe.puissance,
+        TLampeGenerique::codeLampeCorrespondant(lvx::contexteInstalle(), FLampe.categorie),
+        recupererTypeVitrage());
+    essai.initTypeSourceGenerique(lvx::contexteInstalle());
     essai.initReferenceSource(libelle(371).toStdString(), "");
     source.init(essai);
 }

@@ -5,6 +5,7 @@
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TLampeGenerique.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
@@ -20,7 +21,7 @@ namespace lvx {
 TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoisie& courante,
                                                                  QWidget* parent)
     : TFenetreSelectionDansBase(
-          catalogueSysteme(TableSysteme::LampesGeneriques), {5}, {60}, libelle(369),
+          contexteInstalle().catalogue(TableSysteme::LampesGeneriques), {5}, {60}, libelle(369),
           QString::fromStdString(
               resoudreChemin(repertoireRacine() + "Images\\lampe_plus_reflecteur.ico").string()),
           kSujetReflecteur, courante.code, parent) {
@@ -41,20 +42,22 @@ TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoi
 void TFenetreSelectionLampeGenerique::lampeChoisie(int puissance_gardee) {
     if (codeChoisi().empty())
         return;
-    const Plage p =
-        plagePuissanceLampe(TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi()));
+    const Plage p = plagePuissanceLampe(TLampeGenerique::puissanceElectriqueConsommeeMinimum(
+        lvx::contexteInstalle(), codeChoisi()));
     SpinPuissance->setRange(p.min, p.max);
     SpinPuissance->setValue(
         puissance_gardee > p.min
             ? puissance_gardee
-            : puissanceLampeParDefaut(
-                  codeChoisi(),
-                  TLampeGenerique::puissanceElectriqueConsommeeMinimum(codeChoisi())));
+            : puissanceLampeParDefaut(codeChoisi(),
+                                      TLampeGenerique::puissanceElectriqueConsommeeMinimum(
+                                          lvx::contexteInstalle(), codeChoisi())));
 }
 
 LampeChoisie TFenetreSelectionLampeGenerique::lampe() const {
-    return LampeChoisie{codeChoisi(), TLampeGenerique::categorieLampeCorrespondante(codeChoisi()),
-                        SpinPuissance->value()};
+    return LampeChoisie{
+        codeChoisi(),
+        TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), codeChoisi()),
+        SpinPuissance->value()};
 }
 
 } // namespace lvx

@@ -144,7 +144,7 @@ void TForm_Affiche_ListeFiltre::initialise() {
     FArcs.clear();
     Lbl_Conseil->setVisible(FTypePoste != TypePoste::grille);
     if (FTypePoste != TypePoste::grille)
-        FArcs = arcsConseilles(p);
+        FArcs = arcsConseilles(contexteInstalle(), p, contexteInstalle().echelonsSoudage());
     switch (FTypePoste) {
     case TypePoste::grille:
         setWindowTitle(libelle(23) + QString::number(FEtat.numeroCourant));
@@ -227,8 +227,9 @@ void TForm_Affiche_ListeFiltre::afficheConseil(const TListeFiltre* liste) {
         return;
     }
     const auto nombre = [](double x) { return QLocale().toString(x, 'g', 3).toStdString(); };
-    const std::vector<LigneConseil> lignes = lignesConseil(
-        conseilPoste(liste), FArcs, contexteInstalle().echelonsSoudage().norme(), nombre);
+    const std::vector<LigneConseil> lignes =
+        lignesConseil(textesInstalles(), conseilPoste(liste), FArcs,
+                      contexteInstalle().echelonsSoudage().norme(), nombre);
     // One paragraph per kind of advice: the filter the limits require in bold, the standard's
     // recommendations below their heading, the skin note in red.
     QString html;
@@ -274,7 +275,7 @@ bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
     const TListeFiltre* l = listeCourante(n);
     if (ligne < 0 || l == nullptr)
         return false;
-    FEtat.filtreCourant.init(l->getNomFiltre(n, ligne + 1), std::string());
+    FEtat.filtreCourant.init(repertoireRacine(), l->getNomFiltre(n, ligne + 1), std::string());
     return true;
 }
 
@@ -312,13 +313,13 @@ bool TForm_Affiche_ListeFiltre::ajouteAuRapport() {
     return lvx::ajouteAuRapport(this, p, [this, &p](const std::string& rep) {
         switch (FTypePoste) {
         case TypePoste::grille:
-            ecritFiltresGrille(rep, p, FEtat.numeroCourant);
+            ecritFiltresGrille(textesInstalles(), rep, p, FEtat.numeroCourant);
             return;
         case TypePoste::PFixe:
-            ecritFiltresPostesFixes(rep, p);
+            ecritFiltresPostesFixes(contexteInstalle(), rep, p);
             return;
         case TypePoste::PMobile:
-            ecritFiltresPostesMobiles(rep, p);
+            ecritFiltresPostesMobiles(contexteInstalle(), rep, p);
             return;
         }
         throw ErreurLvx("poste non géré");

@@ -7,6 +7,7 @@
 #include "app/TForm_TableauResultat.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
@@ -41,17 +42,19 @@ TForm_Resultat_Grille::TForm_Resultat_Grille(TEtatCourant& etat, TFrame_Graph_ge
     Frame_Graph->setMinimumSize(560, 420);
     // What the map shows: the view of the indices and the colour scale.
     auto* choix = new QHBoxLayout;
-    auto* lblVue =
-        new QLabel(QString::fromStdString(titreVueIndicesGrille(kVueIndicesGrilleDefaut))
-                       .remove(QString::fromStdString(nomVueIndicesGrille(kVueIndicesGrilleDefaut)))
-                       .trimmed(),
-                   this);
+    auto* lblVue = new QLabel(QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(),
+                                                                           kVueIndicesGrilleDefaut))
+                                  .remove(QString::fromStdString(nomVueIndicesGrille(
+                                      lvx::textesInstalles(), kVueIndicesGrilleDefaut)))
+                                  .trimmed(),
+                              this);
     choix->addWidget(lblVue);
     CbxVue = new QComboBox(this);
     CbxVue->setObjectName("CbxVue");
     for (const VueIndicesGrille v :
          {VueIndicesGrille::MaximumParMaille, VueIndicesGrille::AxeDeLaGrille})
-        CbxVue->addItem(QString::fromStdString(nomVueIndicesGrille(v)), static_cast<int>(v));
+        CbxVue->addItem(QString::fromStdString(nomVueIndicesGrille(lvx::textesInstalles(), v)),
+                        static_cast<int>(v));
     lblVue->setBuddy(CbxVue);
     choix->addWidget(CbxVue, 1);
     ChkBxEchelleLog = new QCheckBox(libelle(kMsgEchelleLogarithmique), this);
@@ -217,7 +220,8 @@ void TForm_Resultat_Grille::dessineGrille() {
     const TQuadrillage& g = FEtat.grilleCourante;
     const NomDomaine d = domaine();
     Frame_Graph->initTitreGraphe(QString::fromStdString(FEffets->titre(d)));
-    Frame_Graph->initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue())));
+    Frame_Graph->initSousTitre(
+        QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), vue())));
     Frame_Graph->setEchelle(echelleLogarithmique() ? EchelleCouleur::Logarithmique
                                                    : EchelleCouleur::Lineaire);
     Frame_Graph->dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
@@ -276,7 +280,7 @@ void TForm_Resultat_Grille::ajouteAuRapport() {
             section.ecritEffets(*FEffets);
             section.ecritTableau(tableauAffiche());
             section.ecritVueGrille(vue(), echelleLogarithmique());
-            section.valide(ligneSectionGrille(FEtat.numeroCourant, g));
+            section.valide(ligneSectionGrille(textesInstalles(), FEtat.numeroCourant, g));
         });
 }
 

@@ -6,6 +6,7 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TPanneauRisques.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/NomsDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
@@ -302,7 +303,8 @@ void TForm_Resultat_PosteFixe::ajouteAuRapport() {
             Frame_Graph->sauveImageGraph(cheminRapport(section.nomImageIndices()));
             Frame_Rotation->SauveImageGraph(cheminRapport(section.nomImageRotation()));
             section.ecritEffets(*FEffets);
-            section.valide(ligneSectionPosteFixe(FEtat.numeroCourant, FEtat.posteFixeCourant));
+            section.valide(ligneSectionPosteFixe(textesInstalles(), FEtat.numeroCourant,
+                                                 FEtat.posteFixeCourant));
         });
 }
 

@@ -37,8 +37,9 @@ bool estFamilleCollective(const std::string& famille) {
 }
 
 const TFichierCatalogue& tableFamille(const std::string& famille) {
-    return catalogueSysteme(estFamilleCollective(famille) ? TableSysteme::FiltresCollectifs
-                                                          : TableSysteme::FiltresIndividuels);
+    return contexteInstalle().catalogue(estFamilleCollective(famille)
+                                            ? TableSysteme::FiltresCollectifs
+                                            : TableSysteme::FiltresIndividuels);
 }
 
 // The columns the chooser lists and their widths in characters: code, name, then what sets
@@ -223,7 +224,7 @@ void TForm_Saisie_Filtre::choisitFiltre(const std::string& code, const std::stri
     } catch (const std::exception&) {
         // Without the catalogue, the table's words.
     }
-    FEtat.filtreCourant.init(code, intitule);
+    FEtat.filtreCourant.init(repertoireRacine(), code, intitule);
     SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);

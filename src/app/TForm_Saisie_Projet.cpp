@@ -3,6 +3,7 @@
 
 #include "app/MessagesRapport.hpp"
 #include "app/TEtatCourant.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
@@ -81,7 +82,7 @@ void TForm_Saisie_Projet::init(const std::string& titre, const std::string& sous
         RadioSimple->setChecked(true);
         break;
     default:
-        throw ErreurLvx("cas non géré");
+        LVX_INATTEIGNABLE("an entry mode outside the enumeration");
     }
 }
 
@@ -95,7 +96,7 @@ void TForm_Saisie_Projet::getTitreSousTitreModeSaiseConfig(
     else if (RadioSimple->isChecked())
         mode_saisie_config = TypeModeSaisieConfiguration::Simple;
     else
-        throw ErreurLvx("cas non géré");
+        LVX_INATTEIGNABLE("neither entry mode checked"); // the dialog always checks one
 }
 
 void TForm_Saisie_Projet::initFiche(const FicheEvaluation& fiche) {

@@ -15,6 +15,7 @@
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -289,7 +290,7 @@ void TForm_Saisie_Source::preparer(const TSaisieSource& saisie) {
         texte += QStringLiteral(" : ");
         if (g != kGenreSoudage && g <= 5)
             texte += QString::fromStdString(source.getNomFichSource().substr(0, 8));
-        texte += QString::fromStdString(libelleSourceGenerique(&source));
+        texte += QString::fromStdString(libelleSourceGenerique(lvx::contexteInstalle(), &source));
         activeSaisie(true);
         BtnMultisource->setChecked(false);
         BtnMultisource->hide();
@@ -384,10 +385,12 @@ QString TForm_Saisie_Source::descriptionSource() const {
         texte += libelle(661);
         break;
     default:
-        texte += QString::fromStdString(s.getGenreSource()) + QStringLiteral("  ") +
+        texte += QString::fromStdString(s.getGenreSource(lvx::contexteInstalle())) +
+                 QStringLiteral("  ") +
                  QString::fromStdString(referenceSourceInstallee(s, contexteInstalle()));
     }
-    return texte + QStringLiteral(" : ") + QString::fromStdString(libelleSourceGenerique(&s));
+    return texte + QStringLiteral(" : ") +
+           QString::fromStdString(libelleSourceGenerique(lvx::contexteInstalle(), &s));
 }
 
 void TForm_Saisie_Source::majLegende() {
@@ -425,7 +428,7 @@ void TForm_Saisie_Source::majApresChoix() {
 
 void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::string& code,
                                               const std::string& reference) {
-    familleDeGenre(genre); // "cas non géré" for a genre outside the families
+    familleDeGenre(genre); // an error naming a genre outside the families
     // The new type is read into a copy: a file that cannot be read leaves the source whole.
     TSource essai(*FEtat.sourceCourante);
     essai.initTypeSource(contexteInstalle(), repertoireRacine() + "Source32\\",
@@ -440,9 +443,9 @@ void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::str
 void TForm_Saisie_Source::choisitFourGenerique(const FourSaisi& four) {
     TSource essai(*FEtat.sourceCourante);
     essai.initGenreSource(kGenreFourGenerique);
-    essai.majFourGenerique(four.forme, four.diametreMetre, four.largeurMetre, four.hauteurMetre,
-                           four.temperatureDegre);
-    essai.initTypeSourceGenerique();
+    essai.majFourGenerique(lvx::contexteInstalle(), four.forme, four.diametreMetre,
+                           four.largeurMetre, four.hauteurMetre, four.temperatureDegre);
+    essai.initTypeSourceGenerique(lvx::contexteInstalle());
     essai.initReferenceSource(libelle(661).toStdString(), "");
     FEtat.sourceCourante->init(essai);
     FEtat.genreCourant = kGenreFourGenerique;
@@ -454,7 +457,7 @@ void TForm_Saisie_Source::choisitDansFamille(std::uint8_t genre) {
         const FamilleSource& f = familleDeGenre(genre);
         const TSource& s = *FEtat.sourceCourante;
         TFenetreSelectionDansBase fenetre(
-            catalogueSysteme(f.table), f.colonnes, f.largeurs,
+            contexteInstalle().catalogue(f.table), f.colonnes, f.largeurs,
             libelle(588) + QLatin1Char(' ') + libelle(f.messageTitre),
             chemin(std::string("Images\\") + f.icone), kSujetSelectionCatalogue,
             s.getNumGenreSource() == genre ? s.getCodeTovelSource() : std::string(), this);
@@ -521,8 +524,7 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
         case kGenreFourGenerique: {
             const auto* four =
                 dynamic_cast<const TFourGenerique*>(s.getReflecteurGenerique().get());
-            if (four == nullptr)
-                throw ErreurLvx(kCasNonGere);
+            LVX_ASSERT(four != nullptr); // genre 12 is always built with its furnace
             TFormCaracFourGenerique fenetre(*four, this);
             fenetre.exec();
             return;
@@ -530,7 +532,8 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
         default: {
             const FamilleSource& f = familleDeGenre(s.getNumGenreSource());
             TFenetre_Caracteristiques fenetre(s.getReferenceSource(), s.getCodeTovelSource(),
-                                              catalogueSysteme(f.table), f.colonnes, this);
+                                              contexteInstalle().catalogue(f.table), f.colonnes,
+                                              this);
             fenetre.exec();
         }
         }

@@ -2,6 +2,7 @@
 #include "app/TForm_Saisie_SourceConfigMesure.hpp"
 
 #include "app/CatalogueUtilisateur.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "app/TEtatCourant.hpp"
 #include "app/TFrame_Graph_temps.hpp"
@@ -100,7 +101,7 @@ void TForm_Saisie_SourceConfigMesure::valide() {
     try {
         // Built on a copy: a failure leaves the working source and route as they were.
         TSource essai(*FEtat.sourceCourante);
-        FChoix->catalogue()->miseAJourSourceEnCours(essai);
+        FChoix->catalogue()->miseAJourSourceEnCours(lvx::contexteInstalle(), essai);
         TPosteWMobil poste(FEtat.posteMobileCourant);
         placeConfigMesure(essai, poste, Frame_Graph_temps1->Temps());
         FEtat.sourceCourante->init(essai);

@@ -2,7 +2,9 @@
 #include "app/TForm_Saisie_TypeSourcePerso.hpp"
 
 #include "app/CatalogueUtilisateur.hpp"
+#include "sources/TContexteApplication.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -75,10 +77,9 @@ void TForm_Saisie_TypeSourcePerso::sourceChoisie() {
 }
 
 void TForm_Saisie_TypeSourcePerso::appliqueA(TSource& source) const {
-    if (!FChoix->sourcePrete())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(FChoix->sourcePrete()); // OK is enabled only then
     TSource essai(source);
-    FChoix->catalogue()->miseAJourSourceEnCours(essai);
+    FChoix->catalogue()->miseAJourSourceEnCours(lvx::contexteInstalle(), essai);
     essai.initGenreSource(kGenreCatalogueUtilisateur);
     source.init(essai);
 }

@@ -2,6 +2,7 @@
 #include "app/TForm_TableauResultat.hpp"
 
 #include "app/ResultatsCommuns.hpp"
+#include "common/TTextesApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
 
@@ -85,7 +86,8 @@ void TForm_TableauResultat::initGrille(const TQuadrillage& grille, std::int32_t 
     FDomaine = domaine;
     FVue = vue;
     setWindowTitle(libelle(218) + QString::number(numero));
-    LblTitre->setText(titre + '\n' + QString::fromStdString(titreVueIndicesGrille(vue)));
+    LblTitre->setText(titre + '\n' +
+                      QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), vue)));
     BtnOrdre->setVisible(true);
     rafraichitGrille();
 }

@@ -2,6 +2,7 @@
 #include "app/TModeleTableauResultat.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "hazard/NomsDomaines.hpp"
@@ -209,9 +210,10 @@ QString TModeleTableauResultat::texteCsv(FormatCsv format) const {
     if (FGrille) {
         // First row: the x of each column; first column: the y of each row. The corner names
         // the quantity and the view.
-        const QString coin = QStringLiteral("y (m) \\ x (m); %1 %2; %3")
-                                 .arg(libelle(69), QString::fromLatin1(kUniteSansDimension),
-                                      QString::fromStdString(titreVueIndicesGrille(FVue)));
+        const QString coin =
+            QStringLiteral("y (m) \\ x (m); %1 %2; %3")
+                .arg(libelle(69), QString::fromLatin1(kUniteSansDimension),
+                     QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), FVue)));
         s += champCsv(coin, format);
         for (double x : FClesColonnes)
             s += sep + nombreFichier(x, format);

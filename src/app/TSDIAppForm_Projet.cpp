@@ -85,8 +85,8 @@ void TSDIAppForm::suitProjet() {
     FEtat.numeroCourant = 0;
     try {
         const TContexteApplication* contexte = TContexteApplication::installe();
-        FEtat.sourceCourante = contexte != nullptr ? std::make_unique<TSource>(*contexte)
-                                                   : std::make_unique<TSource>();
+        FEtat.sourceCourante =
+            contexte != nullptr ? std::make_unique<TSource>(*contexte) : std::unique_ptr<TSource>();
     } catch (const std::exception& e) {
         // Without the catalogue no source can be entered; the rest of the project still works.
         FEtat.sourceCourante.reset();

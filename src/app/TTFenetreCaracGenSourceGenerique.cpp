@@ -2,6 +2,7 @@
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
 
 #include "app/TFenetre_Caracteristiques.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
@@ -62,8 +63,8 @@ TTFenetreCaracGenSourceGenerique::TTFenetreCaracGenSourceGenerique(const TSource
     disposition->addWidget(PanelReflecteur);
 
     if (const auto* lg = dynamic_cast<const TLampeGenerique*>(source.getEmetteurPrimaire().get())) {
-        LabelNomLampe->setText(
-            libelle(TLampeGenerique::indiceTraductionLampe(lg->codeTovelLampe())));
+        LabelNomLampe->setText(libelle(
+            TLampeGenerique::indiceTraductionLampe(lvx::contexteInstalle(), lg->codeTovelLampe())));
         LabelVitrage->setText(libelle(863 + static_cast<int>(lg->vitrageProtection())));
         LabelPuissance->setText(texteLocal(lg->puissanceElectriqueConsommee()));
     }

@@ -275,7 +275,8 @@ int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, boo
     local.chargeFichier(contexteInstalle(), dossier, false);
     for (const std::string& a : local.objetsHorsLocal())
         erreurs << "lumivex-cli postes: warning: " << a << '\n';
-    exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte);
+    exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte,
+                        &contexteInstalle().textes());
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
     local.lanceCalcul();
     if (filtres) {
@@ -353,12 +354,13 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
                              sortie, erreurs);
 
     auto sources = chargeFichierSources(contexteInstalle(), dossier + "Source.DAT");
-    auto postes = chargeFichierPostesFixes(dossier + "PWF.DAT");
+    auto postes = chargeFichierPostesFixes(contexteInstalle().racine(), dossier + "PWF.DAT");
     // Every file is read before anything is computed: the size of the work is known first.
     const bool avecRoutes = std::filesystem::exists(resoudreChemin(dossier + "PWM.DAT"));
     const bool avecGrilles = std::filesystem::exists(resoudreChemin(dossier + "Grille.DAT"));
-    auto routes = avecRoutes ? chargeFichierPostesMobiles(dossier + "PWM.DAT")
-                             : ListeBase1<std::unique_ptr<TPosteWMobil>>{};
+    auto routes = avecRoutes
+                      ? chargeFichierPostesMobiles(contexteInstalle().racine(), dossier + "PWM.DAT")
+                      : ListeBase1<std::unique_ptr<TPosteWMobil>>{};
     auto grilles = avecGrilles ? chargeFichierGrilles(dossier + "Grille.DAT")
                                : ListeBase1<std::unique_ptr<TQuadrillage>>{};
     TravailCalcul travail;
@@ -368,7 +370,7 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
         travail.points += routes[n]->indiceMaxPoints();
     for (std::size_t n = 1; n <= grilles.nombre(); ++n)
         travail.points += static_cast<std::int64_t>(grilles[n]->getNx()) * grilles[n]->getNy();
-    exigeTravailAccepte(travail, nombreThreads(), long_accepte);
+    exigeTravailAccepte(travail, nombreThreads(), long_accepte, &contexteInstalle().textes());
     TabSource liste{nullptr};
     for (auto& src : sources) {
         src->initRefVLE(referentiel);

@@ -178,7 +178,7 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
             indices.push_back(g.tableauIndicesParMaille(c.domaine, kVueIndicesGrilleDefaut));
         // A title line names, in the user's language, the view of the indices: each cell's own
         // maximum, not the cells looking in the grid's one line of sight.
-        std::string titre = titreVueIndicesGrille(kVueIndicesGrilleDefaut);
+        std::string titre = titreVueIndicesGrille(lvx::textesInstalles(), kVueIndicesGrilleDefaut);
         for (std::size_t k = titre.find('"'); k != std::string::npos; k = titre.find('"', k + 2))
             titre.insert(k, 1, '"');
         std::string t = '"' + titre + "\"\r\n";
@@ -292,7 +292,8 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     for (const std::string& a : projet.avertissementsOuverture())
         erreurs << "lumivex-cli projet: warning: " << a << '\n';
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
-    exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte);
+    exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte,
+                        &contexteInstalle().textes());
     const bool terminal = isatty(fileno(stderr)) != 0;
     calculeAvecAvancement(projet, terminal && !silencieux, erreurs);
     if (filtres) {
@@ -315,11 +316,12 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
             throw ErreurFichier(rep, "report directory cannot be created (" + ec.message() + ")");
 #if LVX_CLI_IMAGES
         const std::unique_ptr<QApplication> application = prepareQt();
-        projet.creeRapport(fabriqueRapportLumivex(langueRapport(langueCourante())));
+        projet.creeRapport(
+            fabriqueRapportLumivex(contexteInstalle(), langueRapport(langueCourante())));
         const std::string document = projet.getNomFichRapport();
         DessinateurRapportQt dessinateur;
         try {
-            ajouteProjetAuRapport(projet, dessinateur);
+            ajouteProjetAuRapport(contexteInstalle(), projet, dessinateur);
         } catch (...) {
             projet.abandonneRapport(); // no report from a run that failed
             throw;

@@ -149,7 +149,7 @@ int commandeSource(const TContexteApplication& contexte, const std::vector<std::
         std::string dossier = liste.parent_path().string();
         if (!dossier.empty())
             dossier += '/';
-        catalogue.chargeFichier(dossier, liste.filename().string());
+        catalogue.chargeFichier(contexte, dossier, liste.filename().string());
         std::int32_t ligne = -1;
         for (std::int32_t i = 0; i <= catalogue.indexDerniereSource(); ++i)
             if (catalogue.nomSource(i) == o.code)
@@ -158,7 +158,7 @@ int commandeSource(const TContexteApplication& contexte, const std::vector<std::
             erreurs << "lumivex-cli source: no source " << o.code << " in " << o.catalogue << '\n';
             return 1;
         }
-        catalogue.initTypeSourceEnCours(ligne);
+        catalogue.initTypeSourceEnCours(contexte, ligne);
         type = catalogue.getTypeSourceEnCours();
         reference = catalogue.refSource(ligne);
         s << "catalogue: " << liste.filename().string() << '\n';

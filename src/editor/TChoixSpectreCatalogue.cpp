@@ -6,6 +6,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -42,7 +43,7 @@ void TChoixSpectreCatalogue::Init(const std::string& repAppli, TSpectreEtGeom& V
          {TableSysteme::LampesSpeciales, TableSysteme::LampesGenerales, TableSysteme::Soudage,
           TableSysteme::Fours, TableSysteme::AutresSources}) {
         try {
-            const TFichierCatalogue& table = catalogueSysteme(t);
+            const TFichierCatalogue& table = contexteInstalle().catalogue(t);
             for (const auto& e : table.getEnregistrements()) {
                 const std::string code = table.extraireCodeTovel(e);
                 if (code.empty())

@@ -1,6 +1,7 @@
 // Completeness of the three parts of a source under edit.
 #include "editor/TEtatSaisie.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include <utility>
@@ -21,7 +22,7 @@ std::string cheminImagePartie(const std::string& repAppli, PartieSource partie, 
         break;
     }
     if (base == nullptr)
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a part of the source outside the enumeration");
     return repAppli + "icones\\" + base + (complete ? "_OK32.bmp" : "_NotOK32.bmp");
 }
 

@@ -231,7 +231,7 @@ void TContribSource::contributionSources(NomGrandeur grandeur, NomDomaine nom_do
         table = &FNbcontribInd;
         break;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a quantity without contribution counts");
     }
     TabDouble comptes(static_cast<std::size_t>(FNbSource) + 1, 0.0);
     if (nom_domaine == D::Dom_Vis) {
@@ -240,8 +240,8 @@ void TContribSource::contributionSources(NomGrandeur grandeur, NomDomaine nom_do
     } else {
         if (nom_domaine == D::Dom_Global)
             table->prendreMaxDomaineDansGlobal();
-        else if (static_cast<int>(nom_domaine) > static_cast<int>(D::Dom_Global))
-            throw ErreurLvx(kCasNonGere);
+        else
+            LVX_ASSERT(static_cast<int>(nom_domaine) <= static_cast<int>(D::Dom_Global));
         const auto& t = table->tableau(nom_domaine);
         for (std::size_t k = 1; k < comptes.size(); ++k)
             comptes[k] = t[k];
@@ -258,9 +258,8 @@ void TContribSource::contributionSources(NomGrandeur grandeur, NomDomaine nom_do
 
 double TContribSource::valeurMax(NomGrandeur grandeur, NomDomaine nom_domaine,
                                  std::int32_t num_source) const {
-    if (grandeur != NomGrandeur::Indice || nom_domaine == D::Dom_Vis ||
-        nom_domaine == D::Dom_Global)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(grandeur == NomGrandeur::Indice && nom_domaine != D::Dom_Vis &&
+               nom_domaine != D::Dom_Global);
     return FValeurInd.retourneValeur(nom_domaine, num_source);
 }
 

@@ -72,11 +72,11 @@ public:
 
     // Reorders entries 1 .. N of tab_num_source by decreasing count of the quantity in the
     // domain (equal counts keep their order). Dom_Vis ranks by the larger of the two blue-light
-    // counts, Dom_Global by the largest count over the domains. Others: "cas non géré".
+    // counts, Dom_Global by the largest count over the domains. Others: an assertion.
     void contributionSources(NomGrandeur grandeur, NomDomaine nom_domaine,
                              std::vector<std::int32_t>& tab_num_source);
     // The largest index reached by a source in a domain; only Indice, and neither Dom_Vis nor
-    // Dom_Global ("cas non géré").
+    // Dom_Global (an assertion).
     double valeurMax(NomGrandeur grandeur, NomDomaine nom_domaine,
                      std::int32_t tab_num_source) const;
 

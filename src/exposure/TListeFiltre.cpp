@@ -574,8 +574,8 @@ void TListeFiltre::sauvegarde(const std::string& repertoire_appli, TypePoste typ
     f.enregistrer(repertoire_appli + nom, Encodage::Cp1252);
 }
 
-void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePoste type,
-                                   std::int32_t n) {
+void TListeFiltre::chargeResultats(const std::string& racine, const std::string& repertoire_appli,
+                                   TypePoste type, std::int32_t n) {
     LecteurTexte f(repertoire_appli + nomFichierResultats(type, n), Encodage::Cp1252);
     const std::int32_t nbListes = f.lireEntierEntre(
         "the number of lists", 0, plafond(f.octetsRestants(), kOctetsParListeMin));
@@ -636,7 +636,7 @@ void TListeFiltre::chargeResultats(const std::string& repertoire_appli, TypePost
             try {
                 std::shared_ptr<const TFiltre>& lu = filtresLus[{code, titre}];
                 if (!lu)
-                    lu = std::make_shared<const TFiltre>(code, titre);
+                    lu = std::make_shared<const TFiltre>(racine, code, titre);
                 l.filtres.push_back(std::make_shared<TFiltre>(*lu));
             } catch (const std::exception& e) {
                 throw erreur("filter \"" + code + "\": " + e.what());

@@ -96,17 +96,17 @@ public:
     // "Lfiltre" + GR|PWF|PWM + indice_fichier + ".txt" in the data directory repertoire_appli
     // (ending with a separator): the number of lists, then per list its count, its answer and
     // one line per good filter (file name, scale number, residual index, title). Another kind
-    // of location raises "cas non géré".
+    // of location breaks an assertion.
     void sauvegarde(const std::string& repertoire_appli, TypePoste type_de_poste,
                     std::int32_t indice_fichier) const;
     // After the lists, when known, a block "Indices par domaine": per good filter a line "<list>
     // <filter>" and its nine indices Dom_Uvr .. Dom_IrPeau (Dom_Vis left out), and a line
     // "Peau" with the skin indices of a workstation.
-    // Reads that file back; each filter is read again from its own file under the data root,
+    // Reads that file back; each filter is read again from its own file under the data root racine,
     // with the title of the list (without surrounding blanks). A faulty file raises
     // ErreurFichier naming the file and the line; the lists are then left as they were.
-    void chargeResultats(const std::string& repertoire_appli, TypePoste type_de_poste,
-                         std::int32_t indice_fichier);
+    void chargeResultats(const std::string& racine, const std::string& repertoire_appli,
+                         TypePoste type_de_poste, std::int32_t indice_fichier);
 
     // The name of a result file of that kind and number (without directory).
     static std::string nomFichierResultats(TypePoste type_de_poste, std::int32_t indice_fichier);

@@ -2,6 +2,7 @@
 // selection and the room's files.
 #include "exposure/TLocal.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/EcritureAtomique.hpp"
 #include "common/Erreurs.hpp"
@@ -97,7 +98,7 @@ template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) {
     case TypePoste::PMobile:
         return f(FPostesMobiles);
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a location kind outside the enumeration");
 }
 
 template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) const {
@@ -109,7 +110,7 @@ template <typename F> decltype(auto) TLocal::selonType(TypePoste type, F&& f) co
     case TypePoste::PMobile:
         return f(FPostesMobiles);
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a location kind outside the enumeration");
 }
 
 template <typename F> void TLocal::pourChaqueType(F&& f) {
@@ -333,8 +334,7 @@ namespace {
 // The location p as the kind of collection c holds it; a location of another kind is refused.
 template <typename T>
 const T& duType(const ListeBase1<std::unique_ptr<T>>&, TypePoste type, const TPoste& p) {
-    if (p.getTypeDePoste() != type)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(p.getTypeDePoste() == type);
     return static_cast<const T&>(p);
 }
 } // namespace
@@ -373,15 +373,13 @@ void TLocal::supprimePoste(TypePoste type, std::int32_t n) {
 }
 
 void TLocal::poseFiltrePoste(TypePoste type, std::int32_t n, const TFiltre& f) {
-    if (type == TypePoste::grille)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(type != TypePoste::grille); // a grid wears no filter
     poste(type, n).ajouteFiltre(f);
     invalideCalculs();
 }
 
 void TLocal::retireFiltrePoste(TypePoste type, std::int32_t n) {
-    if (type == TypePoste::grille)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(type != TypePoste::grille);
     poste(type, n).supprimeFiltre();
     invalideCalculs();
 }
@@ -581,12 +579,12 @@ void TLocal::sauvegardeConfig(const std::string& rep) const {
     sauvegardeFichierPostesMobiles(rep + "PWM.DAT", FPostesMobiles.objets);
 }
 
-void TLocal::sauvegardeResultats(const std::string& rep) const {
+void TLocal::sauvegardeResultats(const TTextesApplication& textes, const std::string& rep) const {
     if (!FCalculEffectue)
         return;
     const auto ecrit = [&](const auto& c, TypePoste type) {
         for (std::size_t i = 1; i <= c.objets.nombre(); ++i) {
-            c.objets[i]->sauvegarde(rep, nombre(i), FRefVLE);
+            c.objets[i]->sauvegarde(textes, rep, nombre(i), FRefVLE);
             if (c.filtresCalcules && i <= c.filtres.nombre() && c.filtres[i])
                 c.filtres[i]->sauvegarde(rep, type, nombre(i));
         }
@@ -626,8 +624,8 @@ void TLocal::chargeFichier(const TContexteApplication& contexte, const std::stri
     const std::int32_t nb = lu.FNbSources;
 
     lu.FGrilles.objets = chargeFichierGrilles(rep + "Grille.DAT");
-    lu.FPostesFixes.objets = chargeFichierPostesFixes(rep + "PWF.DAT");
-    lu.FPostesMobiles.objets = chargeFichierPostesMobiles(rep + "PWM.DAT");
+    lu.FPostesFixes.objets = chargeFichierPostesFixes(contexte.racine(), rep + "PWF.DAT");
+    lu.FPostesMobiles.objets = chargeFichierPostesMobiles(contexte.racine(), rep + "PWM.DAT");
 
     // Results saved for a point inside or on a source hold nothing of that source (an earlier
     // version computed them): they are set aside, and the reason kept for the user.
@@ -661,7 +659,7 @@ void TLocal::chargeFichier(const TContexteApplication& contexte, const std::stri
             return;
         for (std::size_t i = 1; i <= n; ++i) {
             c.filtres[i] = std::make_unique<TListeFiltre>(taille);
-            c.filtres[i]->chargeResultats(rep, type, nombre(i));
+            c.filtres[i]->chargeResultats(contexte.racine(), rep, type, nombre(i));
         }
     };
     listes(lu.FPostesFixes, 1, TypePoste::PFixe);

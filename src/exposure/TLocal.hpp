@@ -22,6 +22,7 @@ namespace lvx {
 
 class TAvancement;
 class TContexteApplication;
+class TTextesApplication;
 
 class TFiltre;
 class TReferentielRisques;
@@ -190,7 +191,8 @@ public:
     void sauvegardeConfig(const std::string& repertoire_donnees) const;
     // The result files of every location (and of its filter list when the selection of its
     // kind is valid); nothing when the results are not valid.
-    void sauvegardeResultats(const std::string& repertoire_donnees) const;
+    void sauvegardeResultats(const TTextesApplication& textes,
+                             const std::string& repertoire_donnees) const;
     // Reads the five room files and, when saved valid, the results and filter lists from
     // repertoire_data, the sources weighted with the context's table. All or nothing: a faulty
     // file raises ErreurFichier naming the file and the line, and the room is left as it was.

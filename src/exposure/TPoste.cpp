@@ -129,7 +129,8 @@ void TPoste::retournePointTestPourFiltre(TPoint3DLvx& point_test, double& duree)
 
 void TPoste::chargeRes(const std::string&, std::int32_t, std::int32_t) {}
 
-void TPoste::sauvegarde(const std::string&, std::int32_t, TypeRefVLE) const {}
+void TPoste::sauvegarde(const TTextesApplication&, const std::string&, std::int32_t,
+                        TypeRefVLE) const {}
 
 void TPoste::sauvegardeConfig(EcrivainTexte& f) const {
     f.fixe(FDureeExpoJournaliere, 9, 3).finLigne();
@@ -193,11 +194,11 @@ double TPoste::contribSourceValeurMax(NomGrandeur grandeur, NomDomaine domaine,
     return FContributionSource.valeurMax(grandeur, domaine, num_source);
 }
 
-void TPoste::ajouteFiltre(const std::string& nom_fichier_filtre,
+void TPoste::ajouteFiltre(const std::string& racine, const std::string& nom_fichier_filtre,
                           const std::string& intitule_filtre) {
     const std::string nom = nom_fichier_filtre.substr(0, 8);
     // Read aside first: a missing filter file leaves the location as it was.
-    auto filtre = std::make_unique<TFiltre>(nom, intitule_filtre);
+    auto filtre = std::make_unique<TFiltre>(racine, nom, intitule_filtre);
     FFiltre = std::move(filtre);
 }
 
@@ -211,9 +212,9 @@ void TPoste::supprimeFiltre() {
     FFiltre.reset();
 }
 
-void TPoste::sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,
-                              std::int32_t numero) const {
-    TEffetsRayons effets(referentielPour(referentiel));
+void TPoste::sauvegardeEffets(const TTextesApplication& textes, const std::string& repertoire,
+                              TypePoste type, TypeRefVLE referentiel, std::int32_t numero) const {
+    TEffetsRayons effets(referentielPour(referentiel), textes);
     effets.initDomaine(FDomaineDeRisque);
     effets.sauvegarde(repertoire, type, numero);
 }
@@ -228,7 +229,7 @@ void TPoste::filtreOeilHors(TSource& source) const {
         source.supprimeFiltreProtectOeil();
 }
 
-void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
+void chargeFiltreDuPoste(const std::string& racine, LecteurTexte& f, TPoste& p) {
     const std::int32_t drapeau = f.lireEntier();
     if (drapeau != 0 && drapeau != 1)
         f.echec(texteAttendu("the filter flag (1 or 0)", std::to_string(drapeau)));
@@ -240,7 +241,7 @@ void chargeFiltreDuPoste(LecteurTexte& f, TPoste& p) {
         sansBlancsAutour(f.ligneObligatoire("the filter's file name").substr(0, 8));
     const std::string titre = f.ligneObligatoire("the filter's title");
     try {
-        p.ajouteFiltre(nom, titre);
+        p.ajouteFiltre(racine, nom, titre);
     } catch (const ErreurFichier& e) {
         throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
     } catch (const ErreurLvx& e) {

@@ -37,6 +37,7 @@ class LecteurTexte;
 class TFiltre;
 class TMemoGeometrie;
 class TSource;
+class TTextesApplication;
 class TSvMaille;
 
 class TPoste {
@@ -85,8 +86,8 @@ public:
                                              double& duree_exposition) const;
     virtual void chargeRes(const std::string& repertoire_appli, std::int32_t num,
                            std::int32_t nb_source);
-    virtual void sauvegarde(const std::string& repertoire_appli, std::int32_t num_fichier,
-                            TypeRefVLE referentiel_de_risque) const;
+    virtual void sauvegarde(const TTextesApplication& textes, const std::string& repertoire_appli,
+                            std::int32_t num_fichier, TypeRefVLE referentiel_de_risque) const;
     // The common record: duration F9.3; origin and (grid, fixed) the rotations; (fixed, mobile)
     // the filter flag and, after "1", the filter's file name and title.
     virtual void sauvegardeConfig(EcrivainTexte& fichier) const;
@@ -119,13 +120,14 @@ public:
     double contribSourceValeurMax(NomGrandeur grandeur_de_tri, NomDomaine domaine_de_tri,
                                   std::int32_t num_source) const;
 
-    // The filter of that file (name cut to 8 characters) with that title.
-    void ajouteFiltre(const std::string& nom_fichier_filtre, const std::string& intitule_filtre);
+    // The filter of that file (name cut to 8 characters) under the data root, with that title.
+    void ajouteFiltre(const std::string& racine, const std::string& nom_fichier_filtre,
+                      const std::string& intitule_filtre);
     void ajouteFiltre(const TFiltre& filtre_ajoute);
     void supprimeFiltre();
     // The radiation-effects file "<rep><PWF|PWM|GRILLE><numero>Dom.txt" of the last evaluation.
-    void sauvegardeEffets(const std::string& repertoire, TypePoste type, TypeRefVLE referentiel,
-                          std::int32_t numero) const;
+    void sauvegardeEffets(const TTextesApplication& textes, const std::string& repertoire,
+                          TypePoste type, TypeRefVLE referentiel, std::int32_t numero) const;
 
 protected:
     // The evaluation points: the cells of a grid row by row, the points of a route, the point
@@ -169,10 +171,10 @@ protected:
 
 // Reads, after the record of a workstation in its room file, the filter flag (an integer, the
 // rest of its line skipped) and, after "1", the filter's file name (its first 8 characters) and
-// title, which become the workstation's filter (read under the data root). A flag other than 0
-// or 1, a missing line or a filter that cannot be read raises ErreurFichier naming the file and
+// title, which become the workstation's filter (read under the data root racine). A flag other than
+// 0 or 1, a missing line or a filter that cannot be read raises ErreurFichier naming the file and
 // the line.
-void chargeFiltreDuPoste(LecteurTexte& fichier, TPoste& poste);
+void chargeFiltreDuPoste(const std::string& racine, LecteurTexte& fichier, TPoste& poste);
 
 // The text raised by an operation a kind of location does not have.
 inline constexpr const char* kOperationAbstraite = "opération abstraite";

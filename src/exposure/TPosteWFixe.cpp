@@ -121,10 +121,10 @@ void TPosteWFixe::initAxeVisdansDirectionRisque(NomDomaine domaine_etudie) {
     initAxeVis(v);
 }
 
-void TPosteWFixe::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
-                             TypeRefVLE referentiel) const {
+void TPosteWFixe::sauvegarde(const TTextesApplication& textes, const std::string& repertoire,
+                             std::int32_t num_fichier, TypeRefVLE referentiel) const {
     ecritFichiersResultats(repertoire, num_fichier);
-    sauvegardeEffets(repertoire, TypePoste::PFixe, referentiel, num_fichier);
+    sauvegardeEffets(textes, repertoire, TypePoste::PFixe, referentiel, num_fichier);
 }
 
 void TPosteWFixe::sauvegardeConfig(EcrivainTexte& fichier) const {
@@ -171,8 +171,11 @@ void sauvegardeFichierPostesFixes(const std::string& chemin,
     sauvegardeFichierPostes(chemin, postes);
 }
 
-ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& chemin) {
-    return chargeFichierPostes<TPosteWFixe>(chemin, "fixed workstations", chargeFiltreDuPoste);
+ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& racine,
+                                                                  const std::string& chemin) {
+    return chargeFichierPostes<TPosteWFixe>(
+        chemin, "fixed workstations",
+        [&racine](LecteurTexte& f, TPoste& p) { chargeFiltreDuPoste(racine, f, p); });
 }
 
 } // namespace lvx

@@ -34,8 +34,8 @@ public:
     bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) override;
     bool risqueDansDirectionUneSourceOeilSeulement(TSource& source_etudiee) override;
     bool risqueDansDirectionRisqueMax(const TabSource& sources_etudiees) override;
-    void sauvegarde(const std::string& repertoire_travail, std::int32_t num_fichier,
-                    TypeRefVLE referentiel_de_risque) const override;
+    void sauvegarde(const TTextesApplication& textes, const std::string& repertoire_travail,
+                    std::int32_t num_fichier, TypeRefVLE referentiel_de_risque) const override;
     void sauvegardeConfig(EcrivainTexte& fichier) const override;
 
     // The whole computation of a workstation: the search, the line of sight turned toward the
@@ -70,6 +70,8 @@ void sauvegardeFichierPostesFixes(const std::string& chemin,
 // Reads "PWF.DAT" whole into a new list (filters read under the data root); a truncated file,
 // a field that is not a number or a filter that cannot be read raises ErreurFichier naming the
 // file and the line, and no list is returned.
-ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& chemin);
+// Filters are read under the data root racine.
+ListeBase1<std::unique_ptr<TPosteWFixe>> chargeFichierPostesFixes(const std::string& racine,
+                                                                  const std::string& chemin);
 
 } // namespace lvx

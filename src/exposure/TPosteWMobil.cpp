@@ -311,10 +311,10 @@ void TPosteWMobil::chargeRes(const std::string& repertoire, std::int32_t num,
     chargeResultats(repertoire, num, nb_source);
 }
 
-void TPosteWMobil::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
-                              TypeRefVLE referentiel) const {
+void TPosteWMobil::sauvegarde(const TTextesApplication& textes, const std::string& repertoire,
+                              std::int32_t num_fichier, TypeRefVLE referentiel) const {
     ecritFichiersResultats(repertoire, num_fichier);
-    sauvegardeEffets(repertoire, TypePoste::PMobile, referentiel, num_fichier);
+    sauvegardeEffets(textes, repertoire, TypePoste::PMobile, referentiel, num_fichier);
 }
 
 void TPosteWMobil::sauvegardeConfig(EcrivainTexte& f) const {
@@ -385,7 +385,8 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
     sauvegardeFichierPostes(chemin, postes);
 }
 
-ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin) {
+ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& racine,
+                                                                     const std::string& chemin) {
     LecteurTexte f(chemin, Encodage::Cp1252);
     const std::int32_t nombre = f.lireEntier("the number of mobile workstations");
     if (nombre < 0)
@@ -395,7 +396,7 @@ ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::
     std::int64_t points = 0;
     for (std::int32_t i = 1; i <= nombre; ++i) {
         auto p = std::make_unique<TPosteWMobil>(f, kPointsParcoursLocalMax - points);
-        chargeFiltreDuPoste(f, *p);
+        chargeFiltreDuPoste(racine, f, *p);
         points += p->indiceMaxPoints();
         routes.ajouter(std::move(p));
     }

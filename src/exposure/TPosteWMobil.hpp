@@ -49,8 +49,8 @@ public:
     void retournePointTestPourFiltre(TPoint3DLvx& coor_etape, double& duree_etape) const override;
     void chargeRes(const std::string& repertoire_appli, std::int32_t num,
                    std::int32_t nb_source) override;
-    void sauvegarde(const std::string& repertoire_appli, std::int32_t num_fichier,
-                    TypeRefVLE referentiel_de_risque) const override;
+    void sauvegarde(const TTextesApplication& textes, const std::string& repertoire_appli,
+                    std::int32_t num_fichier, TypeRefVLE referentiel_de_risque) const override;
     void sauvegardeConfig(EcrivainTexte& fichier) const override;
 
     // The whole computation of the route: the search at every point, then the route indices in
@@ -122,6 +122,8 @@ void sauvegardeFichierPostesMobiles(const std::string& chemin,
 // field that is not a number, a route without points or a filter that cannot be read raises
 // ErreurFichier naming the file and the line, and no list is returned; so do routes holding more
 // than kPointsParcoursLocalMax points together, before their points exist.
-ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& chemin);
+// Filters are read under the data root racine.
+ListeBase1<std::unique_ptr<TPosteWMobil>> chargeFichierPostesMobiles(const std::string& racine,
+                                                                     const std::string& chemin);
 
 } // namespace lvx

@@ -212,7 +212,8 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
     FAvertissements = std::move(avertissements);
 }
 
-void TProjet::sauvegardeProjet(const std::string& rep, const std::string& Nomfich) {
+void TProjet::sauvegardeProjet(const TTextesApplication& textes, const std::string& rep,
+                               const std::string& Nomfich) {
     std::string nom = Nomfich;
     std::string base;
     if (Nomfich.find(".QZ3") != std::string::npos) {
@@ -237,12 +238,12 @@ void TProjet::sauvegardeProjet(const std::string& rep, const std::string& Nomfic
     FNomFichier = std::move(nom);
     FCheminData = data + "/";
     FCheminRapport = rapport + "/";
-    sauvegardeProjet();
+    sauvegardeProjet(textes);
     if (erreurRapport)
         std::rethrow_exception(erreurRapport);
 }
 
-void TProjet::sauvegardeProjet() const {
+void TProjet::sauvegardeProjet(const TTextesApplication& textes) const {
     // A project never saved has no file name: writing would create a file named after its
     // directory.
     if (FNomFichier.empty())
@@ -269,7 +270,7 @@ void TProjet::sauvegardeProjet() const {
     {
         JournalSauvegarde journal;
         sauvegardeConfig(FCheminData);
-        sauvegardeResultats(FCheminData);
+        sauvegardeResultats(textes, FCheminData);
         ecrireManifeste(FCheminData, manifesteDuJournal(generation, journal, FCheminData));
     }
     // The assessment's fields are not part of the save's list: a project saved before them opens

@@ -13,6 +13,7 @@
 namespace lvx {
 
 class TContexteApplication;
+class TTextesApplication;
 
 class TProjet : public TLocal {
 public:
@@ -58,14 +59,15 @@ public:
     // ErreurFichier and changes nothing. An open report is written out first, in the report
     // directory it was collected in; an error of that write is raised once the project has been
     // saved, so the save itself is never lost.
-    void sauvegardeProjet(const std::string& rep, const std::string& Nomfich);
+    void sauvegardeProjet(const TTextesApplication& textes, const std::string& rep,
+                          const std::string& Nomfich);
     // Saves where the project was last saved or opened, all or nothing as the next open sees
     // it: the room files (each backed up to its .DBK) and, when the results are valid, the
     // result files, then "Sauvegarde.DAT" listing them, then the project file (backed up to
     // .QBK) with the number of this save on its fourth line. Every file goes through a
     // temporary file and a rename; a failure raises ErreurFichier and the previous save stays
     // the one that opens.
-    void sauvegardeProjet() const;
+    void sauvegardeProjet(const TTextesApplication& textes) const;
 
     // ---- The report ----
     // Whether a report is open (collecting material in the report directory).

@@ -281,10 +281,10 @@ void TQuadrillage::intDomainedeRisque(TIntDomaine& drapeaux, VueIndicesGrille vu
         intDomainedeRisque(drapeaux);
 }
 
-void TQuadrillage::sauvegarde(const std::string& repertoire, std::int32_t num_fichier,
-                              TypeRefVLE referentiel) const {
+void TQuadrillage::sauvegarde(const TTextesApplication& textes, const std::string& repertoire,
+                              std::int32_t num_fichier, TypeRefVLE referentiel) const {
     ecritFichiersResultats(repertoire, num_fichier);
-    sauvegardeEffets(repertoire, TypePoste::grille, referentiel, num_fichier);
+    sauvegardeEffets(textes, repertoire, TypePoste::grille, referentiel, num_fichier);
 }
 
 void TQuadrillage::sauvegardeConfig(EcrivainTexte& f) const {

@@ -55,8 +55,8 @@ public:
     void retournePointTestPourFiltre(TPoint3DLvx& origine_test, double& duree_test) const override;
     void chargeRes(const std::string& repertoire_appli, std::int32_t num_fichier,
                    std::int32_t num_source) override;
-    void sauvegarde(const std::string& repertoire_appli, std::int32_t num_fichier,
-                    TypeRefVLE referentiel_de_risque) const override;
+    void sauvegarde(const TTextesApplication& textes, const std::string& repertoire_appli,
+                    std::int32_t num_fichier, TypeRefVLE referentiel_de_risque) const override;
     void sauvegardeConfig(EcrivainTexte& fichier) const override;
 
     // The whole computation of a grid: the search, the line of sight turned toward the overall

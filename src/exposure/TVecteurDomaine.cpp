@@ -1,6 +1,7 @@
 // Directions of maximum risk per domain and their text block.
 #include "exposure/TVecteurDomaine.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "hazard/RcDomaine.hpp"
@@ -21,8 +22,7 @@ int rangStocke(NomDomaine d) {
 
 TVecteur& TVecteurDomaine::champ(NomDomaine d) {
     const int r = rangStocke(d);
-    if (r < 0)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(r >= 0); // Dom_Vis and Dom_Global are derived, not stored
     return FVecteurs[static_cast<std::size_t>(r)];
 }
 
@@ -46,8 +46,7 @@ const TVecteur& TVecteurDomaine::directionDansDomaine(NomDomaine d) const {
         return e.getN() > l.getN() ? e : l;
     }
     const int r = rangStocke(d);
-    if (r < 0)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(r >= 0);
     return FVecteurs[static_cast<std::size_t>(r)];
 }
 

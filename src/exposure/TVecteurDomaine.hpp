@@ -17,15 +17,15 @@ public:
     TVecteurDomaine() = default; // eleven zero vectors
 
     void init(const TVecteurDomaine& vect_domaine_copie) { *this = vect_domaine_copie; }
-    // The vector of one stored domain := vec_init; Dom_Vis and Dom_Global: "cas non géré".
+    // The vector of one stored domain := vec_init; Dom_Vis and Dom_Global: an assertion.
     void init(NomDomaine domaine_considere, const TVecteur& vec_init);
-    // Makes the vector of one stored domain unit; Dom_Vis and Dom_Global: "cas non géré".
+    // Makes the vector of one stored domain unit; Dom_Vis and Dom_Global: an assertion.
     void normer(NomDomaine domaine_considere);
     // Every norm := 0.
     void razNormeChamps();
 
     // The vector of a domain; Dom_Vis: the Vis_E or Vis_L one of larger norm (Vis_L when equal);
-    // Dom_Global: "cas non géré".
+    // Dom_Global: an assertion.
     const TVecteur& directionDansDomaine(NomDomaine domaine_considere) const;
     // The vector of largest norm among Dom_Uvr .. Dom_IrPeau (the first one on equal norms).
     const TVecteur& directionNormeMax() const;

@@ -3,7 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -74,16 +74,19 @@ std::int64_t borneFranchie(AvisTravail avis) {
     return avis == AvisTravail::refuse ? bornes().refus : bornes().long_;
 }
 
-void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_accepte) {
+void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_accepte,
+                         const TTextesApplication* textes) {
     const AvisTravail avis = avisTravail(travail);
     if (avis == AvisTravail::court || (avis == AvisTravail::long_ && long_accepte))
         return;
     // Error messages 14 (refused) and 15 (long, with the option that runs it anyway).
     const std::int32_t numero = avis == AvisTravail::refuse ? 14 : 15;
     std::string modele;
-    try {
-        modele = TMessageLvx::recupererMessage(numero, TypeMessage::Erreur);
-    } catch (const ErreurLvx&) {
+    if (textes != nullptr) {
+        try {
+            modele = textes->message(numero, TypeMessage::Erreur);
+        } catch (const ErreurLvx&) {
+        }
     }
     if (modele.empty())
         modele = avis == AvisTravail::refuse

@@ -12,6 +12,8 @@
 
 namespace lvx {
 
+class TTextesApplication;
+
 class TLocal;
 class TSource;
 
@@ -42,9 +44,11 @@ AvisTravail avisTravail(const TravailCalcul& travail);
 // The bound a computation of that verdict crossed (point-source searches), for the texts.
 std::int64_t borneFranchie(AvisTravail avis);
 
-// For the programs that cannot ask (the command line): throws ErreurLvx with the catalogue's text
-// when the computation is refused, or long and not accepted beforehand.
-void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_accepte);
+// For the programs that cannot ask (the command line): throws ErreurLvx with the text of the
+// error catalogue of `textes` (in English when null) when the computation is refused, or long
+// and not accepted beforehand.
+void exigeTravailAccepte(const TravailCalcul& travail, int threads, bool long_accepte,
+                         const TTextesApplication* textes);
 
 // --- Points on a source ----------------------------------------------------------------------
 // A point closer than this to a source's emitting surface is not computed: the configuration

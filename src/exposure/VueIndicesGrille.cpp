@@ -2,19 +2,19 @@
 #include "exposure/VueIndicesGrille.hpp"
 
 #include "common/Erreurs.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 
 namespace lvx {
 
-std::string nomVueIndicesGrille(VueIndicesGrille vue) {
-    return TMessageLvx::recupererMessage(
-        vue == VueIndicesGrille::MaximumParMaille ? kMsgVueMaximumParMaille : kMsgVueAxeDeLaGrille,
-        TypeMessage::Intitule);
+std::string nomVueIndicesGrille(const TTextesApplication& textes, VueIndicesGrille vue) {
+    return textes.message(vue == VueIndicesGrille::MaximumParMaille ? kMsgVueMaximumParMaille
+                                                                    : kMsgVueAxeDeLaGrille,
+                          TypeMessage::Intitule);
 }
 
-std::string titreVueIndicesGrille(VueIndicesGrille vue) {
-    return composerMessage(TMessageLvx::recupererMessage(kMsgVueIndices, TypeMessage::Intitule),
-                           {nomVueIndicesGrille(vue)});
+std::string titreVueIndicesGrille(const TTextesApplication& textes, VueIndicesGrille vue) {
+    return composerMessage(textes.message(kMsgVueIndices, TypeMessage::Intitule),
+                           {nomVueIndicesGrille(textes, vue)});
 }
 
 } // namespace lvx

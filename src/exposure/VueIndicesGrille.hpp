@@ -10,6 +10,8 @@
 
 namespace lvx {
 
+class TTextesApplication;
+
 enum class VueIndicesGrille : std::uint8_t { MaximumParMaille = 0, AxeDeLaGrille = 1 };
 
 inline constexpr VueIndicesGrille kVueIndicesGrilleDefaut = VueIndicesGrille::MaximumParMaille;
@@ -21,8 +23,8 @@ inline constexpr int kMsgVueMaximumParMaille = 905;
 inline constexpr int kMsgVueAxeDeLaGrille = 906;
 inline constexpr int kMsgEchelleLogarithmique = 907;
 
-// The view's name, and "View: <name>", in the installed catalogue's language.
-std::string nomVueIndicesGrille(VueIndicesGrille vue);
-std::string titreVueIndicesGrille(VueIndicesGrille vue);
+// The view's name, and "View: <name>", in the language of the texts.
+std::string nomVueIndicesGrille(const TTextesApplication& textes, VueIndicesGrille vue);
+std::string titreVueIndicesGrille(const TTextesApplication& textes, VueIndicesGrille vue);
 
 } // namespace lvx

@@ -1,6 +1,7 @@
 // The table of the hazard domains' numbers, codes and names.
 #include "hazard/NomsDomaines.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/TTextesApplication.hpp"
 
@@ -64,8 +65,7 @@ std::string codeDomaineStocke(NomDomaine domaine) {
     if (domaine == NomDomaine::Dom_lumineux_E || domaine == NomDomaine::Dom_lumineux_L)
         return domaine == NomDomaine::Dom_lumineux_E ? "LUM E" : "LUM L";
     const std::optional<DomaineRisque> r = domaineRisque(domaine);
-    if (!r)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(r.has_value()); // every stored domain but the photometric ones has a limit
     std::string code = codeNumeroteDomaine(*r);
     if (domaine == NomDomaine::Dom_Vis_E || domaine == NomDomaine::Dom_Vis_L)
         code += domaine == NomDomaine::Dom_Vis_E ? " E" : " L";

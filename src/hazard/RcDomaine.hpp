@@ -38,7 +38,7 @@ struct RcDomaine {
     bool operator==(const RcDomaine&) const = default;
 };
 
-// The field of a stored domain; "cas non géré" for Dom_Vis and Dom_Global, which are derived.
+// The field of a stored domain; Dom_Vis and Dom_Global, which are derived, break an assertion.
 double RcDomaine::*champDomaine(NomDomaine domaine);
 
 // The stored domains in file order, and their twelve-character labels of the result files.

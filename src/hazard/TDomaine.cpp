@@ -1,6 +1,7 @@
 // Per-domain values, exposure limit values and combination rules.
 #include "hazard/TDomaine.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/EnregistrementBinaire.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
@@ -17,7 +18,7 @@ double RcDomaine::*champDomaine(NomDomaine domaine) {
     for (std::size_t i = 0; i < kDomainesStockes.size(); ++i)
         if (kDomainesStockes[i] == domaine)
             return RcDomaine::kChamps[i];
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a domain without a stored field (Dom_Vis, Dom_Global)");
 }
 
 void ecrireRcDomaine(EnregistrementBinaire& record, std::size_t decalage, const RcDomaine& d) {
@@ -195,7 +196,7 @@ void TDomaine::maxiEntreLuimemeEt(const TDomaine& domaine) {
             liste.push_back(source);
             break;
         default:
-            throw ErreurLvx(kCasNonGere);
+            LVX_INATTEIGNABLE("a comparison outcome outside the enumeration");
         }
     }
 }
@@ -328,7 +329,7 @@ double TDomaine::retourneValeurPourDomaine(NomDomaine nom_domaine) const {
     case NomDomaine::Dom_Global:
         return retourneValeurMax();
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a domain outside the enumeration");
 }
 
 namespace {

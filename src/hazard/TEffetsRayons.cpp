@@ -3,17 +3,13 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "hazard/NomsDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
 namespace lvx {
 
 namespace {
-
-std::string intitule(std::int32_t n) {
-    return TMessageLvx::recupererMessage(n, TypeMessage::Intitule);
-}
 
 // Catalogue numbers of the texts.
 constexpr std::int32_t kMsgRisque = 173;
@@ -31,8 +27,13 @@ constexpr std::int32_t kMsgRayonVisible = 178;
 
 } // namespace
 
-TEffetsRayons::TEffetsRayons(const TReferentielRisques& /*referentiel_de_risques*/)
-    : FIntDomaine(1) {}
+TEffetsRayons::TEffetsRayons(const TReferentielRisques& /*referentiel_de_risques*/,
+                             const TTextesApplication& textes)
+    : FTextes(&textes), FIntDomaine(1) {}
+
+std::string TEffetsRayons::intitule(std::int32_t n) const {
+    return FTextes->message(n, TypeMessage::Intitule);
+}
 
 void TEffetsRayons::initDomaine(const TIntDomaine& int_domaine) {
     FIntDomaine.init(int_domaine);

@@ -12,11 +12,14 @@
 namespace lvx {
 
 class TReferentielRisques;
+class TTextesApplication;
 
 class TEffetsRayons {
 public:
-    // The framework is taken for the interface's sake and not kept.
-    explicit TEffetsRayons(const TReferentielRisques& referentiel_de_risques);
+    // The framework is taken for the interface's sake and not kept. The texts, whose message
+    // catalogue words the radiations and effects, must outlive the object.
+    TEffetsRayons(const TReferentielRisques& referentiel_de_risques,
+                  const TTextesApplication& textes);
 
     // Copies element 1 of the twelve flag arrays and builds the texts and the list.
     void initDomaine(const TIntDomaine& int_domaine);
@@ -44,8 +47,10 @@ public:
     const TIntDomaine& drapeaux() const { return FIntDomaine; }
 
 private:
+    std::string intitule(std::int32_t n) const;
     bool drapeau(const std::vector<std::int32_t>& t) const { return t[1] == 1; }
 
+    const TTextesApplication* FTextes;
     TIntDomaine FIntDomaine;
     std::string FEffetUvr, FEffetUvbc, FEffetUva, FEffetVis, FEffetVisIra, FEffetIra, FEffetIr,
         FEffetIrPeau, FEffetGlobal;

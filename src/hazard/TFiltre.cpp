@@ -99,8 +99,8 @@ void ecrireFichierFiltres(const std::string& chemin, const std::vector<Rfiltre>&
     ecrireFichierEnregistrements(chemin, records);
 }
 
-std::string cheminFichierFiltre(const std::string& code) {
-    return repertoireRacine() + "Filtres\\" + couper(code, kSTR8) + ".QZF";
+std::string cheminFichierFiltre(const std::string& racine, const std::string& code) {
+    return racine + "Filtres\\" + couper(code, kSTR8) + ".QZF";
 }
 
 std::string nomCatalogueFiltres(FamilleFiltres famille, IndiceLangue langue) {
@@ -137,12 +137,15 @@ std::shared_ptr<const CatalogueFiltres> lireCatalogueFiltres(const std::string& 
     return catalogue;
 }
 
-TFiltre::TFiltre(const std::string& nom_fichier, const std::string& intitule) {
-    init(nom_fichier, intitule);
+TFiltre::TFiltre(const std::string& racine, const std::string& nom_fichier,
+                 const std::string& intitule) {
+    init(racine, nom_fichier, intitule);
 }
 
-void TFiltre::init(const std::string& nom_fichier, const std::string& intitule) {
-    const std::vector<Rfiltre> filtres = lireFichierFiltres(cheminFichierFiltre(nom_fichier));
+void TFiltre::init(const std::string& racine, const std::string& nom_fichier,
+                   const std::string& intitule) {
+    const std::vector<Rfiltre> filtres =
+        lireFichierFiltres(cheminFichierFiltre(racine, nom_fichier));
     FCaractFiltre = filtres.front();
     initIntitule(intitule);
 }

@@ -52,8 +52,9 @@ Rfiltre depuisEnregistrement(const EnregistrementBinaire& record);
 std::vector<Rfiltre> lireFichierFiltres(const std::string& chemin);
 void ecrireFichierFiltres(const std::string& chemin, const std::vector<Rfiltre>& filtres);
 
-// Path of a filter's own file: root + "Filtres\" + code cut to 8 characters + ".QZF".
-std::string cheminFichierFiltre(const std::string& code);
+// Path of a filter's own file under the data root (ending with a separator): racine +
+// "Filtres\" + code cut to 8 characters + ".QZF".
+std::string cheminFichierFiltre(const std::string& racine, const std::string& code);
 
 // The two filter catalogues of the installation: filters placed in front of the sources
 // (collective protection, proposed for the grids) and eye protection worn at a workstation.
@@ -69,10 +70,11 @@ std::string nomCatalogueFiltresUtilisateur(FamilleFiltres famille);
 class TFiltre {
 public:
     TFiltre() = default; // empty, filled later by init
-    // Reads the first record of the filter's own file under the data root.
-    TFiltre(const std::string& nom_fichier, const std::string& intitule);
+    // Reads the first record of the filter's own file under the data root racine.
+    TFiltre(const std::string& racine, const std::string& nom_fichier, const std::string& intitule);
 
-    void init(const std::string& nom_fichier, const std::string& intitule);
+    void init(const std::string& racine, const std::string& nom_fichier,
+              const std::string& intitule);
     void init(const TFiltre& filtre);
     void init(const Rfiltre& record_filtre, const std::string& intitule);
 

@@ -1,6 +1,7 @@
 // Per-domain integer and real arrays.
 #include "hazard/TIntDomaine.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::size_t rangTableau(NomDomaine d) {
         return v;
     if (v > static_cast<std::uint8_t>(NomDomaine::Dom_Vis) && v < 12)
         return v - 1u;
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("Dom_Vis or a domain outside the enumeration has no array");
 }
 
 std::int32_t verifierDimension(std::int32_t n) {
@@ -133,8 +134,7 @@ void TReelDomaine::multipliePar(double coeff_mult, TReelDomaine& resultat_maj) c
 }
 
 double TReelDomaine::retourneValeur(NomDomaine domaine_considere, std::int32_t num_element) const {
-    if (domaine_considere == NomDomaine::Dom_Global)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(domaine_considere != NomDomaine::Dom_Global);
     const auto& t = tableau(domaine_considere);
     if (num_element < 1 || num_element > FDimTab)
         throw ErreurLvx("élément " + std::to_string(num_element) + " hors de 1.." +

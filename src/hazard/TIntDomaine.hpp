@@ -26,8 +26,8 @@ public:
     void faireSommeDomainesDansGlobal();
     void prendreMaxDomaineDansGlobal();
 
-    // The array of a domain (Dom_Vis_E -> FVisEcl, Dom_Global -> FGlobal ...); Dom_Vis raises
-    // "cas non géré".
+    // The array of a domain (Dom_Vis_E -> FVisEcl, Dom_Global -> FGlobal ...); Dom_Vis breaks
+    // an assertion.
     std::vector<std::int32_t>& tableau(NomDomaine nom_domaine);
     const std::vector<std::int32_t>& tableau(NomDomaine nom_domaine) const;
 
@@ -50,10 +50,10 @@ public:
     void init(const TReelDomaine& domaines_copies);
     void toutaZero();
     void multipliePar(double coeff_mult, TReelDomaine& resultat_maj) const;
-    // Element num_element of the domain's array; Dom_Vis and Dom_Global raise "cas non géré".
+    // Element num_element of the domain's array; Dom_Vis and Dom_Global break an assertion.
     double retourneValeur(NomDomaine domaine_considere, std::int32_t num_element) const;
 
-    // The array of a domain (Dom_Global -> FGlobal); Dom_Vis raises "cas non géré".
+    // The array of a domain (Dom_Global -> FGlobal); Dom_Vis breaks an assertion.
     std::vector<double>& tableau(NomDomaine nom_domaine);
     const std::vector<double>& tableau(NomDomaine nom_domaine) const;
 

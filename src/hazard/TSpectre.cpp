@@ -47,25 +47,6 @@ inline double poids(int lambda, int bas, int haut, int bord1, int bord2, RegleBo
 
 } // namespace
 
-namespace {
-
-// The table pairs its row k with sample k of the spectrum: a table shorter than the spectrum
-// would weight the last samples by zero without a word.
-TabEff tablesPour(const RcRayonnement& r) {
-    TabEff t = chargeTabEff(cheminTableSBRRV());
-    if (t.nbLignes < r.Nval)
-        throw ErreurFichier(
-            cheminTableSBRRV(), t.nbLignes + 1,
-            texteAttendu(std::to_string(r.Nval) + " rows, one per wavelength of the spectrum",
-                         std::to_string(t.nbLignes) + " rows"));
-    return t;
-}
-
-} // namespace
-
-TSpectre::TSpectre(const RcRayonnement& rayonnement_source)
-    : TSpectre(rayonnement_source, tablesPour(rayonnement_source)) {}
-
 TSpectre::TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables)
     : FTablesEffSpectrales(tables) {
     FRefVLE = TypeRefVLE::Reglement;

@@ -13,10 +13,9 @@ namespace lvx {
 
 class TSpectre {
 public:
-    // Reads the weighting table from root + "EXE\TableSBRRV.DAT" (its errors propagate), selects
-    // the regulation, sets both filters to full transmission and computes the effective values.
-    explicit TSpectre(const RcRayonnement& rayonnement_source);
-    // The same with a weighting table already read.
+    // Weights with a table already read (the program's context holds the installation's),
+    // selects the regulation, sets both filters to full transmission and computes the effective
+    // values.
     TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables);
 
     // Takes a new record: values of the ranges the spectrum does not cover come from S_Domaine.

@@ -49,8 +49,4 @@ TabEff chargeTabEff(const std::string& chemin, bool avecR2013) {
     return t;
 }
 
-std::string cheminTableSBRRV() {
-    return repertoireRacine() + kFichierTableSBRRV;
-}
-
 } // namespace lvx

@@ -29,7 +29,4 @@ inline constexpr const char* kFichierTableSBRV = "EXE\\TableSBRV.DAT";
 // or a non-numeric field throws ErreurFichier naming the file and the line.
 TabEff chargeTabEff(const std::string& chemin, bool avecR2013 = true);
 
-// root + "EXE\TableSBRRV.DAT".
-std::string cheminTableSBRRV();
-
 } // namespace lvx

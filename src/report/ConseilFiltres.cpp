@@ -3,7 +3,7 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/NomsDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
@@ -16,8 +16,8 @@ namespace lvx {
 
 namespace {
 
-std::string intitule(std::int32_t numero) {
-    return TMessageLvx::recupererMessage(numero, TypeMessage::Intitule);
+std::string intitule(const TTextesApplication& textes, std::int32_t numero) {
+    return textes.message(numero, TypeMessage::Intitule);
 }
 
 constexpr const char* kInsecable = "\u00A0";
@@ -28,14 +28,11 @@ bool connu(double x) {
 
 } // namespace
 
-std::vector<ArcConseille> arcsConseilles(const TLocal& local) {
-    return arcsConseilles(local, contexteInstalle().echelonsSoudage());
-}
-
-std::vector<ArcConseille> arcsConseilles(const TLocal& local, const TableEchelonsSoudage& table) {
+std::vector<ArcConseille> arcsConseilles(const TContexteApplication& contexte, const TLocal& local,
+                                         const TableEchelonsSoudage& table) {
     std::vector<ArcConseille> arcs;
     for (std::int32_t i = 1; i <= local.getNbSource(); ++i) {
-        const std::optional<ArcSoudage> arc = arcDeSource(local.getListeSource(i));
+        const std::optional<ArcSoudage> arc = arcDeSource(contexte, local.getListeSource(i));
         if (!arc)
             continue;
         arcs.push_back(ArcConseille{i, *arc, table.recommande(*arc)});
@@ -94,16 +91,18 @@ std::string libelleCourtDomaine(NomDomaine domaine) {
     return r;
 }
 
-std::vector<LigneConseil> lignesConseil(const ConseilPoste& conseil,
+std::vector<LigneConseil> lignesConseil(const TTextesApplication& textes,
+                                        const ConseilPoste& conseil,
                                         const std::vector<ArcConseille>& arcs,
                                         const std::string& norme, FormatNombre nombre) {
     using G = LigneConseil::Genre;
     std::vector<LigneConseil> lignes;
     if (conseil.filtrePropose) {
-        lignes.push_back({G::FiltrePropose,
-                          intitule(kMsgFiltrePropose) + " " + conseil.titre + " (" + intitule(33) +
-                              " " + nombre(conseil.echelon) + ", " + intitule(kMsgIndiceResiduel) +
-                              " " + nombre(conseil.indice) + ")"});
+        lignes.push_back({G::FiltrePropose, intitule(textes, kMsgFiltrePropose) + " " +
+                                                conseil.titre + " (" + intitule(textes, 33) + " " +
+                                                nombre(conseil.echelon) + ", " +
+                                                intitule(textes, kMsgIndiceResiduel) + " " +
+                                                nombre(conseil.indice) + ")"});
         std::string domaines;
         for (NomDomaine d : kDomainesOeil) {
             const double v = conseil.domaines[static_cast<std::size_t>(d)];
@@ -113,19 +112,20 @@ std::vector<LigneConseil> lignesConseil(const ConseilPoste& conseil,
                 (domaines.empty() ? "" : "  ") + libelleCourtDomaine(d) + kInsecable + nombre(v);
         }
         if (!domaines.empty())
-            lignes.push_back({G::Domaines, intitule(kMsgIndicesOeil) + " " + domaines});
+            lignes.push_back({G::Domaines, intitule(textes, kMsgIndicesOeil) + " " + domaines});
     }
     if (!arcs.empty()) {
-        lignes.push_back({G::Norme, composerMessage(intitule(kMsgEchelonNorme), {norme})});
+        lignes.push_back({G::Norme, composerMessage(intitule(textes, kMsgEchelonNorme), {norme})});
         for (const ArcConseille& a : arcs) {
             const std::string source = std::to_string(a.numeroSource);
-            const std::string procede = intitule(a.arc.messageProcede);
+            const std::string procede = intitule(textes, a.arc.messageProcede);
             const std::string courant = nombre(a.arc.courant);
-            lignes.push_back({G::Arc, a.echelons ? composerMessage(intitule(kMsgArcEchelon),
-                                                                   {source, procede, courant,
-                                                                    a.echelons->texte()})
-                                                 : composerMessage(intitule(kMsgArcSansEchelon),
-                                                                   {source, procede, courant})});
+            lignes.push_back(
+                {G::Arc, a.echelons
+                             ? composerMessage(intitule(textes, kMsgArcEchelon),
+                                               {source, procede, courant, a.echelons->texte()})
+                             : composerMessage(intitule(textes, kMsgArcSansEchelon),
+                                               {source, procede, courant})});
         }
     }
     if (!conseil.peau.empty()) {
@@ -133,7 +133,8 @@ std::vector<LigneConseil> lignesConseil(const ConseilPoste& conseil,
         for (const auto& [d, v] : conseil.peau)
             domaines +=
                 (domaines.empty() ? "" : ", ") + libelleCourtDomaine(d) + kInsecable + nombre(v);
-        lignes.push_back({G::Peau, composerMessage(intitule(kMsgProtectionPeau), {domaines})});
+        lignes.push_back(
+            {G::Peau, composerMessage(intitule(textes, kMsgProtectionPeau), {domaines})});
     }
     return lignes;
 }

@@ -15,6 +15,9 @@
 
 namespace lvx {
 
+class TContexteApplication;
+class TTextesApplication;
+
 class TLocal;
 class TableEchelonsSoudage;
 
@@ -45,9 +48,10 @@ struct ConseilPoste {
     std::vector<std::pair<NomDomaine, double>> peau;
 };
 
-// The arcs of the room, in source order, with the installed context's table.
-std::vector<ArcConseille> arcsConseilles(const TLocal& local);
-std::vector<ArcConseille> arcsConseilles(const TLocal& local, const TableEchelonsSoudage& table);
+// The arcs of the room, in source order, with the welding standard's table.
+// The built-in tables are the context's.
+std::vector<ArcConseille> arcsConseilles(const TContexteApplication& contexte, const TLocal& local,
+                                         const TableEchelonsSoudage& table);
 
 // The advice of list 1 of a workstation's filter list (none: nothing proposed, no skin note).
 ConseilPoste conseilPoste(const TListeFiltre* liste);
@@ -59,7 +63,7 @@ std::vector<std::pair<NomDomaine, double>> peauAProteger(const IndicesParDomaine
 // no-break spaces.
 std::string libelleCourtDomaine(NomDomaine domaine);
 
-// The advice as lines of text in the installed language, numbers written by `nombre` (the
+// The advice as lines of text in the language of `textes`, numbers written by `nombre` (the
 // window passes the user's locale, the report a point): the proposed filter and its residual
 // index, its residual indices per eye domain, the standard's recommendation per arc, the skin
 // note. Lines that have nothing to say are left out.
@@ -76,7 +80,8 @@ struct LigneConseil {
     Genre genre;
     std::string texte;
 };
-std::vector<LigneConseil> lignesConseil(const ConseilPoste& conseil,
+std::vector<LigneConseil> lignesConseil(const TTextesApplication& textes,
+                                        const ConseilPoste& conseil,
                                         const std::vector<ArcConseille>& arcs,
                                         const std::string& norme, FormatNombre nombre);
 

@@ -6,7 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TEffetsRayons.hpp"
@@ -24,13 +24,13 @@ namespace lvx {
 
 namespace {
 
-std::string intitule(std::int32_t numero) {
-    return TMessageLvx::recupererMessage(numero, TypeMessage::Intitule);
+std::string intitule(const TTextesApplication& textes, std::int32_t numero) {
+    return textes.message(numero, TypeMessage::Intitule);
 }
 
 // Message 36 (daily exposure duration) and the time in seconds.
-std::string dureeSection(double secondes) {
-    return intitule(36) + " : " + formatReelCourt(secondes) + " s";
+std::string dureeSection(const TTextesApplication& textes, double secondes) {
+    return intitule(textes, 36) + " : " + formatReelCourt(secondes) + " s";
 }
 
 // The domains of the route's cumulated indices, in the order of the effects lines.
@@ -39,16 +39,17 @@ constexpr NomDomaine kDomainesCumules[] = {
     NomDomaine::Dom_VisIra, NomDomaine::Dom_IrPeau, NomDomaine::Dom_Ira, NomDomaine::Dom_Ir};
 
 // "Nombre de filtres efficaces: 3", "Aucun filtre ...", "Non testé ..." for a list.
-std::string reponseFiltre(const TListeFiltre* liste, std::int32_t numero_liste) {
+std::string reponseFiltre(const TTextesApplication& textes, const TListeFiltre* liste,
+                          std::int32_t numero_liste) {
     if (!liste || numero_liste > liste->getNbListe())
-        return intitule(32);
+        return intitule(textes, 32);
     switch (liste->getIlexisteUnFiltre(numero_liste)) {
     case ReponseTestFiltre::RepOui:
-        return intitule(34) + ": " + std::to_string(liste->getNbFiltreBon(numero_liste));
+        return intitule(textes, 34) + ": " + std::to_string(liste->getNbFiltreBon(numero_liste));
     case ReponseTestFiltre::RepNon:
-        return intitule(31);
+        return intitule(textes, 31);
     case ReponseTestFiltre::NonTeste:
-        return intitule(32);
+        return intitule(textes, 32);
     }
     LVX_INATTEIGNABLE("a filter answer outside the enumeration");
 }
@@ -58,8 +59,9 @@ bool aDesFiltres(const TListeFiltre* liste, std::int32_t numero_liste) {
            liste->getIlexisteUnFiltre(numero_liste) == ReponseTestFiltre::RepOui;
 }
 
-std::string echelon(const TListeFiltre& liste, std::int32_t l, std::int32_t f) {
-    return intitule(33) + " " + formatFixe(liste.getEchelonFiltre(l, f), 0, 1);
+std::string echelon(const TTextesApplication& textes, const TListeFiltre& liste, std::int32_t l,
+                    std::int32_t f) {
+    return intitule(textes, 33) + " " + formatFixe(liste.getEchelonFiltre(l, f), 0, 1);
 }
 
 // Characters [debut, debut + n) of a UTF-8 text, counted as characters, not bytes.
@@ -82,36 +84,39 @@ std::string sousChaine(const std::string& utf8, std::size_t debut, std::size_t n
 // filter whose title is cut in two columns, then the proposed filter with its residual index per
 // eye domain and the skin note; after the workstations, the scale number the welding
 // standard's table recommends for each welding arc of the room.
-void ecritFiltresPostes(const std::string& chemin, const TLocal& local, std::int32_t nb,
-                        std::int32_t message, bool ligne_vide_toujours,
+void ecritFiltresPostes(const TContexteApplication& contexte, const std::string& chemin,
+                        const TLocal& local, std::int32_t nb, std::int32_t message,
+                        bool ligne_vide_toujours,
                         const std::function<TListeFiltre*(std::int32_t)>& liste_de) {
+    const TTextesApplication& textes = contexte.textes();
     EcrivainTexte f;
     bool teste = false;
     for (std::int32_t q = 1; q <= nb; ++q) {
         const TListeFiltre* liste = liste_de(q);
         teste = teste || liste != nullptr;
-        f.ligne(intitule(message) + " " + std::to_string(q) + "  - " + reponseFiltre(liste, 1));
+        f.ligne(intitule(textes, message) + " " + std::to_string(q) + "  - " +
+                reponseFiltre(textes, liste, 1));
         const bool oui = aDesFiltres(liste, 1);
         if (oui) {
             for (std::int32_t k = 1; k <= liste->getNbFiltreBon(1); ++k) {
                 const std::string titre = liste->getIntituleFiltre(1, k);
                 // Characters 1 to 15, then 16 to 59: each character of the title once.
                 f.ligne(sousChaine(titre, 0, 15) + " | " + sousChaine(titre, 15, 44) + " | " +
-                        echelon(*liste, 1, k));
+                        echelon(textes, *liste, 1, k));
             }
         }
         const std::vector<LigneConseil> conseil =
-            lignesConseil(conseilPoste(liste), {}, {}, nombreRapport);
+            lignesConseil(textes, conseilPoste(liste), {}, {}, nombreRapport);
         for (const LigneConseil& l : conseil)
             f.ligne(l.texte);
         if (oui || ligne_vide_toujours || !conseil.empty())
             f.ligne("");
     }
     if (teste) {
-        const TableEchelonsSoudage& table = contexteInstalle().echelonsSoudage();
-        const std::vector<ArcConseille> arcs = arcsConseilles(local, table);
+        const TableEchelonsSoudage& table = contexte.echelonsSoudage();
+        const std::vector<ArcConseille> arcs = arcsConseilles(contexte, local, table);
         for (const LigneConseil& l :
-             lignesConseil(ConseilPoste{}, arcs, table.norme(), nombreRapport))
+             lignesConseil(textes, ConseilPoste{}, arcs, table.norme(), nombreRapport))
             f.ligne(l.genre == LigneConseil::Genre::Arc ? "  " + l.texte : l.texte);
     }
     f.enregistrer(chemin, Encodage::Cp1252);
@@ -232,15 +237,17 @@ void TSectionRapport::valide(const std::string& ligne) const {
 
 // ---- Section list lines -------------------------------------------------------------------
 
-std::string ligneSectionGrille(std::int32_t numero, const TQuadrillage& grille) {
-    return std::to_string(numero) + "," + dureeSection(grille.getTemps());
+std::string ligneSectionGrille(const TTextesApplication& textes, std::int32_t numero,
+                               const TQuadrillage& grille) {
+    return std::to_string(numero) + "," + dureeSection(textes, grille.getTemps());
 }
 
-std::string ligneSectionPosteFixe(std::int32_t numero, const TPosteWFixe& poste) {
+std::string ligneSectionPosteFixe(const TTextesApplication& textes, std::int32_t numero,
+                                  const TPosteWFixe& poste) {
     std::string a = std::to_string(numero);
     if (const TFiltre* f = poste.getFiltre())
         a += "+" + f->getIntitule();
-    return a + "," + dureeSection(poste.getTemps());
+    return a + "," + dureeSection(textes, poste.getTemps());
 }
 
 std::string ligneSectionPosteMobile(std::int32_t numero, const TPosteWMobil& poste) {
@@ -292,10 +299,11 @@ TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domain
     return t;
 }
 
-TableauTexte tableauResultatPosteMobile(const TPosteWMobil& poste, NomDomaine domaine) {
+TableauTexte tableauResultatPosteMobile(const TTextesApplication& textes, const TPosteWMobil& poste,
+                                        NomDomaine domaine) {
     const std::vector<double> indices = poste.getTableauIndiceGlobalParMaille(domaine);
     TableauTexte t;
-    t.push_back({" X ", " Y ", " Z ", intitule(69)});
+    t.push_back({" X ", " Y ", " Z ", intitule(textes, 69)});
     for (std::int32_t i = 1; i <= poste.indiceMaxPoints(); ++i) {
         const TPoint3DLvx& p = poste.coordPoint(i);
         t.push_back({formatFixe(p.getX(), 0, 3), formatFixe(p.getY(), 0, 3),
@@ -307,29 +315,33 @@ TableauTexte tableauResultatPosteMobile(const TPosteWMobil& poste, NomDomaine do
 
 // ---- Filter lists -------------------------------------------------------------------------
 
-void ecritFiltresGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t k) {
+void ecritFiltresGrille(const TTextesApplication& textes, const std::string& rep_rapport,
+                        const TLocal& local, std::int32_t k) {
     const TListeFiltre* liste = local.getListeFiltreGrille(k);
     EcrivainTexte f;
     for (std::int32_t q = 1; q <= local.getNbSource(); ++q) {
-        f.ligne("Source " + std::to_string(q) + "  - " + reponseFiltre(liste, q));
+        f.ligne("Source " + std::to_string(q) + "  - " + reponseFiltre(textes, liste, q));
         f.ligne("");
         if (!aDesFiltres(liste, q))
             continue;
         for (std::int32_t j = 1; j <= liste->getNbFiltreBon(q); ++j)
-            f.ligne(liste->getIntituleFiltre(q, j) + std::string(8, ' ') + echelon(*liste, q, j));
+            f.ligne(liste->getIntituleFiltre(q, j) + std::string(8, ' ') +
+                    echelon(textes, *liste, q, j));
         f.ligne("").ligne("");
     }
     f.enregistrer(rep_rapport + "FiltreGrille" + std::to_string(k) + ".txt", Encodage::Cp1252);
 }
 
-void ecritFiltresPostesFixes(const std::string& rep_rapport, const TLocal& local) {
-    ecritFiltresPostes(rep_rapport + "FiltrePwF.txt", local, local.getNbPWFixe(), 26, false,
-                       [&local](std::int32_t q) { return local.getListeFiltrePFixe(q); });
+void ecritFiltresPostesFixes(const TContexteApplication& contexte, const std::string& rep_rapport,
+                             const TLocal& local) {
+    ecritFiltresPostes(contexte, rep_rapport + "FiltrePwF.txt", local, local.getNbPWFixe(), 26,
+                       false, [&local](std::int32_t q) { return local.getListeFiltrePFixe(q); });
 }
 
-void ecritFiltresPostesMobiles(const std::string& rep_rapport, const TLocal& local) {
-    ecritFiltresPostes(rep_rapport + "FiltrePwM.txt", local, local.getNbPWMobil(), 27, true,
-                       [&local](std::int32_t q) { return local.getListeFiltrePMobile(q); });
+void ecritFiltresPostesMobiles(const TContexteApplication& contexte, const std::string& rep_rapport,
+                               const TLocal& local) {
+    ecritFiltresPostes(contexte, rep_rapport + "FiltrePwM.txt", local, local.getNbPWMobil(), 27,
+                       true, [&local](std::int32_t q) { return local.getListeFiltrePMobile(q); });
 }
 
 std::string nomImageSpectreSource(const std::string& nom_fichier_source) {
@@ -342,25 +354,26 @@ std::string nomImageSpectreSource(const std::string& nom_fichier_source) {
 
 namespace {
 
-TEffetsRayons effetsDe(const TLocal& local, const TIntDomaine& drapeaux) {
+TEffetsRayons effetsDe(const TTextesApplication& textes, const TLocal& local,
+                       const TIntDomaine& drapeaux) {
     if (!local.getReferentielDeRisque())
         throw ErreurLvx("report: the room has no risk framework (compute it first)");
-    TEffetsRayons effets(*local.getReferentielDeRisque());
+    TEffetsRayons effets(*local.getReferentielDeRisque(), textes);
     effets.initDomaine(drapeaux);
     return effets;
 }
 
-TEffetsRayons effetsDe(const TLocal& local, const TPoste& poste) {
+TEffetsRayons effetsDe(const TTextesApplication& textes, const TLocal& local, const TPoste& poste) {
     TIntDomaine drapeaux{1};
     poste.intDomainedeRisque(drapeaux);
-    return effetsDe(local, drapeaux);
+    return effetsDe(textes, local, drapeaux);
 }
 
 } // namespace
 
-void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                         NomDomaine domaine, IDessinateurRapport& dessinateur,
-                         VueIndicesGrille vue) {
+void ajouteSectionGrille(const TTextesApplication& textes, const std::string& rep_rapport,
+                         const TLocal& local, std::int32_t n, NomDomaine domaine,
+                         IDessinateurRapport& dessinateur, VueIndicesGrille vue) {
     const TQuadrillage& grille = local.getListeGrille(n);
     const TSectionRapport section(rep_rapport, TypePoste::grille);
     dessinateur.dessineIndices(local, TypePoste::grille, n, domaine, vue,
@@ -368,33 +381,35 @@ void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, st
     dessinateur.dessineRotation(local, TypePoste::grille, n, section.nomImageRotation());
     TIntDomaine drapeaux{1};
     grille.intDomainedeRisque(drapeaux, vue);
-    section.ecritEffets(effetsDe(local, drapeaux));
+    section.ecritEffets(effetsDe(textes, local, drapeaux));
     section.ecritTableau(tableauResultatGrille(grille, domaine, vue));
     section.ecritVueGrille(vue, false);
-    section.valide(ligneSectionGrille(n, grille));
+    section.valide(ligneSectionGrille(textes, n, grille));
 }
 
-void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                            NomDomaine domaine, IDessinateurRapport& dessinateur) {
+void ajouteSectionPosteFixe(const TTextesApplication& textes, const std::string& rep_rapport,
+                            const TLocal& local, std::int32_t n, NomDomaine domaine,
+                            IDessinateurRapport& dessinateur) {
     const TPosteWFixe& poste = local.getListePosteFixe(n);
     const TSectionRapport section(rep_rapport, TypePoste::PFixe);
     dessinateur.dessineIndices(local, TypePoste::PFixe, n, domaine, kVueIndicesGrilleDefaut,
                                section.nomImageIndices());
     dessinateur.dessineRotation(local, TypePoste::PFixe, n, section.nomImageRotation());
-    section.ecritEffets(effetsDe(local, poste));
-    section.valide(ligneSectionPosteFixe(n, poste));
+    section.ecritEffets(effetsDe(textes, local, poste));
+    section.valide(ligneSectionPosteFixe(textes, n, poste));
 }
 
-void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                              NomDomaine domaine, IDessinateurRapport& dessinateur) {
+void ajouteSectionPosteMobile(const TTextesApplication& textes, const std::string& rep_rapport,
+                              const TLocal& local, std::int32_t n, NomDomaine domaine,
+                              IDessinateurRapport& dessinateur) {
     const TPosteWMobil& poste = local.getListePosteMobile(n);
     const TSectionRapport section(rep_rapport, TypePoste::PMobile);
     section.ecritParcours(poste);
     section.ecritIndicesCumules(poste);
     dessinateur.dessineIndices(local, TypePoste::PMobile, n, domaine, kVueIndicesGrilleDefaut,
                                section.nomImageIndices());
-    section.ecritEffets(effetsDe(local, poste));
-    section.ecritTableau(tableauResultatPosteMobile(poste, domaine));
+    section.ecritEffets(effetsDe(textes, local, poste));
+    section.ecritTableau(tableauResultatPosteMobile(textes, poste, domaine));
     section.valide(ligneSectionPosteMobile(n, poste));
 }
 
@@ -433,7 +448,8 @@ bool materielCollecte(const std::string& rep_rapport) {
     return false;
 }
 
-void ajouteProjetAuRapport(const TProjet& projet, IDessinateurRapport& dessinateur) {
+void ajouteProjetAuRapport(const TContexteApplication& contexte, const TProjet& projet,
+                           IDessinateurRapport& dessinateur) {
     const std::string rep = projet.getRepertoireRapport();
     if (rep.empty())
         throw ErreurLvx("report: the project has no report directory (save it first)");
@@ -445,18 +461,20 @@ void ajouteProjetAuRapport(const TProjet& projet, IDessinateurRapport& dessinate
             dessinateur.dessineSpectre(s, rep + nomImageSpectreSource(s.getNomFichSource()));
     }
     for (std::int32_t n = 1; n <= projet.getNbGrille(); ++n)
-        ajouteSectionGrille(rep, projet, n, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionGrille(contexte.textes(), rep, projet, n, NomDomaine::Dom_Global, dessinateur);
     for (std::int32_t n = 1; n <= projet.getNbPWFixe(); ++n)
-        ajouteSectionPosteFixe(rep, projet, n, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionPosteFixe(contexte.textes(), rep, projet, n, NomDomaine::Dom_Global,
+                               dessinateur);
     for (std::int32_t n = 1; n <= projet.getNbPWMobil(); ++n)
-        ajouteSectionPosteMobile(rep, projet, n, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionPosteMobile(contexte.textes(), rep, projet, n, NomDomaine::Dom_Global,
+                                 dessinateur);
     if (projet.getListeFiltreGrille_calcule())
         for (std::int32_t k = 1; k <= projet.getNbGrille(); ++k)
-            ecritFiltresGrille(rep, projet, k);
+            ecritFiltresGrille(contexte.textes(), rep, projet, k);
     if (projet.getListeFiltrePFixe_calcule())
-        ecritFiltresPostesFixes(rep, projet);
+        ecritFiltresPostesFixes(contexte, rep, projet);
     if (projet.getListeFiltrePMobile_calcule())
-        ecritFiltresPostesMobiles(rep, projet);
+        ecritFiltresPostesMobiles(contexte, rep, projet);
 }
 
 } // namespace lvx

@@ -12,6 +12,7 @@
 
 namespace lvx {
 
+class TContexteApplication;
 class TEffetsRayons;
 class TLocal;
 class TPosteWFixe;
@@ -19,6 +20,7 @@ class TPosteWMobil;
 class TProjet;
 class TQuadrillage;
 class TSource;
+class TTextesApplication;
 
 // Rows of a result table as the table windows show them, each row a list of cell texts.
 using TableauTexte = std::vector<std::vector<std::string>>;
@@ -65,8 +67,10 @@ private:
 // Section list lines: "<n>,<daily exposure duration> : <time> s" for a grid,
 // "<n>[+<filter title>],<...> : <time> s" for a fixed workstation, "<n>[ avec <filter title>]"
 // for a mobile workstation. Times are written in the shortest form, with a point.
-std::string ligneSectionGrille(std::int32_t numero, const TQuadrillage& grille);
-std::string ligneSectionPosteFixe(std::int32_t numero, const TPosteWFixe& poste);
+std::string ligneSectionGrille(const TTextesApplication& textes, std::int32_t numero,
+                               const TQuadrillage& grille);
+std::string ligneSectionPosteFixe(const TTextesApplication& textes, std::int32_t numero,
+                                  const TPosteWFixe& poste);
 std::string ligneSectionPosteMobile(std::int32_t numero, const TPosteWMobil& poste);
 
 // The result tables of the table windows for one domain: for a grid, the x of the cell centres
@@ -75,15 +79,19 @@ std::string ligneSectionPosteMobile(std::int32_t numero, const TPosteWMobil& pos
 // point.
 TableauTexte tableauResultatGrille(const TQuadrillage& grille, NomDomaine domaine,
                                    VueIndicesGrille vue = kVueIndicesGrilleDefaut);
-TableauTexte tableauResultatPosteMobile(const TPosteWMobil& poste, NomDomaine domaine);
+TableauTexte tableauResultatPosteMobile(const TTextesApplication& textes, const TPosteWMobil& poste,
+                                        NomDomaine domaine);
 // Exponent form with `decimales` digits after the point: 12.34 gives "1.2E+1" with 1.
 std::string formatExposant(double x, int decimales);
 
 // The filter list files of the protection chapter, rewritten at each call: FiltreGrille<k>.txt
 // for grid k, FiltrePwF.txt, FiltrePwM.txt.
-void ecritFiltresGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t k);
-void ecritFiltresPostesFixes(const std::string& rep_rapport, const TLocal& local);
-void ecritFiltresPostesMobiles(const std::string& rep_rapport, const TLocal& local);
+void ecritFiltresGrille(const TTextesApplication& textes, const std::string& rep_rapport,
+                        const TLocal& local, std::int32_t k);
+void ecritFiltresPostesFixes(const TContexteApplication& contexte, const std::string& rep_rapport,
+                             const TLocal& local);
+void ecritFiltresPostesMobiles(const TContexteApplication& contexte, const std::string& rep_rapport,
+                               const TLocal& local);
 
 // The picture name the spectrum window gives a source file ("00000001.QZS" -> "S0000001.JPG").
 std::string nomImageSpectreSource(const std::string& nom_fichier_source);
@@ -107,13 +115,16 @@ public:
 
 // The three presses of one location, as the result windows make them for the domain shown (a
 // grid in the view given, on the linear colour scale).
-void ajouteSectionGrille(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                         NomDomaine domaine, IDessinateurRapport& dessinateur,
+void ajouteSectionGrille(const TTextesApplication& textes, const std::string& rep_rapport,
+                         const TLocal& local, std::int32_t n, NomDomaine domaine,
+                         IDessinateurRapport& dessinateur,
                          VueIndicesGrille vue = kVueIndicesGrilleDefaut);
-void ajouteSectionPosteFixe(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                            NomDomaine domaine, IDessinateurRapport& dessinateur);
-void ajouteSectionPosteMobile(const std::string& rep_rapport, const TLocal& local, std::int32_t n,
-                              NomDomaine domaine, IDessinateurRapport& dessinateur);
+void ajouteSectionPosteFixe(const TTextesApplication& textes, const std::string& rep_rapport,
+                            const TLocal& local, std::int32_t n, NomDomaine domaine,
+                            IDessinateurRapport& dessinateur);
+void ajouteSectionPosteMobile(const TTextesApplication& textes, const std::string& rep_rapport,
+                              const TLocal& local, std::int32_t n, NomDomaine domaine,
+                              IDessinateurRapport& dessinateur);
 
 // Whether the section list of `type` in the report directory already holds a section of the
 // location `numero` (its lines begin with the location's number).
@@ -126,6 +137,7 @@ bool materielCollecte(const std::string& rep_rapport);
 // spectrum of every source, a section for every grid (each cell's own maximum, linear scale),
 // fixed and mobile workstation (all domains), and the filter lists of every kind whose selection
 // was made.
-void ajouteProjetAuRapport(const TProjet& projet, IDessinateurRapport& dessinateur);
+void ajouteProjetAuRapport(const TContexteApplication& contexte, const TProjet& projet,
+                           IDessinateurRapport& dessinateur);
 
 } // namespace lvx

@@ -20,12 +20,15 @@ LangueRapport langueRapport(IndiceLangue langue);
 
 struct BilanDomaines;
 struct LigneSynthese;
+class TContexteApplication;
 class TLocal;
 class TSource;
 
 class TDocRTFLumivex : public TDocRTF, public IRapportProjet {
 public:
-    explicit TDocRTFLumivex(LangueRapport langue);
+    // The context (its texts, the method of the acceptance cones' shares) must outlive the
+    // document.
+    TDocRTFLumivex(const TContexteApplication& contexte, LangueRapport langue);
     // A document left unfinished (an error during the assembly) is removed: only a complete
     // document ever carries the report's name.
     ~TDocRTFLumivex() override;
@@ -84,6 +87,8 @@ private:
     void ajouteBlocFiltres(const std::string& titre, const std::string& nom);
     std::string nomTemporaire() const;
     std::string nombre(double x) const;
+    // The numbers of the sources a figure names ("1, 3, 4"), a dash for none.
+    static std::string listeSources(const std::vector<std::int32_t>& sources);
     std::string duree(double secondes) const;
     std::string nomLieu(TypePoste type, std::int32_t numero) const;
     std::string nomDomaine(NomDomaine domaine) const;
@@ -100,6 +105,7 @@ private:
     std::string FNomFich;   // without extension, sequence number included
     std::int32_t FNumTitre = 0;
 
+    const TContexteApplication* FContexte;
     LangueRapport FLangue;
     std::string FNomProjet;              // project file name without its extension
     std::vector<std::string> FConsommes; // material to delete once the document is complete
@@ -108,6 +114,6 @@ private:
 };
 
 // Makes the reports of TProjet::creeRapport in the given language.
-FabriqueRapport fabriqueRapportLumivex(LangueRapport langue);
+FabriqueRapport fabriqueRapportLumivex(const TContexteApplication& contexte, LangueRapport langue);
 
 } // namespace lvx

@@ -1,6 +1,7 @@
 // Configuration of the built-in catalogue tables: files, columns and decoders.
 #include "sources/CataloguesSysteme.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
@@ -90,7 +91,7 @@ std::shared_ptr<const TDecodeurColonne> creeDecodeur(TableSysteme table) {
     case TableSysteme::Nouveautes:
         return nullptr;
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a table outside the enumeration");
 }
 
 // Columns the programs read as numbers: the generic lamps' flux law and name message, the news
@@ -209,15 +210,14 @@ std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const st
         c.reference1, c.reference2, '#', creeDecodeur(table), colonnesNumeriques(table));
 }
 
-const TFichierCatalogue& catalogueSysteme(TableSysteme table) {
-    return contexteInstalle().catalogue(table);
-}
-
-const TFichierCatalogue& catalogueDeGenre(std::int32_t genre) {
+const TFichierCatalogue& catalogueDeGenre(const TContexteApplication& contexte,
+                                          std::int32_t genre) {
     const std::optional<TableSysteme> table = tableDeGenre(genre);
+    // The genre of a source read from a room's file: only 1 .. 5 have a built-in table.
     if (!table)
-        throw ErreurLvx(kCasNonGere);
-    return catalogueSysteme(*table);
+        throw ErreurLvx("no built-in source table for genre " + std::to_string(genre) +
+                        " (1 to 5 have one)");
+    return contexte.catalogue(*table);
 }
 
 } // namespace lvx

@@ -61,10 +61,8 @@ std::shared_ptr<const TDecodeurColonne> decodeurTableSysteme(TableSysteme table)
 std::unique_ptr<TFichierCatalogue> creeTableSysteme(TableSysteme table, const std::string& racine,
                                                     IndiceLangue langue = 0);
 
-// The installed context's reader of a table. ErreurLvx when no context is installed.
-const TFichierCatalogue& catalogueSysteme(TableSysteme table);
-// The table of a built-in source genre (1 special lamps ... 5 other sources); "cas non géré"
-// for any other genre.
-const TFichierCatalogue& catalogueDeGenre(std::int32_t genre);
+// The context's table of a built-in source genre (1 special lamps ... 5 other sources); any
+// other genre raises ErreurLvx naming it.
+const TFichierCatalogue& catalogueDeGenre(const TContexteApplication& contexte, std::int32_t genre);
 
 } // namespace lvx

@@ -247,7 +247,7 @@ std::optional<ArcSoudage> arcDuCatalogue(std::int32_t genre,
     return std::nullopt;
 }
 
-std::optional<ArcSoudage> arcDeSource(const TSource& source) {
+std::optional<ArcSoudage> arcDeSource(const TContexteApplication& contexte, const TSource& source) {
     const std::int32_t genre = source.getNumGenreSource();
     if (genre != kGenreSoudage && genre != kGenreAutresSources)
         return std::nullopt;
@@ -259,7 +259,7 @@ std::optional<ArcSoudage> arcDeSource(const TSource& source) {
             code = code.substr(sep + 1);
         code = code.substr(0, code.find('.'));
     }
-    const TFichierCatalogue& table = catalogueDeGenre(genre);
+    const TFichierCatalogue& table = catalogueDeGenre(contexte, genre);
     const TFichierCatalogue::Enregistrement* e = table.extraireUnEnregistrementParCodeTovel(code);
     if (e == nullptr)
         return std::nullopt;

@@ -12,6 +12,7 @@
 namespace lvx {
 
 class LecteurTexte;
+class TContexteApplication;
 class TSource;
 struct ArcSoudage;
 
@@ -101,6 +102,6 @@ std::optional<ArcSoudage> arcDuCatalogue(std::int32_t genre,
                                          const std::vector<std::string>& champs);
 // The arc of a placed source: its catalogue entry (by the code of its source file) in the
 // installed context's table of its genre; none when it has no entry there.
-std::optional<ArcSoudage> arcDeSource(const TSource& source);
+std::optional<ArcSoudage> arcDeSource(const TContexteApplication& contexte, const TSource& source);
 
 } // namespace lvx

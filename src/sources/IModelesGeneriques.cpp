@@ -35,27 +35,30 @@ const FabriqueModelesGeneriques& fabriqueModelesGeneriques() {
     return fabrique();
 }
 
-std::shared_ptr<IReflecteur> genereReflecteurGenerique(const std::string& code_reflecteur) {
+std::shared_ptr<IReflecteur> genereReflecteurGenerique(const TContexteApplication& contexte,
+                                                       const std::string& code_reflecteur) {
     const auto& f = fabriqueModelesGeneriques();
     if (!f.genereReflecteur)
         indisponible("reflector");
-    return f.genereReflecteur(code_reflecteur);
+    return f.genereReflecteur(contexte, code_reflecteur);
 }
 
-std::shared_ptr<IEmetteurPrimaire> genererLampeGeneriqueDepuisFichier(LecteurTexte& fichier) {
+std::shared_ptr<IEmetteurPrimaire>
+genererLampeGeneriqueDepuisFichier(const TContexteApplication& contexte, LecteurTexte& fichier) {
     const auto& f = fabriqueModelesGeneriques();
     if (!f.genererLampeGeneriqueDepuisFichier)
         indisponible("lamp");
-    return f.genererLampeGeneriqueDepuisFichier(fichier);
+    return f.genererLampeGeneriqueDepuisFichier(contexte, fichier);
 }
 
-std::shared_ptr<IEmetteurPrimaire> genererLampeGenerique(double puiss_electrique_consomme,
+std::shared_ptr<IEmetteurPrimaire> genererLampeGenerique(const TContexteApplication& contexte,
+                                                         double puiss_electrique_consomme,
                                                          const std::string& code_tovel_lampe,
                                                          TypeVitrageProtection vitrage) {
     const auto& f = fabriqueModelesGeneriques();
     if (!f.genererLampeGenerique)
         indisponible("lamp");
-    return f.genererLampeGenerique(puiss_electrique_consomme, code_tovel_lampe, vitrage);
+    return f.genererLampeGenerique(contexte, puiss_electrique_consomme, code_tovel_lampe, vitrage);
 }
 
 ModeleFourGenerique creeFourGenerique() {

@@ -11,6 +11,7 @@
 namespace lvx {
 
 class EcrivainTexte;
+class TContexteApplication;
 class LecteurTexte;
 class TCourbe;
 class TSpectreLampe;
@@ -83,15 +84,18 @@ struct ModeleFourGenerique {
 
 // The factories of the generic models, as the placed sources need them: a reflector from its
 // code, a lamp from its block of the room file or from its settings, and a new furnace (every
-// descriptor 0). The layer that implements the models registers them at start.
+// descriptor 0). The layer that implements the models registers them at start. Reflectors and
+// lamps read their tables and files from the program's context.
 struct FabriqueModelesGeneriques {
-    std::function<std::shared_ptr<IReflecteur>(const std::string& code_reflecteur)>
+    std::function<std::shared_ptr<IReflecteur>(const TContexteApplication& contexte,
+                                               const std::string& code_reflecteur)>
         genereReflecteur;
-    std::function<std::shared_ptr<IEmetteurPrimaire>(LecteurTexte& fichier)>
+    std::function<std::shared_ptr<IEmetteurPrimaire>(const TContexteApplication& contexte,
+                                                     LecteurTexte& fichier)>
         genererLampeGeneriqueDepuisFichier;
-    std::function<std::shared_ptr<IEmetteurPrimaire>(double puiss_electrique_consomme,
-                                                     const std::string& code_tovel_lampe,
-                                                     TypeVitrageProtection vitrage)>
+    std::function<std::shared_ptr<IEmetteurPrimaire>(
+        const TContexteApplication& contexte, double puiss_electrique_consomme,
+        const std::string& code_tovel_lampe, TypeVitrageProtection vitrage)>
         genererLampeGenerique;
     std::function<ModeleFourGenerique()> creeFourGenerique;
 };
@@ -101,9 +105,12 @@ void definirFabriqueModelesGeneriques(FabriqueModelesGeneriques fabrique);
 // The factories; a missing one raises ErreurLvx "generic models unavailable: <what>" when used
 // through the helpers below.
 const FabriqueModelesGeneriques& fabriqueModelesGeneriques();
-std::shared_ptr<IReflecteur> genereReflecteurGenerique(const std::string& code_reflecteur);
-std::shared_ptr<IEmetteurPrimaire> genererLampeGeneriqueDepuisFichier(LecteurTexte& fichier);
-std::shared_ptr<IEmetteurPrimaire> genererLampeGenerique(double puiss_electrique_consomme,
+std::shared_ptr<IReflecteur> genereReflecteurGenerique(const TContexteApplication& contexte,
+                                                       const std::string& code_reflecteur);
+std::shared_ptr<IEmetteurPrimaire>
+genererLampeGeneriqueDepuisFichier(const TContexteApplication& contexte, LecteurTexte& fichier);
+std::shared_ptr<IEmetteurPrimaire> genererLampeGenerique(const TContexteApplication& contexte,
+                                                         double puiss_electrique_consomme,
                                                          const std::string& code_tovel_lampe,
                                                          TypeVitrageProtection vitrage);
 ModeleFourGenerique creeFourGenerique();

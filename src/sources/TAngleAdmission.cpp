@@ -1,8 +1,6 @@
 // Acceptance angles per hazard domain and the cone data of the radiance ray test.
 #include "sources/TAngleAdmission.hpp"
 
-#include "sources/TContexteApplication.hpp"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -35,13 +33,6 @@ void TCacheRayons::prepare(const TAngleAdmission& angle) {
     const double rapport = 2 * std::acos(std::clamp(FCosMin, -1.0, 1.0)) / 0.011;
     FNbRayons = static_cast<std::int64_t>(std::trunc(100 * rapport * rapport + 1e-6));
     FValide = true;
-}
-
-MethodePartCone TCacheRayons::methode() const {
-    if (FMethodeChoisie)
-        return FMethode;
-    const TContexteApplication* c = TContexteApplication::installe();
-    return c != nullptr ? c->methodePartCone() : MethodePartCone::Exacte;
 }
 
 TAngleAdmission::TAngleAdmission() {

@@ -40,9 +40,11 @@ public:
     std::uint64_t getGraineBase() const { return FGraineBase; }
     void setGraineBase(std::uint64_t graine) { FGraineBase = graine; }
 
-    // The method of the installed application context (exact when none is installed), unless
-    // one was chosen here.
-    MethodePartCone methode() const;
+    // The method chosen here, else the one given (the source type's, taken from the context it
+    // was loaded with).
+    MethodePartCone methode(MethodePartCone sinon) const {
+        return FMethodeChoisie ? FMethode : sinon;
+    }
     void choisitMethode(MethodePartCone m) {
         FMethode = m;
         FMethodeChoisie = true;

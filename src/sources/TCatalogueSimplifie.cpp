@@ -166,7 +166,8 @@ std::vector<std::string> lireListeCatalogue(const std::string& chemin) {
     return lignes;
 }
 
-void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::string& nom_catalogue) {
+void TCatalogueSimplifie::chargeFichier(const TContexteApplication& contexte,
+                                        const std::string& rep, const std::string& nom_catalogue) {
     // The checked reader of the editor: a damaged line never becomes a file name.
     std::vector<std::string> lignes = lireListeCatalogue(rep + nom_catalogue);
     FRep = rep;
@@ -176,7 +177,7 @@ void TCatalogueSimplifie::chargeFichier(const std::string& rep, const std::strin
     FCaractGene.clear();
     FCheminImage.clear();
     if (!FListeSource.empty())
-        initTypeSourceEnCours(indexDerniereSource());
+        initTypeSourceEnCours(contexte, indexDerniereSource());
 }
 
 const std::string& TCatalogueSimplifie::ligne(std::int32_t num_source) const {
@@ -195,14 +196,14 @@ std::string TCatalogueSimplifie::refSource(std::int32_t num_source) const {
     return l.size() > 9 ? l.substr(9) : std::string();
 }
 
-void TCatalogueSimplifie::initTypeSourceEnCours(std::int32_t NumTypeSourceEnCours) {
+void TCatalogueSimplifie::initTypeSourceEnCours(const TContexteApplication& contexte,
+                                                std::int32_t NumTypeSourceEnCours) {
     const std::string nom = nomSource(NumTypeSourceEnCours);
     FCaractGene.clear();
     FCheminImage.clear();
     const std::string repSource = FRep + "Source32\\";
     const std::string repCourbe = FRep + "Courbes\\";
     // Weighted with the program's table: the type is read, not the table file.
-    const TContexteApplication& contexte = contexteInstalle();
     if (FTypeSourceEnCours)
         FTypeSourceEnCours->init(contexte, repSource, repCourbe, nom + ".QZS", nom + ".CG");
     else
@@ -217,11 +218,12 @@ void TCatalogueSimplifie::initTypeSourceEnCours(std::int32_t NumTypeSourceEnCour
         FCheminImage = resoudreChemin(image).string();
 }
 
-void TCatalogueSimplifie::miseAJourSourceEnCours(TSource& VSource) const {
+void TCatalogueSimplifie::miseAJourSourceEnCours(const TContexteApplication& contexte,
+                                                 TSource& VSource) const {
     const std::string nom = nomSource(FNumSourceEnCours);
     const std::string reference = refSource(FNumSourceEnCours);
-    VSource.initTypeSource(contexteInstalle(), FRep + "Source32\\", FRep + "Courbes\\",
-                           nom + ".QZS", nom + ".CG");
+    VSource.initTypeSource(contexte, FRep + "Source32\\", FRep + "Courbes\\", nom + ".QZS",
+                           nom + ".CG");
     VSource.initReferenceSource(reference, reference);
 }
 

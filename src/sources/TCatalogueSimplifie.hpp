@@ -10,6 +10,7 @@
 
 namespace lvx {
 
+class TContexteApplication;
 class TSource;
 class TTypeDeSource;
 
@@ -20,18 +21,20 @@ public:
     TCatalogueSimplifie(); // empty list, no current source
     ~TCatalogueSimplifie();
 
+    // Source types are weighted with the table of the context given.
     // FRep := rep (ending with a separator); reads the lines of rep + nom_catalogue and loads
     // the last line's source type. A missing list file raises ErreurFichier; an empty list
     // leaves no current source.
-    void chargeFichier(const std::string& rep, const std::string& nom_catalogue);
+    void chargeFichier(const TContexteApplication& contexte, const std::string& rep,
+                       const std::string& nom_catalogue);
     // Loads the type of line NumTypeSourceEnCours (0-based) from FRep + "Source32\" and
     // FRep + "Courbes\", names N.QZS and N.CG; its description from FRep + "CaractGen\" +
     // N.QZG and its picture FRep + "JPG\" + N.JPG, each only when the file exists.
-    void initTypeSourceEnCours(std::int32_t NumTypeSourceEnCours);
+    void initTypeSourceEnCours(const TContexteApplication& contexte,
+                               std::int32_t NumTypeSourceEnCours);
     // Gives the current line's files to the placed source and sets its reference and code to
-    // the line's reference text. Source types are weighted with the installed context's table
-    // (ErreurLvx when none is installed).
-    void miseAJourSourceEnCours(TSource& VSource) const;
+    // the line's reference text.
+    void miseAJourSourceEnCours(const TContexteApplication& contexte, TSource& VSource) const;
 
     // The first 8 characters of line num_source (0-based), and the line from its 10th character
     // on (empty for a shorter line).

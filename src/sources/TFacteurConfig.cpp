@@ -1,6 +1,7 @@
 // Configuration factors of a source type and the radiance ray test.
 #include "sources/TFacteurConfig.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FormatTexte.hpp"
 #include "geometry/TPoint3DLvx.hpp"
@@ -81,8 +82,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     const ListeSurfaces& surfaces_de_base, const RcObservateur& repere_observateur,
     TAngleAdmission& angle_admission_par_domaine,
     const TPoint3DLvx& centre_source_dans_son_plan) const {
-    if (surfaces_de_base.vide())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(!surfaces_de_base.vide()); // a type has at least one surface
 
     TCacheRayons& cache = angle_admission_par_domaine.cacheRayons();
     cache.prepare(angle_admission_par_domaine);
@@ -135,7 +135,7 @@ DomainesSource TFacteurConfig::calculeSurfaceDansAngleAdmissParDomaine(
     // The exact shares, from the outlines of the shapes. The thermal domains also see a source
     // whose centre lies in their cone, as the ray toward the centre does (a point source has no
     // outline).
-    if (cache.methode() == MethodePartCone::Exacte) {
+    if (cache.methode(FMethodePartCone) == MethodePartCone::Exacte) {
         const double n_centre = std::sqrt(cx * cx + cy * cy + h * h);
         const double k_centre = (cx * ax + cy * ay - h * az) / n_centre;
         double parts[3] = {0, 0, 0};

@@ -7,6 +7,7 @@
 
 #include "common/DEFTYPE.hpp"
 #include "sources/DomainesSource.hpp"
+#include "sources/TAngleAdmission.hpp"
 #include "sources/TSurfBase.hpp"
 
 namespace lvx {
@@ -57,8 +58,8 @@ public:
     // The draws come from a generator seeded from the inputs (observer, centres, duration and
     // the cache's base seed), so the same inputs give the same result on every run; the cone
     // data come from the acceptance object's own cache. Raises ErreurLvx "Angle d ouverture
-    // impossible car cos = <c>" when the widest cone reaches the hemisphere, and "cas non géré"
-    // for an empty surface list.
+    // impossible car cos = <c>" when the widest cone reaches the hemisphere; an empty surface
+    // list breaks an assertion.
     DomainesSource
     calculeSurfaceDansAngleAdmissParDomaine(const ListeSurfaces& surfaces_de_base,
                                             const RcObservateur& repere_observateur,
@@ -77,10 +78,15 @@ public:
 
     const DomainesSource& getFacteurConfigReference() const { return FFacteurConfigReference; }
     double getFacteurLumReference() const { return FFacteurLumReference; }
+    // How the radiance shares of the acceptance cones are found, unless an acceptance object
+    // chose otherwise: the method of the context the source type was loaded with.
+    MethodePartCone methodePartCone() const { return FMethodePartCone; }
+    void choisitMethodePartCone(MethodePartCone m) { FMethodePartCone = m; }
 
 private:
     DomainesSource FFacteurConfigReference;
     double FFacteurLumReference = 0;
+    MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
 };
 
 } // namespace lvx

@@ -1,13 +1,13 @@
 // The tube-grid luminaire and its installed coefficient table.
 #include "sources/TGrilleDeDefilement.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
-#include "sources/TContexteApplication.hpp"
 #include "sources/TCourbe.hpp"
 
 #include <algorithm>
@@ -75,17 +75,15 @@ TableGrillesEtTubes lireTableGrillesEtTubes(const std::string& chemin) {
     return t;
 }
 
-std::shared_ptr<const TableGrillesEtTubes> tableGrillesEtTubes() {
-    return contexteInstalle().tableGrillesEtTubes();
-}
-
-TGrilleDeDefilement::TGrilleDeDefilement()
+TGrilleDeDefilement::TGrilleDeDefilement(std::shared_ptr<const TableGrillesEtTubes> table)
     : valeursDescripteurs{{"largeurOptiqueMetre", 0.14},
                           {"longueurOptiqueMetre", 0.08},
                           {"brillantOptique", 0.75},
                           {"largeurLuminaire", 0.6},
                           {"longueurLuminaire", 0.6}},
-      FTable(tableGrillesEtTubes()) {}
+      FTable(std::move(table)) {
+    LVX_ASSERT(FTable != nullptr);
+}
 
 const std::vector<std::string>& TGrilleDeDefilement::codesDescripteurs() {
     static const std::vector<std::string> codes = {"largeurOptiqueMetre", "longueurOptiqueMetre",

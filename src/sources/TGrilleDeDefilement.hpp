@@ -37,17 +37,16 @@ struct TableGrillesEtTubes {
 // increase raise ErreurFichier naming the file and the line.
 TableGrillesEtTubes lireTableGrillesEtTubes(const std::string& chemin);
 // The table of the installation: data root + kFichierGrillesEtTubes, read by the application
-// context when the program starts. tableGrillesEtTubes() is the installed context's (shared,
-// read-only; ErreurLvx when no context is installed).
+// context when the program starts and shared, read-only, by the grids built with it
+// (TContexteApplication::tableGrillesEtTubes).
 inline constexpr const char* kFichierGrillesEtTubes =
     "\\LuminairesGeneriques\\GrillesEtTubes.MODEL";
-std::shared_ptr<const TableGrillesEtTubes> tableGrillesEtTubes();
 
 class TGrilleDeDefilement : public IReflecteur {
 public:
     // Default descriptors: optics 0.14 m wide and 0.08 m long, brightness 0.75, luminaire
-    // 0.6 m x 0.6 m. Reads the shared table when needed (its errors propagate).
-    TGrilleDeDefilement();
+    // 0.6 m x 0.6 m, with the context's shared table (which must not be null).
+    explicit TGrilleDeDefilement(std::shared_ptr<const TableGrillesEtTubes> table);
 
     std::string codeDeReflecteur() override { return "Tube grids"; }
     std::int32_t nombreDeDescripteurs() override;

@@ -1,13 +1,14 @@
 // Generic lamps: the lamp table, the spectrum and glazing files, the lamp's block.
 #include "sources/TLampeGenerique.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/OutilsModeles.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <cmath>
 #include <limits>
@@ -22,13 +23,14 @@ constexpr std::int32_t kColPente = 2;
 constexpr std::int32_t kColConstante = 3;
 constexpr std::int32_t kColNom = 4;
 
-const TFichierCatalogue& tableLampes() {
-    return catalogueSysteme(TableSysteme::LampesGeneriques);
+const TFichierCatalogue& tableLampes(const TContexteApplication& contexte) {
+    return contexte.catalogue(TableSysteme::LampesGeneriques);
 }
 
-const TFichierCatalogue::Enregistrement& enregistrementDuCode(const std::string& code) {
+const TFichierCatalogue::Enregistrement& enregistrementDuCode(const TContexteApplication& contexte,
+                                                              const std::string& code) {
     const TFichierCatalogue::Enregistrement* e =
-        tableLampes().extraireUnEnregistrementParCodeTovel(code);
+        tableLampes(contexte).extraireUnEnregistrementParCodeTovel(code);
     if (!e)
         throw ErreurLvx("Code de lampe inconnu : " + code);
     return *e;
@@ -43,9 +45,9 @@ std::int64_t ligneDe(const TFichierCatalogue& t, const TFichierCatalogue::Enregi
     return 0;
 }
 
-double reelDuChamp(const TFichierCatalogue::Enregistrement& e, std::int32_t colonne,
-                   const std::string& quoi) {
-    const TFichierCatalogue& t = tableLampes();
+double reelDuChamp(const TContexteApplication& contexte, const TFichierCatalogue::Enregistrement& e,
+                   std::int32_t colonne, const std::string& quoi) {
+    const TFichierCatalogue& t = tableLampes(contexte);
     const std::string texte = t.champ(e, colonne);
     double v = 0;
     if (!analyserReel(texte, v) || !std::isfinite(v))
@@ -82,25 +84,30 @@ TSpectreLampe lirePaires(LecteurTexte& f, bool spectrique, const std::string& qu
 
 // --- The lamp table -----------------------------------------------------------------------------
 
-std::vector<std::string> TLampeGenerique::categoriesLampesDisponibles() {
-    return tableLampes().extraireCategories().value_or(std::vector<std::string>{});
+std::vector<std::string>
+TLampeGenerique::categoriesLampesDisponibles(const TContexteApplication& contexte) {
+    return tableLampes(contexte).extraireCategories().value_or(std::vector<std::string>{});
 }
 
-std::string TLampeGenerique::codeLampeCorrespondant(const std::string& categorie_de_lampe) {
-    const TFichierCatalogue& t = tableLampes();
+std::string TLampeGenerique::codeLampeCorrespondant(const TContexteApplication& contexte,
+                                                    const std::string& categorie_de_lampe) {
+    const TFichierCatalogue& t = tableLampes(contexte);
     for (const auto& e : t.getEnregistrements())
         if (t.champ(e, kColCategorie) == categorie_de_lampe)
             return t.champ(e, kColCode);
     throw ErreurLvx("Categorie de lampe inconnue : " + categorie_de_lampe);
 }
 
-std::string TLampeGenerique::categorieLampeCorrespondante(const std::string& code_tovel_lampe) {
-    return tableLampes().champ(enregistrementDuCode(code_tovel_lampe), kColCategorie);
+std::string TLampeGenerique::categorieLampeCorrespondante(const TContexteApplication& contexte,
+                                                          const std::string& code_tovel_lampe) {
+    return tableLampes(contexte).champ(enregistrementDuCode(contexte, code_tovel_lampe),
+                                       kColCategorie);
 }
 
-std::int32_t TLampeGenerique::indiceTraductionLampe(const std::string& code_tovel_lampe) {
-    const TFichierCatalogue& t = tableLampes();
-    const auto& e = enregistrementDuCode(code_tovel_lampe);
+std::int32_t TLampeGenerique::indiceTraductionLampe(const TContexteApplication& contexte,
+                                                    const std::string& code_tovel_lampe) {
+    const TFichierCatalogue& t = tableLampes(contexte);
+    const auto& e = enregistrementDuCode(contexte, code_tovel_lampe);
     const std::string texte = t.champ(e, kColNom);
     std::int32_t n = 0;
     if (!analyserEntier(sansBlancsAutour(texte), n))
@@ -109,8 +116,10 @@ std::int32_t TLampeGenerique::indiceTraductionLampe(const std::string& code_tove
     return n;
 }
 
-double TLampeGenerique::puissanceElectriqueConsommeeMinimum(const std::string& code_lampe) {
-    const auto lampe = genererLampeGenerique(1, code_lampe, TypeVitrageProtection::PasDeVitrage);
+double TLampeGenerique::puissanceElectriqueConsommeeMinimum(const TContexteApplication& contexte,
+                                                            const std::string& code_lampe) {
+    const auto lampe =
+        genererLampeGenerique(contexte, 1, code_lampe, TypeVitrageProtection::PasDeVitrage);
     const double constante = lampe->FFluxEmisConstanteWatt;
     const double pente = lampe->FFluxEmisLineaireWatt;
     if (constante >= 0)
@@ -124,22 +133,24 @@ double TLampeGenerique::puissanceElectriqueConsommeeMinimum(const std::string& c
 // --- Building lamps -----------------------------------------------------------------------------
 
 std::shared_ptr<TLampeGenerique>
-TLampeGenerique::genererLampeGenerique(double puiss_elec_consomme, const std::string& code_tovel,
+TLampeGenerique::genererLampeGenerique(const TContexteApplication& contexte,
+                                       double puiss_elec_consomme, const std::string& code_tovel,
                                        TypeVitrageProtection vitrage_protection) {
     std::shared_ptr<TLampeGenerique> l(new TLampeGenerique);
     l->FPuissanceElectriqueConsommeeWatt = puiss_elec_consomme;
-    l->FCategorieLampe = categorieLampeCorrespondante(code_tovel);
+    l->FCategorieLampe = categorieLampeCorrespondante(contexte, code_tovel);
     l->FVitrageProtection = vitrage_protection;
-    l->chargerSpectre();
+    l->chargerSpectre(contexte);
     return l;
 }
 
-std::shared_ptr<TLampeGenerique> TLampeGenerique::genererLampeGenerique(LecteurTexte& f) {
+std::shared_ptr<TLampeGenerique>
+TLampeGenerique::genererLampeGenerique(const TContexteApplication& contexte, LecteurTexte& f) {
     std::shared_ptr<TLampeGenerique> l(new TLampeGenerique);
     const std::int64_t ligneCode = f.numeroLigne();
     const std::string code = sansBlancsAutour(f.ligneObligatoire("the generic lamp's code"));
     try {
-        l->FCategorieLampe = categorieLampeCorrespondante(code);
+        l->FCategorieLampe = categorieLampeCorrespondante(contexte, code);
     } catch (const ErreurFichier&) {
         throw;
     } catch (const std::exception& e) {
@@ -153,20 +164,21 @@ std::shared_ptr<TLampeGenerique> TLampeGenerique::genererLampeGenerique(LecteurT
         throw ErreurFichier(f.nomFichier(), ligneVitrage,
                             texteAttendu("the glazing (0, 1 or 2)", std::to_string(vitrage)));
     l->FVitrageProtection = static_cast<TypeVitrageProtection>(vitrage);
-    l->chargerSpectre();
+    l->chargerSpectre(contexte);
     return l;
 }
 
-void TLampeGenerique::testerLampesGeneriques() {
-    const std::vector<std::string> categories = categoriesLampesDisponibles();
+void TLampeGenerique::testerLampesGeneriques(const TContexteApplication& contexte) {
+    const std::vector<std::string> categories = categoriesLampesDisponibles(contexte);
     tracerDebug("generic lamps: " + std::to_string(categories.size()));
     for (const std::string& categorie : categories) {
-        const std::string code = codeLampeCorrespondant(categorie);
-        genererLampeGenerique(10, code, TypeVitrageProtection::PasDeVitrage);
-        tracerDebug(
-            code + " " +
-            TMessageLvx::recupererMessage(indiceTraductionLampe(code), TypeMessage::Intitule) +
-            ", minimum power " + formatReelCourt(puissanceElectriqueConsommeeMinimum(code)) + " W");
+        const std::string code = codeLampeCorrespondant(contexte, categorie);
+        genererLampeGenerique(contexte, 10, code, TypeVitrageProtection::PasDeVitrage);
+        tracerDebug(code + " " +
+                    contexte.textes().message(indiceTraductionLampe(contexte, code),
+                                              TypeMessage::Intitule) +
+                    ", minimum power " +
+                    formatReelCourt(puissanceElectriqueConsommeeMinimum(contexte, code)) + " W");
     }
 }
 
@@ -181,7 +193,7 @@ std::string TLampeGenerique::nomFichierVitrage(TypeVitrageProtection vitrage) {
     case TypeVitrageProtection::VerreMineral:
         return "VerreMineral.txt";
     }
-    throw ErreurLvx(kCasNonGere);
+    LVX_INATTEIGNABLE("a glazing outside the enumeration");
 }
 
 TSpectreLampe TLampeGenerique::lireSpectreLmp(const std::string& chemin, double& pente,
@@ -198,13 +210,14 @@ TSpectreLampe TLampeGenerique::lireVitrage(const std::string& chemin) {
     return lirePaires(f, false, "a transmission");
 }
 
-void TLampeGenerique::chargerSpectre() {
-    const std::string code = codeLampeCorrespondant(FCategorieLampe);
-    const auto& e = enregistrementDuCode(code);
-    FFluxEmisConstanteWatt = reelDuChamp(e, kColConstante, "the flux constant (W)");
-    FFluxEmisLineaireWatt = reelDuChamp(e, kColPente, "the flux slope (W/W)");
+void TLampeGenerique::chargerSpectre(const TContexteApplication& contexte) {
+    const std::string code = codeLampeCorrespondant(contexte, FCategorieLampe);
+    FCodeTovel = code;
+    const auto& e = enregistrementDuCode(contexte, code);
+    FFluxEmisConstanteWatt = reelDuChamp(contexte, e, kColConstante, "the flux constant (W)");
+    FFluxEmisLineaireWatt = reelDuChamp(contexte, e, kColPente, "the flux slope (W/W)");
 
-    const std::string fichierLampe = repertoireRacine() + "\\LampesGeneriques\\" + code + ".lmp";
+    const std::string fichierLampe = contexte.racine() + "\\LampesGeneriques\\" + code + ".lmp";
     double pente = 0;
     double constante = 0;
     TSpectreLampe lampe = lireSpectreLmp(fichierLampe, pente, constante);
@@ -212,7 +225,7 @@ void TLampeGenerique::chargerSpectre() {
                 ", constant " + formatReelCourt(constante));
     lampe.normaliser(fluxEmisWatt());
 
-    const TSpectreLampe vitrage = lireVitrage(repertoireRacine() + "VitragesProtection\\" +
+    const TSpectreLampe vitrage = lireVitrage(contexte.racine() + "VitragesProtection\\" +
                                               nomFichierVitrage(FVitrageProtection));
 
     std::vector<double> l = TSpectreLampe::genererLongueursOndeParDefaut();
@@ -230,10 +243,6 @@ void TLampeGenerique::chargerSpectre() {
 }
 
 // --- A lamp ------------------------------------------------------------------------------------
-
-std::string TLampeGenerique::codeTovelLampe() const {
-    return codeLampeCorrespondant(FCategorieLampe);
-}
 
 double TLampeGenerique::fluxEmisWatt() {
     return FPuissanceElectriqueConsommeeWatt * FFluxEmisLineaireWatt + FFluxEmisConstanteWatt;

@@ -13,34 +13,42 @@
 
 namespace lvx {
 
+class TContexteApplication;
+
 class TLampeGenerique : public IEmetteurPrimaire {
 public:
     // --- The generic lamp table (read through catalogueSysteme): column 0 the category, 1 the
     // code, 2 the flux slope (W/W), 3 the flux constant (W), 4 the Intitule number of the name.
 
     // The categories, in order of first appearance.
-    static std::vector<std::string> categoriesLampesDisponibles();
+    static std::vector<std::string>
+    categoriesLampesDisponibles(const TContexteApplication& contexte);
     // The code of the first record of that category; an unknown category raises ErreurLvx.
-    static std::string codeLampeCorrespondant(const std::string& categorie_de_lampe);
+    static std::string codeLampeCorrespondant(const TContexteApplication& contexte,
+                                              const std::string& categorie_de_lampe);
     // The category of that code; an unknown code raises "Code de lampe inconnu : ".
-    static std::string categorieLampeCorrespondante(const std::string& code_tovel_lampe);
+    static std::string categorieLampeCorrespondante(const TContexteApplication& contexte,
+                                                    const std::string& code_tovel_lampe);
     // The Intitule number of the lamp's name.
-    static std::int32_t indiceTraductionLampe(const std::string& code_tovel_lampe);
+    static std::int32_t indiceTraductionLampe(const TContexteApplication& contexte,
+                                              const std::string& code_tovel_lampe);
     // The power below which the flux law gives a negative flux: -constant / slope when the
     // constant is negative (infinite for a zero slope), otherwise 0. Reads the lamp's files.
-    static double puissanceElectriqueConsommeeMinimum(const std::string& code_lampe);
+    static double puissanceElectriqueConsommeeMinimum(const TContexteApplication& contexte,
+                                                      const std::string& code_lampe);
 
     // A new lamp of that code's category; the spectrum and glazing files are read (their
     // errors, naming the file and the line, propagate and no lamp is built).
     static std::shared_ptr<TLampeGenerique>
-    genererLampeGenerique(double puiss_elec_consomme, const std::string& code_tovel,
-                          TypeVitrageProtection vitrage_protection);
+    genererLampeGenerique(const TContexteApplication& contexte, double puiss_elec_consomme,
+                          const std::string& code_tovel, TypeVitrageProtection vitrage_protection);
     // A new lamp read from its block of the room's source file: the code, the power (a point
     // as decimal separator) and the glazing (0, 1 or 2), one per line.
-    static std::shared_ptr<TLampeGenerique> genererLampeGenerique(LecteurTexte& fichier);
+    static std::shared_ptr<TLampeGenerique>
+    genererLampeGenerique(const TContexteApplication& contexte, LecteurTexte& fichier);
     // Builds the lamp of every category at 10 W without glazing and traces their names and
     // minimum powers.
-    static void testerLampesGeneriques();
+    static void testerLampesGeneriques(const TContexteApplication& contexte);
 
     // The file of a glazing in "VitragesProtection": "PasDeVitrage.txt", "T_PC4mm_200_3000.txt"
     // or "VerreMineral.txt".
@@ -56,8 +64,8 @@ public:
 
     // --- A lamp.
     // The code of the first record of the lamp's category (a lamp is identified by its
-    // category).
-    std::string codeTovelLampe() const;
+    // category), found when the lamp was built.
+    const std::string& codeTovelLampe() const { return FCodeTovel; }
     const std::string& categorieLampe() const { return FCategorieLampe; }
     double puissanceElectriqueConsommee() const { return FPuissanceElectriqueConsommeeWatt; }
     TypeVitrageProtection vitrageProtection() const { return FVitrageProtection; }
@@ -73,9 +81,10 @@ public:
 
 private:
     TLampeGenerique() = default;
-    void chargerSpectre();
+    void chargerSpectre(const TContexteApplication& contexte);
 
     std::string FCategorieLampe;
+    std::string FCodeTovel;
     double FFluxEmisConstanteWatt = 0;
     double FFluxEmisLineaireWatt = 0;
     double FPuissanceElectriqueConsommeeWatt = 0;

@@ -1,9 +1,11 @@
 // The generic reflector factory, code tables, labels and the registration of the models.
 #include "sources/TReflecteursGeneriques.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
-#include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "sources/OutilsModeles.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TFourGenerique.hpp"
 #include "sources/TGrilleDeDefilement.hpp"
 #include "sources/TLampeGenerique.hpp"
@@ -51,12 +53,13 @@ std::string TReflecteursGeneriques::nomModeleReflecteur(std::int32_t position) {
     case kPositionFour:
         return "Four générique";
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a reflector model position outside the list");
     }
 }
 
 std::shared_ptr<IReflecteur>
-TReflecteursGeneriques::genereReflecteur(const std::string& code_reflecteur) {
+TReflecteursGeneriques::genereReflecteur(const TContexteApplication& contexte,
+                                         const std::string& code_reflecteur) {
     const std::vector<std::string> entetes = entetesReflecteursGeneriques();
     const std::string cherche = enMinuscules(code_reflecteur);
     std::int32_t position = -1;
@@ -69,7 +72,7 @@ TReflecteursGeneriques::genereReflecteur(const std::string& code_reflecteur) {
     case 1:
         return std::make_shared<TProjecteurParabolique>(1, 1, 1, 1, 1);
     case 2:
-        return std::make_shared<TGrilleDeDefilement>();
+        return std::make_shared<TGrilleDeDefilement>(contexte.tableGrillesEtTubes());
     case kPositionFour:
         throw ErreurLvx("Reflecteur générique non pris en charge : " +
                         nomModeleReflecteur(position));
@@ -114,35 +117,36 @@ TReflecteursGeneriques::traduireDescripteurReflecteur(const std::string& code_re
     return base + index;
 }
 
-std::string libelleSourceGenerique(const TSource* source) {
+std::string libelleSourceGenerique(const TContexteApplication& contexte, const TSource* source) {
     if (!source || source->getNumGenreSource() != kGenreLampeEtReflecteurGeneriques)
         return "";
     const auto lampe = std::dynamic_pointer_cast<TLampeGenerique>(source->getEmetteurPrimaire());
     const auto& reflecteur = source->getReflecteurGenerique();
     if (!lampe || !reflecteur)
         return "";
-    return TMessageLvx::recupererMessage(
-               TLampeGenerique::indiceTraductionLampe(lampe->codeTovelLampe()),
-               TypeMessage::Intitule) +
+    const TTextesApplication& textes = contexte.textes();
+    return textes.message(TLampeGenerique::indiceTraductionLampe(contexte, lampe->codeTovelLampe()),
+                          TypeMessage::Intitule) +
            " " + texteReelLocal(lampe->puissanceElectriqueConsommee()) + "W  + " +
-           TMessageLvx::recupererMessage(
+           textes.message(
                TReflecteursGeneriques::traduireTypeReflecteur(reflecteur->codeDeReflecteur()),
                TypeMessage::Intitule);
 }
 
 FabriqueModelesGeneriques fabriqueModelesGeneriquesReels() {
     FabriqueModelesGeneriques f;
-    f.genereReflecteur = [](const std::string& code) {
-        return TReflecteursGeneriques::genereReflecteur(code);
+    f.genereReflecteur = [](const TContexteApplication& contexte, const std::string& code) {
+        return TReflecteursGeneriques::genereReflecteur(contexte, code);
     };
     f.genererLampeGeneriqueDepuisFichier =
-        [](LecteurTexte& fichier) -> std::shared_ptr<IEmetteurPrimaire> {
-        return TLampeGenerique::genererLampeGenerique(fichier);
+        [](const TContexteApplication& contexte,
+           LecteurTexte& fichier) -> std::shared_ptr<IEmetteurPrimaire> {
+        return TLampeGenerique::genererLampeGenerique(contexte, fichier);
     };
     f.genererLampeGenerique =
-        [](double puissance, const std::string& code,
+        [](const TContexteApplication& contexte, double puissance, const std::string& code,
            TypeVitrageProtection vitrage) -> std::shared_ptr<IEmetteurPrimaire> {
-        return TLampeGenerique::genererLampeGenerique(puissance, code, vitrage);
+        return TLampeGenerique::genererLampeGenerique(contexte, puissance, code, vitrage);
     };
     f.creeFourGenerique = [] { return TFourGenerique::creer(); };
     return f;

@@ -11,6 +11,7 @@
 
 namespace lvx {
 
+class TContexteApplication;
 class TSource;
 
 class TReflecteursGeneriques {
@@ -22,7 +23,9 @@ public:
     // defaults. An unknown code raises "Entete de reflecteur générique inconnu : "; the furnace,
     // which the source builds itself, "Reflecteur générique non pris en charge : Four
     // générique".
-    static std::shared_ptr<IReflecteur> genereReflecteur(const std::string& code_reflecteur);
+    // The tube grid takes its table from the context.
+    static std::shared_ptr<IReflecteur> genereReflecteur(const TContexteApplication& contexte,
+                                                         const std::string& code_reflecteur);
     // The Intitule number of the model's name: 373, 374, 375. Codes are compared exactly; the
     // furnace raises "Indice de code de reflecteur non pris en compte : 3", an unknown code
     // "Code de reflecteur non reconnu : ".
@@ -40,7 +43,9 @@ public:
 // reflector (genre 11), the lamp's name, " ", the power as general decimal text in the user's
 // locale, "W  + " and the reflector's name, both from the Intitule catalogue; "" for any other
 // source or none.
-std::string libelleSourceGenerique(const TSource* source);
+// The lamp and reflector of a source of genre 11 in the language of the context's texts, empty
+// for any other source.
+std::string libelleSourceGenerique(const TContexteApplication& contexte, const TSource* source);
 
 // The factories of the real generic models, for the placed sources and their room file.
 FabriqueModelesGeneriques fabriqueModelesGeneriquesReels();

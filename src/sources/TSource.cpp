@@ -1,6 +1,7 @@
 // Placed sources: frames, filters, apparent size and the records of "Source.DAT".
 #include "sources/TSource.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
@@ -53,26 +54,14 @@ template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t li
 
 } // namespace
 
-std::string nomGenreSource(std::int32_t genre) {
-    return contexteInstalle().nomGenreSource(genre);
-}
-
 // --- Construction -----------------------------------------------------------------------------
-
-TSource::TSource()
-    : FRepTypeSource(repertoireRacine() + "Source32\\"),
-      FRepCourbe(repertoireRacine() + "Courbes\\") {
-    FTypeDeSource =
-        std::make_unique<TTypeDeSource>(FRepTypeSource, FRepCourbe, "00000001.QZS", "00000001.CG");
-    // No angle is the identity, not a null frame change.
-    rafraichitRotations();
-}
 
 TSource::TSource(const TContexteApplication& contexte)
     : FRepTypeSource(contexte.racine() + "Source32\\"),
       FRepCourbe(contexte.racine() + "Courbes\\") {
     FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, FRepTypeSource, FRepCourbe,
                                                     "00000001.QZS", "00000001.CG");
+    // No angle is the identity, not a null frame change.
     rafraichitRotations();
 }
 
@@ -135,51 +124,55 @@ void TSource::initTypeSource(const TContexteApplication& contexte,
     reappliqueFiltre();
 }
 
-void TSource::initTypeSourceGenerique() {
-    adopteModeles(FReflecteurGenerique, FEmetteurPrimaire);
+void TSource::initTypeSourceGenerique(const TContexteApplication& contexte) {
+    adopteModeles(contexte, FReflecteurGenerique, FEmetteurPrimaire);
+}
+
+std::string TSource::getGenreSource(const TContexteApplication& contexte) const {
+    return contexte.nomGenreSource(FNumGenre);
 }
 
 // The models are kept only once the type built from them exists: a model that fails leaves the
 // source as it was.
-void TSource::adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
+void TSource::adopteModeles(const TContexteApplication& contexte,
+                            std::shared_ptr<IReflecteur> reflecteur,
                             std::shared_ptr<IEmetteurPrimaire> emetteur) {
-    if (!reflecteur || !emetteur)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(reflecteur && emetteur);
     if (FTypeDeSource)
-        FTypeDeSource->init(reflecteur, emetteur);
+        FTypeDeSource->init(contexte, reflecteur, emetteur);
     else
-        FTypeDeSource = std::make_unique<TTypeDeSource>(reflecteur, emetteur);
+        FTypeDeSource = std::make_unique<TTypeDeSource>(contexte, reflecteur, emetteur);
     FReflecteurGenerique = std::move(reflecteur);
     FEmetteurPrimaire = std::move(emetteur);
     reappliqueFiltre();
 }
 
-void TSource::majSourceGenerique(const std::string& code_reflecteur,
+void TSource::majSourceGenerique(const TContexteApplication& contexte,
+                                 const std::string& code_reflecteur,
                                  const std::vector<std::string>& codes_descripteurs,
                                  const std::vector<double>& valeurs_descripteurs,
                                  double puiss_electrique_consomme,
                                  const std::string& code_tovel_lampe_generique,
                                  TypeVitrageProtection vitrage_protection) {
-    if (codes_descripteurs.size() != valeurs_descripteurs.size())
-        throw ErreurLvx(kCasNonGere);
-    std::shared_ptr<IReflecteur> reflecteur = genereReflecteurGenerique(code_reflecteur);
+    LVX_ASSERT(codes_descripteurs.size() == valeurs_descripteurs.size());
+    std::shared_ptr<IReflecteur> reflecteur = genereReflecteurGenerique(contexte, code_reflecteur);
     for (std::size_t i = 0; i < codes_descripteurs.size(); ++i)
         reflecteur->fixerDescripteur(codes_descripteurs[i], valeurs_descripteurs[i]);
     std::shared_ptr<IEmetteurPrimaire> lampe = genererLampeGenerique(
-        puiss_electrique_consomme, code_tovel_lampe_generique, vitrage_protection);
-    adopteModeles(std::move(reflecteur), std::move(lampe));
+        contexte, puiss_electrique_consomme, code_tovel_lampe_generique, vitrage_protection);
+    adopteModeles(contexte, std::move(reflecteur), std::move(lampe));
 }
 
-void TSource::majFourGenerique(std::int32_t forme_reflecteur, double diametre_ouverture_metre,
-                               double largeur_ouverture_metre, double hauteur_ouverture_metre,
-                               double temp_four) {
+void TSource::majFourGenerique(const TContexteApplication& contexte, std::int32_t forme_reflecteur,
+                               double diametre_ouverture_metre, double largeur_ouverture_metre,
+                               double hauteur_ouverture_metre, double temp_four) {
     ModeleFourGenerique four = creeFourGenerique();
     four.reflecteur->fixerDescripteur("formeOuverture", forme_reflecteur);
     four.reflecteur->fixerDescripteur("diametreOuvertureMetre", diametre_ouverture_metre);
     four.reflecteur->fixerDescripteur("largeurOuvertureMetre", largeur_ouverture_metre);
     four.reflecteur->fixerDescripteur("hauteurOuvertureMetre", hauteur_ouverture_metre);
     four.reflecteur->fixerDescripteur("temperatureDegree", temp_four);
-    adopteModeles(std::move(four.reflecteur), std::move(four.emetteur));
+    adopteModeles(contexte, std::move(four.reflecteur), std::move(four.emetteur));
 }
 
 void TSource::initReferenceSource(const std::string& ref_source, const std::string& code_tovel) {
@@ -214,9 +207,10 @@ void TSource::ajouteFiltreSource(const TFiltre& filtre_ajoute) {
     FFiltreSource = std::move(copie);
 }
 
-void TSource::ajouteFiltreSource(const std::string& nom_fichier_filtre_ajoute,
+void TSource::ajouteFiltreSource(const std::string& racine,
+                                 const std::string& nom_fichier_filtre_ajoute,
                                  const std::string& intitule8FILTRE) {
-    const TFiltre filtre(nom_fichier_filtre_ajoute.substr(0, 8), intitule8FILTRE);
+    const TFiltre filtre(racine, nom_fichier_filtre_ajoute.substr(0, 8), intitule8FILTRE);
     ajouteFiltreSource(filtre);
 }
 
@@ -401,12 +395,11 @@ double TSource::AlphaICNIRP2013(const TPoint3DLvx& point_observateur,
 // --- Record of "Source.DAT" -------------------------------------------------------------------
 
 void TSource::sauvegardeSource(EcrivainTexte& fichier) const {
-    if (FNumGenre < 1 || FNumGenre > kNbGenresSource)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(FNumGenre >= 1 &&
+               FNumGenre <= kNbGenresSource); // read checked; the windows set known ones
     fichier.entier(FNumGenre).finLigne();
     if (estUnesourceGenerique()) {
-        if (!FReflecteurGenerique || !FEmetteurPrimaire)
-            throw ErreurLvx(kCasNonGere);
+        LVX_ASSERT(FReflecteurGenerique && FEmetteurPrimaire);
         fichier.ligne(FReflecteurGenerique->codeDeReflecteur());
         FReflecteurGenerique->sauverReflecteur(fichier);
         FEmetteurPrimaire->sauverEmetteurPrimaire(fichier);
@@ -449,12 +442,12 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication& co
         const std::int64_t ligneCode = f.numeroLigne();
         const std::string code = f.ligneObligatoire("the generic reflector's code");
         FReflecteurGenerique =
-            aLaLigne(f, ligneCode, [&] { return genereReflecteurGenerique(code); });
+            aLaLigne(f, ligneCode, [&] { return genereReflecteurGenerique(contexte, code); });
         const std::int64_t ligneBloc = f.numeroLigne();
         aLaLigne(f, ligneBloc, [&] { FReflecteurGenerique->chargerReflecteur(f); });
         const std::int64_t ligneLampe = f.numeroLigne();
-        FEmetteurPrimaire =
-            aLaLigne(f, ligneLampe, [&] { return genererLampeGeneriqueDepuisFichier(f); });
+        FEmetteurPrimaire = aLaLigne(
+            f, ligneLampe, [&] { return genererLampeGeneriqueDepuisFichier(contexte, f); });
     } else if (genre == kGenreFourGenerique) {
         const std::int64_t ligneCode = f.numeroLigne();
         f.ligneObligatoire("the generic furnace's code");
@@ -491,7 +484,7 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication& co
     rafraichitRotations();
 
     if (genre == kGenreLampeEtReflecteurGeneriques || genre == kGenreFourGenerique) {
-        FReferenceSource = TMessageLvx::recupererMessage(
+        FReferenceSource = contexte.textes().message(
             genre == kGenreFourGenerique ? kMessageFourGenerique : kMessageLampeEtReflecteur,
             TypeMessage::Intitule);
         FTypeDeSource = aLaLigne(f, ligneGenre, [&] {
@@ -506,7 +499,7 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication& co
     }
 }
 
-void TSource::chargeFiltreSource(LecteurTexte& fichier) {
+void TSource::chargeFiltreSource(const std::string& racine, LecteurTexte& fichier) {
     const std::int64_t ligneDrapeau = fichier.numeroLigne();
     const std::int32_t drapeau = fichier.entierSurLigne("the filter flag");
     if (drapeau != 1) {
@@ -518,7 +511,7 @@ void TSource::chargeFiltreSource(LecteurTexte& fichier) {
     const std::int64_t ligneNom = fichier.numeroLigne();
     const std::string nom = sansBlancsAutour(fichier.ligneObligatoire("the filter's file name"));
     const std::string titre = fichier.ligneObligatoire("the filter's title");
-    aLaLigne(fichier, ligneNom, [&] { ajouteFiltreSource(nom, titre); });
+    aLaLigne(fichier, ligneNom, [&] { ajouteFiltreSource(racine, nom, titre); });
 }
 
 // --- The room's source file -------------------------------------------------------------------
@@ -543,7 +536,7 @@ ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplica
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
         auto s = std::make_unique<TSource>(f, i, contexte);
-        s->chargeFiltreSource(f);
+        s->chargeFiltreSource(contexte.racine(), f);
         sources.ajouter(std::move(s));
     }
     return sources;

@@ -50,17 +50,13 @@ inline constexpr std::uint8_t kGenreLampeEtReflecteurGeneriques = 11;
 inline constexpr std::uint8_t kGenreFourGenerique = 12;
 inline constexpr int kNbGenresSource = 12;
 
-// Name of genre g (1 .. 12) in the program's language: line g of
-// root + "MESSAGES\IntitSource" + CODE + ".txt" (UTF-8), read by the installed application
-// context. A genre outside the file's lines, or no context installed, raises ErreurLvx.
-std::string nomGenreSource(std::int32_t genre);
+// The name of a genre in the program's language is the context's (nomGenreSource).
 
 class TSource {
 public:
-    // Folders root + "Source32\" and root + "Courbes\", centre (0, 0, 0), no angle, no generic
-    // part, and the source type 00000001.QZS with curve 00000001.CG of those folders.
-    TSource();
-    // The same under the context's data root, the type weighted with the context's table.
+    // Folders root + "Source32\" and root + "Courbes\" under the context's data root, centre
+    // (0, 0, 0), no angle, no generic part, and the source type 00000001.QZS with curve
+    // 00000001.CG of those folders, weighted with the context's table.
     explicit TSource(const TContexteApplication& contexte);
     // Reads one record of "Source.DAT" (items up to the angles; the filter flag is left to
     // chargeFiltreSource) and takes the number. The source type is weighted with the context's
@@ -82,16 +78,18 @@ public:
     void initTypeSource(const TContexteApplication& contexte, const std::string& rep_type_source,
                         const std::string& rep_courbes, const std::string& nom_fichier,
                         const std::string& _nom_fichier_courbe);
-    void initTypeSourceGenerique();
-    void majSourceGenerique(const std::string& code_reflecteur,
+    // The generic types are built with the context as well.
+    void initTypeSourceGenerique(const TContexteApplication& contexte);
+    void majSourceGenerique(const TContexteApplication& contexte,
+                            const std::string& code_reflecteur,
                             const std::vector<std::string>& codes_descripteurs,
                             const std::vector<double>& valeurs_descripteurs,
                             double puiss_electrique_consomme,
                             const std::string& code_tovel_lampe_generique,
                             TypeVitrageProtection vitrage_protection);
-    void majFourGenerique(std::int32_t forme_reflecteur, double diametre_ouverture_metre,
-                          double largeur_ouverture_metre, double hauteur_ouverture_metre,
-                          double temp_four);
+    void majFourGenerique(const TContexteApplication& contexte, std::int32_t forme_reflecteur,
+                          double diametre_ouverture_metre, double largeur_ouverture_metre,
+                          double hauteur_ouverture_metre, double temp_four);
     void initNumSource(std::int32_t numero) { FNumero = numero; }
     void initReferenceSource(const std::string& ref_source, const std::string& code_tovel);
     void initGenreSource(std::uint8_t genre) { FNumGenre = genre; }
@@ -102,8 +100,8 @@ public:
     // Filters. The source's own filter is kept (a copy) and given to the source type; the
     // eye-protection filter goes straight to the source type.
     void ajouteFiltreSource(const TFiltre& filtre_ajoute);
-    // Reads the filter from root + "Filtres\" + name + ".QZF" (name cut to 8 characters).
-    void ajouteFiltreSource(const std::string& nom_fichier_filtre_ajoute,
+    // Reads the filter from racine + "Filtres\" + name + ".QZF" (name cut to 8 characters).
+    void ajouteFiltreSource(const std::string& racine, const std::string& nom_fichier_filtre_ajoute,
                             const std::string& intitule8FILTRE);
     void supprimeFiltreSource();
     void ajouteFiltreProtectOeil(const TFiltre& filtre_copie);
@@ -121,7 +119,8 @@ public:
     const std::string& getRepCourbe() const { return FRepCourbe; }
     const std::string& getReferenceSource() const { return FReferenceSource; }
     const std::string& getCodeTovelSource() const { return FCodeTovelSource; }
-    std::string getGenreSource() const { return nomGenreSource(FNumGenre); }
+    // The genre's name in the context's language.
+    std::string getGenreSource(const TContexteApplication& contexte) const;
     std::uint8_t getNumGenreSource() const { return FNumGenre; }
     bool getTousLesSpectreOk() const;
     const TSpectre& getSpectre_source() const;
@@ -169,17 +168,18 @@ public:
     double AlphaICNIRP2013(const TPoint3DLvx& point_observateur, double duree_exposition) const;
 
     // Writes the record (genre, files or generic blocks, centre, angles, filter flag and
-    // filter). A genre outside 1 .. 12 raises "cas non géré".
+    // filter). A genre outside 1 .. 12 breaks an assertion.
     void sauvegardeSource(EcrivainTexte& fichier) const;
     // Reads the filter flag and, after "1", the filter's name and title, and fits the filter.
-    void chargeFiltreSource(LecteurTexte& fichier);
+    // The filter is read under the data root racine.
+    void chargeFiltreSource(const std::string& racine, LecteurTexte& fichier);
 
 private:
-    // contexte: the program's context, or null for the data root's files.
     void lireEnregistrement(LecteurTexte& fichier, const TContexteApplication& contexte);
     void rafraichitRotations();
     void reappliqueFiltre();
-    void adopteModeles(std::shared_ptr<IReflecteur> reflecteur,
+    void adopteModeles(const TContexteApplication& contexte,
+                       std::shared_ptr<IReflecteur> reflecteur,
                        std::shared_ptr<IEmetteurPrimaire> emetteur);
     // The cosine between (P - centre) and the normal, and |P - centre|.
     void directionObservateur(const TPoint3DLvx& P, double& c, double& n) const;

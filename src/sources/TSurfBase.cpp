@@ -1,6 +1,7 @@
 // Centre surface, element accumulation and bounding rectangle of a source type.
 #include "sources/TSurfBase.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "sources/TCourbe.hpp"
 
@@ -216,14 +217,12 @@ void TRectangleEnglobeSource::fixePoint(double x, double y) {
 }
 
 double TRectangleEnglobeSource::getSommetX(std::int32_t indexSommet) const {
-    if (indexSommet < 1 || indexSommet > 4)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(indexSommet >= 1 && indexSommet <= 4);
     return FSommetX[static_cast<std::size_t>(indexSommet)];
 }
 
 double TRectangleEnglobeSource::getSommetY(std::int32_t indexSommet) const {
-    if (indexSommet < 1 || indexSommet > 4)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(indexSommet >= 1 && indexSommet <= 4);
     return FSommetY[static_cast<std::size_t>(indexSommet)];
 }
 

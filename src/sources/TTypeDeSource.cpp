@@ -1,6 +1,7 @@
 // Loading and building of source types, and their scale factors for one observer.
 #include "sources/TTypeDeSource.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "geometry/TVecteur.hpp"
 #include "hazard/TFiltre.hpp"
@@ -37,13 +38,6 @@ std::string nomFichierMesure(const std::string& nom_fichier_source) {
     return nom_fichier_source.substr(0, n > 4 ? n - 4 : 0) + ".res";
 }
 
-TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
-                             const std::string& repertoire_courbe,
-                             const std::string& nom_fichier_source,
-                             const std::string& nom_fichier_courbe) {
-    init(repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
-}
-
 TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
                              const std::string& repertoire_source,
                              const std::string& repertoire_courbe,
@@ -52,27 +46,24 @@ TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
     init(contexte, repertoire_source, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
 }
 
-TTypeDeSource::TTypeDeSource(const std::string& repertoire_source,
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
+                             const std::string& repertoire_source,
                              const std::string& repertoire_courbe,
                              const TTypeDeSource& type_de_source) {
-    init(repertoire_source, repertoire_courbe, type_de_source);
+    init(contexte, repertoire_source, repertoire_courbe, type_de_source);
 }
 
-TTypeDeSource::TTypeDeSource(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte, const RcDonneeRef& donnee,
+                             const std::string& repertoire_courbe,
                              const std::string& nom_fichier_source,
                              const std::string& nom_fichier_courbe) {
-    init(donnee, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
-}
-
-TTypeDeSource::TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-                             const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
-    init(reflecteur_generique, lampe_generique);
+    init(contexte, donnee, repertoire_courbe, nom_fichier_source, nom_fichier_courbe);
 }
 
 TTypeDeSource::TTypeDeSource(const TContexteApplication& contexte,
                              const std::shared_ptr<IReflecteur>& reflecteur_generique,
                              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
-    init(reflecteur_generique, lampe_generique, &contexte.tablesPonderation());
+    init(contexte, reflecteur_generique, lampe_generique);
 }
 
 TTypeDeSource::~TTypeDeSource() = default;
@@ -95,47 +86,42 @@ std::unique_ptr<TTypeDeSource> TTypeDeSource::copie() const {
     return std::unique_ptr<TTypeDeSource>(new TTypeDeSource(*this));
 }
 
-void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
-                         const std::string& nom_fichier_source,
-                         const std::string& nom_fichier_courbe) {
-    const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
-    chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
-                       nom_fichier_courbe, chemin);
-}
-
 void TTypeDeSource::init(const TContexteApplication& contexte, const std::string& repertoire_source,
                          const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
     const std::string chemin = repertoire_source + nomFichierMesure(nom_fichier_source);
-    chargeDepuisDonnee(chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
-                       nom_fichier_courbe, chemin, &contexte.tablesPonderation());
+    chargeDepuisDonnee(contexte, chargeFichierRes(chemin), repertoire_courbe, nom_fichier_source,
+                       nom_fichier_courbe, chemin);
 }
 
-void TTypeDeSource::init(const std::string& repertoire_source, const std::string& repertoire_courbe,
+void TTypeDeSource::init(const TContexteApplication& contexte, const std::string& repertoire_source,
+                         const std::string& repertoire_courbe,
                          const TTypeDeSource& type_de_source) {
     // Copy the names first: type_de_source may be this very object.
     const std::string source = type_de_source.getNomFichSource();
     const std::string courbe = type_de_source.getNomCourbe();
-    init(repertoire_source, repertoire_courbe, source, courbe);
+    init(contexte, repertoire_source, repertoire_courbe, source, courbe);
 }
 
-void TTypeDeSource::init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+void TTypeDeSource::init(const TContexteApplication& contexte, const RcDonneeRef& donnee,
+                         const std::string& repertoire_courbe,
                          const std::string& nom_fichier_source,
                          const std::string& nom_fichier_courbe) {
-    chargeDepuisDonnee(donnee, repertoire_courbe, nom_fichier_source, nom_fichier_courbe,
+    chargeDepuisDonnee(contexte, donnee, repertoire_courbe, nom_fichier_source, nom_fichier_courbe,
                        nom_fichier_source);
 }
 
-void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
+void TTypeDeSource::chargeDepuisDonnee(const TContexteApplication& contexte,
+                                       const RcDonneeRef& donnee,
                                        const std::string& repertoire_courbe,
                                        const std::string& nom_fichier_source,
                                        const std::string& nom_fichier_courbe,
-                                       const std::string& nom_fichier_donnee,
-                                       const TabEff* tables) {
+                                       const std::string& nom_fichier_donnee) {
     TFacteurConfig calculateur = FFacteurConfig;
-    std::unique_ptr<Etat> e =
-        chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe, nom_fichier_donnee, tables);
+    calculateur.choisitMethodePartCone(contexte.methodePartCone());
+    std::unique_ptr<Etat> e = chargeEtat(donnee, repertoire_courbe, nom_fichier_courbe,
+                                         nom_fichier_donnee, contexte.tablesPonderation());
     e->nomSource = nom_fichier_source;
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
@@ -149,11 +135,10 @@ void TTypeDeSource::chargeDepuisDonnee(const RcDonneeRef& donnee,
 std::unique_ptr<TTypeDeSource::Etat>
 TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
                           const std::string& nom_fichier_courbe,
-                          const std::string& nom_fichier_donnee, const TabEff* tables) {
+                          const std::string& nom_fichier_donnee, const TabEff& tables) {
     auto e = std::make_unique<Etat>();
     const RcGeometrie& g = donnee.S_Forme;
-    e->spectre = tables != nullptr ? std::make_unique<TSpectre>(donnee.S_Rayonnement, *tables)
-                                   : std::make_unique<TSpectre>(donnee.S_Rayonnement);
+    e->spectre = std::make_unique<TSpectre>(donnee.S_Rayonnement, tables);
     e->courbe = std::make_unique<TCourbe>(repertoire_courbe, nom_fichier_courbe);
     const TCourbe& k = *e->courbe;
     e->centreSource = std::make_unique<TSurfBase>(g.Xsc, g.Ysc, k);
@@ -193,24 +178,21 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
     return e;
 }
 
-void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
-                         const TabEff* tables) {
-    if (!reflecteur_generique || !lampe_generique)
-        throw ErreurLvx(kCasNonGere);
+void TTypeDeSource::init(const TContexteApplication& contexte,
+                         const std::shared_ptr<IReflecteur>& reflecteur_generique,
+                         const std::shared_ptr<IEmetteurPrimaire>& lampe_generique) {
+    LVX_ASSERT(reflecteur_generique && lampe_generique);
     IReflecteur& reflecteur = *reflecteur_generique;
     auto e = std::make_unique<Etat>();
     e->nomSource = kNomSourceGenerique;
     const double dimension = reflecteur.plusGrandeDimensionMetre();
     e->ls = dimension;
     e->courbe = reflecteur.courbeRelativeEmission();
-    if (!e->courbe)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(e->courbe != nullptr); // every reflector model has its curve
     e->centreSource = std::make_unique<TSurfBase>(0.0, 0.0, *e->courbe);
     e->nbSurf = 1;
     std::unique_ptr<TSurfElement> surface = reflecteur.surfaceEmission(*e->courbe);
-    if (!surface)
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(surface != nullptr); // and its emitting surface
     e->listeSurf.ajouter(std::move(surface));
     e->rectangle = std::make_unique<TRectangleEnglobeSource>();
     e->rectangle->ajouteSource(*e->listeSurf[1]);
@@ -230,10 +212,10 @@ void TTypeDeSource::init(const std::shared_ptr<IReflecteur>& reflecteur_generiqu
         r.S_Spect_Ecl.Valeur[i] = intensite / d2;
         r.S_Spect_Lum.Valeur[i] = intensite / aire;
     }
-    e->spectre =
-        tables != nullptr ? std::make_unique<TSpectre>(r, *tables) : std::make_unique<TSpectre>(r);
+    e->spectre = std::make_unique<TSpectre>(r, contexte.tablesPonderation());
 
     TFacteurConfig calculateur = FFacteurConfig;
+    calculateur.choisitMethodePartCone(contexte.methodePartCone());
     calculateur.calculeFacteurConfigReference(e->listeSurf, e->observateur);
     calculateur.calculeFacteurLumReference(*e->centreSource, e->observateur);
     // A circle or an ellipse bounds itself by the cells of its reference computation: add it again

@@ -41,26 +41,23 @@ inline constexpr const char* kNomSourceGenerique = "Reflecteur";
 
 class TTypeDeSource {
 public:
+    // Every form takes the program's context: the spectrum is weighted with its table and the
+    // radiance shares of the acceptance cones are found by its method.
     // Loads repertoire_source + (nom_fichier_source without its last 4 characters) + ".res" and
-    // repertoire_courbe + nom_fichier_courbe. Folders end with a separator.
-    TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
-                  const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
-    // The same load with the weighting table of the program's context: only the source's own
-    // two files are read.
+    // repertoire_courbe + nom_fichier_courbe. Folders end with a separator. Only the source's
+    // own two files are read.
     TTypeDeSource(const TContexteApplication& contexte, const std::string& repertoire_source,
                   const std::string& repertoire_courbe, const std::string& nom_fichier_source,
                   const std::string& nom_fichier_courbe);
     // The same files as another type, from these folders.
-    TTypeDeSource(const std::string& repertoire_source, const std::string& repertoire_courbe,
-                  const TTypeDeSource& type_de_source);
+    TTypeDeSource(const TContexteApplication& contexte, const std::string& repertoire_source,
+                  const std::string& repertoire_courbe, const TTypeDeSource& type_de_source);
     // From a measurement record already read (the binary .QZS form, or a record in memory);
     // the curve as above; the name is kept as given.
-    TTypeDeSource(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
-                  const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
+    TTypeDeSource(const TContexteApplication& contexte, const RcDonneeRef& donnee,
+                  const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+                  const std::string& nom_fichier_courbe);
     // A generic source: the reflector's surface and curve, the emitter's spectral flux.
-    TTypeDeSource(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-                  const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
-    // The same, its spectrum weighted with the table of the program's context.
     TTypeDeSource(const TContexteApplication& contexte,
                   const std::shared_ptr<IReflecteur>& reflecteur_generique,
                   const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
@@ -73,19 +70,17 @@ public:
 
     // Reloads. Everything is built aside first: a file or model error propagates and leaves the
     // object as it was (the calculator is kept in any case).
-    void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
-              const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
     void init(const TContexteApplication& contexte, const std::string& repertoire_source,
               const std::string& repertoire_courbe, const std::string& nom_fichier_source,
               const std::string& nom_fichier_courbe);
-    void init(const std::string& repertoire_source, const std::string& repertoire_courbe,
-              const TTypeDeSource& type_de_source);
-    void init(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
-              const std::string& nom_fichier_source, const std::string& nom_fichier_courbe);
-    // tables: the weighting table to weight the spectrum with; null reads the data root's.
-    void init(const std::shared_ptr<IReflecteur>& reflecteur_generique,
-              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique,
-              const TabEff* tables = nullptr);
+    void init(const TContexteApplication& contexte, const std::string& repertoire_source,
+              const std::string& repertoire_courbe, const TTypeDeSource& type_de_source);
+    void init(const TContexteApplication& contexte, const RcDonneeRef& donnee,
+              const std::string& repertoire_courbe, const std::string& nom_fichier_source,
+              const std::string& nom_fichier_courbe);
+    void init(const TContexteApplication& contexte,
+              const std::shared_ptr<IReflecteur>& reflecteur_generique,
+              const std::shared_ptr<IEmetteurPrimaire>& lampe_generique);
 
     void initRefVLE(TypeRefVLE referentiel_VLE);
 
@@ -149,16 +144,17 @@ private:
     TTypeDeSource(const TTypeDeSource& autre);
 
     struct Etat;
-    // tables: the weighting table to weight the spectrum with; null reads the data root's.
+    // tables: the weighting table to weight the spectrum with.
     static std::unique_ptr<Etat> chargeEtat(const RcDonneeRef& donnee,
                                             const std::string& repertoire_courbe,
                                             const std::string& nom_fichier_courbe,
                                             const std::string& nom_fichier_donnee,
-                                            const TabEff* tables);
-    void chargeDepuisDonnee(const RcDonneeRef& donnee, const std::string& repertoire_courbe,
+                                            const TabEff& tables);
+    void chargeDepuisDonnee(const TContexteApplication& contexte, const RcDonneeRef& donnee,
+                            const std::string& repertoire_courbe,
                             const std::string& nom_fichier_source,
                             const std::string& nom_fichier_courbe,
-                            const std::string& nom_fichier_donnee, const TabEff* tables = nullptr);
+                            const std::string& nom_fichier_donnee);
     void adopte(Etat&& etat, TFacteurConfig&& calculateur);
     // The two answers kept from the surfaces.
     void noteFormes();

@@ -2,6 +2,7 @@
 #include "widgets/ImagesRapport.hpp"
 
 #include "common/Erreurs.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/ApercuRotation.hpp"
@@ -35,7 +36,7 @@ TPoint3DLvx dimensions(const TLocal& local) {
 QString titreEffets(const TLocal& local, const TPoste& poste, NomDomaine domaine) {
     if (!local.getReferentielDeRisque())
         throw ErreurLvx("report: the room has no risk framework (compute it first)");
-    TEffetsRayons effets(*local.getReferentielDeRisque());
+    TEffetsRayons effets(*local.getReferentielDeRisque(), lvx::textesInstalles());
     TIntDomaine drapeaux{1};
     poste.intDomainedeRisque(drapeaux);
     effets.initDomaine(drapeaux);
@@ -58,7 +59,8 @@ QImage imageIndicesGrille(const TLocal& local, const TFrame_Graph_general& v, st
     f.resize(kLargeurCadre, kHauteurCadre);
     f.initDimension_Local(dimensions(local));
     f.initTitreGraphe(titreEffets(local, g, domaine));
-    f.initSousTitre(QString::fromStdString(titreVueIndicesGrille(vue_grille)));
+    f.initSousTitre(
+        QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), vue_grille)));
     if (v.seriePoints(TypeObjetLocal::Source)) {
         f.dessineSource(*v.seriePoints(TypeObjetLocal::Source));
         f.afficheNumSource(numerosSources(local));

@@ -83,7 +83,8 @@ std::string derniereVersionMasquee() {
 }
 
 std::vector<std::string> recupererVersionsAAfficher() {
-    const auto categories = catalogueSysteme(TableSysteme::Nouveautes).extraireCategories();
+    const auto categories =
+        contexteInstalle().catalogue(TableSysteme::Nouveautes).extraireCategories();
     return versionsAAfficher(categories.value_or(std::vector<std::string>{}),
                              derniereVersionMasquee());
 }
@@ -94,7 +95,7 @@ void afficherNouveautes(QWidget* proprietaire) {
         if (versions.empty())
             return;
         TFenetreNouveautes fenetre(proprietaire, versions,
-                                   catalogueSysteme(TableSysteme::Nouveautes));
+                                   contexteInstalle().catalogue(TableSysteme::Nouveautes));
         fenetre.exec();
     } catch (const std::exception& e) {
         afficheErreur(proprietaire, intitule(817),

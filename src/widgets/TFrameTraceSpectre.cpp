@@ -2,6 +2,7 @@
 // and the axes; the view paints them as coloured stairs over the plot area.
 #include "widgets/TFrameTraceSpectre.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
 #include "widgets/GraduationsRondes.hpp"
@@ -315,14 +316,14 @@ void TFrameTraceSpectre::ActionAfficheSpectreExecute() {
         appliquerMaximum(maximumSur(FSpectreLumSeries));
         return;
     default:
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a quantity item other than 0 or 1");
     }
 }
 
 void TFrameTraceSpectre::ActionSelectDomaineExecute() {
     const int item = FBoutonsUVISIR->checkedId();
     if (item < 0 || item >= static_cast<int>(kPlages.size()))
-        throw ErreurLvx(kCasNonGere);
+        LVX_INATTEIGNABLE("a range item outside 0 .. 3");
     const PlageSpectrale& plage = kPlages[static_cast<std::size_t>(item)];
     graduationsRondes(*FAxeX, plage.lambdaMin, plage.lambdaMax,
                       pasRond(plage.lambdaMax - plage.lambdaMin, 6));
@@ -333,15 +334,13 @@ void TFrameTraceSpectre::ActionSelectDomaineExecute() {
 }
 
 void TFrameTraceSpectre::choisirGrandeur(int item) {
-    if (item < 0 || item >= FItemsEcLum.size())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(item >= 0 && item < FItemsEcLum.size());
     FItemsEcLum[item]->setChecked(true);
     ActionAfficheSpectreExecute();
 }
 
 void TFrameTraceSpectre::choisirDomaine(int item) {
-    if (item < 0 || item >= FItemsUVISIR.size())
-        throw ErreurLvx(kCasNonGere);
+    LVX_ASSERT(item >= 0 && item < FItemsUVISIR.size());
     FItemsUVISIR[item]->setChecked(true);
     ActionSelectDomaineExecute();
 }

@@ -43,15 +43,15 @@ public:
     void miseAJourTraceSpectreLum(std::int32_t ligne_maj, double longueur_onde_maj,
                                   double valeur_de_maj);
 
-    // Shows the chosen quantity and scales the vertical axis over the sample range. Throws
-    // ErreurLvx("cas non géré") for a quantity item other than 0 or 1.
+    // Shows the chosen quantity and scales the vertical axis over the sample range. A quantity
+    // item other than 0 or 1 breaks an assertion.
     void ActionAfficheSpectreExecute();
     // Sets the horizontal axis and the sample range of the chosen wavelength range, then
-    // rescales. Throws ErreurLvx("cas non géré") for an item outside 0 .. 3.
+    // rescales. An item outside 0 .. 3 breaks an assertion.
     void ActionSelectDomaineExecute();
 
     // Checks a quantity (0 irradiance, 1 radiance) or range item (0 UV, 1 visible, 2 IR, 3 all)
-    // and runs its action. An unknown item throws "cas non géré" and changes nothing.
+    // and runs its action. An unknown item breaks an assertion and changes nothing.
     void choisirGrandeur(int item);
     void choisirDomaine(int item);
     int itemGrandeur() const;

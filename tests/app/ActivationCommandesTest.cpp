@@ -2,6 +2,7 @@
 // are available — every command, the ones not listed are expected disabled. The input windows are
 // replaced by scripts that fill the working objects as a user would.
 #include "app/TSDIAppForm.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include "common/Chemins.hpp"
@@ -106,7 +107,7 @@ static void scripteFenetres(lvx::TSDIAppForm& f, std::int32_t& choix) {
     };
     w.saisiePosteMobile = [](QWidget*, lvx::TEtatCourant&) { return true; };
     w.saisieFiltre = [](QWidget*, lvx::TEtatCourant& e, const std::string&, std::uint8_t) {
-        e.filtreCourant.init("5", "Filtre 5");
+        e.filtreCourant.init(lvx::repertoireRacine(), "5", "Filtre 5");
         return true;
     };
     w.resultatPosteFixe = [](QWidget*, lvx::TEtatCourant&, const QString&) {};

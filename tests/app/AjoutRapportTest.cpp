@@ -16,10 +16,12 @@
 #include "app/TForm_Texte_Evaluateur.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "common/Chemins.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "report/ConversionPdf.hpp"
 #include "report/TDocRTFLumivex.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 
 #include "SaisieEssai.hpp"
@@ -75,7 +77,7 @@ private Q_SLOTS:
              {lvx::TypePoste::grille, lvx::TypePoste::PFixe, lvx::TypePoste::PMobile})
             QVERIFY(FFenetre->etablitListeFiltre(type));
         // The report goes beside a copy of the project, never into the installation.
-        projet().sauvegardeProjet(FProjets.racine(), "Atelier.QZ3");
+        projet().sauvegardeProjet(lvx::textesInstalles(), FProjets.racine(), "Atelier.QZ3");
         QVERIFY2(FEssai->erreurs.isEmpty(), qPrintable(FEssai->erreurs.join('\n')));
         QVERIFY(projet().getCalculEffectue());
         QVERIFY(projet().getNbGrille() >= 1 && projet().getNbPWFixe() >= 1 &&
@@ -128,7 +130,8 @@ private:
     // Each test may run alone: the report is opened when it is not yet.
     void rapportOuvert() const {
         if (!projet().rapportOuvert())
-            projet().creeRapport(lvx::fabriqueRapportLumivex(lvx::LangueRapport::Francais));
+            projet().creeRapport(
+                lvx::fabriqueRapportLumivex(lvx::contexteInstalle(), lvx::LangueRapport::Francais));
     }
     // The window of a kind, filled for item 1 as the main window fills it.
     FenetreRapport ouvre(const QString& genre) const;
@@ -441,8 +444,9 @@ void AjoutRapportTest::filterCharacteristics() {
     });
     f.BitBtnCaract_gene->click();
     QVERIFY(vu);
-    const int colonnes =
-        lvx::catalogueSysteme(lvx::TableSysteme::FiltresIndividuels).getNombreDeColonnes();
+    const int colonnes = lvx::contexteInstalle()
+                             .catalogue(lvx::TableSysteme::FiltresIndividuels)
+                             .getNombreDeColonnes();
     QCOMPARE(memo.split('\n').size(), colonnes);
     QVERIFY2(memo.split('\n').first().endsWith(QString::fromStdString(code)), qPrintable(memo));
 }

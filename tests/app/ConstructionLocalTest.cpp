@@ -15,6 +15,7 @@
 #include "app/TFrame_Saisie_multisources.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         lvx::installeFenetresSaisie(fenetre);
         // The source window is another one's: a source read from its catalogue file stands in.
         fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e, lvx::TSaisieSource&) {
-            lvx::TSource s;
+            lvx::TSource s(lvx::contexteInstalle());
             s.initGenreSource(lvx::kGenreFours);
             s.initReferenceSource("Four 16", "00000016");
             const std::string racine = lvx::test::racineInstallee();
@@ -222,7 +223,7 @@ private Q_SLOTS:
             [&messages](QWidget*, const QString&, const QString& t) { messages << t; });
         fenetre.fenetres().saisieSource = [](QWidget*, lvx::TEtatCourant& e,
                                              lvx::TSaisieSource& saisie) {
-            lvx::TSource s;
+            lvx::TSource s(lvx::contexteInstalle());
             s.initGenreSource(lvx::kGenreFours);
             s.initReferenceSource("Four 16", "00000016");
             const std::string racine = lvx::test::racineInstallee();

@@ -167,7 +167,8 @@ void ResultatsTest::riskSummary() {
     d.FUva[1] = uva ? 1 : 0;
     d.FIrPeau[1] = irPeau ? 1 : 0;
     d.FGlobal[1] = uva || irPeau ? 1 : 0;
-    lvx::TEffetsRayons effets(lvx::referentielPour(lvx::TypeRefVLE::ICNIRP2013));
+    lvx::TEffetsRayons effets(lvx::referentielPour(lvx::TypeRefVLE::ICNIRP2013),
+                              lvx::textesInstalles());
     effets.initDomaine(d);
     lvx::TPanneauRisques panneau;
     panneau.choisitDomaine(NomDomaine::Dom_Uva);
@@ -353,7 +354,7 @@ void ResultatsTest::gridTableHoldsTheGrid() {
         f.choisitVue(vue);
         QCOMPARE(m.vue(), vue);
         QVERIFY(f.tableau()->LblTitre->text().contains(
-            QString::fromStdString(lvx::nomVueIndicesGrille(vue))));
+            QString::fromStdString(lvx::nomVueIndicesGrille(lvx::textesInstalles(), vue))));
         const auto M = g.tableauIndicesParMaille(NomDomaine::Dom_Global, vue);
         for (bool decroissant : {false, true}) {
             f.tableau()->BtnOrdre->setChecked(decroissant);
@@ -390,7 +391,8 @@ void ResultatsTest::gridViewsAndScales() {
     for (const auto vue :
          {lvx::VueIndicesGrille::MaximumParMaille, lvx::VueIndicesGrille::AxeDeLaGrille}) {
         f.choisitVue(vue);
-        QCOMPARE(plan.sousTitre(), QString::fromStdString(lvx::titreVueIndicesGrille(vue)));
+        QCOMPARE(plan.sousTitre(),
+                 QString::fromStdString(lvx::titreVueIndicesGrille(lvx::textesInstalles(), vue)));
         const auto M = g.tableauIndicesParMaille(f.domaine(), vue);
         for (std::int32_t i = 1; i <= g.getNy(); ++i)
             for (std::int32_t j = 1; j <= g.getNx(); ++j)
@@ -552,8 +554,8 @@ void ResultatsTest::tableExportsForSpreadsheets() {
     QCOMPARE(grille.size(), g.getNy() + 1);
     // The corner names the unit and the view, each cell's own maximum unless told otherwise.
     QVERIFY(grille[0][0].contains("x (m)") && grille[0][0].contains("(1)"));
-    QVERIFY(grille[0][0].contains(QString::fromStdString(
-        lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::MaximumParMaille))));
+    QVERIFY(grille[0][0].contains(QString::fromStdString(lvx::titreVueIndicesGrille(
+        lvx::textesInstalles(), lvx::VueIndicesGrille::MaximumParMaille))));
     const auto M =
         g.tableauIndicesParMaille(NomDomaine::Dom_Global, lvx::VueIndicesGrille::MaximumParMaille);
     for (int r = 1; r <= g.getNy(); ++r) {
@@ -589,8 +591,8 @@ void ResultatsTest::tableFileAndClipboard() {
     lvx::TModeleTableauResultat axe;
     axe.initGrille(g, NomDomaine::Dom_Global, false, lvx::VueIndicesGrille::AxeDeLaGrille);
     const QString enteteAxe = axe.texteCsv().section('\n', 0, 0);
-    QVERIFY(enteteAxe.contains(
-        QString::fromStdString(lvx::titreVueIndicesGrille(lvx::VueIndicesGrille::AxeDeLaGrille))));
+    QVERIFY(enteteAxe.contains(QString::fromStdString(
+        lvx::titreVueIndicesGrille(lvx::textesInstalles(), lvx::VueIndicesGrille::AxeDeLaGrille))));
     QCOMPARE(lisCsv(axe.texteCsv(), u',')[1][1].toDouble(),
              QString::number(g.tableauIndiceGlobalParMaille(NomDomaine::Dom_Global)[1][1], 'g', 6)
                  .toDouble());
@@ -764,7 +766,8 @@ void ResultatsTest::captures() {
         QVERIFY(lvx::test::capture(sp, "TForm_AfficheSpectreFiltre" + suffixe));
         // A dark welding filter: percentages well below 1 on the axis.
         lvx::TForm_AfficheSpectreFiltre sombre;
-        sombre.setFSpectreFiltre(lvx::TFiltre("10", "").getRepartSpectrale());
+        sombre.setFSpectreFiltre(
+            lvx::TFiltre(lvx::repertoireRacine(), "10", "").getRepartSpectrale());
         sombre.show();
         QVERIFY(lvx::test::capture(sombre, "TForm_AfficheSpectreFiltre_echelon10" + suffixe));
     }
@@ -858,7 +861,7 @@ void ResultatsTest::filterListAppliesTheFilter() {
     const lvx::TPoint3DLvx avant = marques->point(poste - 1).position;
     {
         lvx::TForm_AfficheSpectreFiltre s;
-        lvx::TFiltre filtre(attendu, "");
+        lvx::TFiltre filtre(lvx::repertoireRacine(), attendu, "");
         s.setFSpectreFiltre(filtre.getRepartSpectrale());
         QCOMPARE(s.SgrSpectre->rowCount(), 841);
     }
@@ -914,7 +917,7 @@ void ResultatsTest::filterWindowChoosesFromTheCatalogue() {
     s.preparer();
     QVERIFY(!s.Frame_Valide1->BitBtnOK->isEnabled());
     QVERIFY(!s.Panel_caracteristique_filtre->isEnabled());
-    const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(lvx::TableSysteme(table));
+    const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(lvx::TableSysteme(table));
     QCOMPARE(&s.catalogue(), &t);
     QVERIFY(t.getEnregistrements().size() > 2);
     const auto& e = t.getEnregistrements()[2];

@@ -27,6 +27,7 @@
 #include "app/TModeleCatalogue.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/IRapportProjet.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
@@ -34,6 +35,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TFourGenerique.hpp"
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
@@ -193,7 +195,7 @@ class SaisieSourceTest : public QObject {
         FProjet->initDimensionsLocal(10, 6, 4);
         FEtat = std::make_unique<TEtatCourant>();
         FEtat->projetCourant = FProjet.get();
-        FEtat->sourceCourante = std::make_unique<lvx::TSource>();
+        FEtat->sourceCourante = std::make_unique<lvx::TSource>(lvx::contexteInstalle());
     }
 
 private Q_SLOTS:
@@ -208,7 +210,7 @@ private Q_SLOTS:
     // category and sorted through the search proxy.
     void modeleDeChaqueFamille() {
         for (const lvx::FamilleSource& f : lvx::famillesSource()) {
-            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(f.table);
             lvx::TModeleCatalogue m(t, f.colonnes);
             QAbstractItemModelTester testeur(
                 &m, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -234,7 +236,7 @@ private Q_SLOTS:
     // Return takes the row; a numeric column sorts by value.
     void selectionParFrappe() {
         const lvx::FamilleSource& f = lvx::familleDeGenre(1);
-        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(f.table);
         lvx::TFenetreSelectionDansBase d(t, f.colonnes, f.largeurs, QStringLiteral("t"), {},
                                          lvx::kSujetSelectionCatalogue, "00000007");
         d.show();
@@ -353,7 +355,7 @@ private Q_SLOTS:
     // the reference and the picture.
     void chaqueFamille() {
         for (const lvx::FamilleSource& f : lvx::famillesSource()) {
-            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(f.table);
             const auto& dernier = t.getEnregistrements().back();
             const std::string code = t.extraireCodeTovel(dernier);
             FEtat->modeCourant = TypeMode::Ajout;
@@ -384,7 +386,7 @@ private Q_SLOTS:
     // so do the generic kinds and the user-catalogue window.
     void imagesDuCatalogue() {
         for (const lvx::FamilleSource& f : lvx::famillesSource()) {
-            const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+            const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(f.table);
             for (const auto& e : t.getEnregistrements()) {
                 const QString image = lvx::TForm_Saisie_Source::nomImageSource(
                     f.genre, t.extraireCodeTovel(e) + ".QZS");
@@ -516,11 +518,15 @@ private Q_SLOTS:
         lvx::TFenetreSaisieSourceGenerique f(nullptr);
         QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
         f.choisitReflecteur(lvx::GenreReflecteur::Circulaire, {70, 40, 50, 70});
-        const std::string code =
-            lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques).getEnregistrements()[0][1];
-        const int p = lvx::puissanceLampeProposee(
-            lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(code));
-        f.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), p});
+        const std::string code = lvx::contexteInstalle()
+                                     .catalogue(lvx::TableSysteme::LampesGeneriques)
+                                     .getEnregistrements()[0][1];
+        const int p =
+            lvx::puissanceLampeProposee(lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(
+                lvx::contexteInstalle(), code));
+        f.choisitLampe(
+            {code,
+             lvx::TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), code), p});
         QVERIFY(f.Frame_Valide1->BitBtnOK->isHidden());
         f.choisitVitrage(1);
         QVERIFY(!f.Frame_Valide1->BitBtnOK->isHidden());
@@ -545,12 +551,14 @@ private Q_SLOTS:
             auto* spin = d->findChild<QSpinBox*>(QStringLiteral("SpinPuissance"));
             const std::string c = d->codeChoisi();
             const int attendu = lvx::puissanceLampeProposee(
-                lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c));
+                lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(lvx::contexteInstalle(),
+                                                                          c));
             QCOMPARE(spin->minimum(), attendu);
             // A lamp starts at a usual rating of its kind, not at its minimum of a watt or so.
             QCOMPARE(spin->value(),
                      lvx::puissanceLampeParDefaut(
-                         c, lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(c)));
+                         c, lvx::TLampeGenerique::puissanceElectriqueConsommeeMinimum(
+                                lvx::contexteInstalle(), c)));
             QVERIFY2(spin->value() >= 15, qPrintable(QString::number(spin->value())));
             QCOMPARE(spin->maximum(), 20000);
             vue = true;
@@ -564,7 +572,7 @@ private Q_SLOTS:
     // in the table says so.
     void caracteristiquesGenerales() {
         const lvx::FamilleSource& f = lvx::familleDeGenre(3);
-        const lvx::TFichierCatalogue& t = lvx::catalogueSysteme(f.table);
+        const lvx::TFichierCatalogue& t = lvx::contexteInstalle().catalogue(f.table);
         const auto& e = t.getEnregistrements().front();
         lvx::TFenetre_Caracteristiques w(t.extraireReference(e), t.extraireCodeTovel(e), t,
                                          f.colonnes);
@@ -949,15 +957,19 @@ private Q_SLOTS:
         d.preparer(lvx::TSaisieSource{});
         lvx::TFenetreSaisieSourceGenerique g(nullptr);
         g.choisitReflecteur(lvx::GenreReflecteur::Parabolique, {200, 150, 100, 60, 50});
-        const std::string code =
-            lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques).getEnregistrements()[0][1];
-        g.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), 250});
+        const std::string code = lvx::contexteInstalle()
+                                     .catalogue(lvx::TableSysteme::LampesGeneriques)
+                                     .getEnregistrements()[0][1];
+        g.choisitLampe(
+            {code,
+             lvx::TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), code),
+             250});
         g.choisitVitrage(2);
         g.appliqueA(*FEtat->sourceCourante);
         FEtat->genreCourant = 11;
         // The caption names the lamp, its power and the reflector.
-        QVERIFY(d.descriptionSource().endsWith(
-            QString::fromStdString(lvx::libelleSourceGenerique(FEtat->sourceCourante.get()))));
+        QVERIFY(d.descriptionSource().endsWith(QString::fromStdString(
+            lvx::libelleSourceGenerique(lvx::contexteInstalle(), FEtat->sourceCourante.get()))));
         QVERIFY(d.descriptionSource().contains(QStringLiteral("250W  + ")));
         FEtat->modeCourant = TypeMode::Modif;
         FEtat->numeroCourant = 1;
@@ -971,7 +983,8 @@ private Q_SLOTS:
             QTest::keyClick(&f, Qt::Key_F1);
             QCOMPARE(f.windowTitle(), lvx::libelle(396));
             QCOMPARE(f.LabelNomLampe->text(),
-                     lvx::libelle(lvx::TLampeGenerique::indiceTraductionLampe(code)));
+                     lvx::libelle(lvx::TLampeGenerique::indiceTraductionLampe(
+                         lvx::contexteInstalle(), code)));
             QCOMPARE(f.LabelVitrage->text(), lvx::libelle(865));
             QCOMPARE(f.LabelPuissance->text(), QStringLiteral("250"));
             QCOMPARE(f.LabelTypeReflecteur->text(), lvx::libelle(374));
@@ -1025,7 +1038,8 @@ private Q_SLOTS:
             std::string getNomFichRapport() const override { return "essai.rtf"; }
             void assemble(const lvx::TProjet&) override {}
         };
-        FProjet->sauvegardeProjet((FRacine->chemin() / "Projet").string() + "/", "Essai");
+        FProjet->sauvegardeProjet(lvx::textesInstalles(),
+                                  (FRacine->chemin() / "Projet").string() + "/", "Essai");
         FProjet->creeRapport([](const lvx::TProjet&) { return std::make_unique<RapportEssai>(); });
         QVERIFY(FProjet->rapportOuvert());
         FEtat->modeCourant = TypeMode::Ajout;
@@ -1210,18 +1224,19 @@ private Q_SLOTS:
         d.show();
         QVERIFY(lvx::test::capture(d, QStringLiteral("TForm_Saisie_Source") + suffixe));
         const lvx::FamilleSource& f = lvx::familleDeGenre(1);
-        lvx::TFenetreSelectionDansBase s(lvx::catalogueSysteme(f.table), f.colonnes, f.largeurs,
-                                         lvx::libelle(588) + QLatin1Char(' ') +
-                                             lvx::libelle(f.messageTitre),
-                                         {}, lvx::kSujetSelectionCatalogue, "00000007");
+        lvx::TFenetreSelectionDansBase s(
+            lvx::contexteInstalle().catalogue(f.table), f.colonnes, f.largeurs,
+            lvx::libelle(588) + QLatin1Char(' ') + lvx::libelle(f.messageTitre), {},
+            lvx::kSujetSelectionCatalogue, "00000007");
         s.show();
         QVERIFY(lvx::test::capture(s, QStringLiteral("TFenetreSelectionDansBase") + suffixe));
         {
             // The welding table: the longest values ("Acier inoxydable") and headings.
             const lvx::FamilleSource& soudage = lvx::familleDeGenre(3);
-            lvx::TFenetreSelectionDansBase w(lvx::catalogueSysteme(soudage.table), soudage.colonnes,
-                                             soudage.largeurs, lvx::libelle(soudage.messageTitre),
-                                             {}, lvx::kSujetSelectionCatalogue, "00000014");
+            lvx::TFenetreSelectionDansBase w(lvx::contexteInstalle().catalogue(soudage.table),
+                                             soudage.colonnes, soudage.largeurs,
+                                             lvx::libelle(soudage.messageTitre), {},
+                                             lvx::kSujetSelectionCatalogue, "00000014");
             w.show();
             QVERIFY(lvx::test::capture(w, QStringLiteral("TFenetreSelectionDansBase_soudage") +
                                               suffixe));
@@ -1250,7 +1265,8 @@ private Q_SLOTS:
         {
             const lvx::FamilleSource& f1 = lvx::familleDeGenre(1);
             lvx::TFenetre_Caracteristiques c("Tube germicide 30 W", "00000006",
-                                             lvx::catalogueSysteme(f1.table), f1.colonnes);
+                                             lvx::contexteInstalle().catalogue(f1.table),
+                                             f1.colonnes);
             c.show();
             QVERIFY(lvx::test::capture(c, QStringLiteral("TFenetre_Caracteristiques") + suffixe));
         }
@@ -1263,9 +1279,13 @@ private Q_SLOTS:
         {
             lvx::TFenetreSaisieSourceGenerique gen(nullptr);
             gen.choisitReflecteur(lvx::GenreReflecteur::Circulaire, {70, 40, 50, 50});
-            const std::string code = lvx::catalogueSysteme(lvx::TableSysteme::LampesGeneriques)
+            const std::string code = lvx::contexteInstalle()
+                                         .catalogue(lvx::TableSysteme::LampesGeneriques)
                                          .getEnregistrements()[0][1];
-            gen.choisitLampe({code, lvx::TLampeGenerique::categorieLampeCorrespondante(code), 150});
+            gen.choisitLampe(
+                {code,
+                 lvx::TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), code),
+                 150});
             gen.choisitVitrage(1);
             gen.appliqueA(*FEtat->sourceCourante);
             lvx::TTFenetreCaracGenSourceGenerique c(*FEtat->sourceCourante);

@@ -1,8 +1,10 @@
 // The main window takes its texts from the catalogues of the configured language.
 #include "app/TSDIAppForm.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -171,9 +173,9 @@ private Q_SLOTS:
             edition->supprime(type, 1);
         QCOMPARE(nombresVue(), (std::array<std::int32_t, 4>{1, 1, 1, 1}));
         QCOMPARE(annonces.back(), std::make_tuple(T::Grille, 1, O::Suppression));
-        // A grid takes no filter: refused, and nothing announced as done.
+        // A grid takes no filter: the code never asks (an assertion), and nothing is announced.
         const std::size_t avant = annonces.size();
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, edition->retireFiltre(T::Grille, 1));
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, edition->retireFiltre(T::Grille, 1));
         QCOMPARE(annonces.size(), avant);
         // Once the project is closed the view follows nothing.
         QVERIFY(fenetre.close());
@@ -214,8 +216,10 @@ private Q_SLOTS:
             etat.grilleCourante.initMaille(lvx::TPoint3DLvx(0, 0, 1 + k), 4, 3, 2, 2);
             edition.ajoute(T::Grille, etat);
         }
-        edition.poseFiltre(T::Source, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
-        edition.poseFiltre(T::PosteFixe, 1, lvx::TFiltre("11", "Filtre de soudage {11}"));
+        edition.poseFiltre(T::Source, 1,
+                           lvx::TFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage {11}"));
+        edition.poseFiltre(T::PosteFixe, 1,
+                           lvx::TFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage {11}"));
         lvx::test::DossierTemporaire projets;
         QVERIFY2(fenetre.enregistreSous(QString::fromStdString(projets.racine()) + "Essai"),
                  qPrintable(essai.erreurs.join('\n')));
@@ -249,13 +253,15 @@ private Q_SLOTS:
         cas.push_back({"filter taken off a source", [&] { edition.retireFiltre(T::Source, 1); }});
         cas.push_back({"filter put on a source", [&] {
                            edition.poseFiltre(T::Source, 2,
-                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                                              lvx::TFiltre(lvx::repertoireRacine(), "11",
+                                                           "Filtre de soudage {11}"));
                        }});
         cas.push_back(
             {"filter taken off a workstation", [&] { edition.retireFiltre(T::PosteFixe, 1); }});
         cas.push_back({"filter put on a route", [&] {
                            edition.poseFiltre(T::PosteMobile, 2,
-                                              lvx::TFiltre("11", "Filtre de soudage {11}"));
+                                              lvx::TFiltre(lvx::repertoireRacine(), "11",
+                                                           "Filtre de soudage {11}"));
                        }});
         cas.push_back({"room size", [&] { QVERIFY(edition.dimensionne(12, 7, 5)); }});
         cas.push_back({"orientation of a workstation",

@@ -9,12 +9,14 @@
 #include "common/ExecutionParallele.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TDomaine.hpp"
 #include "report/ConseilFiltres.hpp"
 #include "report/TDocRTFLumivex.hpp"
 #include "report/TexteRtf.hpp"
 #include "sources/CataloguesSysteme.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <QByteArray>
 #include <QImage>
@@ -170,8 +172,10 @@ TEST_F(ProjetCli, RapportBienForme) {
         if (std::string(csv) == "Grille1.csv") {
             // A grid's file first says which view of its indices it holds, in the user's
             // language: each cell's own maximum.
-            EXPECT_EQ(entete,
-                      '"' + titreVueIndicesGrille(VueIndicesGrille::MaximumParMaille) + "\"\r");
+            EXPECT_EQ(entete, '"' +
+                                  titreVueIndicesGrille(lvx::textesInstalles(),
+                                                        VueIndicesGrille::MaximumParMaille) +
+                                  "\"\r");
             std::getline(f, entete);
         }
         EXPECT_NE(entete.find("x (m),y (m),z (m)"), std::string::npos) << csv;
@@ -306,7 +310,7 @@ TEST_F(ProjetCli, ProjetExempleMemesResultatsQuelQueSoitLeNombreDeThreads) {
         projet.etablitListeFiltreGrille(test::contexteFrancais());
         dossiers.push_back(dossier.chemin() / ("Resultats-" + std::to_string(threads)));
         fs::create_directories(dossiers.back());
-        projet.sauvegardeResultats(dossiers.back().string() + "/");
+        projet.sauvegardeResultats(lvx::textesInstalles(), dossiers.back().string() + "/");
     }
     std::size_t nombre = 0;
     for (const auto& f : fs::directory_iterator(dossiers[0])) {

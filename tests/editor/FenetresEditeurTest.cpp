@@ -20,6 +20,7 @@
 #include "exposure/TPosteWFixe.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TCatalogueSimplifie.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
@@ -155,7 +156,7 @@ void remplitParties(QDialog& d) {
 // A source of a catalogue folder placed 0.5 m above the floor at (2, 2), facing up.
 std::unique_ptr<TSource> sourcePlacee(const TContexteApplication& contexte, const std::string& rep,
                                       const std::string& nom) {
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(lvx::contexteInstalle());
     s->initGenreSource(kGenreCatalogueUtilisateur);
     s->initReferenceSource("Essai " + nom, nom);
     s->initTypeSource(contexte, rep + "Source32/", rep + "Courbes/", nom + ".QZS", nom + ".CG");

@@ -2,6 +2,7 @@
 // assessment side, the state file of an unfinished source, names, copies and deletions that
 // touch only their own files, the working directory left alone, and faulty catalogue files.
 #include "editor/TCatalogue.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "EditeurEssai.hpp"
 #include "common/EcritureAtomique.hpp"
@@ -120,7 +121,7 @@ TEST_F(CatalogueEditeur, SourceEnteredThenReadByTheAssessmentSide) {
 
     // The assessment program's view gives the same record and curve.
     TCatalogueSimplifie vue;
-    vue.chargeFichier(dossierCat.string() + "/", "Atelier.Lst");
+    vue.chargeFichier(lvx::contexteInstalle(), dossierCat.string() + "/", "Atelier.Lst");
     EXPECT_EQ(vue.refSource(0), "Arc de soudage");
     const TTypeDeSource& type = *vue.getTypeSourceEnCours();
     const RcDonneeRef attendu = test::donneeEditee();
@@ -504,12 +505,12 @@ TEST(CatalogueExemple, InstalledExampleOpensOnTheAssessmentSideAndSaysItIsModell
     const test::ContexteEssai contexte;
     const std::string rep = test::racineInstallee() + "Kelvane/Exemple/";
     TCatalogueSimplifie vue;
-    vue.chargeFichier(rep, "Exemple.Lst");
+    vue.chargeFichier(lvx::contexteInstalle(), rep, "Exemple.Lst");
     ASSERT_EQ(vue.indexDerniereSource(), 1);
     for (std::int32_t i = 0; i <= 1; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NE(vue.refSource(i).find("modelled, not a measurement"), std::string::npos);
-        vue.initTypeSourceEnCours(i);
+        vue.initTypeSourceEnCours(lvx::contexteInstalle(), i);
         ASSERT_NE(vue.getTypeSourceEnCours(), nullptr);
         EXPECT_GT(vue.getTypeSourceEnCours()->getNbSurfaces(), 0);
         bool modelise = false;

@@ -2,6 +2,7 @@
 // the ranking of sources, the refusals and faulty files.
 #include "../support/DossierTemporaire.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TContribSource.hpp"
 #include "hazard/RcDomaine.hpp"
@@ -159,15 +160,15 @@ TEST(ContribSource, RankingBubblesByDecreasingCountsAndKeepsTies) {
     t = {0, 1, 2, 3, 4};
     c.contributionSources(NomGrandeur::Luminance, D::Dom_Global, t);
     EXPECT_EQ(t, (std::vector<std::int32_t>{0, 4, 1, 2, 3}));
-    EXPECT_THROW(c.contributionSources(NomGrandeur::ContribSource, D::Dom_Ir, t), ErreurLvx);
+    EXPECT_THROW(c.contributionSources(NomGrandeur::ContribSource, D::Dom_Ir, t), ErreurInterne);
 }
 
 TEST(ContribSource, LargestIndexOnlyForIndicesOfStoredDomains) {
     const TContribSource c = tableEssai();
     EXPECT_DOUBLE_EQ(c.valeurMax(NomGrandeur::Indice, D::Dom_Ir, 2), 1.234567e-3 * 2 * 8);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Eclairement, D::Dom_Ir, 2), ErreurLvx);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Vis, 2), ErreurLvx);
-    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Global, 2), ErreurLvx);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Eclairement, D::Dom_Ir, 2), ErreurInterne);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Vis, 2), ErreurInterne);
+    EXPECT_THROW(c.valeurMax(NomGrandeur::Indice, D::Dom_Global, 2), ErreurInterne);
 }
 
 TEST(ContribSource, RadianceDomainsCreditTheSourceOfLargestIndex) {

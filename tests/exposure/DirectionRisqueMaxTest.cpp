@@ -4,6 +4,7 @@
 #include "../support/DossierTemporaire.hpp"
 #include "support/SourcesEssai.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TContribSource.hpp"
@@ -169,9 +170,9 @@ TEST(VecteurDomaine, ChoicesBetweenDomains) {
     v.init(NomDomaine::Dom_lumineux_E, TVecteur(0, 0, 900));
     v.init(NomDomaine::Dom_IrPeau, TVecteur(3, 0, 0));
     EXPECT_EQ(&v.directionNormeMax(), &v.directionDansDomaine(NomDomaine::Dom_IrPeau));
-    EXPECT_THROW(v.directionDansDomaine(NomDomaine::Dom_Global), ErreurLvx);
-    EXPECT_THROW(v.init(NomDomaine::Dom_Vis, TVecteur(1, 0, 0)), ErreurLvx);
-    EXPECT_THROW(v.normer(NomDomaine::Dom_Global), ErreurLvx);
+    EXPECT_THROW(v.directionDansDomaine(NomDomaine::Dom_Global), ErreurInterne);
+    EXPECT_THROW(v.init(NomDomaine::Dom_Vis, TVecteur(1, 0, 0)), ErreurInterne);
+    EXPECT_THROW(v.normer(NomDomaine::Dom_Global), ErreurInterne);
     v.normer(NomDomaine::Dom_IrPeau);
     EXPECT_EQ(v.directionDansDomaine(NomDomaine::Dom_IrPeau).getN(), 1.0);
     v.razNormeChamps();

@@ -80,7 +80,7 @@ TEST_F(ListeFiltre, WelderGetsTheLightestSufficientWeldingFilter) {
         sources[0]->initRefVLE(referentiel);
         TListeFiltre liste(1, catalogue(test::racineInstallee(), kBaseInd));
         ASSERT_EQ(liste.getNbFiltresDeBase(), 48);
-        soudeur.ajouteFiltre("3", "");
+        soudeur.ajouteFiltre(lvx::repertoireRacine(), "3", "");
         EXPECT_TRUE(liste.testeEnsembleSource(soudeur, L));
         ASSERT_EQ(liste.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
         const std::int32_t n = liste.getNbFiltreBon(1);
@@ -167,7 +167,7 @@ TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
 
     liste.sauvegarde(dossier.racine(), TypePoste::PFixe, 1);
     TListeFiltre relue(0);
-    relue.chargeResultats(dossier.racine(), TypePoste::PFixe, 1);
+    relue.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::PFixe, 1);
     const auto proches = [](const IndicesParDomaine& a, const IndicesParDomaine& b,
                             std::initializer_list<NomDomaine> domaines) {
         for (NomDomaine k : domaines) {
@@ -187,7 +187,7 @@ TEST_F(ListeFiltre, ResidualIndexPerEyeDomainAndSkinIndices) {
     // A file written before the indices per domain were kept: the lists alone, nothing known.
     dossier.ecrire("LfiltrePWF2.txt",
                    "  1\r\n 1\r\nOui\r\n11           11.0      1.0E-0001  t\r\n");
-    relue.chargeResultats(dossier.racine(), TypePoste::PFixe, 2);
+    relue.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::PFixe, 2);
     EXPECT_TRUE(std::isnan(relue.getIndicesFiltreParDomaine(1, 1)[1]));
     EXPECT_TRUE(std::isnan(relue.getIndicesPeau()[0]));
 }
@@ -303,7 +303,8 @@ TEST_F(ListeFiltre, ListFileRoundTripIsByteIdenticalAndTitlesDoNotGrow) {
     test::DossierTemporaire second;
     TListeFiltre relue(7);
     for (int cycle = 0; cycle < 3; ++cycle) {
-        relue.chargeResultats(cycle == 0 ? dossier.racine() : second.racine(), TypePoste::PFixe, 3);
+        relue.chargeResultats(lvx::repertoireRacine(),
+                              cycle == 0 ? dossier.racine() : second.racine(), TypePoste::PFixe, 3);
         relue.sauvegarde(second.racine(), TypePoste::PFixe, 3);
         EXPECT_EQ(test::lireOctets(second.chemin() / "LfiltrePWF3.txt"), premier);
     }
@@ -329,7 +330,7 @@ TEST_F(ListeFiltre, GridListFileWithEveryAnswer) {
         "non test\xE9s, cette source ne pr\xE9sente pas de risque\r\n";
     dossier.ecrire("LfiltreGR2.txt", texte);
     TListeFiltre l(0);
-    l.chargeResultats(dossier.racine(), TypePoste::grille, 2);
+    l.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::grille, 2);
     ASSERT_EQ(l.getNbListe(), 3);
     EXPECT_EQ(l.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
     EXPECT_EQ(l.getIlexisteUnFiltre(2), ReponseTestFiltre::RepNon);
@@ -400,7 +401,7 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
         const test::ErreursEnLangue langue(c.langue);
         TListeFiltre l(2);
         try {
-            l.chargeResultats(dossier.racine(), TypePoste::PMobile, 1);
+            l.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::PMobile, 1);
             ADD_FAILURE() << "accepted: " << c.contenu;
         } catch (const ErreurFichier& e) {
             EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
@@ -419,8 +420,10 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
     // A grid file whose list numbers are out of order.
     dossier.ecrire("LfiltreGR1.txt", "  2\r\n 2     0\r\nNon\r\n");
     TListeFiltre g(0);
-    EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 1), ErreurFichier);
-    EXPECT_THROW(g.chargeResultats(dossier.racine(), TypePoste::grille, 9), ErreurFichier);
+    EXPECT_THROW(g.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::grille, 1),
+                 ErreurFichier);
+    EXPECT_THROW(g.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::grille, 9),
+                 ErreurFichier);
 }
 
 TEST_F(ListeFiltre, MobileWorkstationPassingTheArc) {

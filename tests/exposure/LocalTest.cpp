@@ -6,15 +6,18 @@
 #include "../support/TextesEssai.hpp"
 #include "support/SourcesEssai.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ExecutionParallele.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TLocal.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TIntDomaine.hpp"
 #include "hazard/TReferentielRisques.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +57,7 @@ protected:
     }
     static TFiltre filtre(const std::string& nom, const std::string& titre) {
         TPosteWFixe porteur;
-        porteur.ajouteFiltre(nom, titre);
+        porteur.ajouteFiltre(lvx::repertoireRacine(), nom, titre);
         return *porteur.getFiltre();
     }
     static void attendMemesFichiers(const std::string& a, const std::string& b,
@@ -174,11 +177,12 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
         ASSERT_EQ(local.nombrePostes(type), nombre);
         EXPECT_EQ(local.listeFiltre(type, 1), nullptr);
         EXPECT_THROW(local.poste(type, 2), ErreurLvx);
-        // A location of another kind is refused, in an addition as in a modification.
+        // A location of another kind is the code's own fault (an assertion), in an addition as
+        // in a modification.
         const TypePoste autre = type == TypePoste::PFixe ? TypePoste::PMobile : TypePoste::PFixe;
         const std::unique_ptr<TPoste> etranger = local.poste(autre, 1).clone();
-        EXPECT_THROW(local.ajoutePoste(type, *etranger), ErreurLvx);
-        EXPECT_THROW(local.modifiePoste(type, *etranger, 1), ErreurLvx);
+        EXPECT_THROW(local.ajoutePoste(type, *etranger), ErreurInterne);
+        EXPECT_THROW(local.modifiePoste(type, *etranger, 1), ErreurInterne);
         EXPECT_EQ(local.nombrePostes(type), nombre);
         EXPECT_EQ(local.poste(type, 1).getTypeDePoste(), type);
     }
@@ -188,9 +192,9 @@ TEST_F(Local, EachKindOfLocationIsOneCollection) {
     EXPECT_EQ(&local.getListePosteMobile(1), &local.poste(TypePoste::PMobile, 1));
     // A grid wears no eye protection; an unknown kind is refused.
     EXPECT_THROW(local.poseFiltrePoste(TypePoste::grille, 1, filtre("4-5", "Filtre IR 4-5")),
-                 ErreurLvx);
-    EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurLvx);
-    EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurLvx);
+                 ErreurInterne);
+    EXPECT_THROW(local.retireFiltrePoste(TypePoste::grille, 1), ErreurInterne);
+    EXPECT_THROW(local.nombrePostes(static_cast<TypePoste>(3)), ErreurInterne);
     local.poseFiltrePoste(TypePoste::PMobile, 1, filtre("4-5", "Filtre IR 4-5"));
     EXPECT_TRUE(local.getTousLesPostesMobilesOntunFiltre());
     local.retireFiltrePoste(TypePoste::PMobile, 1);
@@ -306,7 +310,7 @@ TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
     // once the first job is counted, with a thousand cells still to go.
     local.ajouteGrille(TQuadrillage({1, 1, 1.5}, 3, 2, 40, 30, 28800));
     local.lanceCalcul();
-    local.sauvegardeResultats(d1.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d1.racine());
     local.getListeGrille(2).initDureeExpos(1); // a change the next computation would show
     TAvancement auMilieu;
     std::thread annulateur([&auMilieu] {
@@ -319,7 +323,7 @@ TEST_F(Local, ComputationCountsItsJobsAndHonoursACancel) {
     EXPECT_TRUE(local.getCalculEffectue());
     EXPECT_LT(auMilieu.fait(), auMilieu.total());
     local.getListeGrille(2).initDureeExpos(28800);
-    local.sauvegardeResultats(d2.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d2.racine());
     for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
         EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
             << f.path();
@@ -331,12 +335,12 @@ TEST_F(Local, TheComputationReadsNoFile) {
     TLocal local;
     remplit(local);
     local.lanceCalcul();
-    local.sauvegardeResultats(d1.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d1.racine());
     definirRacineForcee(d3.racine());
     local.lanceCalcul();
     local.etablitListeFiltrePWFixe(test::contexteFrancais());
     local.etablitListeFiltreGrille(test::contexteFrancais());
-    local.sauvegardeResultats(d2.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d2.racine());
     definirRacineForcee(test::racineInstallee());
     for (const auto& f : std::filesystem::directory_iterator(d1.racine()))
         EXPECT_EQ(lireOctets(f.path()), lireOctets(d2.racine() + f.path().filename().string()))
@@ -372,7 +376,7 @@ TEST_F(Local, SameResultFilesWhateverTheThreadCount) {
             local.etablitListeFiltreGrille(test::contexteFrancais());
             const std::string dossier = d1.racine() + salle + "-" + std::to_string(threads) + "/";
             std::filesystem::create_directories(dossier);
-            local.sauvegardeResultats(dossier);
+            local.sauvegardeResultats(lvx::textesInstalles(), dossier);
             dossiers.push_back(dossier);
         }
         std::size_t nombre = 0;
@@ -468,7 +472,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     local.etablitListeFiltrePWMobile(test::contexteFrancais());
     local.etablitListeFiltreGrille(test::contexteFrancais());
     local.sauvegardeConfig(d1.racine());
-    local.sauvegardeResultats(d1.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d1.racine());
     LecteurTexte f(d1.racine() + "Local.DAT", Encodage::Cp1252);
     f.passerLigne();
     EXPECT_EQ(f.lireLigne(), "1 1");
@@ -515,7 +519,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     EXPECT_EQ(relu.getReferentielDeRisque(), nullptr);
     relu.initRefVLE(relu.getRefVLE());
     relu.sauvegardeConfig(d2.racine());
-    relu.sauvegardeResultats(d2.racine());
+    relu.sauvegardeResultats(lvx::textesInstalles(), d2.racine());
     const std::vector<std::string> resultats = {
         "PWF1.txt",           "ContribPWF1.txt", "PWF1Dom.txt", "LfiltrePWF1.txt",
         "PWM1.txt",           "ContribPWM1.txt", "PWM1Dom.txt", "Grille1.txt",
@@ -531,7 +535,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
     encore.chargeFichier(contexteInstalle(), d2.racine());
     encore.initRefVLE(encore.getRefVLE());
     encore.sauvegardeConfig(d3.racine());
-    encore.sauvegardeResultats(d3.racine());
+    encore.sauvegardeResultats(lvx::textesInstalles(), d3.racine());
     attendMemesFichiers(d2.racine(), d3.racine(), resultats);
     // The fixed workstation stays at risk in the line of sight it was turned to.
     TIntDomaine drapeaux(1);
@@ -547,7 +551,7 @@ TEST_F(Local, ComputedRoomKeepsItsResults) {
 TEST_F(Local, UncomputedRoomWritesNoResults) {
     TLocal local;
     remplit(local);
-    local.sauvegardeResultats(d1.racine());
+    local.sauvegardeResultats(lvx::textesInstalles(), d1.racine());
     EXPECT_TRUE(std::filesystem::is_empty(d1.chemin()));
 }
 
@@ -745,7 +749,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     remplit(calcule);
     calcule.lanceCalcul();
     calcule.sauvegardeConfig(d1.racine());
-    calcule.sauvegardeResultats(d1.racine());
+    calcule.sauvegardeResultats(lvx::textesInstalles(), d1.racine());
     TLocal lu;
     lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(lu.getCalculEffectue());

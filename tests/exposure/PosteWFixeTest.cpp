@@ -9,6 +9,7 @@
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "hazard/TFiltre.hpp"
@@ -59,7 +60,7 @@ TEST_F(PosteFixe, RoomFileRoundTripWithAndWithoutFilter) {
     auto avecFiltre = posteEssai();
     avecFiltre->initOrigine({1.5, 0.25, 1.75});
     avecFiltre->rotationAxeVis(135, 10, -20);
-    avecFiltre->ajouteFiltre("11", "Filtre de soudage, échelon 11");
+    avecFiltre->ajouteFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage, échelon 11");
     postes.ajouter(std::move(avecFiltre));
     const std::string chemin = dossier.racine() + "PWF.DAT";
     sauvegardeFichierPostesFixes(chemin, postes);
@@ -67,7 +68,7 @@ TEST_F(PosteFixe, RoomFileRoundTripWithAndWithoutFilter) {
     const std::string premier = "2\r\n\r\n28800.000\r\n  2.000       2.000       2.000"
                                 "                 0.000\t 90.000\t  0.000\t\r\n0\r\n\r\n";
     EXPECT_EQ(octets.substr(0, premier.size()), premier);
-    const auto lus = chargeFichierPostesFixes(chemin);
+    const auto lus = chargeFichierPostesFixes(lvx::repertoireRacine(), chemin);
     ASSERT_EQ(lus.nombre(), 2u);
     for (std::size_t i = 1; i <= 2; ++i) {
         EXPECT_EQ(lus[i]->getOrigine(), postes[i]->getOrigine());
@@ -89,9 +90,10 @@ TEST_F(PosteFixe, FaultyRoomFilesNameTheFileAndTheLine) {
     const std::string bon =
         "2\r\n\r\n28800.000\r\n  2.000  2.000  2.000  0.0\t90.0\t0.0\t\r\n0\r\n"
         "\r\n600.000\r\n  1.0  1.0  1.5  0.0\t0.0\t0.0\t\r\n1\r\n11\r\nFiltre\r\n";
-    ASSERT_EQ(
-        chargeFichierPostesFixes((dossier.ecrire("bon", bon), dossier.racine() + "bon")).nombre(),
-        2u);
+    ASSERT_EQ(chargeFichierPostesFixes(lvx::repertoireRacine(),
+                                       (dossier.ecrire("bon", bon), dossier.racine() + "bon"))
+                  .nombre(),
+              2u);
     struct Cas {
         std::string nom;
         std::string octets;
@@ -109,7 +111,7 @@ TEST_F(PosteFixe, FaultyRoomFilesNameTheFileAndTheLine) {
         SCOPED_TRACE(k.nom);
         dossier.ecrire(k.nom, k.octets);
         try {
-            chargeFichierPostesFixes(dossier.racine() + k.nom);
+            chargeFichierPostesFixes(lvx::repertoireRacine(), dossier.racine() + k.nom);
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_EQ(e.ligne(), k.ligne) << e.what();
@@ -158,7 +160,7 @@ TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
                 if (chemin.ends_with("Grille.DAT"))
                     chargeFichierGrilles(chemin);
                 else
-                    chargeFichierPostesFixes(chemin);
+                    chargeFichierPostesFixes(lvx::repertoireRacine(), chemin);
             } catch (const ErreurFichier& e) {
                 texte = e.what();
             }
@@ -186,7 +188,7 @@ TEST_F(PosteFixe, TheComputationTurnsTheLineOfSightAndEvaluatesIt) {
     EXPECT_EQ(drapeaux.FGlobal[1], 1);
     EXPECT_EQ(p->domainePreponderant(), NomDomaine::Dom_Ir);
     // The radiation-effects file names the risk.
-    p->sauvegarde(dossier.racine(), 5, TypeRefVLE::Reglement);
+    p->sauvegarde(textesInstalles(), dossier.racine(), 5, TypeRefVLE::Reglement);
     for (const char* nom : {"PWF5.txt", "ContribPWF5.txt", "PWF5Dom.txt"})
         EXPECT_TRUE(std::filesystem::exists(dossier.chemin() / nom)) << nom;
     const std::string dom = test::lireOctets(dossier.chemin() / "PWF5Dom.txt");
@@ -196,7 +198,7 @@ TEST_F(PosteFixe, TheComputationTurnsTheLineOfSightAndEvaluatesIt) {
 TEST_F(PosteFixe, TheEyeFilterIsWornOnlyDuringEvaluations) {
     auto p = posteEssai();
     const double avant = sources[0]->getEclairement().FIr;
-    p->ajouteFiltre("4-5", "Filtre infrarouge 4-5");
+    p->ajouteFiltre(lvx::repertoireRacine(), "4-5", "Filtre infrarouge 4-5");
     auto sansFiltre = posteEssai();
     sansFiltre->calculePoste(true, L);
     p->calculePoste(true, L);
@@ -253,7 +255,7 @@ TEST_F(PosteFixe, ResultFilesReadBackAndAreTheSameOnEveryRun) {
 
 TEST_F(PosteFixe, ACopyKeepsEverything) {
     auto p = posteEssai();
-    p->ajouteFiltre("11", "Soudage");
+    p->ajouteFiltre(lvx::repertoireRacine(), "11", "Soudage");
     p->calculePoste(true, L);
     const TPosteWFixe copie(*p);
     EXPECT_EQ(copie.getOrigine(), p->getOrigine());

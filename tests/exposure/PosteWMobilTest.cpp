@@ -6,6 +6,8 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "hazard/TFiltre.hpp"
@@ -81,7 +83,7 @@ TEST_F(PosteMobile, RoomFileRoundTripWithAndWithoutFilter) {
     ListeBase1<std::unique_ptr<TPosteWMobil>> postes;
     auto avecFiltre = routeEssai();
     avecFiltre->modifiePoint(2, {3.25, 0.125, 1.065}, 1234.5678, -20, 12.3456, 7);
-    avecFiltre->ajouteFiltre("11", "Filtre de soudage, échelon 11");
+    avecFiltre->ajouteFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage, échelon 11");
     postes.ajouter(std::move(avecFiltre));
     auto unPoint = std::make_unique<TPosteWMobil>();
     unPoint->ajoutePoint({1, 1, 1}, 100, 0, 0, 0);
@@ -97,7 +99,7 @@ TEST_F(PosteMobile, RoomFileRoundTripWithAndWithoutFilter) {
                             " 100.0000\t   0.0000\t   0.0000\t   0.0000\t\r\n0\r\n";
     EXPECT_EQ(octets.substr(octets.size() - fin.size()), fin);
 
-    const auto lus = chargeFichierPostesMobiles(chemin);
+    const auto lus = chargeFichierPostesMobiles(lvx::repertoireRacine(), chemin);
     ASSERT_EQ(lus.nombre(), 2u);
     ASSERT_EQ(lus[1]->indiceMaxPoints(), 3);
     TPoint3DLvx q;
@@ -127,7 +129,8 @@ TEST_F(PosteMobile, FaultyRoomFilesNameTheFileAndTheLineAndLoadNothing) {
                             "  1.0  1.0  1.0\t100.0\t0.0\t0.0\t0.0\t\r\n"
                             "1\r\n11\r\nFiltre\r\n";
     dossier.ecrire("bon", bon);
-    ASSERT_EQ(chargeFichierPostesMobiles(dossier.racine() + "bon").nombre(), 2u);
+    ASSERT_EQ(
+        chargeFichierPostesMobiles(lvx::repertoireRacine(), dossier.racine() + "bon").nombre(), 2u);
     struct Cas {
         std::string nom;
         std::string octets;
@@ -148,7 +151,7 @@ TEST_F(PosteMobile, FaultyRoomFilesNameTheFileAndTheLineAndLoadNothing) {
         SCOPED_TRACE(k.nom);
         dossier.ecrire(k.nom, k.octets);
         try {
-            chargeFichierPostesMobiles(dossier.racine() + k.nom);
+            chargeFichierPostesMobiles(lvx::repertoireRacine(), dossier.racine() + k.nom);
             ADD_FAILURE() << "no error";
         } catch (const ErreurFichier& e) {
             EXPECT_EQ(e.ligne(), k.ligne) << e.what();
@@ -249,7 +252,7 @@ TEST_F(PosteMobile, TheEyeFilterIsWornOnlyDuringEvaluations) {
     auto sansFiltre = routeEssai();
     sansFiltre->calculePoste(true, L);
     auto p = routeEssai();
-    p->ajouteFiltre("4-5", "Filtre infrarouge 4-5");
+    p->ajouteFiltre(lvx::repertoireRacine(), "4-5", "Filtre infrarouge 4-5");
     p->calculePoste(true, L);
     EXPECT_EQ(sources[0]->getEclairement().FIr, avant);
     EXPECT_LT(p->getIndiceGlobal().FIr, sansFiltre->getIndiceGlobal().FIr / 2);
@@ -261,7 +264,7 @@ TEST_F(PosteMobile, TheEyeFilterIsWornOnlyDuringEvaluations) {
 TEST_F(PosteMobile, ResultFilesReadBackAndWriteTheSameBytes) {
     auto p = routeEssai();
     EXPECT_TRUE(p->calculePoste(true, L));
-    p->sauvegarde(dossier.racine(), 2, TypeRefVLE::Reglement);
+    p->sauvegarde(textesInstalles(), dossier.racine(), 2, TypeRefVLE::Reglement);
     const std::string pwm = test::lireOctets(dossier.chemin() / "PWM2.txt");
     EXPECT_EQ(pwm.substr(0, 21), "Indice Plan Global \r\n");
     const std::string dom = test::lireOctets(dossier.chemin() / "PWM2Dom.txt");
@@ -272,14 +275,14 @@ TEST_F(PosteMobile, ResultFilesReadBackAndWriteTheSameBytes) {
         l.ajouter(routeEssai());
         return l;
     }());
-    auto lus = chargeFichierPostesMobiles(dossier.racine() + "PWM.DAT");
+    auto lus = chargeFichierPostesMobiles(lvx::repertoireRacine(), dossier.racine() + "PWM.DAT");
     TPosteWMobil& lu = *lus[1];
     lu.chargeRes(dossier.racine(), 2, 1);
     EXPECT_NEAR(lu.getIndiceGlobal().FIr, p->getIndiceGlobal().FIr,
                 1e-4 * p->getIndiceGlobal().FIr);
     EXPECT_NEAR(lu.getMaille(3).getIPlan().FIr, p->getMaille(3).getIPlan().FIr,
                 1e-4 * p->getMaille(3).getIPlan().FIr);
-    lu.sauvegarde(dossier.racine(), 3, TypeRefVLE::Reglement);
+    lu.sauvegarde(textesInstalles(), dossier.racine(), 3, TypeRefVLE::Reglement);
     // The indices come back exactly; a direction comes back as its three-decimal components,
     // whose length supersedes the written norm, so the direction sections settle after one
     // reading and are then written the same on every cycle.
@@ -293,9 +296,9 @@ TEST_F(PosteMobile, ResultFilesReadBackAndWriteTheSameBytes) {
     EXPECT_NEAR(lu.getMaille(1).getDirectionRisqueMax().getN(),
                 p->getMaille(1).getDirectionRisqueMax().getN(),
                 2e-3 + 1e-3 * p->getMaille(1).getDirectionRisqueMax().getN());
-    auto encore = chargeFichierPostesMobiles(dossier.racine() + "PWM.DAT");
+    auto encore = chargeFichierPostesMobiles(lvx::repertoireRacine(), dossier.racine() + "PWM.DAT");
     encore[1]->chargeRes(dossier.racine(), 3, 1);
-    encore[1]->sauvegarde(dossier.racine(), 4, TypeRefVLE::Reglement);
+    encore[1]->sauvegarde(textesInstalles(), dossier.racine(), 4, TypeRefVLE::Reglement);
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "PWM4.txt"), relu);
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "PWM4Dom.txt"), dom);
 
@@ -311,7 +314,7 @@ TEST_F(PosteMobile, ResultFilesReadBackAndWriteTheSameBytes) {
 
 TEST_F(PosteMobile, ACopyKeepsEverything) {
     auto p = routeEssai();
-    p->ajouteFiltre("11", "Soudage");
+    p->ajouteFiltre(lvx::repertoireRacine(), "11", "Soudage");
     p->calculePoste(true, L);
     const TPosteWMobil copie(*p);
     ASSERT_EQ(copie.indiceMaxPoints(), 3);

@@ -47,7 +47,7 @@ protected:
         remplit(p);
         p.initTitresModeSaisieConfig("Atelier de fonderie", "Coulée — four à arc",
                                      TypeModeSaisieConfiguration::Simple);
-        p.sauvegardeProjet(d1.racine(), "Atelier");
+        p.sauvegardeProjet(lvx::textesInstalles(), d1.racine(), "Atelier");
     }
     test::DossierTemporaire d1, d2;
 };
@@ -56,7 +56,8 @@ TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
     TProjet p(test::racineInstallee());
     EXPECT_EQ(p.getRepertoireProjet(), test::racineInstallee() + "Projets");
     EXPECT_EQ(p.getNomFich(), "");
-    EXPECT_THROW(p.sauvegardeProjet(), ErreurLvx); // never saved: no file name yet
+    EXPECT_THROW(p.sauvegardeProjet(lvx::textesInstalles()),
+                 ErreurLvx); // never saved: no file name yet
     sauveAtelier(p);
     EXPECT_EQ(p.getNomFich(), "Atelier.QZ3");
     EXPECT_EQ(p.getRepertoireData(), d1.racine() + "Data_Atelier/");
@@ -78,7 +79,7 @@ TEST_F(Projet, SavedReopenedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(q.getNbSource(), 1);
     EXPECT_EQ(q.getNbPWMobil(), 1);
     // Saved under the name with its extension: the same names.
-    q.sauvegardeProjet(d2.racine(), "Atelier.QZ3");
+    q.sauvegardeProjet(lvx::textesInstalles(), d2.racine(), "Atelier.QZ3");
     EXPECT_EQ(q.getNomFich(), "Atelier.QZ3");
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3"), lireOctets(d2.chemin() / "Atelier.QZ3"));
     for (const char* n : kFichiersLocal)
@@ -113,7 +114,7 @@ TEST_F(Projet, AssessmentFieldsInTheirSideFile) {
     f.conclusions = "λ ≥ 400 nm\r\nfin";
     f.planAction = "Capoter le four";
     p.initFicheEvaluation(f);
-    p.sauvegardeProjet();
+    p.sauvegardeProjet(lvx::textesInstalles());
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QZ3").substr(0, 20), fichierProjet.substr(0, 20));
     TProjet q(test::racineInstallee());
     q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
@@ -137,12 +138,12 @@ TEST_F(Projet, BackupHoldsThePreviousSave) {
     sauveAtelier(p);
     const std::string premiere = lireOctets(d1.chemin() / "Atelier.QZ3");
     p.initTitresModeSaisieConfig("Deuxième", "", TypeModeSaisieConfiguration::Standard);
-    p.sauvegardeProjet();
+    p.sauvegardeProjet(lvx::textesInstalles());
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), premiere);
     const std::string deuxieme = lireOctets(d1.chemin() / "Atelier.QZ3");
     EXPECT_EQ(deuxieme, "Deuxi\xE8me\r\n\r\n0\r\n2\r\n");
     p.initTitresModeSaisieConfig("Troisième", "", TypeModeSaisieConfiguration::Standard);
-    p.sauvegardeProjet();
+    p.sauvegardeProjet(lvx::textesInstalles());
     EXPECT_EQ(lireOctets(d1.chemin() / "Atelier.QBK"), deuxieme);
 }
 
@@ -207,7 +208,7 @@ TEST_F(Projet, ProjectFileLines) {
 TEST_F(Projet, ProjectFileErrorsNameItsBackupAndAMissingSaveNumberIsRefused) {
     TProjet p(test::racineInstallee());
     sauveAtelier(p);
-    p.sauvegardeProjet();
+    p.sauvegardeProjet(lvx::textesInstalles());
     const struct {
         const char* contenu;
         const char* attendu;
@@ -243,7 +244,7 @@ TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
         TProjet p(test::racineInstallee());
         sauveAtelier(p);
         p.lanceCalcul();
-        p.sauvegardeProjet();
+        p.sauvegardeProjet(lvx::textesInstalles());
     }
     for (const char* liste : {"", "2\r\nabc\r\n"}) {
         SCOPED_TRACE(liste);
@@ -265,7 +266,7 @@ TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
     TProjet q(test::racineInstallee());
     q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     q.lanceCalcul();
-    q.sauvegardeProjet();
+    q.sauvegardeProjet(lvx::textesInstalles());
     TProjet r(test::racineInstallee());
     r.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     EXPECT_TRUE(r.getCalculEffectue());
@@ -282,7 +283,7 @@ TEST_F(Projet, FaultyRoomFilesLeaveThePreviousProjectOpen) {
     TProjet autre(test::racineInstallee());
     autre.ajouteSource(*test::sourceCatalogue("00000016", {1, 1, 1}));
     autre.initTitresModeSaisieConfig("Autre", "", TypeModeSaisieConfiguration::Standard);
-    autre.sauvegardeProjet(d2.racine(), "Autre");
+    autre.sauvegardeProjet(lvx::textesInstalles(), d2.racine(), "Autre");
     d2.ecrire("Data_Autre/PWM.DAT", "1\r\n\r\n    2\r\n");
 
     TProjet p(test::racineInstallee());
@@ -306,7 +307,7 @@ TEST_F(Projet, FaultyRoomFilesLeaveThePreviousProjectOpen) {
 TEST_F(Projet, DirectoryThatCannotBeCreated) {
     TProjet p(test::racineInstallee());
     d1.ecrire("Data_Bloque", "a file where the directory should be");
-    EXPECT_THROW(p.sauvegardeProjet(d1.racine(), "Bloque"), ErreurFichier);
+    EXPECT_THROW(p.sauvegardeProjet(lvx::textesInstalles(), d1.racine(), "Bloque"), ErreurFichier);
     EXPECT_EQ(p.getNomFich(), "");
     EXPECT_FALSE(std::filesystem::exists(d1.chemin() / "Bloque.QZ3"));
 }
@@ -382,9 +383,11 @@ TEST_F(Projet, ProjectTasks) {
     EXPECT_TRUE(p.getCalculEffectue());
     EXPECT_EQ(execute(executeur, travailListeFiltre(p, TypePoste::PFixe, contexteInstalle())), "");
     EXPECT_TRUE(p.getListeFiltrePFixe_calcule());
-    EXPECT_EQ(
-        execute(executeur, travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle())),
-        kCasNonGere);
+    // A kind outside the enumeration is the code's fault: the assertion's text reaches the end.
+    EXPECT_NE(
+        execute(executeur, travailListeFiltre(p, static_cast<TypePoste>(3), contexteInstalle()))
+            .find("a location kind outside the enumeration"),
+        std::string::npos);
     const std::string erreur =
         execute(executeur, travailChargeProjet(p, contexteInstalle(), d2.racine(), "X.QZ3"));
     EXPECT_NE(erreur.find("X.QZ3"), std::string::npos) << erreur;

@@ -6,6 +6,8 @@
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
+#include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TQuadrillage.hpp"
@@ -238,7 +240,7 @@ TEST_F(Quadrillage, KeptGeometryGivesTheSameResultsAsComputingIt) {
     auto avecMemo = grilleEssai();
     avecMemo->activeMemoGeometrie(100000);
     TPosteWFixe porteur;
-    porteur.ajouteFiltre("4-5", "Filtre IR 4-5");
+    porteur.ajouteFiltre(lvx::repertoireRacine(), "4-5", "Filtre IR 4-5");
     const auto compare = [&](const char* etape) {
         auto sansMemo = grilleEssai();
         avecMemo->rechDirectionRisqueMax(true, L);
@@ -295,7 +297,7 @@ TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
     const std::string apres = dossier.racine() + "apres/";
     std::filesystem::create_directories(avant);
     std::filesystem::create_directories(apres);
-    g->sauvegarde(avant, 1, TypeRefVLE::Reglement);
+    g->sauvegarde(textesInstalles(), avant, 1, TypeRefVLE::Reglement);
     const std::string grille = test::lireOctets(avant + "Grille1.txt");
     // The index of each cell in the line of sight is part of the results, not zero: the four
     // cells around the furnace are alike and the first of them gives the line of sight.
@@ -337,7 +339,7 @@ TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
     // Saved again: the same indices, flags and contributions. A direction comes back as its
     // three-decimal components, whose length supersedes the written norm, so the direction
     // sections settle after one reading and are then written the same on every cycle.
-    lue.sauvegarde(apres, 1, TypeRefVLE::Reglement);
+    lue.sauvegarde(textesInstalles(), apres, 1, TypeRefVLE::Reglement);
     const std::string relue = test::lireOctets(apres + "Grille1.txt");
     const auto indices = grille.find("Indice de risque de chaque maille");
     ASSERT_NE(indices, std::string::npos);
@@ -351,7 +353,7 @@ TEST_F(Quadrillage, ResultsSurviveAProjectOpenedAndSavedAgain) {
     encore[1]->chargeRes(apres, 1, 1);
     const std::string troisieme = dossier.racine() + "troisieme/";
     std::filesystem::create_directories(troisieme);
-    encore[1]->sauvegarde(troisieme, 1, TypeRefVLE::Reglement);
+    encore[1]->sauvegarde(textesInstalles(), troisieme, 1, TypeRefVLE::Reglement);
     EXPECT_EQ(test::lireOctets(troisieme + "Grille1.txt"), relue);
     EXPECT_EQ(test::lireOctets(troisieme + "GRILLE1Dom.txt"), dom);
 

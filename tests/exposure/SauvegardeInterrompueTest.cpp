@@ -98,7 +98,7 @@ protected:
         projet.ajouteGrille(TQuadrillage({1, 1, 1.5}, 2, 2, 2, 1, 28800));
         projet.initTitresModeSaisieConfig("A", "", TypeModeSaisieConfiguration::Standard);
         projet.lanceCalcul();
-        projet.sauvegardeProjet(dossier.racine() + "disque/", "Atelier");
+        projet.sauvegardeProjet(lvx::textesInstalles(), dossier.racine() + "disque/", "Atelier");
         copieDossier(dossier.chemin() / "disque", dossier.chemin() / "A");
 
         projet.ajouteSource(*test::sourceCatalogue("00000016", {3, 1, 0.5}));
@@ -107,7 +107,7 @@ protected:
         DisqueDefaillant compteur(-1, DisqueDefaillant::Mode::DisquePlein);
         {
             const GardeDisqueSauvegarde garde(compteur);
-            projet.sauvegardeProjet();
+            projet.sauvegardeProjet(lvx::textesInstalles());
         }
         nbOperations = compteur.operations();
         copieDossier(dossier.chemin() / "disque", dossier.chemin() / "B");
@@ -154,7 +154,7 @@ TEST_F(SauvegardeInterrompue, EveryWriteStoppedLeavesAWholeSave) {
             DisqueDefaillant disque(k, mode);
             {
                 const GardeDisqueSauvegarde garde(disque);
-                EXPECT_ANY_THROW(projet.sauvegardeProjet()) << cas;
+                EXPECT_ANY_THROW(projet.sauvegardeProjet(lvx::textesInstalles())) << cas;
             }
             verifieOuvertureEntiere(cas);
         }
@@ -173,14 +173,14 @@ TEST_F(SauvegardeInterrompue, SecondSaveAfterAFailedOne) {
             DisqueDefaillant disque(panne, DisqueDefaillant::Mode::DisquePlein);
             const GardeDisqueSauvegarde garde(disque);
             try {
-                projet.sauvegardeProjet();
+                projet.sauvegardeProjet(lvx::textesInstalles());
             } catch (const ErreurFichier&) {
             }
         }
         verifieOuvertureEntiere(cas);
         DisqueDefaillant sansPanne(-1, DisqueDefaillant::Mode::DisquePlein);
         const GardeDisqueSauvegarde garde(sansPanne);
-        projet.sauvegardeProjet();
+        projet.sauvegardeProjet(lvx::textesInstalles());
         TProjet q(test::racineInstallee());
         q.chargeProjet(contexteInstalle(), dossier.racine() + "disque/", "Atelier.QZ3");
         EXPECT_EQ(q.getTitre(), "B") << cas;
@@ -192,7 +192,8 @@ TEST_F(SauvegardeInterrompue, SecondSaveAfterAFailedOne) {
 // A room file damaged outside the program, whose backup is of another save, is read as it
 // stands: its error names the line and the backup that holds the previous save.
 TEST_F(SauvegardeInterrompue, DamagedRoomFileNamesItsBackup) {
-    projet.sauvegardeProjet(); // version B over version A: Source.DBK holds A's
+    projet.sauvegardeProjet(
+        lvx::textesInstalles()); // version B over version A: Source.DBK holds A's
     dossier.ecrire("disque/Data_Atelier/Source.DAT", "x\r\n");
     TProjet q(test::racineInstallee());
     try {
@@ -214,7 +215,7 @@ TEST_F(SauvegardeInterrompue, FailedBackupIsAnError) {
     fs::create_directory(donnees / "Source.DBK"); // a folder where the backup goes
     const std::string avant = lireOctets(donnees / "Source.DAT");
     try {
-        projet.sauvegardeProjet();
+        projet.sauvegardeProjet(lvx::textesInstalles());
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("Source.DBK"), std::string::npos) << e.what();

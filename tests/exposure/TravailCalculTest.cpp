@@ -68,7 +68,7 @@ TEST(TravailCalcul, LongRunsNeedConsentAndRunsOfHoursAreRefused) {
         const TravailCalcul t{c.points, 1};
         std::string texte;
         try {
-            exigeTravailAccepte(t, 1, c.accepte);
+            exigeTravailAccepte(t, 1, c.accepte, nullptr);
         } catch (const ErreurLvx& e) {
             texte = e.what();
         }

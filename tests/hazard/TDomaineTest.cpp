@@ -2,6 +2,7 @@
 // switch points and bounds, exceedance flags, queries and the eleven-line value file.
 #include "hazard/TDomaine.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "hazard/TIntDomaine.hpp"
@@ -319,12 +320,8 @@ TEST(TDomaine, RetourneValeurPourDomaine) {
     EXPECT_EQ(d.retourneValeurPourDomaine(NomDomaine::Dom_Vis), 5.0);
     d.FVis_E = 5.004; // within 0.1 %: the candidate (Vis_L) is kept
     EXPECT_EQ(d.retourneValeurPourDomaine(NomDomaine::Dom_Vis), 5.0);
-    try {
-        d.retourneValeurPourDomaine(static_cast<NomDomaine>(13));
-        FAIL();
-    } catch (const ErreurLvx& e) {
-        EXPECT_STREQ(e.what(), kCasNonGere);
-    }
+    // A value outside the enumeration is the code's own fault: an assertion, no input error.
+    EXPECT_THROW(d.retourneValeurPourDomaine(static_cast<NomDomaine>(13)), ErreurInterne);
 }
 
 // ---- The eleven-line value file ----
@@ -416,14 +413,8 @@ TEST(TReelDomaine, RetourneValeurEtDomainesRefuses) {
     r.multipliePar(2.0, s);
     EXPECT_EQ(s.retourneValeur(NomDomaine::Dom_Vis_E, 2), 9.0);
     EXPECT_EQ(s.retourneValeur(NomDomaine::Dom_lumineux_L, 1), 4.0);
-    for (NomDomaine d : {NomDomaine::Dom_Vis, NomDomaine::Dom_Global}) {
-        try {
-            r.retourneValeur(d, 1);
-            FAIL();
-        } catch (const ErreurLvx& e) {
-            EXPECT_STREQ(e.what(), kCasNonGere);
-        }
-    }
+    for (NomDomaine d : {NomDomaine::Dom_Vis, NomDomaine::Dom_Global})
+        EXPECT_THROW(r.retourneValeur(d, 1), ErreurInterne);
     EXPECT_THROW(r.retourneValeur(NomDomaine::Dom_Uvr, 3), ErreurLvx);
 }
 

@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "hazard/NomsDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "support/DossierTemporaire.hpp"
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(TEffetsRayonsTest, AucunDrapeauPasDeRisque) {
-    TEffetsRayons e(referentielReglement());
+    TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux({}));
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{m(175)});
     EXPECT_FALSE(e.ilExisteRisqueDansDomaine(NomDomaine::Dom_Global));
@@ -71,7 +72,7 @@ TEST_F(TEffetsRayonsTest, AucunDrapeauPasDeRisque) {
 }
 
 TEST_F(TEffetsRayonsTest, LuminanceBleueSeule) {
-    TEffetsRayons e(referentielICNIRP2013());
+    TEffetsRayons e(referentielICNIRP2013(), lvx::textesInstalles());
     e.initDomaine(drapeaux({NomDomaine::Dom_Vis_L}));
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{m(178) + "," + m(171)});
     EXPECT_TRUE(e.ilExisteRisqueDansDomaine(NomDomaine::Dom_Vis));
@@ -89,7 +90,7 @@ TEST_F(TEffetsRayonsTest, LuminanceBleueSeule) {
 }
 
 TEST_F(TEffetsRayonsTest, PeauSeuleNeLevePasLeDrapeauGlobal) {
-    TEffetsRayons e(referentielReglement());
+    TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux({NomDomaine::Dom_IrPeau}));
     EXPECT_EQ(e.listeEffetsRayons(), (std::vector<std::string>{m(175), m(180) + "," + m(183)}));
     e.sauvegarde(dossier.racine(), TypePoste::grille, 1);
@@ -100,7 +101,7 @@ TEST_F(TEffetsRayonsTest, PeauSeuleNeLevePasLeDrapeauGlobal) {
 }
 
 TEST_F(TEffetsRayonsTest, FichierDesRayonnementsEnCause) {
-    TEffetsRayons e(referentielReglement());
+    TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux(
         {NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc, NomDomaine::Dom_IrPeau, NomDomaine::Dom_Ira}));
     EXPECT_EQ(e.listeEffetsRayons().size(), 4u);
@@ -121,7 +122,7 @@ TEST_F(TEffetsRayonsTest, FichierDesRayonnementsEnCause) {
 }
 
 TEST_F(TEffetsRayonsTest, DomainesRefusesEtNumerotation) {
-    TEffetsRayons e(referentielReglement());
+    TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux({}));
     auto texteErreur = [](auto&& f) {
         try {
@@ -148,7 +149,7 @@ TEST_F(TEffetsRayonsTest, TextesEnFrancais) {
     dossier.ecrire("EXE/Lumivex.ini", "LANGUE=fr\r\nVERSION=4.0.0\r\n");
     std::filesystem::copy(test::racineInstallee() + "Messages", dossier.chemin() / "Messages");
     const test::TextesEssai francais(dossier.racine());
-    TEffetsRayons e(referentielReglement());
+    TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux({}));
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{"Pas de risque"});
 }

@@ -68,8 +68,6 @@ TEST(Rfiltre, FieldsSitAtTheirOffsetsAndTheFileRoundTripsByteForByte) {
 
 class FiltresInstallation : public ::testing::Test {
 protected:
-    void SetUp() override { definirRacineForcee(dossier.racine()); }
-    void TearDown() override { definirRacineForcee(""); }
     test::DossierTemporaire dossier;
 };
 
@@ -102,7 +100,7 @@ TEST_F(FiltresInstallation, OwnFileLabelCodeAndCopy) {
     std::filesystem::create_directories(dossier.chemin() / "Filtres");
     ecrireFichierFiltres(dossier.racine() + "Filtres/ABCDEFGH.QZF", {filtreEssai("ABCDEFGH", 1)});
     // A 9-character code is cut to 8 characters; an empty label is supplier + reference.
-    TFiltre lu("ABCDEFGHI", "");
+    TFiltre lu(dossier.racine(), "ABCDEFGHI", "");
     EXPECT_EQ(lu.getIntitule(), "ABCR-12");
     EXPECT_EQ(lu.getCodeTovel(), "ABCDEFGH");
     EXPECT_EQ(lu.getEchelon2356(), 5.0);
@@ -110,25 +108,25 @@ TEST_F(FiltresInstallation, OwnFileLabelCodeAndCopy) {
     copie.init(lu);
     EXPECT_EQ(copie.getNbVal(), 841);
     EXPECT_EQ(copie.getIntitule(), "ABCR-12");
-    TFiltre titre("ABCDEFGH", "Mon titre");
+    TFiltre titre(dossier.racine(), "ABCDEFGH", "Mon titre");
     EXPECT_EQ(titre.getIntitule(), "Mon titre");
 }
 
 TEST_F(FiltresInstallation, MissingOrTruncatedFileIsNamed) {
-    EXPECT_THROW(TFiltre("ABSENT", ""), ErreurFichier);
+    EXPECT_THROW(TFiltre(dossier.racine(), "ABSENT", ""), ErreurFichier);
     std::filesystem::create_directories(dossier.chemin() / "Filtres");
     ecrireFichierFiltres(dossier.racine() + "Filtres/COURT.QZF", {filtreEssai("COURT", 1)});
     const std::string octets = test::lireOctets(dossier.chemin() / "Filtres/COURT.QZF");
     dossier.ecrire("Filtres/COURT.QZF", octets.substr(0, 5000));
     try {
-        TFiltre("COURT", "");
+        TFiltre(dossier.racine(), "COURT", "");
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("COURT.QZF: truncated: record 1"), std::string::npos)
             << e.what();
     }
     dossier.ecrire("Filtres/VIDE.QZF", "");
-    EXPECT_THROW(TFiltre("VIDE", ""), ErreurFichier);
+    EXPECT_THROW(TFiltre(dossier.racine(), "VIDE", ""), ErreurFichier);
 }
 
 // A transmission is a fraction: NaN, an infinity, a huge value, a negative one or bytes of no
@@ -169,7 +167,7 @@ TEST_F(FiltresInstallation, TransmissionsOutsideZeroToOneAreRefusedWithTheirReco
     for (std::size_t i = 1856; i < 8584; ++i)
         octets[i] = static_cast<char>((i * 2654435761u) >> 13);
     dossier.ecrire("Filtres/BRUIT.QZF", octets);
-    EXPECT_THROW(TFiltre("BRUIT", ""), ErreurFichier);
+    EXPECT_THROW(TFiltre(dossier.racine(), "BRUIT", ""), ErreurFichier);
 }
 
 TEST(Rfiltre, LongStringsAreCutWhenARecordIsCopied) {

@@ -117,13 +117,12 @@ TEST(TSpectre, SpectrePlatDonneLesIntegralesDeBande) {
 
 class TSpectreTableInstallee : public ::testing::Test {
 protected:
-    void SetUp() override { definirRacineForcee(test::racineInstallee()); }
-    void TearDown() override { definirRacineForcee(""); }
+    const TabEff tables = chargeTabEff(test::racineInstallee() + kFichierTableSBRRV);
 };
 
 TEST_F(TSpectreTableInstallee, PonderationsPublieesEtChangementDeReferentiel) {
     // A line at 435 nm: R = 10 for the regulation, 1 for the 2013 guidelines; B = 1.
-    TSpectre s(raie(435, 2.0, 3.0));
+    TSpectre s(raie(435, 2.0, 3.0), tables);
     EXPECT_EQ(s.getRefVLE(), TypeRefVLE::Reglement);
     EXPECT_NEAR(s.getEclairement().FVis_E, 2.0, 1e-12);
     EXPECT_NEAR(s.getLuminance().FVis_L, 3.0, 1e-12);
@@ -131,18 +130,17 @@ TEST_F(TSpectreTableInstallee, PonderationsPublieesEtChangementDeReferentiel) {
     s.initRefVLE(TypeRefVLE::ICNIRP2013);
     EXPECT_NEAR(s.getLuminance().FVisIra, 3.0, 1e-12);
     // A line at 270 nm: S = 1.
-    TSpectre uv(raie(270, 4.0, 0.0));
+    TSpectre uv(raie(270, 4.0, 0.0), tables);
     EXPECT_NEAR(uv.getEclairement().FUvr, 4.0, 1e-12);
     // At 555 nm: V = 1, 683 lm/W.
-    TSpectre lum(raie(555, 1.0, 1.0));
+    TSpectre lum(raie(555, 1.0, 1.0), tables);
     EXPECT_NEAR(lum.getEclairement().FLumineux_E, 683.0, 1e-9);
 }
 
-TEST_F(TSpectreTableInstallee, TableAbsenteOuIllisibleNommeFichierEtLigne) {
+TEST(TSpectre, TableAbsenteOuIllisibleNommeFichierEtLigne) {
     test::DossierTemporaire dossier;
-    definirRacineForcee(dossier.racine());
     try {
-        TSpectre s(spectrePlat(1, 1));
+        chargeTabEff(dossier.racine() + kFichierTableSBRRV);
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_NE(e.fichier().find("TableSBRRV.DAT"), std::string::npos) << e.what();
@@ -150,7 +148,7 @@ TEST_F(TSpectreTableInstallee, TableAbsenteOuIllisibleNommeFichierEtLigne) {
     dossier.ecrire("EXE/TableSBRRV.DAT", "180 0.012 0 0 0 0\r\n181 0.0126 0 0 0 0\r\n"
                                          "182 0.0132 0 x 0 0\r\n");
     try {
-        TSpectre s(spectrePlat(1, 1));
+        chargeTabEff(dossier.racine() + kFichierTableSBRRV);
         FAIL();
     } catch (const ErreurFichier& e) {
         EXPECT_NE(e.fichier().find("TableSBRRV.DAT"), std::string::npos) << e.what();

@@ -8,11 +8,13 @@
 #include "common/Cp1252.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "common/TTextesApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "report/ConseilFiltres.hpp"
 #include "report/MaterielRapport.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,7 @@ protected:
 TEST_F(ConseilFiltres, ReportShowsWhatTheSelectionFoundAndTheStandardsTable) {
     const TListeFiltre& soudeur = *p->getListeFiltrePFixe(1);
     ASSERT_EQ(soudeur.getIlexisteUnFiltre(1), ReponseTestFiltre::RepOui);
-    ecritFiltresPostesFixes(dossier.racine(), *p);
+    ecritFiltresPostesFixes(contexteInstalle(), dossier.racine(), *p);
     const std::string texte = cp1252VersUtf8(test::lireOctets(dossier.chemin() / "FiltrePwF.txt"));
 
     // The proposed filter, labelled as what the limit values require, and its residual index
@@ -106,12 +108,12 @@ TEST_F(ConseilFiltres, ReportShowsWhatTheSelectionFoundAndTheStandardsTable) {
 TEST_F(ConseilFiltres, AnArcOutsideTheTableIsSaidToHaveNoRecommendation) {
     const TableEchelonsSoudage tig =
         TableEchelonsSoudage::lireTexte("T.txt", "norme|X\r\ntig|5|20|9\r\n");
-    const std::vector<ArcConseille> arcs = arcsConseilles(*p, tig);
+    const std::vector<ArcConseille> arcs = arcsConseilles(contexteInstalle(), *p, tig);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].numeroSource, 1);
     EXPECT_FALSE(arcs[0].echelons.has_value());
     const std::vector<LigneConseil> lignes =
-        lignesConseil(ConseilPoste{}, arcs, tig.norme(), nombreRapport);
+        lignesConseil(textesInstalles(), ConseilPoste{}, arcs, tig.norme(), nombreRapport);
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[0].texte, composerMessage(intitule(kMsgEchelonNorme), {"X"}));
     EXPECT_EQ(lignes[1].texte,

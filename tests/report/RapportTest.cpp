@@ -91,7 +91,7 @@ public:
                                       TypeModeSaisieConfiguration::Standard);
         p->initRefVLE(TypeRefVLE::Reglement);
         p->lanceCalcul();
-        p->sauvegardeProjet(dossier.racine(), "Atelier");
+        p->sauvegardeProjet(lvx::textesInstalles(), dossier.racine(), "Atelier");
         rep = p->getRepertoireRapport();
     }
     void TearDown() override {
@@ -101,7 +101,7 @@ public:
     // Opens a report, lets `presses` collect material, closes it and answers the document.
     std::string rapport(const std::function<void()>& presses,
                         LangueRapport langue = LangueRapport::Francais) {
-        p->creeRapport(fabriqueRapportLumivex(langue));
+        p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), langue));
         const std::string nom = p->getNomFichRapport();
         presses();
         p->fermeRapport();
@@ -139,7 +139,8 @@ TEST_F(Rapport, CasDAssemblage) {
     auto rien = [](Rapport&) {};
     // The section of the route, listed as the second mobile workstation wearing a filter.
     auto pressePosteMobile2 = [](Rapport& r) {
-        ajouteSectionPosteMobile(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+        ajouteSectionPosteMobile(textesInstalles(), r.rep, *r.p, 1, NomDomaine::Dom_Global,
+                                 r.dessinateur);
         r.ecrire("pwm.txt", "2 avec Lunettes {IR} 5\r\n");
     };
     const CasRapport cas[] = {
@@ -180,7 +181,8 @@ TEST_F(Rapport, CasDAssemblage) {
         {"the no-risk line stands alone even with lines after it",
          rien,
          [](Rapport& r) {
-             ajouteSectionPosteFixe(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+             ajouteSectionPosteFixe(textesInstalles(), r.rep, *r.p, 1, NomDomaine::Dom_Global,
+                                    r.dessinateur);
              r.ecrire("Effpwf1.txt", "Pas de risque\r\nUVR,Cache-effet\r\n");
          },
          L::Francais,
@@ -191,7 +193,8 @@ TEST_F(Rapport, CasDAssemblage) {
          rien,
          [](Rapport& r) {
              for (int i = 0; i < 2; ++i)
-                 ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+                 ajouteSectionGrille(textesInstalles(), r.rep, *r.p, 1, NomDomaine::Dom_Global,
+                                     r.dessinateur);
              const std::string ligne =
                  "1," + TMessageLvx::recupererMessage(36, TypeMessage::Intitule) + " : 28800 s";
              EXPECT_EQ(test::lireOctets(r.rep + "Grille.txt"),
@@ -210,7 +213,8 @@ TEST_F(Rapport, CasDAssemblage) {
         {"a grid section names the view of its indices: each cell's own maximum by default",
          rien,
          [](Rapport& r) {
-             ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur);
+             ajouteSectionGrille(textesInstalles(), r.rep, *r.p, 1, NomDomaine::Dom_Global,
+                                 r.dessinateur);
          },
          L::Francais,
          {"Vue : maximum propre à chaque maille", "échelle de couleurs linéaire"},
@@ -219,8 +223,8 @@ TEST_F(Rapport, CasDAssemblage) {
         {"and the one-direction view on the logarithmic scale, as the window shows it",
          rien,
          [](Rapport& r) {
-             ajouteSectionGrille(r.rep, *r.p, 1, NomDomaine::Dom_Global, r.dessinateur,
-                                 VueIndicesGrille::AxeDeLaGrille);
+             ajouteSectionGrille(textesInstalles(), r.rep, *r.p, 1, NomDomaine::Dom_Global,
+                                 r.dessinateur, VueIndicesGrille::AxeDeLaGrille);
              EXPECT_EQ(test::lireOctets(r.rep + "VueGrille1.txt"), "AxeDeLaGrille\r\nLineaire\r\n");
              r.ecrire("VueGrille1.txt", "AxeDeLaGrille\r\nLogarithmique\r\n");
          },
@@ -266,7 +270,7 @@ TEST_F(Rapport, CasDAssemblage) {
 TEST_F(Rapport, PremierNumeroLibre) {
     ecrire("Atelier_0.rtf", "{\\rtf1}");
     ecrire("Atelier_2.rtf", "{\\rtf1}");
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais));
     EXPECT_EQ(p->getNomFichRapport(), rep + "Atelier_1.rtf");
     // A document that took the name meanwhile is not written over.
     ecrire("Atelier_1.rtf", "{\\rtf1}");
@@ -294,12 +298,13 @@ TEST_F(Rapport, DefautLaisseToutEnPlace) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+        p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais));
         dessinateur.dessineLocal(*p, rep + "LOCAL.png");
         for (int i = 0; i < 2; ++i)
-            ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
-        ajouteSectionPosteMobile(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
-        ecritFiltresPostesFixes(rep, *p);
+            ajouteSectionGrille(textesInstalles(), rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+        ajouteSectionPosteMobile(textesInstalles(), rep, *p, 1, NomDomaine::Dom_Global,
+                                 dessinateur);
+        ecritFiltresPostesFixes(contexteInstalle(), rep, *p);
         c.defaut(*this);
         std::map<fs::path, std::string> avant;
         for (const auto& e : fs::directory_iterator(rep))
@@ -324,7 +329,7 @@ TEST_F(Rapport, DefautLaisseToutEnPlace) {
 
 // A report directory that cannot be written to (here a file stands in its place).
 TEST_F(Rapport, RepertoireInutilisable) {
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais));
     fs::remove_all(rep);
     ecrireFichier(rep.substr(0, rep.size() - 1), "occupé");
     try {
@@ -339,26 +344,28 @@ TEST_F(Rapport, RepertoireInutilisable) {
 TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
     // A project never saved has no report directory.
     TProjet neuf(dossier.racine());
-    EXPECT_THROW(neuf.creeRapport(fabriqueRapportLumivex(LangueRapport::Francais)), ErreurLvx);
+    EXPECT_THROW(
+        neuf.creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais)),
+        ErreurLvx);
     EXPECT_FALSE(neuf.rapportOuvert());
 
     // A second report writes the first one out, which takes the first number.
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
-    ajouteSectionPosteFixe(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+    p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais));
+    ajouteSectionPosteFixe(textesInstalles(), rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
     dessinateur.dessineLocal(*p, rep + "LOCAL.png");
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Francais));
+    p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Francais));
     EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_0.rtf"), "Poste de travail fixe 1"));
     EXPECT_FALSE(fs::exists(rep + "LOCAL.png")); // the new report draws the room again
     EXPECT_EQ(p->getNomFichRapport(), rep + "Atelier_1.rtf");
 
     // Saving under another name writes it in the directory it was collected in.
-    ajouteSectionGrille(rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
-    p->sauvegardeProjet(dossier.racine(), "Autre");
+    ajouteSectionGrille(textesInstalles(), rep, *p, 1, NomDomaine::Dom_Global, dessinateur);
+    p->sauvegardeProjet(lvx::textesInstalles(), dossier.racine(), "Autre");
     EXPECT_FALSE(p->rapportOuvert());
     EXPECT_TRUE(contient(test::lireOctets(rep + "Atelier_1.rtf"), "Zone de travail 1"));
 
     // The end of the project writes an open report.
-    p->creeRapport(fabriqueRapportLumivex(LangueRapport::Anglais));
+    p->creeRapport(fabriqueRapportLumivex(contexteInstalle(), LangueRapport::Anglais));
     const std::string dernier = p->getNomFichRapport();
     EXPECT_EQ(dernier, dossier.racine() + "Report_Autre/Autre_0.rtf");
     p.reset();
@@ -405,7 +412,7 @@ TEST_F(Rapport, LuParUnLecteurDansLesDeuxLangues) {
     f.date = "2026-12-01";
     f.planAction = "EN 12254 — 2027\nOK";
     p->initFicheEvaluation(f);
-    p->ajouteFiltrePosteFixe(1, TFiltre("11", "Filtre 11"));
+    p->ajouteFiltrePosteFixe(1, TFiltre(lvx::repertoireRacine(), "11", "Filtre 11"));
     p->lanceCalcul();
     const TPosteWFixe& poste = p->getListePosteFixe(1);
     struct Langue {
@@ -440,7 +447,8 @@ TEST_F(Rapport, LuParUnLecteurDansLesDeuxLangues) {
         SCOPED_TRACE(l.langue == LangueRapport::Francais ? "French" : "English");
         test::ContexteEssai contexte(test::racineInstallee(), l.catalogue);
         const bool fr = l.langue == LangueRapport::Francais;
-        const std::string rtf = rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, l.langue);
+        const std::string rtf =
+            rapport([&] { ajouteProjetAuRapport(contexteInstalle(), *p, dessinateur); }, l.langue);
         const std::string texte = test::texteDeRtf(rtf);
         if (const char* d = std::getenv("LVX_TEXTE_RAPPORT"))
             std::ofstream(std::string(d) + (fr ? "-fr.txt" : "-en.txt")) << texte;
@@ -513,12 +521,13 @@ TEST_F(Rapport, LuParUnLecteurDansLesDeuxLangues) {
 
 TEST_F(Rapport, IdentiqueAuFichierDeReference) {
     // A welder's filter on the route (its title with braces), then both filter selections.
-    p->ajouteFiltrePosteMobile(1, TFiltre("11", "Filtre de soudage {11}"));
+    p->ajouteFiltrePosteMobile(1, TFiltre(lvx::repertoireRacine(), "11", "Filtre de soudage {11}"));
     p->lanceCalcul();
     p->etablitListeFiltrePWFixe(contexteInstalle());
     p->etablitListeFiltreGrille(contexteInstalle());
     const std::string rtf =
-        rapport([&] { ajouteProjetAuRapport(*p, dessinateur); }, langueRapport(langueCourante()));
+        rapport([&] { ajouteProjetAuRapport(contexteInstalle(), *p, dessinateur); },
+                langueRapport(langueCourante()));
     const fs::path golden = fs::path(test::racineSources()) / "tests/report/golden/rapport.rtf";
     if (const char* ecrire = std::getenv("LVX_GOLDEN_ECRIRE"); ecrire && *ecrire) {
         std::ofstream(golden, std::ios::binary) << rtf;

@@ -7,6 +7,7 @@
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TAngleAdmission.hpp"
 
+#include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ protected:
     void SetUp() override { definirRacineForcee(racine); }
     void TearDown() override { definirRacineForcee(""); }
     TTypeDeSource charge(const std::string& code) const {
-        return TTypeDeSource(racine + "Source32\\", racine + "Courbes\\", code + ".QZS",
-                             code + ".CG");
+        return TTypeDeSource(test::contexteFrancais(), racine + "Source32\\", racine + "Courbes\\",
+                             code + ".QZS", code + ".CG");
     }
     const std::string racine = test::racineInstallee();
 };
@@ -90,7 +91,8 @@ TEST_F(CatalogueInstalle, EveryRowOfTheTablesLoadsIntoASourceType) {
             EXPECT_LT(r.Xr0, r.Xr1);
             EXPECT_LT(r.Yr0, r.Yr1);
             // The binary record written beside the text file gives the same type.
-            const TTypeDeSource binaire(chargeFichierQZS(racine + "Source32/" + code + ".QZS"),
+            const TTypeDeSource binaire(test::contexteFrancais(),
+                                        chargeFichierQZS(racine + "Source32/" + code + ".QZS"),
                                         racine + "Courbes\\", code + ".QZS", code + ".CG");
             EXPECT_EQ(binaire.getSRayonnement(), type.getSRayonnement());
             EXPECT_EQ(binaire.getFacteurConfig().getFacteurConfigReference(),

@@ -5,6 +5,7 @@
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "support/ContexteEssai.hpp"
 #include "support/DossierTemporaire.hpp"
@@ -19,17 +20,18 @@ namespace {
 TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLanguage) {
     const std::string racine = test::racineInstallee();
     const test::ContexteEssai contexte(racine);
-    EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours),
+    EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Fours),
               &contexte.contexte().catalogue(TableSysteme::Fours));
-    EXPECT_EQ(&catalogueDeGenre(4), &catalogueSysteme(TableSysteme::Fours));
-    EXPECT_EQ(&catalogueDeGenre(1), &catalogueSysteme(TableSysteme::LampesSpeciales));
-    EXPECT_THROW(catalogueDeGenre(9), ErreurLvx);
+    const TContexteApplication& installe = contexteInstalle();
+    EXPECT_EQ(&catalogueDeGenre(installe, 4), &installe.catalogue(TableSysteme::Fours));
+    EXPECT_EQ(&catalogueDeGenre(installe, 1), &installe.catalogue(TableSysteme::LampesSpeciales));
+    EXPECT_THROW(catalogueDeGenre(installe, 9), ErreurLvx);
 
     // Message numbers the tables cite: headings, value names, news titles and texts.
     std::vector<std::int32_t> numeros;
     for (int i = 0; i < kNombreTablesSysteme; ++i) {
         const auto table = static_cast<TableSysteme>(i);
-        const TFichierCatalogue& t = catalogueSysteme(table);
+        const TFichierCatalogue& t = contexteInstalle().catalogue(table);
         const auto d = decodeurTableSysteme(table);
         if (!d)
             continue;
@@ -45,7 +47,7 @@ TEST(CataloguesSysteme, InstalledTablesReadAndEveryCitedMessageHasATextInEachLan
 
     // The news of this version.
     const std::string version = versionLogiciel();
-    const TFichierCatalogue& news = catalogueSysteme(TableSysteme::Nouveautes);
+    const TFichierCatalogue& news = contexteInstalle().catalogue(TableSysteme::Nouveautes);
     ASSERT_EQ(*news.extraireCategories(), std::vector<std::string>{version});
     for (const auto* e : news.filtrerEnregistrements(version, "")) {
         numeros.push_back(std::stoi((*e)[1]));
@@ -84,19 +86,19 @@ TEST(CataloguesSysteme, InstalledFilesAreWindows1252WithCrLfAndHeadingsMatchTheC
 // The tables are the installed context's: none outside a context, the inner one while contexts
 // nest, and a root without tables makes no context.
 TEST(CataloguesSysteme, TheInstalledContextsTables) {
-    EXPECT_THROW(catalogueSysteme(TableSysteme::Fours), ErreurLvx);
+    EXPECT_THROW(contexteInstalle().catalogue(TableSysteme::Fours), ErreurLvx);
     const test::ContexteEssai exterieur;
-    const TFichierCatalogue* avant = &catalogueSysteme(TableSysteme::Fours);
+    const TFichierCatalogue* avant = &contexteInstalle().catalogue(TableSysteme::Fours);
     {
         const test::ContexteEssai interieur;
-        EXPECT_NE(&catalogueSysteme(TableSysteme::Fours), avant);
-        EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours),
+        EXPECT_NE(&contexteInstalle().catalogue(TableSysteme::Fours), avant);
+        EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Fours),
                   &interieur.contexte().catalogue(TableSysteme::Fours));
     }
-    EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours), avant);
+    EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Fours), avant);
     test::DossierTemporaire vide; // no tables at all
     EXPECT_THROW(test::ContexteEssai{vide.racine()}, ErreurFichier);
-    EXPECT_EQ(&catalogueSysteme(TableSysteme::Fours), avant);
+    EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Fours), avant);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(ContexteApplication, TheFilterCatalogueFollowsTheLanguage) {
 }
 
 // The radiance shares of the acceptance cones: exact unless the parameter file asks for the
-// rays; an acceptance object follows the installed context unless told otherwise.
+// rays.
 TEST(ContexteApplication, TheParameterFileChoosesHowConeSharesAreFound) {
     test::RacineEssai essai;
     const auto ini = std::filesystem::path(essai.racine()) / "EXE" / "Lumivex.ini";
@@ -104,11 +104,15 @@ TEST(ContexteApplication, TheParameterFileChoosesHowConeSharesAreFound) {
         std::ofstream(ini, std::ios::binary) << "LANGUE=fr\r\n" << ligne;
         const TContexteApplication contexte(essai.racine());
         EXPECT_EQ(contexte.methodePartCone(), attendue);
-        const TContexteApplication::Installation installation(contexte);
+        // A source type loaded with the context carries its method; an acceptance object
+        // follows it unless told otherwise.
+        const TTypeDeSource type(contexte, essai.racine() + "Source32/",
+                                 essai.racine() + "Courbes/", "00000001.QZS", "00000001.CG");
+        EXPECT_EQ(type.getFacteurConfig().methodePartCone(), attendue);
         TCacheRayons cache;
-        EXPECT_EQ(cache.methode(), attendue);
+        EXPECT_EQ(cache.methode(type.getFacteurConfig().methodePartCone()), attendue);
         cache.choisitMethode(MethodePartCone::Exacte);
-        EXPECT_EQ(cache.methode(), MethodePartCone::Exacte);
+        EXPECT_EQ(cache.methode(attendue), MethodePartCone::Exacte);
     }
 }
 
@@ -128,23 +132,25 @@ TEST(ContexteApplication, InstalledItAnswersTheAccessorsWithoutFiles) {
         EXPECT_EQ(langueCourante(), 1);
         EXPECT_EQ(TMessageLvx::recupererMessage(100, TypeMessage::Intitule),
                   anglais.textes().message(100, TypeMessage::Intitule));
-        EXPECT_EQ(&catalogueSysteme(TableSysteme::Soudage),
+        EXPECT_EQ(&contexteInstalle().catalogue(TableSysteme::Soudage),
                   &anglais.catalogue(TableSysteme::Soudage));
-        EXPECT_EQ(tableGrillesEtTubes(), anglais.tableGrillesEtTubes());
-        EXPECT_EQ(nomGenreSource(4), anglais.nomGenreSource(4));
-        EXPECT_GT(TGrilleDeDefilement().valeurRendementParSteradian(0, 0), 0.0);
+        EXPECT_EQ(contexteInstalle().nomGenreSource(4), anglais.nomGenreSource(4));
+        EXPECT_GT(TGrilleDeDefilement(contexteInstalle().tableGrillesEtTubes())
+                      .valeurRendementParSteradian(0, 0),
+                  0.0);
     }
     EXPECT_EQ(TContexteApplication::installe(), avant);
     EXPECT_EQ(TTextesApplication::installes(), &avant->textes());
 }
 
-// A type loaded with the context weights its spectrum with the context's table: the same values
-// as a type that reads the table itself, without the table file.
+// A type loaded with a context weights its spectrum with the context's table, read when the
+// context was built: the same values once the table file is gone.
 TEST(ContexteApplication, SourceTypeTakesTheContextTable) {
     test::RacineEssai essai;
     const std::string r = essai.racine();
-    const TTypeDeSource lu(r + "Source32/", r + "Courbes/", "00000001.QZS", "00000001.CG");
-    TSource s;
+    const TTypeDeSource lu(essai.contexte(), r + "Source32/", r + "Courbes/", "00000001.QZS",
+                           "00000001.CG");
+    TSource s(essai.contexte());
     const TContexteApplication contexte(test::racineInstallee());
     std::filesystem::remove(std::filesystem::path(r) / "EXE" / "TableSBRRV.DAT");
     const TTypeDeSource avecContexte(contexte, r + "Source32/", r + "Courbes/", "00000001.QZS",

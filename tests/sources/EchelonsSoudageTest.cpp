@@ -123,7 +123,8 @@ TEST(EchelonsSoudage, DamagedTablesAreRefusedWithFileAndLine) {
 TEST(EchelonsSoudage, ArcsOfTheCatalogue) {
     const test::ContexteEssai contexte(test::racineInstallee());
     const auto arc = [](std::int32_t genre, const std::string& code) {
-        const auto* e = catalogueDeGenre(genre).extraireUnEnregistrementParCodeTovel(code);
+        const auto* e =
+            catalogueDeGenre(contexteInstalle(), genre).extraireUnEnregistrementParCodeTovel(code);
         EXPECT_NE(e, nullptr) << code;
         return e ? arcDuCatalogue(genre, *e) : std::nullopt;
     };

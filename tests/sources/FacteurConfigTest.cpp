@@ -7,6 +7,7 @@
 #include "sources/TCourbe.hpp"
 #include "sources/TFacteurConfig.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 
 #include "support/DossierTemporaire.hpp"
@@ -113,7 +114,7 @@ TEST(AngleAdmission, RadianceIsTheSumOverSourcesPerTestedWeight) {
     a.compteConeEntier(NomDomaine::Dom_Vis_L);
     l = a.luminanceDansAngleAdmission(sources);
     EXPECT_EQ(l.Vis_L, 25);
-    EXPECT_THROW(a.compteConeEntier(NomDomaine::Dom_Vis), ErreurLvx);
+    EXPECT_THROW(a.compteConeEntier(NomDomaine::Dom_Vis), ErreurInterne);
     EXPECT_EQ(l.VisIra, 0);
     EXPECT_EQ(l.Uvr, 0);
     a.init(50);
@@ -732,7 +733,7 @@ TEST(FacteurConfig, RayTestRefusesAHemisphereAndAnEmptySource) {
     a.init(50);
     EXPECT_THROW(
         fc.calculeSurfaceDansAngleAdmissParDomaine(vide.surfaces, {1, 0, 0, -1}, a, TPoint3DLvx()),
-        ErreurLvx);
+        ErreurInterne);
 }
 
 TEST(FacteurConfig, PointsEvaluatedOnSeveralThreadsAgreeWithTheSerialOrder) {

@@ -215,7 +215,7 @@ TEST_F(RacineInstallee, BlackDiscOnItsAxisGivesPiLRSquaredOverRSquaredPlusHSquar
     const double R = 0.25;
     const double T = 1050 + 273.15;
     const ModeleFourGenerique f = four(0, 2 * R, 0, 0, 1050);
-    TTypeDeSource type(f.reflecteur, f.emetteur);
+    TTypeDeSource type(lvx::contexteInstalle(), f.reflecteur, f.emetteur);
     // The radiance of the type is the black body's, M / pi.
     const RcRayonnement rr = type.getSRayonnement();
     for (const std::size_t i : {200u, 621u, 841u})
@@ -241,43 +241,52 @@ TEST_F(RacineInstallee, BlackDiscOnItsAxisGivesPiLRSquaredOverRSquaredPlusHSquar
 // --- Lamps -------------------------------------------------------------------------------------
 
 TEST_F(RacineInstallee, LampTableQueries) {
-    const std::vector<std::string> categories = TLampeGenerique::categoriesLampesDisponibles();
+    const std::vector<std::string> categories =
+        TLampeGenerique::categoriesLampesDisponibles(lvx::contexteInstalle());
     ASSERT_EQ(categories.size(), 23u);
     EXPECT_EQ(categories[0], "Incandescente claire");
-    EXPECT_EQ(TLampeGenerique::codeLampeCorrespondant(categories[4]), "LG05");
-    EXPECT_EQ(TLampeGenerique::categorieLampeCorrespondante("LG12"), "Sodium haute pression");
-    EXPECT_EQ(TLampeGenerique::indiceTraductionLampe("LG01"), 412);
-    EXPECT_EQ(TLampeGenerique::indiceTraductionLampe("LG23"), 447);
-    attendreErreur([] { TLampeGenerique::categorieLampeCorrespondante("LG99"); },
-                   "Code de lampe inconnu : LG99");
+    EXPECT_EQ(TLampeGenerique::codeLampeCorrespondant(lvx::contexteInstalle(), categories[4]),
+              "LG05");
+    EXPECT_EQ(TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), "LG12"),
+              "Sodium haute pression");
+    EXPECT_EQ(TLampeGenerique::indiceTraductionLampe(lvx::contexteInstalle(), "LG01"), 412);
+    EXPECT_EQ(TLampeGenerique::indiceTraductionLampe(lvx::contexteInstalle(), "LG23"), 447);
+    attendreErreur(
+        [] { TLampeGenerique::categorieLampeCorrespondante(lvx::contexteInstalle(), "LG99"); },
+        "Code de lampe inconnu : LG99");
     // The power below which the flux law turns negative.
-    EXPECT_EQ(TLampeGenerique::puissanceElectriqueConsommeeMinimum("LG01"), 0.0);
-    EXPECT_DOUBLE_EQ(TLampeGenerique::puissanceElectriqueConsommeeMinimum("LG05"), 0.8 / 0.31);
-    const auto faible =
-        TLampeGenerique::genererLampeGenerique(2, "LG05", TypeVitrageProtection::PasDeVitrage);
+    EXPECT_EQ(TLampeGenerique::puissanceElectriqueConsommeeMinimum(lvx::contexteInstalle(), "LG01"),
+              0.0);
+    EXPECT_DOUBLE_EQ(
+        TLampeGenerique::puissanceElectriqueConsommeeMinimum(lvx::contexteInstalle(), "LG05"),
+        0.8 / 0.31);
+    const auto faible = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 2, "LG05",
+                                                               TypeVitrageProtection::PasDeVitrage);
     EXPECT_LT(faible->fluxEmisWatt(), 0.0);
     EXPECT_LT(faible->fluxEnergetiqueSpectriqueWattParNm().integrale(), 0.0);
-    TLampeGenerique::testerLampesGeneriques();
+    TLampeGenerique::testerLampesGeneriques(lvx::contexteInstalle());
 }
 
 TEST_F(RacineInstallee, LampSpectrumCarriesItsFluxThroughTheGlazing) {
-    const auto nu =
-        TLampeGenerique::genererLampeGenerique(400, "LG09", TypeVitrageProtection::PasDeVitrage);
+    const auto nu = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 400, "LG09",
+                                                           TypeVitrageProtection::PasDeVitrage);
     EXPECT_DOUBLE_EQ(nu->fluxEmisWatt(), 400 * 0.38 - 4);
     const TSpectreLampe& s = nu->fluxEnergetiqueSpectriqueWattParNm();
     ASSERT_EQ(s.nbLongueursOnde(), 841);
     EXPECT_NEAR(s.integrale() / nu->fluxEmisWatt(), 1.0, 1e-9);
     for (const auto vitrage :
          {TypeVitrageProtection::Polycarbonate, TypeVitrageProtection::VerreMineral}) {
-        const auto l = TLampeGenerique::genererLampeGenerique(400, "LG09", vitrage);
+        const auto l =
+            TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 400, "LG09", vitrage);
         EXPECT_EQ(l->vitrageProtection(), vitrage);
         const TSpectreLampe& v = l->fluxEnergetiqueSpectriqueWattParNm();
         EXPECT_LT(v.integrale(), s.integrale());
         // The visible passes; a germicide lamp's 254 nm line is stopped.
         EXPECT_GT(v.valeurEn(546), 0.7 * s.valeurEn(546));
-        const auto uvc = TLampeGenerique::genererLampeGenerique(30, "LG21", vitrage);
-        const auto uvcNu =
-            TLampeGenerique::genererLampeGenerique(30, "LG21", TypeVitrageProtection::PasDeVitrage);
+        const auto uvc =
+            TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 30, "LG21", vitrage);
+        const auto uvcNu = TLampeGenerique::genererLampeGenerique(
+            lvx::contexteInstalle(), 30, "LG21", TypeVitrageProtection::PasDeVitrage);
         EXPECT_GT(uvcNu->fluxEnergetiqueSpectriqueWattParNm().valeurEn(254), 0.0);
         EXPECT_LT(uvc->fluxEnergetiqueSpectriqueWattParNm().valeurEn(254),
                   1e-6 * uvcNu->fluxEnergetiqueSpectriqueWattParNm().valeurEn(254));
@@ -285,8 +294,8 @@ TEST_F(RacineInstallee, LampSpectrumCarriesItsFluxThroughTheGlazing) {
             EXPECT_LE(v.valeurs()[k], s.valeurs()[k] * (1 + 1e-12));
     }
     // Polycarbonate transmission starts at 200 nm: nothing below.
-    const auto pc =
-        TLampeGenerique::genererLampeGenerique(400, "LG09", TypeVitrageProtection::Polycarbonate);
+    const auto pc = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 400, "LG09",
+                                                           TypeVitrageProtection::Polycarbonate);
     EXPECT_EQ(pc->fluxEnergetiqueSpectriqueWattParNm().valeurEn(190), 0.0);
 }
 
@@ -295,13 +304,13 @@ TEST_F(RacineInstallee, LampBlockRoundTripWhateverTheLocale) {
         char do_decimal_point() const override { return ','; }
     };
     const std::locale avant = std::locale::global(std::locale(std::locale::classic(), new Virgule));
-    const auto l =
-        TLampeGenerique::genererLampeGenerique(250.5, "LG01", TypeVitrageProtection::VerreMineral);
+    const auto l = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 250.5, "LG01",
+                                                          TypeVitrageProtection::VerreMineral);
     EcrivainTexte e;
     l->sauverEmetteurPrimaire(e);
     EXPECT_EQ(e.contenu(), "LG01\r\n250.5\r\n2\r\n");
     LecteurTexte lecteur("Source.DAT", e.contenu(), Encodage::Cp1252);
-    const auto lu = TLampeGenerique::genererLampeGenerique(lecteur);
+    const auto lu = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), lecteur);
     std::locale::global(avant);
     EXPECT_EQ(lu->puissanceElectriqueConsommee(), 250.5);
     EXPECT_EQ(lu->categorieLampe(), l->categorieLampe());
@@ -326,7 +335,8 @@ TEST_F(RacineInstallee, LampBlockRoundTripWhateverTheLocale) {
         SCOPED_TRACE(f.texte);
         const test::ErreursEnLangue langue(f.langue);
         LecteurTexte lf("Source.DAT", f.texte, Encodage::Cp1252);
-        attendreErreur([&] { TLampeGenerique::genererLampeGenerique(lf); }, f.attendu);
+        attendreErreur([&] { TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), lf); },
+                       f.attendu);
     }
 }
 
@@ -348,7 +358,8 @@ protected:
 
 TEST_F(DonneesLampesEssai, FaultySpectrumAndGlazingFilesNameTheFileAndLine) {
     const auto lampe = [] {
-        TLampeGenerique::genererLampeGenerique(100, "LG01", TypeVitrageProtection::Polycarbonate);
+        TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 100, "LG01",
+                                               TypeVitrageProtection::Polycarbonate);
     };
     const struct {
         const char* fichier;
@@ -387,10 +398,10 @@ TEST_F(DonneesLampesEssai, CategoryIdentifiesTheLampAndTableValuesMustParse) {
     dossier.ecrire("LampesGeneriques/Repertoire_lampes_generiques.txt",
                    sain + "Incandescente claire#LG24#0.5#0#412#1\r\n");
     const test::ContexteEssai relu(dossier.racine());
-    const auto a =
-        TLampeGenerique::genererLampeGenerique(100, "LG01", TypeVitrageProtection::PasDeVitrage);
-    const auto b =
-        TLampeGenerique::genererLampeGenerique(100, "LG24", TypeVitrageProtection::PasDeVitrage);
+    const auto a = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 100, "LG01",
+                                                          TypeVitrageProtection::PasDeVitrage);
+    const auto b = TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), 100, "LG24",
+                                                          TypeVitrageProtection::PasDeVitrage);
     EXPECT_EQ(b->codeTovelLampe(), "LG01");
     EXPECT_EQ(b->fluxEnergetiqueSpectriqueWattParNm().valeurs(),
               a->fluxEnergetiqueSpectriqueWattParNm().valeurs());
@@ -409,9 +420,10 @@ std::unique_ptr<TSource> lampeEtReflecteur(const std::string& reflecteur,
                                            const std::vector<double>& valeurs, double puissance,
                                            const std::string& lampe,
                                            TypeVitrageProtection vitrage) {
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(lvx::contexteInstalle());
     s->initGenreSource(kGenreLampeEtReflecteurGeneriques);
-    s->majSourceGenerique(reflecteur, codes, valeurs, puissance, lampe, vitrage);
+    s->majSourceGenerique(lvx::contexteInstalle(), reflecteur, codes, valeurs, puissance, lampe,
+                          vitrage);
     s->positionne(TPoint3DLvx(1.5, 2.25, 3));
     s->initInclinaison(180, 0, 0);
     return s;
@@ -432,9 +444,9 @@ ListeBase1<std::unique_ptr<TSource>> sourcesGeneriques() {
     l.ajouter(lampeEtReflecteur("Tube grids", {"largeurLuminaire"}, {1.2}, 58, "LG06",
                                 TypeVitrageProtection::PasDeVitrage));
     for (const int forme : {0, 1}) {
-        auto f = std::make_unique<TSource>();
+        auto f = std::make_unique<TSource>(lvx::contexteInstalle());
         f->initGenreSource(kGenreFourGenerique);
-        f->majFourGenerique(forme, 0.5, 0.4, 0.3, 1200);
+        f->majFourGenerique(lvx::contexteInstalle(), forme, 0.5, 0.4, 0.3, 1200);
         f->positionne(TPoint3DLvx(4, 0.5, 1));
         l.ajouter(std::move(f));
     }
@@ -541,18 +553,19 @@ TEST_F(RacineInstallee, GenericSourceLabel) {
     const std::string lampe = TMessageLvx::recupererMessage(412, TypeMessage::Intitule);
     const std::string projecteur = TMessageLvx::recupererMessage(373, TypeMessage::Intitule);
     EXPECT_FALSE(projecteur.empty());
-    EXPECT_EQ(libelleSourceGenerique(sources[2].get()), lampe + " 250.5W  + " + projecteur);
+    EXPECT_EQ(libelleSourceGenerique(lvx::contexteInstalle(), sources[2].get()),
+              lampe + " 250.5W  + " + projecteur);
     struct Virgule : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
     const std::locale avant = std::locale::global(std::locale(std::locale::classic(), new Virgule));
-    const std::string local = libelleSourceGenerique(sources[2].get());
+    const std::string local = libelleSourceGenerique(lvx::contexteInstalle(), sources[2].get());
     std::locale::global(avant);
     EXPECT_EQ(local, lampe + " 250,5W  + " + projecteur);
-    EXPECT_EQ(libelleSourceGenerique(sources[4].get()), "");
-    EXPECT_EQ(libelleSourceGenerique(nullptr), "");
-    const TSource catalogue;
-    EXPECT_EQ(libelleSourceGenerique(&catalogue), "");
+    EXPECT_EQ(libelleSourceGenerique(lvx::contexteInstalle(), sources[4].get()), "");
+    EXPECT_EQ(libelleSourceGenerique(lvx::contexteInstalle(), nullptr), "");
+    const TSource catalogue(lvx::contexteInstalle());
+    EXPECT_EQ(libelleSourceGenerique(lvx::contexteInstalle(), &catalogue), "");
 }
 
 } // namespace

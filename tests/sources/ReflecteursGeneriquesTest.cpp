@@ -2,6 +2,7 @@
 // worked out independently from their tables, clamping and the restricted state, the symmetries
 // of the parabolic projector, the tube grid and its table file, the factory and the code tables,
 // the descriptor block, and models built from two threads at once.
+#include "sources/TContexteApplication.hpp"
 #include "sources/TModeleReflecteurMultiParties.hpp"
 
 #include "common/Erreurs.hpp"
@@ -90,7 +91,8 @@ TEST(ProjecteurCirculaire, PartsAndIntensityAgainstTheFittedLaws) {
 }
 
 TEST(ProjecteurCirculaire, FactoryModelIsRestrictedUntilItsDescriptorsAreSet) {
-    const auto r = TReflecteursGeneriques::genereReflecteur("ROUND projectors");
+    const auto r =
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "ROUND projectors");
     auto& p = dynamic_cast<TProjecteurCirculaire&>(*r);
     // No update has run yet.
     EXPECT_EQ(p.valeurReelleDuParametre(0), 0.0);
@@ -233,7 +235,8 @@ TEST(ProjecteurParabolique, PeakPlaneAtNinetyBetweenWholeDegreesReadsTheC90Plane
 
 TEST(ProjecteurParabolique, OutOfDomainClampsEveryPart) {
     // Everything 1: q = (1, 1, 1, 1), three parameters outside their bounds.
-    const auto r = TReflecteursGeneriques::genereReflecteur("Parabolic projectors");
+    const auto r =
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Parabolic projectors");
     auto& p = dynamic_cast<TProjecteurParabolique&>(*r);
     EXPECT_TRUE(p.estRestreint());
     EXPECT_DOUBLE_EQ(p.valeurReelleDuParametre(0), 1.0);
@@ -277,7 +280,8 @@ TEST(BlocDescripteurs, WriteReadWriteAndFaults) {
         "0.3\r\nlargeurReflecteurMetre\r\n0.25\r\n"
         "profondeurReflecteurMetre\r\n0.15\r\n"
         "longueurLumineuseLampeMetre\r\n0.1\r\n";
-    const auto r = TReflecteursGeneriques::genereReflecteur("parabolic projectors");
+    const auto r =
+        TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "parabolic projectors");
     LecteurTexte l("Source.DAT", melange, Encodage::Cp1252);
     r->chargerReflecteur(l);
     EcrivainTexte e2;
@@ -336,11 +340,13 @@ TEST(BlocDescripteurs, LengthsAndReflectancesOutOfTheirBoundsAreRefusedAtTheirLi
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.modele) + " " + c.code);
-        const auto source = TReflecteursGeneriques::genereReflecteur(c.modele);
+        const auto source =
+            TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         EcrivainTexte e;
         source->sauverReflecteur(e);
         // The factory's values pass; the faulty value replaces the one of its code.
-        const auto bon = TReflecteursGeneriques::genereReflecteur(c.modele);
+        const auto bon =
+            TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         LecteurTexte lb("Source.DAT", e.contenu(), Encodage::Cp1252);
         bon->chargerReflecteur(lb);
         source->fixerDescripteur(c.code, c.valeur);
@@ -350,7 +356,7 @@ TEST(BlocDescripteurs, LengthsAndReflectancesOutOfTheirBoundsAreRefusedAtTheirLi
         for (std::int32_t i = 0; i < source->nombreDeDescripteurs(); ++i)
             if (source->codeDescripteur(i) == c.code)
                 ligne = 2 + 2 * i;
-        const auto r = TReflecteursGeneriques::genereReflecteur(c.modele);
+        const auto r = TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), c.modele);
         LecteurTexte l("Source.DAT", f.contenu(), Encodage::Cp1252);
         attendreErreur([&] { r->chargerReflecteur(l); },
                        "Source.DAT, line " + std::to_string(ligne) + ": ");
@@ -365,10 +371,12 @@ TEST(FabriqueReflecteurs, CodesNamesAndErrors) {
     EXPECT_EQ(TReflecteursGeneriques::entetesReflecteursGeneriques(),
               (std::vector<std::string>{"Round projectors", "Parabolic projectors", "Tube grids",
                                         "Furnace"}));
-    attendreErreur([] { TReflecteursGeneriques::genereReflecteur("Spot"); },
-                   "Entete de reflecteur générique inconnu : Spot");
-    attendreErreur([] { TReflecteursGeneriques::genereReflecteur("furnace"); },
-                   "Reflecteur générique non pris en charge : Four générique");
+    attendreErreur(
+        [] { TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Spot"); },
+        "Entete de reflecteur générique inconnu : Spot");
+    attendreErreur(
+        [] { TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "furnace"); },
+        "Reflecteur générique non pris en charge : Four générique");
     EXPECT_EQ(TReflecteursGeneriques::traduireTypeReflecteur("Round projectors"), 373);
     EXPECT_EQ(TReflecteursGeneriques::traduireTypeReflecteur("Parabolic projectors"), 374);
     EXPECT_EQ(TReflecteursGeneriques::traduireTypeReflecteur("Tube grids"), 375);
@@ -423,7 +431,7 @@ protected:
 TEST_F(GrilleDeDefilement, LowerNodeWithoutInterpolationAndEdgesBeyond) {
     ecrireTable(tableEssai());
     const test::ContexteEssai contexte(dossier.racine());
-    TGrilleDeDefilement g;
+    TGrilleDeDefilement g(contexte.contexte().tableGrillesEtTubes());
     // Defaults: q0 = 0.14 / 0.08 = 1.75, q1 = 0.75, inside.
     EXPECT_FALSE(g.estRestreint());
     const double k = TGrilleDeDefilement::kCoeffMultSecurite;
@@ -482,8 +490,6 @@ TEST_F(GrilleDeDefilement, FaultyTablesNameTheFileAndLine) {
     }
     std::filesystem::remove(dossier.chemin() / "LuminairesGeneriques" / "GrillesEtTubes.MODEL");
     attendreErreur(contexte, "GrillesEtTubes.MODEL");
-    // Without a context a grid has no table.
-    attendreErreur([] { TGrilleDeDefilement g; }, "no application context");
 }
 
 TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
@@ -495,22 +501,20 @@ TEST(GrilleInstallee, TableLoadsAndGivesAPlausibleLouvre) {
     EXPECT_EQ(t.gammaMax, 90.0);
     EXPECT_EQ(t.coefficients.size(), 25u * 19u);
     const test::ContexteEssai contexte;
-    const auto r = TReflecteursGeneriques::genereReflecteur("Tube grids");
+    const auto r = TReflecteursGeneriques::genereReflecteur(test::contexteFrancais(), "Tube grids");
     // Downward intensity largest toward the normal, cut off near the horizontal.
     const double axe = r->valeurRendementParSteradian(0, 0);
     EXPECT_GT(axe, 0.0);
     EXPECT_LT(r->valeurRendementParSteradian(0, 85), 0.05 * axe);
     EXPECT_GE(r->valeurRendementParSteradian(90, 60), r->valeurRendementParSteradian(0, 60));
-    // Two threads reading the installed table for their grids get the context's.
-    std::shared_ptr<const TableGrillesEtTubes> t1;
-    std::shared_ptr<const TableGrillesEtTubes> t2;
-    std::thread a([&] { t1 = tableGrillesEtTubes(); });
-    std::thread b([&] { t2 = tableGrillesEtTubes(); });
+    // A grid built on another thread with the context's table gives the same louvre.
+    double ailleurs = 0;
+    std::thread a([&] {
+        ailleurs = TGrilleDeDefilement(contexte.contexte().tableGrillesEtTubes())
+                       .valeurRendementParSteradian(0, 0);
+    });
     a.join();
-    b.join();
-    EXPECT_EQ(t1, contexte.contexte().tableGrillesEtTubes());
-    EXPECT_EQ(t2, t1);
-    EXPECT_EQ(TGrilleDeDefilement().valeurRendementParSteradian(0, 0), axe);
+    EXPECT_EQ(ailleurs, axe);
 }
 
 // --- Two threads build the first models --------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TCourbe.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/EnregistrementBinaire.hpp"
 #include "common/Erreurs.hpp"
 
@@ -369,7 +370,7 @@ TEST(Surfaces, BoundingRectangleOfASourceType) {
     EXPECT_EQ(englobe.getSommetY(2), r.Yr1);
     EXPECT_EQ(englobe.getSommetX(4), 0.3);
     EXPECT_EQ(englobe.getSommetY(4), -0.4);
-    EXPECT_THROW(englobe.getSommetX(5), ErreurLvx);
+    EXPECT_THROW(englobe.getSommetX(5), ErreurInterne);
     EXPECT_TRUE(englobe.contientPoint(0, 0));
     EXPECT_FALSE(englobe.contientPoint(-0.2, 0)); // strictly inside only
 

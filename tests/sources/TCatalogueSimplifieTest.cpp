@@ -3,6 +3,7 @@
 #include "sources/TCatalogueSimplifie.hpp"
 
 #include "common/Erreurs.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "sources/TTypeDeSource.hpp"
 #include "support/CatalogueEssai.hpp"
@@ -33,7 +34,7 @@ protected:
 TEST_F(CatalogueUtilisateur, LoadsTheLastLineWithItsDescriptionAndPicture) {
     TCatalogueSimplifie c;
     EXPECT_EQ(c.getTypeSourceEnCours(), nullptr);
-    c.chargeFichier(cat, "Atelier.Lst");
+    c.chargeFichier(lvx::contexteInstalle(), cat, "Atelier.Lst");
     EXPECT_EQ(c.indexDerniereSource(), 1);
     EXPECT_EQ(c.nomSource(0), "00000001");
     EXPECT_EQ(c.refSource(0), "Lampe de l'établi");
@@ -44,13 +45,13 @@ TEST_F(CatalogueUtilisateur, LoadsTheLastLineWithItsDescriptionAndPicture) {
               (std::vector<std::string>{"Écran rayonnant", "Modelled sample — not a measurement"}));
     EXPECT_NE(c.getCheminImage().find("00000002.JPG"), std::string::npos);
     // The first line has neither description nor picture: both are cleared.
-    c.initTypeSourceEnCours(0);
+    c.initTypeSourceEnCours(lvx::contexteInstalle(), 0);
     EXPECT_EQ(c.getTypeSourceEnCours()->getNomFichSource(), "00000001.QZS");
     EXPECT_TRUE(c.getCaracteristiquesGenerales().empty());
     EXPECT_TRUE(c.getCheminImage().empty());
     // The placed source takes the line's files, and its reference as reference and code.
-    TSource s;
-    c.miseAJourSourceEnCours(s);
+    TSource s(lvx::contexteInstalle());
+    c.miseAJourSourceEnCours(lvx::contexteInstalle(), s);
     EXPECT_EQ(s.getRepTypeSource(), cat + "Source32\\");
     EXPECT_EQ(s.getReferenceSource(), "Lampe de l'établi");
     EXPECT_EQ(s.getCodeTovelSource(), "Lampe de l'établi");
@@ -61,24 +62,25 @@ TEST_F(CatalogueUtilisateur, LoadsTheLastLineWithItsDescriptionAndPicture) {
 TEST_F(CatalogueUtilisateur, ShortLinesAndMissingFiles) {
     ecrireLignesTexte(cat + "Court.Lst", {"00000001"});
     TCatalogueSimplifie c;
-    c.chargeFichier(cat, "Court.Lst");
+    c.chargeFichier(lvx::contexteInstalle(), cat, "Court.Lst");
     EXPECT_EQ(c.refSource(0), "");
-    EXPECT_THROW(c.chargeFichier(cat, "Absent.Lst"), ErreurFichier);
+    EXPECT_THROW(c.chargeFichier(lvx::contexteInstalle(), cat, "Absent.Lst"), ErreurFichier);
     // A line naming a source without files: the loader's error, the previous line stays loaded.
     ecrireLignesTexte(cat + "Trou.Lst", {"00000001 A", "00000007 B"});
-    EXPECT_THROW(c.chargeFichier(cat, "Trou.Lst"), ErreurFichier);
+    EXPECT_THROW(c.chargeFichier(lvx::contexteInstalle(), cat, "Trou.Lst"), ErreurFichier);
 }
 
 // The types of a user catalogue are weighted with the program's table, not the table file.
 TEST_F(CatalogueUtilisateur, TypesTakeTheContextTable) {
-    const TTypeDeSource lu(cat + "Source32/", cat + "Courbes/", "00000002.QZS", "00000002.CG");
-    TSource s; // the default type reads the table file
+    const TTypeDeSource lu(lvx::contexteInstalle(), cat + "Source32/", cat + "Courbes/",
+                           "00000002.QZS", "00000002.CG");
+    TSource s(lvx::contexteInstalle());
     std::filesystem::remove(std::filesystem::path(racine.racine()) / "EXE" / "TableSBRRV.DAT");
     TCatalogueSimplifie c;
-    c.chargeFichier(cat, "Atelier.Lst");
+    c.chargeFichier(lvx::contexteInstalle(), cat, "Atelier.Lst");
     EXPECT_EQ(c.getTypeSourceEnCours()->eclairement().FIrPeau, lu.eclairement().FIrPeau);
     EXPECT_EQ(c.getTypeSourceEnCours()->luminance().FVis_L, lu.luminance().FVis_L);
-    c.miseAJourSourceEnCours(s);
+    c.miseAJourSourceEnCours(lvx::contexteInstalle(), s);
     EXPECT_EQ(s.getEclairement().FUva, lu.eclairement().FUva);
 }
 

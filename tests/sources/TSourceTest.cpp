@@ -2,6 +2,7 @@
 // sources, orientation and filter), faulty records, the angular subtense of both frameworks,
 // frames, and the names of the genres.
 #include "sources/TSource.hpp"
+#include "sources/TContexteApplication.hpp"
 
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
@@ -53,7 +54,7 @@ void attendreMemeSource(const TSource& a, const TSource& b) {
 }
 
 std::unique_ptr<TSource> sourceCatalogue(std::uint8_t genre, const std::string& ref) {
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(lvx::contexteInstalle());
     s->initGenreSource(genre);
     s->initReferenceSource(ref, "00000001");
     s->positionne(TPoint3DLvx(1.25, -2.5, 3.125));
@@ -69,17 +70,19 @@ TEST_F(SourcePlacee, RoomFileRoundTripKeepsEverything) {
     ListeBase1<std::unique_ptr<TSource>> sources;
     sources.ajouter(sourceCatalogue(kGenreLampesGenerales, "Tube fluorescent T8 36 W"));
     sources.ajouter(sourceCatalogue(7, "Genre sans comportement propre"));
-    sources[2]->ajouteFiltreSource(test::kFiltreEssai, "Filtre de soudage, échelon 10");
+    sources[2]->ajouteFiltreSource(lvx::repertoireRacine(), test::kFiltreEssai,
+                                   "Filtre de soudage, échelon 10");
     auto perso = sourceCatalogue(kGenreCatalogueUtilisateur, "Ma lampe");
     perso->initTypeSource(racine.contexte(), cat + "Source32/", cat + "Courbes/", "00000003.QZS",
                           "00000003.CG");
-    perso->ajouteFiltreSource(test::kFiltreEssai, "");
+    perso->ajouteFiltreSource(lvx::repertoireRacine(), test::kFiltreEssai, "");
     sources.ajouter(std::move(perso));
     auto generique = sourceCatalogue(kGenreLampeEtReflecteurGeneriques, "");
-    generique->majSourceGenerique("Disque essai", {"rayon"}, {0.15}, 2500, "LAMPE", {});
+    generique->majSourceGenerique(lvx::contexteInstalle(), "Disque essai", {"rayon"}, {0.15}, 2500,
+                                  "LAMPE", {});
     sources.ajouter(std::move(generique));
     auto four = sourceCatalogue(kGenreFourGenerique, "");
-    four->majFourGenerique(0, 0.3, 0, 0, 1200);
+    four->majFourGenerique(lvx::contexteInstalle(), 0, 0.3, 0, 0, 1200);
     sources.ajouter(std::move(four));
 
     const std::string chemin = rep() + "Source.DAT";
@@ -123,7 +126,7 @@ TEST_F(SourcePlacee, RoomFileRoundTripKeepsEverything) {
 TEST_F(SourcePlacee, RecordLayout) {
     ListeBase1<std::unique_ptr<TSource>> sources;
     sources.ajouter(sourceCatalogue(kGenreFours, "Four"));
-    sources[1]->ajouteFiltreSource(test::kFiltreEssai, "Titre");
+    sources[1]->ajouteFiltreSource(lvx::repertoireRacine(), test::kFiltreEssai, "Titre");
     const std::string chemin = rep() + "Source.DAT";
     sauvegardeFichierSources(chemin, sources);
     EXPECT_EQ(test::lireOctets(chemin), "1\r\n4\r\nFour\r\n00000001.CG\r\n00000001.QZS\r\n"
@@ -182,7 +185,7 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
 }
 
 TEST_F(SourcePlacee, DefaultSourceAndCopy) {
-    TSource s;
+    TSource s(lvx::contexteInstalle());
     EXPECT_EQ(s.getNomFichSource(), "00000001.QZS");
     EXPECT_EQ(s.getRepTypeSource(), rep() + "Source32\\");
     EXPECT_EQ(s.getRepCourbe(), rep() + "Courbes\\");
@@ -193,7 +196,7 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
     s.initReferenceSource("Arc", "00000001");
     s.positionne(TPoint3DLvx(1, 2, 3));
     s.initInclinaison(10, 20, 30);
-    s.ajouteFiltreSource(test::kFiltreEssai, "Titre");
+    s.ajouteFiltreSource(lvx::repertoireRacine(), test::kFiltreEssai, "Titre");
     const TSource copie(s);
     attendreMemeSource(s, copie);
     EXPECT_EQ(copie.getNumSource(), 4);
@@ -217,8 +220,8 @@ TEST_F(SourcePlacee, DefaultSourceAndCopy) {
 // A copy is made in memory: with every file of the installation gone, copying still works and
 // gives the same source, down to the configuration factors of its surfaces for an observer.
 TEST_F(SourcePlacee, CopyReadsNoFile) {
-    TSource s;
-    s.ajouteFiltreSource(test::kFiltreEssai, "Titre");
+    TSource s(lvx::contexteInstalle());
+    s.ajouteFiltreSource(lvx::repertoireRacine(), test::kFiltreEssai, "Titre");
     s.initRefVLE(TypeRefVLE::ICNIRP2013);
     std::filesystem::remove_all(rep());
     const TSource copie(s);
@@ -239,9 +242,9 @@ TEST_F(SourcePlacee, CopyReadsNoFile) {
 }
 
 TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
-    TSource s;
+    TSource s(lvx::contexteInstalle());
     s.initGenreSource(kGenreLampeEtReflecteurGeneriques);
-    s.majSourceGenerique("Disque essai", {"rayon"}, {0.1}, 1000, "LAMPE",
+    s.majSourceGenerique(lvx::contexteInstalle(), "Disque essai", {"rayon"}, {0.1}, 1000, "LAMPE",
                          TypeVitrageProtection::Polycarbonate);
     EXPECT_EQ(s.getNomFichSource(), kNomSourceGenerique);
     EXPECT_NEAR(s.getTypeSource().diametreDeLaSourceSiCirculaire(), 0.2, 1e-12);
@@ -261,7 +264,7 @@ TEST_F(SourcePlacee, CopyOfAGenericSourceSharesItsModels) {
 // observer on its axis.
 TEST_F(SourcePlacee, AngularSubtenseOfBothFrameworks) {
     test::ecrireTypeSource(rep(), "00000004", test::donneeRectangle(0.2, 0.1, 2.0));
-    TSource s;
+    TSource s(lvx::contexteInstalle());
     s.initTypeSource(racine.contexte(), rep() + "Source32/", rep() + "Courbes/", "00000004.QZS",
                      "00000004.CG");
     s.initInclinaison(0, 0, 0);
@@ -283,14 +286,14 @@ TEST_F(SourcePlacee, AngularSubtenseOfBothFrameworks) {
     EXPECT_EQ(s.Alpha(TPoint3DLvx(0, 0, 0)), std::numeric_limits<double>::infinity());
     EXPECT_EQ(s.AlphaICNIRP2013(TPoint3DLvx(0, 0, 0), 100), 0.1);
     // A full disc uses its diameter: 0.2 m at 10 m.
-    TSource d;
+    TSource d(lvx::contexteInstalle());
     d.initInclinaison(0, 0, 0);
     EXPECT_NEAR(d.Alpha(a10), 0.02, 1e-12);
     EXPECT_NEAR(d.AlphaICNIRP2013(a10, 1.0), 0.02, 1e-12);
 }
 
 TEST_F(SourcePlacee, ObserverInTheSourceFrameStandsOnItsAxis) {
-    TSource s;
+    TSource s(lvx::contexteInstalle());
     s.positionne(TPoint3DLvx(2, 3, 4));
     s.initInclinaison(0, 0, 90);
     const TPoint3DLvx centreType = s.getTypeSource().getCentreDansrepereSource();
@@ -317,15 +320,15 @@ TEST_F(SourcePlacee, GenreNamesInEveryLanguage) {
         SCOPED_TRACE(code);
         racine.langue(code);
         for (int g = 1; g <= kNbGenresSource; ++g)
-            EXPECT_FALSE(nomGenreSource(g).empty()) << g;
-        EXPECT_THROW(nomGenreSource(13), ErreurLvx);
+            EXPECT_FALSE(lvx::contexteInstalle().nomGenreSource(g).empty()) << g;
+        EXPECT_THROW(lvx::contexteInstalle().nomGenreSource(13), ErreurLvx);
     }
     racine.langue("fr");
-    EXPECT_EQ(nomGenreSource(kGenreFours), "Fours");
+    EXPECT_EQ(lvx::contexteInstalle().nomGenreSource(kGenreFours), "Fours");
     racine.langue("en");
-    TSource s;
+    TSource s(lvx::contexteInstalle());
     s.initGenreSource(kGenreFourGenerique);
-    EXPECT_EQ(s.getGenreSource(), "Generic furnace");
+    EXPECT_EQ(s.getGenreSource(lvx::contexteInstalle()), "Generic furnace");
 }
 
 TEST(IntitSource, TwelveLinesInEachLanguage) {

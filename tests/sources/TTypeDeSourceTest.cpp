@@ -32,7 +32,8 @@ protected:
     std::string repSource() const { return rep() + "Source32/"; }
     std::string repCourbe() const { return rep() + "Courbes/"; }
     TTypeDeSource charge(const std::string& nom) const {
-        return TTypeDeSource(repSource(), repCourbe(), nom + ".QZS", nom + ".CG");
+        return TTypeDeSource(racine.contexte(), repSource(), repCourbe(), nom + ".QZS",
+                             nom + ".CG");
     }
 };
 
@@ -77,7 +78,7 @@ TEST_F(TypeDeSource, ShapesComeInFamilyOrderWithTheFileObserver) {
     EXPECT_DOUBLE_EQ(r.Yr0, -0.1);
     EXPECT_DOUBLE_EQ(r.Yr1, 0.2);
     // The effective values are those of the spectrum of the record.
-    const TSpectre direct(d.S_Rayonnement);
+    const TSpectre direct(d.S_Rayonnement, racine.contexte().tablesPonderation());
     EXPECT_EQ(t.getSRayonnement(), direct.getSRayonnement());
     EXPECT_EQ(t.eclairement().FIrPeau, direct.getEclairement().FIrPeau);
     EXPECT_EQ(t.luminance().FVis_L, direct.getLuminance().FVis_L);
@@ -190,7 +191,8 @@ TEST_F(TypeDeSource, BinaryRecordGivesTheSameTypeAsTheTextFile) {
     for (const char* nom : {"00000001", "00000005"}) {
         SCOPED_TRACE(nom);
         const TTypeDeSource texte = charge(nom);
-        const TTypeDeSource binaire(chargeFichierQZS(rep() + "Sortie/" + nom + ".QZS"), repCourbe(),
+        const TTypeDeSource binaire(racine.contexte(),
+                                    chargeFichierQZS(rep() + "Sortie/" + nom + ".QZS"), repCourbe(),
                                     std::string(nom) + ".QZS", std::string(nom) + ".CG");
         attendreMemeType(texte, binaire);
         EXPECT_EQ(binaire.getNomFichSource(), texte.getNomFichSource());
@@ -254,9 +256,11 @@ TEST_F(TypeDeSource, FaultyFilesPassThroughAndLeaveTheTypeAsItWas) {
         EXPECT_NE(attendu.find(c.fichier.substr(c.fichier.rfind('/') + 1)), std::string::npos)
             << attendu;
         EXPECT_EQ(erreurDe([&] { charge("00000009"); }), attendu);
-        EXPECT_EQ(
-            erreurDe([&] { t.init(repSource(), repCourbe(), "00000009.QZS", "00000009.CG"); }),
-            attendu);
+        EXPECT_EQ(erreurDe([&] {
+                      t.init(racine.contexte(), repSource(), repCourbe(), "00000009.QZS",
+                             "00000009.CG");
+                  }),
+                  attendu);
         // The type keeps its previous load, whole.
         EXPECT_EQ(t.getNomFichSource(), "00000001.QZS");
         EXPECT_EQ(t.getNomCourbe(), "00000001.CG");
@@ -380,7 +384,7 @@ TEST_F(TypeDeSource, FiltersScaleTheEffectiveValues) {
 TEST_F(TypeDeSource, GenericTypeFromAReflectorAndAnEmitter) {
     const double r = 0.2;
     const double flux = 3.0;
-    TTypeDeSource t(test::reflecteurEssai(r), test::emetteurEssai(flux));
+    TTypeDeSource t(racine.contexte(), test::reflecteurEssai(r), test::emetteurEssai(flux));
     EXPECT_EQ(t.getNomFichSource(), "Reflecteur");
     EXPECT_DOUBLE_EQ(t.getPlusGrandeDimension(), 2 * r);
     const RcObservateur& o = t.getObservateurDeReference();

@@ -202,19 +202,19 @@ std::shared_ptr<IEmetteurPrimaire> emetteurEssai(double flux) {
 
 FabriqueModelesGeneriques fabriqueEssai() {
     FabriqueModelesGeneriques f;
-    f.genereReflecteur = [](const std::string& code) -> std::shared_ptr<IReflecteur> {
+    f.genereReflecteur = [](const TContexteApplication&,
+                            const std::string& code) -> std::shared_ptr<IReflecteur> {
         if (code != "Disque essai")
             throw ErreurLvx("Entete de reflecteur générique inconnu : " + code);
         return reflecteurEssai(1);
     };
-    f.genererLampeGeneriqueDepuisFichier = [](LecteurTexte& fichier) {
+    f.genererLampeGeneriqueDepuisFichier = [](const TContexteApplication&, LecteurTexte& fichier) {
         const double flux = fichier.lireReel();
         fichier.passerLigne();
         return emetteurEssai(flux);
     };
-    f.genererLampeGenerique = [](double puissance, const std::string&, TypeVitrageProtection) {
-        return emetteurEssai(puissance / 1000);
-    };
+    f.genererLampeGenerique = [](const TContexteApplication&, double puissance, const std::string&,
+                                 TypeVitrageProtection) { return emetteurEssai(puissance / 1000); };
     f.creeFourGenerique = [] {
         auto four = std::make_shared<FourEssai>();
         return ModeleFourGenerique{four, four};

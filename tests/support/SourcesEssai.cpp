@@ -8,7 +8,7 @@ namespace lvx::test {
 
 std::unique_ptr<TSource> sourceCatalogue(const std::string& code, const TPoint3DLvx& centre,
                                          double rx, double ry, double rz, TypeRefVLE referentiel) {
-    auto s = std::make_unique<TSource>();
+    auto s = std::make_unique<TSource>(contexteFrancais());
     s->initGenreSource(kGenreFours);
     s->initReferenceSource("Essai " + code, code);
     s->initTypeSource(contexteFrancais(), racineInstallee() + "Source32/",

@@ -6,6 +6,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/MessagesAide.hpp"
 #include "widgets/SujetsAide.hpp"
@@ -143,7 +144,7 @@ private Q_SLOTS:
     void parcoursDesNouveautes() {
         installe(0);
         QCOMPARE(lvx::recupererVersionsAAfficher(), (std::vector<std::string>{"5.0", "5.1"}));
-        const auto& table = lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes);
+        const auto& table = lvx::contexteInstalle().catalogue(lvx::TableSysteme::Nouveautes);
         lvx::TFenetreNouveautes f(nullptr, {"5.0", "5.1"}, table);
         QCOMPARE(f.nombreNouveautes(), 3);
         const auto fleches = [&f] {
@@ -175,7 +176,7 @@ private Q_SLOTS:
     void versionMasquee() {
         installe(0);
         QCOMPARE(lvx::derniereVersionMasquee(), std::string());
-        const auto& table = lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes);
+        const auto& table = lvx::contexteInstalle().catalogue(lvx::TableSysteme::Nouveautes);
         {
             lvx::TFenetreNouveautes f(nullptr, {"5.0", "5.1"}, table);
             f.boutonFermer()->click();
@@ -204,7 +205,7 @@ private Q_SLOTS:
     void imageManquante() {
         installe(1);
         lvx::TFenetreNouveautes f(nullptr, {"5.0"},
-                                  lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes));
+                                  lvx::contexteInstalle().catalogue(lvx::TableSysteme::Nouveautes));
         QVERIFY(!f.imageAffichee());
         QVERIFY2(f.messageImage().contains("photoEN.bmp"), qPrintable(f.messageImage()));
     }
@@ -346,7 +347,8 @@ private Q_SLOTS:
                 QVERIFY(QImage(chemin("Nouveautes/photoFR.bmp"))
                             .save(chemin("Nouveautes/photoEN.bmp"), "BMP"));
             lvx::TFenetreNouveautes nouveautes(
-                nullptr, {"5.0", "5.1"}, lvx::catalogueSysteme(lvx::TableSysteme::Nouveautes));
+                nullptr, {"5.0", "5.1"},
+                lvx::contexteInstalle().catalogue(lvx::TableSysteme::Nouveautes));
             nouveautes.avancer();
             nouveautes.reculer();
             QVERIFY(

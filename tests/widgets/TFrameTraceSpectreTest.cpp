@@ -5,6 +5,7 @@
 #include "widgets/ImagesRapport.hpp"
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/TMessageLvx.hpp"
 #include "sources/RcDonneeRef.hpp"
@@ -199,9 +200,9 @@ private Q_SLOTS:
         lvx::TFrameTraceSpectre frame;
         charge(frame, rayonnementCatalogue("00000006"));
         frame.choisirDomaine(0);
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, frame.choisirGrandeur(2));
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, frame.choisirDomaine(4));
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, frame.choisirDomaine(-1));
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, frame.choisirGrandeur(2));
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, frame.choisirDomaine(4));
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, frame.choisirDomaine(-1));
         QCOMPARE(frame.itemGrandeur(), 0);
         QCOMPARE(frame.itemDomaine(), 0);
         QCOMPARE(frame.numLambdaMax(), 221);

@@ -8,6 +8,7 @@
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "hazard/TFiltre.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
 #include "widgets/TScene3D.hpp"
@@ -33,7 +34,7 @@ const QString kReferences = QStringLiteral(LVX_SOURCE_DIR "tests/widgets/referen
 
 std::unique_ptr<lvx::TSource> source(std::uint8_t genre, const TPoint3DLvx& centre, double rx,
                                      double ry) {
-    auto s = std::make_unique<lvx::TSource>();
+    auto s = std::make_unique<lvx::TSource>(lvx::contexteInstalle());
     s->initGenreSource(genre);
     s->positionne(centre);
     s->initInclinaison(rx, ry, 0);
