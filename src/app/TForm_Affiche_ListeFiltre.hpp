@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/TEtatCourant.hpp"
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "report/ConseilFiltres.hpp"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 // daily exposure time and its direction of view.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <QDialog>
 

@@ -11,6 +11,9 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TVerificationVersion.hpp"
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>
