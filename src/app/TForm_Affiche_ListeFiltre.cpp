@@ -275,7 +275,8 @@ bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
     const TListeFiltre* l = listeCourante(n);
     if (ligne < 0 || l == nullptr)
         return false;
-    FEtat.filtreCourant.init(repertoireRacine(), l->getNomFiltre(n, ligne + 1), std::string());
+    FEtat.filtreCourant.init(contexteInstalle().racine(), l->getNomFiltre(n, ligne + 1),
+                             std::string());
     return true;
 }
 

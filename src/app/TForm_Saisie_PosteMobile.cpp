@@ -50,7 +50,8 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     p3->setContentsMargins(0, 0, 0, 0);
     ImagePoste = new QLabel(Panel3);
     ImagePoste->setAlignment(Qt::AlignCenter);
-    const QPixmap image(QString::fromStdString(repertoireRacine() + "Images/PosteMobile.jpg"));
+    const QPixmap image(
+        QString::fromStdString(contexteInstalle().racine() + "Images/PosteMobile.jpg"));
     if (!image.isNull())
         ImagePoste->setPixmap(image.scaled(140, 140, Qt::KeepAspectRatio));
     else
