@@ -123,7 +123,7 @@ public:
 
     std::map<QString, QImage> prendre(const QSet<QString>& noms) {
         std::map<QString, QImage> images;
-        TSDIAppForm principale;
+        TSDIAppForm principale(FRacine);
         principale.definitQuestion([](QWidget*, const QString&) { return false; });
         QStringList erreurs;
         principale.definitErreur([&erreurs](QWidget*, const QString& t) { erreurs << t; });

@@ -86,7 +86,8 @@ TChoixCatalogueUtilisateur::TChoixCatalogueUtilisateur(QWidget& fenetre)
     connect(BtnCatalogue, &QPushButton::clicked, this, [this] {
         // The user catalogues live under the installation's Kelvane folder (the editor's).
         const QString f = QFileDialog::getOpenFileName(
-            &FFenetre, libelle(295), QString::fromStdString(repertoireRacine() + "Kelvane"),
+            &FFenetre, libelle(295),
+            QString::fromStdString(contexteInstalle().racine() + "Kelvane"),
             QStringLiteral("*.Lst"));
         if (!f.isEmpty())
             ouvreCatalogue(f);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/TEtatCourant.hpp"
-#include "common/DEFTYPE.hpp"
 #include "exposure/FicheEvaluation.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <QString>
 

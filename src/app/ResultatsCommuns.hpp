@@ -1,7 +1,7 @@
 // Small pieces the three result windows share.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <QString>
 

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "app/TEditionLocal.hpp"
+#include "common/MessagesLangue.hpp"
 #include "exposure/TExecuteurTaches.hpp"
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <QObject>
 #include <QString>

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exposure/GenresObjet.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <QObject>
 

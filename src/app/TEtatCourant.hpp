@@ -2,14 +2,15 @@
 // windows: a window fills the working object of its kind, the main window hands it to the room.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "exposure/GenresObjet.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <cstdint>
 #include <memory>

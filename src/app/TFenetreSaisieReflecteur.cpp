@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -46,8 +47,8 @@ TFenetreSaisieReflecteur::TFenetreSaisieReflecteur(GenreReflecteur genre,
     auto* disposition = new QHBoxLayout(this);
     Schema = new QLabel(this);
     QPixmap image;
-    const QString schema =
-        QString::fromStdString(resoudreChemin(repertoireRacine() + "Images\\" + d.schema).string());
+    const QString schema = QString::fromStdString(
+        resoudreChemin(contexteInstalle().racine() + "Images\\" + d.schema).string());
     // The scheme names the dimensions asked for: an installation without it is incomplete.
     // A scheme that is there but cannot be read is left out and the entry stands on its own.
     if (!QFileInfo::exists(schema))

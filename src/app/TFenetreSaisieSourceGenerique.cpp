@@ -83,7 +83,8 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
         // The kind's small scheme beside its name, when installed.
         QPixmap image;
         if (image.load(QString::fromStdString(
-                resoudreChemin(repertoireRacine() + "Images\\" + imageBouton(g)).string()))) {
+                resoudreChemin(contexteInstalle().racine() + "Images\\" + imageBouton(g))
+                    .string()))) {
             b->setIcon(QIcon(image));
             b->setIconSize(image.size());
         }

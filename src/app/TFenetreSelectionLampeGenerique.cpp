@@ -23,7 +23,8 @@ TFenetreSelectionLampeGenerique::TFenetreSelectionLampeGenerique(const LampeChoi
     : TFenetreSelectionDansBase(
           contexteInstalle().catalogue(TableSysteme::LampesGeneriques), {5}, {60}, libelle(369),
           QString::fromStdString(
-              resoudreChemin(repertoireRacine() + "Images\\lampe_plus_reflecteur.ico").string()),
+              resoudreChemin(contexteInstalle().racine() + "Images\\lampe_plus_reflecteur.ico")
+                  .string()),
           kSujetReflecteur, courante.code, parent) {
     setObjectName(QStringLiteral("FenetreSelectionLampeGenerique"));
     GroupBoxTrier->hide(); // every lamp is listed

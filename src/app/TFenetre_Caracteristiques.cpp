@@ -4,6 +4,7 @@
 #include "app/TModeleCatalogue.hpp"
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
 
@@ -75,7 +76,8 @@ TFenetre_Caracteristiques::TFenetre_Caracteristiques(const std::string& referenc
     // The record's own picture, else the picture the source window shows for it.
     QPixmap image;
     auto chemin = [](const std::string& nom) {
-        return QString::fromStdString(resoudreChemin(repertoireRacine() + "JPG\\" + nom).string());
+        return QString::fromStdString(
+            resoudreChemin(contexteInstalle().racine() + "JPG\\" + nom).string());
     };
     if (avec_image &&
         (image.load(chemin(code + ".jpg")) || image.load(chemin("C" + code + ".jpg"))))

@@ -5,6 +5,7 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TForm_AfficheSpectreFiltre.hpp"
 #include "app/TForm_Saisie_Filtre.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TListeFiltre.hpp"
@@ -163,8 +164,6 @@ void TForm_Affiche_ListeFiltre::initialise() {
         for (std::int32_t i = 1; i <= p.getNbPWMobil(); ++i)
             ComBox_Liste->addItem(libelle(27) + QStringLiteral(" ") + QString::number(i));
         break;
-    default:
-        throw ErreurLvx("poste non géré");
     }
     if (ComBox_Liste->count() > 0) {
         ComBox_Liste->setCurrentIndex(0);
@@ -275,7 +274,8 @@ bool TForm_Affiche_ListeFiltre::filtreSelectionne() {
     const TListeFiltre* l = listeCourante(n);
     if (ligne < 0 || l == nullptr)
         return false;
-    FEtat.filtreCourant.init(repertoireRacine(), l->getNomFiltre(n, ligne + 1), std::string());
+    FEtat.filtreCourant.init(contexteInstalle().racine(), l->getNomFiltre(n, ligne + 1),
+                             std::string());
     return true;
 }
 
@@ -322,7 +322,7 @@ bool TForm_Affiche_ListeFiltre::ajouteAuRapport() {
             ecritFiltresPostesMobiles(contexteInstalle(), rep, p);
             return;
         }
-        throw ErreurLvx("poste non géré");
+        LVX_INATTEIGNABLE("genre de poste");
     });
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/TEtatCourant.hpp"
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "report/ConseilFiltres.hpp"
 
 #include <QDialog>
@@ -38,7 +38,7 @@ public:
 
     void setFTypePoste(TypePoste type_de_poste) { FTypePoste = type_de_poste; }
     void setFichierColOuInd(const std::string& nom_fichier) { FFichierColOuInd = nom_fichier; }
-    // Title and lists for the kind set; raises "poste non géré" for another kind.
+    // Title and lists for the kind set.
     void initialise();
     // List k (from 1) shown.
     void choisitListe(int k);

@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "common/TextesInformation.hpp"
 #include "widgets/BoitesMessage.hpp"
 
@@ -42,7 +43,7 @@ const std::array<Legendes, 11> kLegendes = {{{212, {}},
 
 std::string TForm_Information::cheminTexte(int numero) {
     const std::string relatif =
-        repertoireRacine() + "Messages\\" +
+        textesInstalles().racine() + "Messages\\" +
         nomFichierLangue(kTextesInformation.at(std::size_t(numero)), langueCourante(), ".txt");
     return resoudreChemin(relatif).string();
 }

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/TEtatCourant.hpp"
-#include "common/DEFTYPE.hpp"
 #include "exposure/VueIndicesGrille.hpp"
+#include "hazard/Domaines.hpp"
 #include "report/MaterielRapport.hpp"
 
 #include <QDialog>

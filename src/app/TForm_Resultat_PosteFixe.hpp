@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/TEtatCourant.hpp"
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <QDialog>
 

@@ -3,7 +3,6 @@
 #include "app/TForm_SaisieSpectre.hpp"
 
 #include "app/TSDIAppForm.hpp"
-#include "common/DEFTYPE.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"

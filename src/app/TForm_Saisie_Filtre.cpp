@@ -224,7 +224,7 @@ void TForm_Saisie_Filtre::choisitFiltre(const std::string& code, const std::stri
     } catch (const std::exception&) {
         // Without the catalogue, the table's words.
     }
-    FEtat.filtreCourant.init(repertoireRacine(), code, intitule);
+    FEtat.filtreCourant.init(contexteInstalle().racine(), code, intitule);
     SpdBtnGFiltre->setChecked(true);
     majTitre();
     Panel_caracteristique_filtre->setEnabled(true);
@@ -243,7 +243,7 @@ void TForm_Saisie_Filtre::ouvreCatalogue() {
             TFenetreSelectionDansBase fenetre(
                 table, c.colonnes, c.largeurs, titre,
                 QString::fromStdString(
-                    resoudreChemin(repertoireRacine() + "Images\\filtre.ico").string()),
+                    resoudreChemin(contexteInstalle().racine() + "Images\\filtre.ico").string()),
                 kSujetFiltre, FEtat.filtreCourant.getNomFichFiltre(), this);
             if (fenetre.exec() == QDialog::Accepted)
                 choix = ChoixFiltre{fenetre.codeChoisi(), fenetre.referenceChoisie()};

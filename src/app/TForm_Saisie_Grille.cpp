@@ -3,6 +3,7 @@
 
 #include "app/TEtatCourant.hpp"
 #include "app/TFrame_Graph_quadrillage.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -52,7 +53,8 @@ void TForm_Saisie_Grille::preparer() {
         Frame_Graph_quadrillage1->initDonneesGrille(FEtat.grilleCourante);
         break;
     default:
-        throw ErreurLvx("mode inconnu");
+        // The main window opens this one to add or to edit only.
+        LVX_INATTEIGNABLE("mode de la fenêtre");
     }
     Frame_Valide1->BitBtnAnnuler->setFocus();
 }

@@ -15,8 +15,8 @@ class TForm_Saisie_Grille : public QDialog {
 public:
     explicit TForm_Saisie_Grille(TEtatCourant& etat, QWidget* parent = nullptr);
 
-    // Sets the window up for modeCourant: Ajout or Modif of grid numeroCourant; any other mode
-    // throws "mode inconnu".
+    // Sets the window up for modeCourant: Ajout or Modif of grid numeroCourant (the only modes
+    // the window is opened in).
     void preparer();
     int executer();
     // Closing, whatever the button: grilleCourante takes the grid shown.

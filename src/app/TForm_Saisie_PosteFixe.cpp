@@ -4,6 +4,7 @@
 #include "app/TEtatCourant.hpp"
 #include "app/TFrame_Graph_Coordonnee_temps.hpp"
 #include "app/TFrame_Graph_temps.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "exposure/TProjet.hpp"
 #include "widgets/BoitesMessage.hpp"
@@ -62,7 +63,8 @@ void TForm_Saisie_PosteFixe::preparer() {
         break;
     }
     default:
-        throw ErreurLvx("mode non géré");
+        // The main window opens this one to add or to edit only.
+        LVX_INATTEIGNABLE("mode de la fenêtre");
     }
     Frame_Valide1->BitBtnAnnuler->setFocus();
 }

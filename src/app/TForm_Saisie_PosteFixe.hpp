@@ -19,8 +19,8 @@ class TForm_Saisie_PosteFixe : public QDialog {
 public:
     explicit TForm_Saisie_PosteFixe(TEtatCourant& etat, QWidget* parent = nullptr);
 
-    // Sets the window up for modeCourant (Ajout or Modif of numeroCourant); any other mode
-    // throws "mode non géré".
+    // Sets the window up for modeCourant (Ajout or Modif of numeroCourant, the only modes the
+    // window is opened in).
     void preparer();
     int executer();
     // Closing, whatever the button: posteFixeCourant takes the point and the time.

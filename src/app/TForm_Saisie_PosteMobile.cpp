@@ -5,10 +5,12 @@
 #include "app/TFrame_Graph_Coordonnee_temps.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Graph_temps.hpp"
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "geometry/TVecteur.hpp"
+#include "sources/TContexteApplication.hpp"
 #include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/NombreLocal.hpp"
@@ -50,7 +52,8 @@ TForm_Saisie_PosteMobile::TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* 
     p3->setContentsMargins(0, 0, 0, 0);
     ImagePoste = new QLabel(Panel3);
     ImagePoste->setAlignment(Qt::AlignCenter);
-    const QPixmap image(QString::fromStdString(repertoireRacine() + "Images/PosteMobile.jpg"));
+    const QPixmap image(
+        QString::fromStdString(contexteInstalle().racine() + "Images/PosteMobile.jpg"));
     if (!image.isNull())
         ImagePoste->setPixmap(image.scaled(140, 140, Qt::KeepAspectRatio));
     else
@@ -119,8 +122,9 @@ void TForm_Saisie_PosteMobile::MAJ_PosteMobileEnCours() {
     case TypeMode::Supprime:
     case TypeMode::Annule:
         break;
-    default:
-        throw ErreurLvx("modepoint non géré");
+    case TypeMode::AucuneAction:
+        // preparer() leaves a point being added or edited before any button can be pressed.
+        LVX_INATTEIGNABLE("aucun point en cours");
     }
 }
 
@@ -138,8 +142,7 @@ void TForm_Saisie_PosteMobile::affichePoint(int n) {
 void TForm_Saisie_PosteMobile::preparer() {
     if (FEtat.projetCourant == nullptr)
         throw ErreurLvx("no project open");
-    if (FEtat.modeCourant != TypeMode::Ajout && FEtat.modeCourant != TypeMode::Modif)
-        throw ErreurLvx("mode non géré");
+    LVX_ASSERT(FEtat.modeCourant == TypeMode::Ajout || FEtat.modeCourant == TypeMode::Modif);
     TProjet& projet = *FEtat.projetCourant;
     FPointEnCours = TPoint3DLvx();
     TFrame_Graph_Coordonnee_temps& frame = *Frame_Graph_Coordonnee_temps1;

@@ -2,8 +2,8 @@
 // daily exposure time and its direction of view.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <QDialog>
 
@@ -28,7 +28,7 @@ public:
     explicit TForm_Saisie_PosteMobile(TEtatCourant& etat, QWidget* parent = nullptr);
 
     // Sets the window up for modeCourant: Ajout (a new route, its first point created) or Modif
-    // of route numeroCourant; any other mode throws "mode non géré".
+    // of route numeroCourant (the only modes the window is opened in).
     void preparer();
     int executer();
     // Closing, whatever the button: the point shown is stored by its mode.

@@ -3,8 +3,8 @@
 // measurement or modelling conditions).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "exposure/FicheEvaluation.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <QDialog>
 

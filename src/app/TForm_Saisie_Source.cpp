@@ -55,7 +55,7 @@ constexpr const char* kModeInconnu = "mode inconnu";
 constexpr const char* kTypeNonSupporte = "Type de source non supporté";
 
 QString chemin(const std::string& relatif) {
-    return QString::fromStdString(resoudreChemin(repertoireRacine() + relatif).string());
+    return QString::fromStdString(resoudreChemin(contexteInstalle().racine() + relatif).string());
 }
 
 // The working source's model in the point frame: its genre, 1 for a source not chosen yet.
@@ -431,8 +431,8 @@ void TForm_Saisie_Source::choisitSourceDeBase(std::uint8_t genre, const std::str
     familleDeGenre(genre); // an error naming a genre outside the families
     // The new type is read into a copy: a file that cannot be read leaves the source whole.
     TSource essai(*FEtat.sourceCourante);
-    essai.initTypeSource(contexteInstalle(), repertoireRacine() + "Source32\\",
-                         repertoireRacine() + "Courbes\\", code + ".QZS", code + ".CG");
+    essai.initTypeSource(contexteInstalle(), contexteInstalle().racine() + "Source32\\",
+                         contexteInstalle().racine() + "Courbes\\", code + ".QZS", code + ".CG");
     essai.initReferenceSource(reference, code);
     essai.initGenreSource(genre);
     FEtat.sourceCourante->init(essai);

@@ -65,7 +65,7 @@ void TForm_Saisie_TypeSourcePerso::sourceChoisie() {
     // The window shows one picture for every source of a user catalogue.
     QPixmap image;
     if (image.load(QString::fromStdString(
-            resoudreChemin(repertoireRacine() + "Images\\lamp_gen.Jpg").string()))) {
+            resoudreChemin(contexteInstalle().racine() + "Images\\lamp_gen.Jpg").string()))) {
         ImageSource->setPixmap(
             image.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         ImageSource->show();

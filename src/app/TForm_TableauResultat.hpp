@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/TModeleTableauResultat.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <QDialog>
 

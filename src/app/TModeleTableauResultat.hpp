@@ -3,8 +3,8 @@
 // written for spreadsheets with the user's separators or with the C ones.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "exposure/VueIndicesGrille.hpp"
+#include "hazard/Domaines.hpp"
 #include "report/MaterielRapport.hpp"
 
 #include <QAbstractTableModel>

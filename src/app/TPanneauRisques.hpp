@@ -3,7 +3,7 @@
 // and one button per hazard domain, named by its effect and band.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <QColor>
 #include <QWidget>

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace lvx {
 
@@ -42,8 +43,8 @@ QSettings reglages() {
 
 } // namespace
 
-TSDIAppForm::TSDIAppForm(QWidget* parent)
-    : QMainWindow(parent), FControleur(std::make_unique<TControleurProjet>(repertoireRacine())) {
+TSDIAppForm::TSDIAppForm(std::string racine, QWidget* parent)
+    : QMainWindow(parent), FControleur(std::make_unique<TControleurProjet>(std::move(racine))) {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("Lumivex 4"));
     resize(1100, 760);

@@ -11,6 +11,9 @@
 #include "app/TEditionLocal.hpp"
 #include "app/TEtatCourant.hpp"
 #include "app/TVerificationVersion.hpp"
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -43,7 +46,9 @@ class TSDIAppForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TSDIAppForm(QWidget* parent = nullptr);
+    // racine: the data root the program's main found, under which projects are made and
+    // filters read; it holds even when the installation's tables could not be read.
+    explicit TSDIAppForm(std::string racine, QWidget* parent = nullptr);
     ~TSDIAppForm() override;
 
     // Sets the captions and hints from the message catalogues. Returns the error text when the

@@ -231,7 +231,7 @@ QString TSDIAppForm::appliquerTextes() {
             familles.emplace_back(f.genre, intitule(f.messageBouton));
         Frame_Graph_general->setFamillesSources(familles);
 
-        const std::string racine = repertoireRacine();
+        const std::string racine = FControleur->racine();
         const QString image = texte(
             resoudreChemin(racine + "Images\\imageAccueil\\accueil_trans_lvx5" + code + ".bmp"));
         const QPixmap accueil(image);

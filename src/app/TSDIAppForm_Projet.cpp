@@ -157,7 +157,7 @@ void TSDIAppForm::Act_Rapport_TexteEvaluateurExecute() {
 }
 
 void TSDIAppForm::Act_ConversionFichiersResExecute() {
-    const std::string racine = repertoireRacine();
+    const std::string racine = FControleur->racine();
     const std::string dossier = racine + "Source32\\Nouveaux_FichiersRes";
     try {
         const BilanConversionRes bilan = convertirFichiersResBilan(dossier, racine + "Source32\\");
@@ -248,7 +248,7 @@ void TSDIAppForm::FileNew1Execute() {
 void TSDIAppForm::FileOpen1Execute() {
     if (!proposeEnregistrement())
         return;
-    const QString repertoire = dossierProjets(repertoireRacine());
+    const QString repertoire = dossierProjets(FControleur->racine());
     const QString fichier = QFileDialog::getOpenFileName(this, intitule(211), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3 *.qz3)"));
     if (!fichier.isEmpty())
@@ -320,7 +320,7 @@ bool TSDIAppForm::enregistreSousDialogue() {
     // own folder.
     QString repertoire = texte(resoudreChemin(projetCourant()->getRepertoireProjet()));
     if (!QFileInfo(repertoire).isWritable())
-        repertoire = dossierProjets(repertoireRacine());
+        repertoire = dossierProjets(FControleur->racine());
     const QString fichier = QFileDialog::getSaveFileName(this, intitule(210), repertoire,
                                                          QStringLiteral("*.QZ3 (*.QZ3)"));
     if (fichier.isEmpty())

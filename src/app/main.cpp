@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     const lvx::ContexteProgramme contexte(application, racine);
     const QString& erreurTables = contexte.erreurTables();
 
-    lvx::TSDIAppForm fenetre;
+    lvx::TSDIAppForm fenetre(racine);
     fenetre.definitErreurInstallation(erreurTables);
     const QString erreur = fenetre.appliquerTextes();
     lvx::installeFenetresSaisie(fenetre);

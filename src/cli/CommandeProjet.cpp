@@ -285,7 +285,7 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     }
 
     const fs::path chemin = fs::absolute(resoudreChemin(fichier));
-    const std::string racine = repertoireRacine();
+    const std::string racine = contexteInstalle().racine();
     TProjet projet(racine);
     projet.chargeProjet(contexteInstalle(), chemin.parent_path().string() + "/",
                         chemin.filename().string());

@@ -2,6 +2,8 @@
 // and saved at print resolution.
 #pragma once
 
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
 #include "report/MaterielRapport.hpp"
 
 #include <memory>

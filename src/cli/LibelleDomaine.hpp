@@ -1,6 +1,7 @@
 // A domain's label in the columns the commands print.
 #pragma once
 
+#include "hazard/Domaines.hpp"
 #include "hazard/NomsDomaines.hpp"
 
 #include <string>

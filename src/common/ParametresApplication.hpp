@@ -4,7 +4,7 @@
 // program's context read when it started (common/TTextesApplication.hpp).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 
 #include <string>
 

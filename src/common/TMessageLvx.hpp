@@ -3,7 +3,7 @@
 // file; the first four characters of a line are a prefix the program skips.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 
 #include <cstdint>
 #include <string>

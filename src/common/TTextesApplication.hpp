@@ -5,7 +5,7 @@
 // from the files again. Nothing in a set changes after construction, so every thread may read it.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 #include "common/TMessageLvx.hpp"
 
 #include <array>

@@ -4,7 +4,7 @@
 // records of the emitting surface.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "sources/RcDonneeRef.hpp"
 
 #include <array>

@@ -2,7 +2,7 @@
 // operations, the room view and the windows all name an item by its kind and its number.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // with their text file "Contrib...<n>.txt". They rank the sources when filters are chosen.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/TIntDomaine.hpp"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // step that runs whatever happened, carrying the exception that stopped the work when it failed.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <atomic>
 #include <cstdint>

@@ -3,9 +3,10 @@
 // catalogues and the "Lfiltre" result file.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/TFiltre.hpp"
 
 #include <array>

@@ -3,14 +3,15 @@
 // the whole room, the filter selection, and the room's configuration and result files.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "common/ListeBase1.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "exposure/TPosteWFixe.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "hazard/Domaines.hpp"
 #include "sources/TSource.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The common part of grids and workstations.
 #include "exposure/TPoste.hpp"
 
+#include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "exposure/TMemoGeometrie.hpp"
@@ -81,6 +82,19 @@ namespace {
 // A point's share of a location's budget of kept values: at least a search's worth.
 std::size_t partDuBudget(std::size_t budget, std::size_t nb_points) {
     return std::max<std::size_t>(64, budget / std::max<std::size_t>(1, nb_points));
+}
+
+// The start of the name of a location's summary of effects: "GRILLE", "PWF" or "PWM".
+const char* prefixeFichierEffets(TypePoste type) {
+    switch (type) {
+    case TypePoste::grille:
+        return "GRILLE";
+    case TypePoste::PFixe:
+        return "PWF";
+    case TypePoste::PMobile:
+        return "PWM";
+    }
+    LVX_INATTEIGNABLE("genre de poste");
 }
 
 } // namespace
@@ -216,7 +230,8 @@ void TPoste::sauvegardeEffets(const TTextesApplication& textes, const std::strin
                               TypePoste type, TypeRefVLE referentiel, std::int32_t numero) const {
     TEffetsRayons effets(referentielPour(referentiel), textes);
     effets.initDomaine(FDomaineDeRisque);
-    effets.sauvegarde(repertoire, type, numero);
+    effets.sauvegardeBilan(repertoire + prefixeFichierEffets(type) + std::to_string(numero) +
+                           "Dom.txt");
 }
 
 void TPoste::filtreOeilSur(TSource& source) const {

@@ -3,13 +3,14 @@
 // and risk flags, the per-source contributions and the common record of their room files.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/ListeBase1.hpp"
 #include "exposure/TContribSource.hpp"
 #include "exposure/TSurfaceReceptrice.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TIntDomaine.hpp"
 

@@ -2,10 +2,10 @@
 // directory Data_X (the room's files and results) and the report directory Report_X.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "exposure/FicheEvaluation.hpp"
 #include "exposure/IRapportProjet.hpp"
 #include "exposure/TLocal.hpp"
+#include "exposure/TypesExposition.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // The receiving surface: preparation for a source list and evaluation of its risk indices.
 #include "exposure/TSurfaceReceptrice.hpp"
 
-#include "common/Erreurs.hpp"
+#include "common/Assertion.hpp"
 #include "exposure/TMemoGeometrie.hpp"
 #include "sources/MemoVecteursConfig.hpp"
 #include "sources/TSource.hpp"
@@ -320,8 +320,8 @@ double TSurfaceReceptrice::getIndiceLuminanceSource(NomDomaine d, std::size_t k)
                           : d == NomDomaine::Dom_VisIra ? 1
                           : d == NomDomaine::Dom_Ira    ? 2
                                                         : 3;
-    if (r == 3)
-        throw ErreurLvx(kCasNonGere);
+    // Only the three domains whose radiance is shared among the sources are asked for.
+    LVX_ASSERT(r != 3);
     const auto& v = FIndicesLuminanceSource[r];
     return k < v.size() ? v[k] : 0.0;
 }

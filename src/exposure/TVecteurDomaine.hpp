@@ -2,8 +2,8 @@
 // direction (0 when nothing was found).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "geometry/TVecteur.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <array>
 

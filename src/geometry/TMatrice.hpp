@@ -2,7 +2,7 @@
 // room coordinates) and as its columns (I, J, K), built from three angles in degrees.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "geometry/TVecteur.hpp"
 
 namespace lvx {

@@ -2,7 +2,7 @@
 // it. Also the shared marker point parked outside every room.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 
 namespace lvx {
 

@@ -3,7 +3,7 @@
 // consumer reads the stored norm.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 
 namespace lvx {
 

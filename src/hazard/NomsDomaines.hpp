@@ -4,7 +4,7 @@
 // threatens and its band, from the message catalogue).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // and the record's binary form inside the .QZS and .QZF records.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <array>
 #include <cstddef>

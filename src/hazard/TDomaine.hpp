@@ -2,7 +2,7 @@
 // values or risk indices, the exposure limit values of both frameworks, and the combination rules.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/RcDomaine.hpp"
 
 #include <array>

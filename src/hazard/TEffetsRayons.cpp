@@ -189,22 +189,7 @@ NomDomaine TEffetsRayons::nomDuDomaineDeRisque(std::int32_t num_domaine) {
     return domaineRisqueNumero(num_domaine).domaine;
 }
 
-void TEffetsRayons::sauvegarde(const std::string& rep, TypePoste type_de_poste,
-                               std::int32_t num_poste) const {
-    std::string prefixe;
-    switch (type_de_poste) {
-    case TypePoste::grille:
-        prefixe = "GRILLE";
-        break;
-    case TypePoste::PFixe:
-        prefixe = "PWF";
-        break;
-    case TypePoste::PMobile:
-        prefixe = "PWM";
-        break;
-    default:
-        domaineInconnu();
-    }
+void TEffetsRayons::sauvegardeBilan(const std::string& chemin) const {
     EcrivainTexte f;
     f.texte("   ").texte(FRayonGlobal).finLigne();
     f.finLigne();
@@ -216,7 +201,7 @@ void TEffetsRayons::sauvegarde(const std::string& rep, TypePoste type_de_poste,
             if (!r->empty())
                 f.ligne(*r);
     }
-    f.enregistrer(rep + prefixe + std::to_string(num_poste) + "Dom.txt", Encodage::Cp1252);
+    f.enregistrer(chemin, Encodage::Cp1252);
 }
 
 void TEffetsRayons::sauvegarde(const std::string& rep, const std::string& nom_fichier) const {

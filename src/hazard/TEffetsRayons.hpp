@@ -2,7 +2,7 @@
 // which physiological effect it threatens, and the short result file of a location.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/TIntDomaine.hpp"
 
 #include <cstdint>
@@ -37,8 +37,8 @@ public:
     // 1 Uvr, 2 Uvbc, 3 Uva, 4 Vis, 5 VisIra, 6 IrPeau, 7 Ira, 8 Ir; others "domaine inconnu".
     static NomDomaine nomDuDomaineDeRisque(std::int32_t num_domaine);
 
-    // rep + "GRILLE" | "PWF" | "PWM" + number + "Dom.txt".
-    void sauvegarde(const std::string& rep, TypePoste type_de_poste, std::int32_t num_poste) const;
+    // The global effect and the radiations at risk, as the text file chemin.
+    void sauvegardeBilan(const std::string& chemin) const;
     // The list of lines as the text file rep + nom_fichier.
     void sauvegarde(const std::string& rep, const std::string& nom_fichier) const;
 

@@ -3,7 +3,7 @@
 // the wavelength grid; the spectrum applies it sample by sample.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 #include "hazard/RcRayonnement.hpp"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // one element per point, grid cell or location, indexed from 1.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // of (domain, quantity) pairs it covers.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // through an optional filter in front of the source and an optional eye protection filter.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/RcRayonnement.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TabEff.hpp"

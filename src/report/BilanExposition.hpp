@@ -5,8 +5,9 @@
 // filter.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,9 @@
 // whole project added section by section as if every button had been pressed.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "exposure/VueIndicesGrille.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <cstdint>
 #include <string>

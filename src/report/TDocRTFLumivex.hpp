@@ -3,8 +3,10 @@
 // routes, tables and filter lists), in French or English.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 #include "exposure/IRapportProjet.hpp"
+#include "exposure/TypesExposition.hpp"
+#include "hazard/Domaines.hpp"
 #include "report/TDocRTF.hpp"
 
 #include <cstdint>

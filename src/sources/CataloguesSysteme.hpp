@@ -3,7 +3,7 @@
 // window and task afterwards.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 #include "sources/TFichierCatalogue.hpp"
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // type: each shape starts with its 16-bit signe and six unused bytes, then its 64-bit floats.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
+#include "sources/FormesPlanes.hpp"
 
 #include <cstddef>
 

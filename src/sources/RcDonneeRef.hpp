@@ -3,8 +3,9 @@
 // text file (.res) and the binary record (.QZS, exactly one record of 21160 bytes).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "hazard/RcRayonnement.hpp"
+#include "sources/FormesPlanes.hpp"
 
 #include <array>
 #include <cstdint>

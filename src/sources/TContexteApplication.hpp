@@ -9,7 +9,7 @@
 // the filter catalogues, read once on first use under a once-flag, so every thread may read it.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 #include "common/TTextesApplication.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TabEff.hpp"

@@ -5,7 +5,7 @@
 // one toward the reference observer.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "sources/DomainesSource.hpp"
 #include "sources/TAngleAdmission.hpp"
 #include "sources/TSurfBase.hpp"

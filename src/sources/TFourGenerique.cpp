@@ -1,10 +1,10 @@
 // The generic furnace: a black body behind an opening.
 #include "sources/TFourGenerique.hpp"
 
-#include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
+#include "sources/FormesPlanes.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
 #include "sources/TCourbe.hpp"

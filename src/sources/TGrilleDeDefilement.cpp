@@ -2,10 +2,10 @@
 #include "sources/TGrilleDeDefilement.hpp"
 
 #include "common/Assertion.hpp"
-#include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
+#include "sources/FormesPlanes.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
 #include "sources/TCourbe.hpp"

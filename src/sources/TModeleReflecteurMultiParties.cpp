@@ -1,8 +1,8 @@
 // Multi-part reflector models: the update shared by the projectors, and the two projectors.
 #include "sources/TModeleReflecteurMultiParties.hpp"
 
-#include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
+#include "sources/FormesPlanes.hpp"
 #include "sources/FormesSurface.hpp"
 #include "sources/OutilsModeles.hpp"
 #include "sources/TCourbe.hpp"

@@ -3,10 +3,11 @@
 // for an observer, and its record of the room's source file "Source.DAT".
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "common/ListeBase1.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
+#include "hazard/Domaines.hpp"
 #include "sources/DomainesSource.hpp"
 #include "sources/IModelesGeneriques.hpp"
 

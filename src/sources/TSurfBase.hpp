@@ -8,11 +8,12 @@
 // shape coordinates are relative to that centre.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
 #include "common/ListeBase1.hpp"
+#include "geometry/RotationObservateur.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
 #include "sources/DomainesSource.hpp"
+#include "sources/FormesPlanes.hpp"
 
 #include <array>
 #include <cstddef>

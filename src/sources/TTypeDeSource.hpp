@@ -3,9 +3,11 @@
 // catalogue (the measurement text file and the curve file) or built from generic models.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "geometry/RotationObservateur.hpp"
+#include "hazard/Domaines.hpp"
 #include "hazard/TDomaine.hpp"
 #include "sources/DomainesSource.hpp"
+#include "sources/FormesPlanes.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TFacteurConfig.hpp"
 #include "sources/TSurfBase.hpp"

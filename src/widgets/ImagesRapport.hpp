@@ -4,8 +4,9 @@
 // without a display).
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "exposure/TypesExposition.hpp"
 #include "exposure/VueIndicesGrille.hpp"
+#include "hazard/Domaines.hpp"
 
 #include <QImage>
 #include <QSize>

@@ -4,6 +4,7 @@
 #include "common/Chemins.hpp"
 #include "common/EcritureAtomique.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TFichierCatalogue.hpp"
@@ -69,7 +70,7 @@ std::vector<std::string> versionsAAfficher(const std::vector<std::string>& versi
 }
 
 std::string nomFichierVersionsMasquees() {
-    return repertoireRacine() + "\\Nouveautes\\versionCachee.txt";
+    return textesInstalles().racine() + "\\Nouveautes\\versionCachee.txt";
 }
 
 std::string derniereVersionMasquee() {
@@ -228,8 +229,8 @@ void TFenetreNouveautes::afficheNouveaute() {
     imageNouveaute->setVisible(!base.empty());
     if (base.empty())
         return;
-    const std::string nom =
-        repertoireRacine() + "\\Nouveautes\\" + nomFichierLangue(base, langueCourante(), ".bmp");
+    const std::string nom = textesInstalles().racine() + "\\Nouveautes\\" +
+                            nomFichierLangue(base, langueCourante(), ".bmp");
     const QString chemin = qtexte(resoudreChemin(nom).string());
     const QImage image(chemin);
     if (image.isNull()) {

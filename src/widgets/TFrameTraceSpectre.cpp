@@ -3,7 +3,6 @@
 #include "widgets/TFrameTraceSpectre.hpp"
 
 #include "common/Assertion.hpp"
-#include "common/DEFTYPE.hpp"
 #include "common/Erreurs.hpp"
 #include "widgets/GraduationsRondes.hpp"
 #include "widgets/ImageGraphe.hpp"

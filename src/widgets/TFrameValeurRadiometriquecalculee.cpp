@@ -1,7 +1,6 @@
 // The effective-value frame: letters, band, the value and its display unit.
 #include "widgets/TFrameValeurRadiometriquecalculee.hpp"
 
-#include "common/DEFTYPE.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // the window's close box all end the dialog as cancelled.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "widgets/ModeEdition.hpp"
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 
 #include "common/Chemins.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TTextesApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/MessagesAide.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -27,8 +28,8 @@ namespace lvx {
 QString cheminGuideUtilisateur() {
     // Only the French and English guides exist: the other languages read the English one.
     const IndiceLangue langue = langueCourante() == 0 ? IndiceLangue(0) : IndiceLangue(1);
-    const std::string guide =
-        repertoireRacine() + "PDF\\" + nomFichierLangue("Guide_UtilisationLumivex", langue, ".pdf");
+    const std::string guide = textesInstalles().racine() + "PDF\\" +
+                              nomFichierLangue("Guide_UtilisationLumivex", langue, ".pdf");
     return QString::fromStdString(resoudreChemin(guide).string());
 }
 

@@ -2,7 +2,7 @@
 // menus of the fields — in the program's language, from the translations Qt installs.
 #pragma once
 
-#include "common/DEFTYPE.hpp"
+#include "common/MessagesLangue.hpp"
 
 #include <QString>
 

@@ -12,6 +12,7 @@
 #include "app/TFrame_Graph_quadrillage.hpp"
 #include "app/TFrame_Graph_rotation.hpp"
 #include "app/TFrame_Graph_temps.hpp"
+#include "common/Assertion.hpp"
 #include "exposure/TProjet.hpp"
 #include "hazard/TFiltre.hpp"
 #include "widgets/SeriesGraphe.hpp"
@@ -297,11 +298,11 @@ private Q_SLOTS:
     void modesNonGeres() {
         FEtat->modeCourant = TypeMode::Supprime;
         lvx::TForm_Saisie_PosteFixe f(*FEtat);
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, f.preparer());
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, f.preparer());
         lvx::TForm_Saisie_Grille g(*FEtat);
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, g.preparer());
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, g.preparer());
         lvx::TForm_Saisie_PosteMobile m(*FEtat);
-        QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx, m.preparer());
+        QVERIFY_THROWS_EXCEPTION(lvx::ErreurInterne, m.preparer());
     }
 
     // A room whose dimension is not a number, or zero, is not accepted.

@@ -6,6 +6,7 @@
 #include "app/TForm_Resultat_PosteFixe.hpp"
 #include "app/TForm_Saisie_Grille.hpp"
 #include "app/TSDIAppForm.hpp"
+#include "common/ParametresApplication.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/SujetsAide.hpp"
 #include "widgets/TTFenetreAide.hpp"
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         lvx::test::ContexteEssai contexte(lvx::test::racineInstallee(), lvx::IndiceLangue(langue));
         const std::map<QString, int> pages = table(code);
-        lvx::TSDIAppForm principale;
+        lvx::TSDIAppForm principale(lvx::repertoireRacine());
         principale.definitQuestion([](QWidget*, const QString&) { return false; });
         QVERIFY(principale.ouvreProjet(kRacine + "Projets/Atelier_exemple.QZ3"));
         lvx::TEtatCourant& etat = principale.etat();

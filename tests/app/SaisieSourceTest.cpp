@@ -27,6 +27,7 @@
 #include "app/TModeleCatalogue.hpp"
 #include "app/TSDIAppForm.hpp"
 #include "app/TTFenetreCaracGenSourceGenerique.hpp"
+#include "common/ParametresApplication.hpp"
 #include "common/TTextesApplication.hpp"
 #include "exposure/IRapportProjet.hpp"
 #include "exposure/TProjet.hpp"
@@ -1114,7 +1115,7 @@ private Q_SLOTS:
         };
         bool resultat = false;
         {
-            lvx::TSDIAppForm fenetre;
+            lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
             ouvre(fenetre, &resultat);
             auProchain<lvx::TForm_Saisie_Local>([](lvx::TForm_Saisie_Local& d) {
                 quitte(d.Frame_Graph_Axes1->Edit[0], QStringLiteral("10"));
@@ -1168,7 +1169,7 @@ private Q_SLOTS:
         }
         {
             const QString liste = catalogue("Four.Lst", {"00000016 Four mesure"});
-            lvx::TSDIAppForm fenetre;
+            lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
             ouvre(fenetre, &resultat);
             auProchain<lvx::TForm_Saisie_SourceConfigMesure>(
                 [liste](lvx::TForm_Saisie_SourceConfigMesure& d) {

@@ -3,6 +3,7 @@
 
 #include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
+#include "common/ParametresApplication.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         lvx::test::copierFichiersContexte(dossier.racine());
         FContexte.emplace(dossier.racine());
 
-        lvx::TSDIAppForm fenetre;
+        lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
         QCOMPARE(fenetre.appliquerTextes(), QString());
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("Lumivex 4"));
         QCOMPARE(fenetre.menuFichier()->title(), fichier);
@@ -106,7 +107,7 @@ private Q_SLOTS:
         FContexte.emplace(lvx::test::racineInstallee());
         QSize taille;
         {
-            lvx::TSDIAppForm fenetre;
+            lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
             int questions = 0;
             fenetre.definitQuestion([&questions](QWidget*, const QString&) {
                 ++questions;
@@ -123,7 +124,7 @@ private Q_SLOTS:
             QCOMPARE(questions, 1);
             QCOMPARE(fenetre.projetCourant(), nullptr);
         }
-        lvx::TSDIAppForm suivante;
+        lvx::TSDIAppForm suivante(lvx::repertoireRacine());
         QCOMPARE(suivante.size(), taille);
     }
 
@@ -354,7 +355,7 @@ private Q_SLOTS:
     // F1 in the main window opens the guide at the main window's topic.
     void f1OpensTheGuideAtTheMainWindowsTopic() {
         FContexte.emplace(lvx::test::racineInstallee());
-        lvx::TSDIAppForm fenetre;
+        lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
         QStringList sujets;
         lvx::remplaceOuvreurAide(
             [&sujets](QWidget*, const QString& sujet, int) { sujets << sujet; });
@@ -366,7 +367,7 @@ private Q_SLOTS:
     void welcomeButtonsWork() {
         const lvx::test::ReglagesEssai reglages;
         FContexte.emplace(lvx::test::racineInstallee());
-        lvx::TSDIAppForm fenetre;
+        lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
         QVERIFY(fenetre.appliquerTextes().isEmpty());
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
@@ -405,7 +406,7 @@ private Q_SLOTS:
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("ErreurEN.txt")),
                      e.what());
         }
-        lvx::TSDIAppForm fenetre;
+        lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
         const QString erreur = fenetre.appliquerTextes();
         QVERIFY2(erreur.contains(QStringLiteral("no application context")), qPrintable(erreur));
     }
@@ -421,7 +422,7 @@ private Q_SLOTS:
         std::filesystem::copy_file(lvx::test::racineInstallee() + "Source32/00000001.res",
                                    nouveaux + "00000071.res");
         dossier.ecrire("Source32/Nouveaux_FichiersRes/00000072.res", "841\r\n");
-        lvx::TSDIAppForm fenetre;
+        lvx::TSDIAppForm fenetre(lvx::repertoireRacine());
         fenetre.appliquerTextes();
         QStringList messages;
         fenetre.definitAvertissement(

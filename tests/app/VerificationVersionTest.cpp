@@ -129,7 +129,7 @@ private Q_SLOTS:
         FContexte.emplace(d.racine());
         QCOMPARE(lvx::TVerificationVersion::adresseParametres(), serveur.adresse());
 
-        lvx::TSDIAppForm f;
+        lvx::TSDIAppForm f(lvx::repertoireRacine());
         QCOMPARE(f.appliquerTextes(), QString());
         f.lanceVerificationVersion(0);
         QTRY_COMPARE_WITH_TIMEOUT(f.resultatVersion(), lvx::ResultatVersion::Obsolete, 10000);

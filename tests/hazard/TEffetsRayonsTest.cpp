@@ -63,7 +63,7 @@ TEST_F(TEffetsRayonsTest, AucunDrapeauPasDeRisque) {
     e.initDomaine(drapeaux({}));
     EXPECT_EQ(e.listeEffetsRayons(), std::vector<std::string>{m(175)});
     EXPECT_FALSE(e.ilExisteRisqueDansDomaine(NomDomaine::Dom_Global));
-    e.sauvegarde(dossier.racine(), TypePoste::PFixe, 3);
+    e.sauvegardeBilan(dossier.racine() + "PWF3Dom.txt");
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "PWF3Dom.txt"), "   No hazard\r\n\r\n");
     std::string risque, uv, vis, ir;
     e.rayonnementToutDomaine(risque, uv, vis, ir);
@@ -93,7 +93,7 @@ TEST_F(TEffetsRayonsTest, PeauSeuleNeLevePasLeDrapeauGlobal) {
     TEffetsRayons e(referentielReglement(), lvx::textesInstalles());
     e.initDomaine(drapeaux({NomDomaine::Dom_IrPeau}));
     EXPECT_EQ(e.listeEffetsRayons(), (std::vector<std::string>{m(175), m(180) + "," + m(183)}));
-    e.sauvegarde(dossier.racine(), TypePoste::grille, 1);
+    e.sauvegardeBilan(dossier.racine() + "GRILLE1Dom.txt");
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "GRILLE1Dom.txt"), "   No hazard\r\n\r\n");
     e.sauvegarde(dossier.racine(), "Eff1.txt");
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "Eff1.txt"),
@@ -106,7 +106,7 @@ TEST_F(TEffetsRayonsTest, FichierDesRayonnementsEnCause) {
         {NomDomaine::Dom_Uvr, NomDomaine::Dom_Uvbc, NomDomaine::Dom_IrPeau, NomDomaine::Dom_Ira}));
     EXPECT_EQ(e.listeEffetsRayons().size(), 4u);
     EXPECT_EQ(e.listeEffetsRayons()[2], m(180) + "," + m(183)); // IrPeau before Ira
-    e.sauvegarde(dossier.racine(), TypePoste::PMobile, 12);
+    e.sauvegardeBilan(dossier.racine() + "PWM12Dom.txt");
     // Radiations in the order Uvr, Uvbc, Uva, Vis, VisIra, Ira, IrPeau, Ir; the ultraviolet
     // line appears for each of the two flagged UV domains.
     EXPECT_EQ(test::lireOctets(dossier.chemin() / "PWM12Dom.txt"),
@@ -139,8 +139,6 @@ TEST_F(TEffetsRayonsTest, DomainesRefusesEtNumerotation) {
     EXPECT_EQ(texteErreur([&] { e.rayonnementParDomaine(NomDomaine::Dom_Global); }),
               "domaine inconnu");
     EXPECT_EQ(texteErreur([&] { TEffetsRayons::nomDuDomaineDeRisque(9); }), "domaine inconnu");
-    EXPECT_EQ(texteErreur([&] { e.sauvegarde(dossier.racine(), static_cast<TypePoste>(5), 1); }),
-              "domaine inconnu");
     EXPECT_EQ(TEffetsRayons::nomDuDomaineDeRisque(6), NomDomaine::Dom_IrPeau);
     EXPECT_EQ(TEffetsRayons::nomDuDomaineDeRisque(4), NomDomaine::Dom_Vis);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Chemins.hpp"
+#include "common/MessagesLangue.hpp"
 #include "hazard/TabEff.hpp"
 #include "sources/CataloguesSysteme.hpp"
 #include "sources/TContexteApplication.hpp"

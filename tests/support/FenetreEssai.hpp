@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/TSDIAppForm.hpp"
+#include "common/ParametresApplication.hpp"
 #include "support/DossierTemporaire.hpp"
 
 #include <QByteArray>
@@ -36,11 +37,12 @@ private:
     bool FAvaitValeur;
 };
 
-// The main window of Lumivex4 (the installation's context installed beforehand), its Yes/No
+// The main window of Lumivex4 on the data root in force (the installation's context installed
+// beforehand, or none to play a start whose tables could not be read), its Yes/No
 // questions answered `reponse` (the save question then saves or not), its errors and warnings
 // collected in order.
 struct FenetreEssai {
-    TSDIAppForm f;
+    TSDIAppForm f{repertoireRacine()};
     QStringList erreurs;
     QStringList avertissements;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exposure/TSurfaceReceptrice.hpp"
+#include "hazard/Domaines.hpp"
 #include "sources/TSource.hpp"
 
 #include "support/ContexteEssai.hpp"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Erreurs.hpp"
+#include "common/MessagesLangue.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "common/TTextesApplication.hpp"
