@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/TEditionLocal.hpp"
+#include "common/TTextesApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "exposure/TExecuteurTaches.hpp"
 
 #include <QObject>
@@ -31,7 +33,7 @@ struct Issue {
 
     static Issue echec(std::exception_ptr e) { return {Etat::Erreur, std::move(e)}; }
     explicit operator bool() const { return etat == Etat::Fait; }
-    std::string texte() const { return texteErreur(erreur); }
+    std::string texte() const { return texteException(erreur, TTextesApplication::installes()); }
 };
 
 class TControleurProjet : public QObject {
