@@ -159,12 +159,11 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
             std::error_code ec;
             for (const char* liste : {kNomManifeste, kNomManifesteSecours})
                 if (std::filesystem::exists(resoudreChemin(data + liste), ec))
-                    throw ErreurFichier(
+                    throw ErreurFichier::finDeFichier(
                         f.nomFichier(), f.numeroLigne(),
-                        texteFinDeFichier(composerMessage(
-                            texteLecteur("the generation of the save (%1 holds the list of a "
-                                         "save)"),
-                            {"Data_" + base + "/" + liste})));
+                        Libelle::compose("the generation of the save (%1 holds the list of a "
+                                         "save)",
+                                         {Libelle::texteValeur("Data_" + base + "/" + liste)}));
         }
     } catch (const ErreurFichier& e) {
         avecSecours(e);
