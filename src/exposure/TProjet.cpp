@@ -63,13 +63,15 @@ std::int64_t generationSurDisque(const std::string& chemin) {
         secours = secoursDe(".QZ3", "QBK");
     std::error_code ec;
     if (!secours.empty() && std::filesystem::is_regular_file(resoudreChemin(secours), ec))
-        throw ErreurFichier(
+        throw ErreurFichier::detail(
             f, e.ligne(),
-            e.detail() + " (" +
-                composerMessage(
-                    texteLecteur("its backup %1 holds the previous save"),
-                    {std::filesystem::path(resoudreChemin(secours)).filename().string()}) +
-                ")");
+            Libelle::compose(
+                "%1 (%2)",
+                {e.libelle(),
+                 Libelle::compose(
+                     "its backup %1 holds the previous save",
+                     {Libelle::texteValeur(
+                         std::filesystem::path(resoudreChemin(secours)).filename().string())})}));
     throw e;
 }
 
