@@ -33,7 +33,7 @@ std::unique_ptr<TCatalogueSimplifie> ouvreCatalogueUtilisateur(QWidget* parent,
         if (catalogue->getTypeSourceEnCours() == nullptr)
             throw ErreurLvx(chemin.toStdString() + ": no source in the catalogue");
     } catch (const std::exception& e) {
-        afficheErreur(parent, parent->windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(parent, parent->windowTitle(), texteException(e));
         return nullptr;
     }
     return catalogue;
@@ -61,7 +61,7 @@ bool choisitSourceCatalogue(QWidget* parent, TCatalogueSimplifie& catalogue, int
         montre();
         return true;
     } catch (const std::exception& e) {
-        afficheErreur(parent, parent->windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(parent, parent->windowTitle(), texteException(e));
     }
     // Back to the source read before, whose files were read once already.
     if (avant >= 0 && avant != indice) {

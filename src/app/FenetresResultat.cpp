@@ -26,7 +26,7 @@ void montre(TSDIAppForm& principale, TEtatCourant& etat, Args&&... args) {
         f.initialise(std::forward<Args>(args)...);
         f.exec();
     } catch (const std::exception& e) {
-        afficheErreurTexte(&principale, QString::fromUtf8(e.what()));
+        afficheErreurTexte(&principale, texteException(e));
     }
 }
 
@@ -55,7 +55,7 @@ void installeFenetresResultat(TSDIAppForm& fenetre) {
             l.initialise();
             l.exec();
         } catch (const std::exception& e) {
-            afficheErreurTexte(&fenetre, QString::fromUtf8(e.what()));
+            afficheErreurTexte(&fenetre, texteException(e));
         }
     };
     f.saisieFiltre = [&fenetre](QWidget*, TEtatCourant& etat, const std::string& famille,
@@ -67,7 +67,7 @@ void installeFenetresResultat(TSDIAppForm& fenetre) {
             s.preparer();
             return s.exec() == QDialog::Accepted;
         } catch (const std::exception& e) {
-            afficheErreurTexte(&fenetre, QString::fromUtf8(e.what()));
+            afficheErreurTexte(&fenetre, texteException(e));
             return false;
         }
     };

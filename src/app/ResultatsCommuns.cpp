@@ -59,9 +59,9 @@ bool ecritDansRapport(QWidget* fenetre, const TProjet& projet,
         return true;
     } catch (const std::exception& e) {
         // The directory, then the file and the reason the write failed.
-        afficheErreurTexte(fenetre, messageErreur(kMsgRapportNonEcrit)
-                                        .arg(QDir::toNativeSeparators(cheminRapport(rep)),
-                                             QString::fromUtf8(e.what())));
+        afficheErreurTexte(
+            fenetre, messageErreur(kMsgRapportNonEcrit)
+                         .arg(QDir::toNativeSeparators(cheminRapport(rep)), texteException(e)));
         return false;
     }
 }

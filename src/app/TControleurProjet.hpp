@@ -5,6 +5,8 @@
 
 #include "app/TEditionLocal.hpp"
 #include "common/MessagesLangue.hpp"
+#include "common/TTextesApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "exposure/TExecuteurTaches.hpp"
 #include "exposure/TypesExposition.hpp"
 #include "hazard/Domaines.hpp"
@@ -34,7 +36,7 @@ struct Issue {
 
     static Issue echec(std::exception_ptr e) { return {Etat::Erreur, std::move(e)}; }
     explicit operator bool() const { return etat == Etat::Fait; }
-    std::string texte() const { return texteErreur(erreur); }
+    std::string texte() const { return texteException(erreur, TTextesApplication::installes()); }
 };
 
 class TControleurProjet : public QObject {

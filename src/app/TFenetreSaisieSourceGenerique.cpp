@@ -96,7 +96,7 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
                 if (f.exec() == QDialog::Accepted)
                     choisitReflecteur(g, f.valeurs());
             } catch (const std::exception& e) {
-                afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+                afficheErreur(this, windowTitle(), texteException(e));
             }
         });
     }
@@ -112,7 +112,7 @@ TFenetreSaisieSourceGenerique::TFenetreSaisieSourceGenerique(const TSource* sour
             if (auto lampe_choisie = choisitLampeGenerique(this, FLampe))
                 choisitLampe(*lampe_choisie);
         } catch (const std::exception& e) {
-            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+            afficheErreur(this, windowTitle(), texteException(e));
         }
     });
     connect(ComboVitrage, &QComboBox::currentIndexChanged, this, [this] { majAffichage(); });

@@ -291,7 +291,7 @@ bool TForm_Affiche_ListeFiltre::valideFiltre() {
         Btn_AjoutRapport->setEnabled(rapportDisponible(*FEtat.projetCourant));
         return true;
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
         return false;
     }
 }
@@ -302,7 +302,7 @@ void TForm_Affiche_ListeFiltre::afficheCaracteristiques() {
             return;
         afficheCaracteristiquesFiltre(this, FFichierColOuInd, FEtat.filtreCourant);
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 
@@ -334,7 +334,7 @@ void TForm_Affiche_ListeFiltre::afficheSpectre() {
         f.setFSpectreFiltre(FEtat.filtreCourant.getRepartSpectrale());
         f.exec();
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

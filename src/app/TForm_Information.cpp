@@ -96,7 +96,7 @@ void ouvreInformation(QWidget* parent, int numero) {
         TForm_Information f(numero, parent);
         f.exec();
     } catch (const std::exception& e) {
-        afficheErreurTexte(parent, QString::fromUtf8(e.what()));
+        afficheErreurTexte(parent, texteException(e));
     }
 }
 

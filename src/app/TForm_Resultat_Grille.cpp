@@ -200,7 +200,7 @@ void TForm_Resultat_Grille::calculeGrille() {
         g.rotationAxeVis(FRx, FRy, FRz);
         g.risqueDansDirectionAxeVision(projet().getListeSource());
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
     ++FNombreCalculs;
     LblCalcul->setVisible(false);
@@ -238,7 +238,7 @@ void TForm_Resultat_Grille::sauvegardeOrientation() {
         else
             projet().rotationAxeVisGrille(FEtat.numeroCourant, FRx, FRy, FRz);
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

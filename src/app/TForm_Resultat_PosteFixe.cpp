@@ -212,7 +212,7 @@ void TForm_Resultat_PosteFixe::evalue() {
     try {
         poste.risqueDansDirectionAxeVision(projet().getListeSource());
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
     TIntDomaine drapeaux(1);
     poste.intDomainedeRisque(drapeaux);
@@ -288,7 +288,7 @@ void TForm_Resultat_PosteFixe::sauvegardeOrientation() {
             projet().rotationAxeVisPosteFixe(FEtat.numeroCourant, rx, ry, rz);
         Frame_Graph->Chart_indices()->update();
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

@@ -140,7 +140,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(QWidget* parent) : QDialog(parent) {
         try {
             BtnSauveGraphClick();
         } catch (const std::exception& e) {
-            afficherErreurApplication(this, QString::fromUtf8(e.what()));
+            afficherErreurApplication(this, texteException(e));
         }
     });
     connect(SgrSpectre, &QTableWidget::cellClicked, this,

@@ -134,7 +134,7 @@ TForm_Saisie_Filtre::TForm_Saisie_Filtre(TEtatCourant& etat, QWidget* parent)
         try {
             afficheCaracteristiquesFiltre(this, FFichierColouInd, FEtat.filtreCourant);
         } catch (const std::exception& e) {
-            afficheErreurTexte(this, QString::fromUtf8(e.what()));
+            afficheErreurTexte(this, texteException(e));
         }
     });
     connect(BitBtnCaract_spect, &QPushButton::clicked, this, [this] {
@@ -255,7 +255,7 @@ void TForm_Saisie_Filtre::ouvreCatalogue() {
         choisitFiltre(choix->code, choix->reference);
     } catch (const std::exception& e) {
         SpdBtnAucune->setChecked(true);
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

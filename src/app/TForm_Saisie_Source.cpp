@@ -114,7 +114,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
             choisitFourGenerique(f.four());
         } catch (const std::exception& e) {
             enfonceBoutonCourant();
-            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+            afficheErreur(this, windowTitle(), texteException(e));
         }
     });
     ++i;
@@ -138,7 +138,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
             majApresChoix();
         } catch (const std::exception& e) {
             enfonceBoutonCourant();
-            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+            afficheErreur(this, windowTitle(), texteException(e));
         }
     });
     ++i;
@@ -161,7 +161,7 @@ TForm_Saisie_Source::TForm_Saisie_Source(TEtatCourant& etat, QWidget* parent)
             majApresChoix();
         } catch (const std::exception& e) {
             enfonceBoutonCourant();
-            afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+            afficheErreur(this, windowTitle(), texteException(e));
         }
     });
     SpdBtnAucune = new QToolButton(familles);
@@ -468,7 +468,7 @@ void TForm_Saisie_Source::choisitDansFamille(std::uint8_t genre) {
         choisitSourceDeBase(genre, fenetre.codeChoisi(), fenetre.referenceChoisie());
     } catch (const std::exception& e) {
         enfonceBoutonCourant();
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(this, windowTitle(), texteException(e));
     }
 }
 
@@ -538,7 +538,7 @@ void TForm_Saisie_Source::afficheCaracteristiques() {
         }
         }
     } catch (const std::exception& e) {
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(this, windowTitle(), texteException(e));
     }
 }
 
@@ -556,7 +556,7 @@ void TForm_Saisie_Source::afficheSpectre() {
                              QString::fromStdString(s.getNomFichSource()));
         FSpectre->exec();
     } catch (const std::exception& e) {
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(this, windowTitle(), texteException(e));
     }
 }
 

@@ -107,7 +107,7 @@ void TForm_Saisie_SourceConfigMesure::valide() {
         FEtat.sourceCourante->init(essai);
         FEtat.posteMobileCourant.init(poste);
     } catch (const std::exception& e) {
-        afficheErreur(this, windowTitle(), QString::fromUtf8(e.what()));
+        afficheErreur(this, windowTitle(), texteException(e));
         return;
     }
     accept();

@@ -125,7 +125,7 @@ void TForm_TableauResultat::exporte() {
         FModele->ecritCsv(f, choisi == filtres.back() ? FormatCsv::international()
                                                       : FormatCsv::utilisateur());
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

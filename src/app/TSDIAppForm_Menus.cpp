@@ -3,6 +3,7 @@
 #include "app/TSDIAppForm.hpp"
 
 #include "app/FamillesSource.hpp"
+#include "widgets/BoitesMessage.hpp"
 
 #include "app/IconesCommandes.hpp"
 #include "app/MessagesFenetres.hpp"
@@ -245,7 +246,7 @@ QString TSDIAppForm::appliquerTextes() {
         TesteActivationBouton();
         return {};
     } catch (const std::exception& e) {
-        return texte(e.what());
+        return texteException(e);
     }
 }
 

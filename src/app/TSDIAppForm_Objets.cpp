@@ -5,6 +5,7 @@
 #include "app/TSDIAppForm.hpp"
 #include "exposure/TProjet.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -14,14 +15,6 @@
 #include <optional>
 
 namespace lvx {
-
-namespace {
-
-QString texte(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 // --- Room edits ----------------------------------------------------------------------------------
 
@@ -68,7 +61,7 @@ void TSDIAppForm::ajouteObjet(TypeObjetLocal type) {
         QApplication::beep();
         edition()->ajoute(type, FEtat);
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
     }
 }
@@ -113,7 +106,7 @@ void TSDIAppForm::Act_Source_AjouterExecute() {
             FEtat.sourceCourante->positionne(c);
         }
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
     }
 }
@@ -135,7 +128,7 @@ void TSDIAppForm::modifieObjet(TypeObjetLocal type, bool depuisVue) {
             edition()->modifie(type, FEtat, n);
         }
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
     }
     vueSurligne(type, n, false);
     TesteActivationBouton();
@@ -153,7 +146,7 @@ void TSDIAppForm::supprimeObjet(TypeObjetLocal type) {
     try {
         edition()->supprime(type, FEtat.numeroCourant);
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
     }
 }
@@ -197,7 +190,7 @@ void TSDIAppForm::Act_UneSource_UnObserv_AjouterExecute() {
         edition()->dimensionne(point.getX() + 1, projetCourant()->getLargeur(),
                                projetCourant()->getHauteur());
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
         return;
     }
@@ -243,7 +236,7 @@ void TSDIAppForm::Act_UneSource_UnObserv_ModifierExecute() {
         edition()->dimensionne(point.getX() + 1, projetCourant()->getLargeur(),
                                projetCourant()->getHauteur());
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
         return;
     }
@@ -266,7 +259,7 @@ void TSDIAppForm::Act_ConfigMesure_AjouterExecute() {
         edition()->ajouteSource(*FEtat.sourceCourante);
         edition()->ajoutePosteMobile(FEtat.posteMobileCourant);
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
         TesteActivationBouton();
         return;
     }
@@ -304,7 +297,7 @@ void TSDIAppForm::filtre(TypeObjetLocal type, TypeMode mode) {
             edition()->poseFiltre(type, n, FEtat.filtreCourant);
         }
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
     }
     vueSurligne(type, n, false);
     TesteActivationBouton();

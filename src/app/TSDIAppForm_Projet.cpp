@@ -12,6 +12,7 @@
 #include "report/MaterielRapport.hpp"
 #include "sources/RcDonneeRef.hpp"
 #include "sources/TContexteApplication.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/DossiersUtilisateur.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -181,7 +182,7 @@ void TSDIAppForm::Act_ConversionFichiersResExecute() {
         }
         FAvertissement(this, texte.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
-        FErreur(this, QString::fromUtf8(e.what()));
+        FErreur(this, texteException(e));
     }
 }
 
@@ -390,7 +391,7 @@ void TSDIAppForm::Act_Rapport_CreerExecute() {
             Frame_Graph_general->sauveImageGraphGeneral(
                 texte(resoudreChemin(projetCourant()->getRepertoireRapport() + "LOCAL.png")));
     } catch (const std::exception& e) {
-        FErreur(this, texte(e.what()));
+        FErreur(this, texteException(e));
     }
     montre(issue);
     TesteActivationBouton();

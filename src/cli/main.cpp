@@ -7,6 +7,7 @@
 #include "common/OptionsProgramme.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
+#include "common/TexteErreur.hpp"
 #include "hazard/NomsDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
@@ -129,7 +130,13 @@ int main(int argc, char** argv) {
         const lvx::TContexteApplication contexte(lvx::repertoireRacine());
         const lvx::TContexteApplication::Installation installation(contexte);
         lvx::TMessageLvx::installerTextesErreurFichier();
-        return it->second(Arguments(args.begin() + 1, args.end()));
+        try {
+            return it->second(Arguments(args.begin() + 1, args.end()));
+        } catch (const std::exception& e) {
+            // Worded while the user's texts are installed.
+            std::cerr << "lumivex-cli: " << lvx::texteException(e, &contexte.textes()) << '\n';
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "lumivex-cli: " << e.what() << '\n';
         return 1;

@@ -119,7 +119,7 @@ void ecrireResolu(const std::filesystem::path& vrai, const std::string& nom,
         disque.remplacer(temporaire, vrai);
     } catch (const ErreurFichier& e) {
         disque.supprimer(temporaire);
-        throw ErreurFichier(nom, e.detail());
+        throw ErreurFichier::detail(nom, 0, e.libelle());
     }
     if (JournalSauvegarde* j = journalOuvert().load(); j != nullptr && noter)
         j->noter(vrai, octets);
@@ -153,7 +153,8 @@ void copierSecoursAtomique(const std::string& chemin, const std::string& chemin_
     try {
         precedent = disqueSauvegarde().lire(resoudreChemin(chemin));
     } catch (const ErreurFichier& e) {
-        throw ErreurFichier(chemin, "cannot be backed up: " + e.detail());
+        throw ErreurFichier::detail(chemin, 0,
+                                    Libelle::compose("cannot be backed up: %1", {e.libelle()}));
     }
     if (!precedent)
         return;
@@ -161,7 +162,8 @@ void copierSecoursAtomique(const std::string& chemin, const std::string& chemin_
         // A backup is not a file of the save: the journal lists only what the save wrote.
         ecrireResolu(resoudreChemin(chemin_secours), chemin_secours, *precedent, false);
     } catch (const ErreurFichier& e) {
-        throw ErreurFichier(chemin_secours, "the backup could not be made: " + e.detail());
+        throw ErreurFichier::detail(
+            chemin_secours, 0, Libelle::compose("the backup could not be made: %1", {e.libelle()}));
     }
 }
 

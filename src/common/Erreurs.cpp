@@ -20,12 +20,25 @@ std::shared_ptr<const TextesErreurFichier> textes() {
     return installes().load(std::memory_order_acquire);
 }
 
-// A detail that is one of the readers' words ("file not found") is translated as well.
-std::string composer(const std::string& fichier, std::int64_t ligne, const std::string& detail) {
-    const std::string d = texteLecteur(detail);
-    if (ligne > 0)
-        return composerMessage(textes()->aLaLigne, {fichier, std::to_string(ligne), d});
-    return composerMessage(textes()->sansLigne, {fichier, d});
+// The frame of a piece in the installed language: the catalogue's frames by number, the
+// readers' words through the installed vocabulary.
+std::string cadreInstalle(const TextesErreurFichier& t, const Libelle& l) {
+    switch (l.numero) {
+    case kMsgErreurALaLigne:
+        return t.aLaLigne;
+    case kMsgErreurSansLigne:
+        return t.sansLigne;
+    case kMsgAttendu:
+        return t.attendu;
+    case kMsgFinDeFichier:
+        return t.finFichier;
+    case kMsgHorsBornes:
+        return t.horsBornes;
+    default:
+        break;
+    }
+    const auto i = t.vocabulaire.find(l.anglais);
+    return i == t.vocabulaire.end() ? l.anglais : i->second;
 }
 
 // The path as the user finds it on disk: the suite's own paths keep the installation's
@@ -95,8 +108,121 @@ std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::st
     return composerMessage(textes()->horsBornes, {texteLecteur(quoi), min, max, trouve});
 }
 
-ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, std::string detail)
-    : ErreurLvx(composer(cheminLisible(fichier), ligne, detail)),
-      FFichier(cheminLisible(std::move(fichier))), FLigne(ligne), FDetail(std::move(detail)) {}
+Libelle Libelle::texteValeur(std::string texte) {
+    Libelle l(std::move(texte));
+    l.valeur = true;
+    return l;
+}
+
+Libelle Libelle::compose(std::string cadre, std::vector<Libelle> arguments) {
+    Libelle l(std::move(cadre));
+    l.arguments = std::move(arguments);
+    return l;
+}
+
+Libelle Libelle::message(std::int32_t numero, std::string anglais, std::vector<Libelle> arguments) {
+    Libelle l = compose(std::move(anglais), std::move(arguments));
+    l.numero = numero;
+    return l;
+}
+
+Libelle libelleAttendu(Libelle quoi, Libelle trouve) {
+    return Libelle::message(kMsgAttendu, "expected %1, found %2",
+                            {std::move(quoi), std::move(trouve)});
+}
+
+Libelle libelleFinDeFichier(Libelle quoi) {
+    return Libelle::message(kMsgFinDeFichier, "expected %1, found the end of the file",
+                            {std::move(quoi)});
+}
+
+Libelle libelleHorsBornes(Libelle quoi, std::string min, std::string max, std::string trouve) {
+    return Libelle::message(kMsgHorsBornes, "expected %1 between %2 and %3, found %4",
+                            {std::move(quoi), Libelle::texteValeur(std::move(min)),
+                             Libelle::texteValeur(std::move(max)),
+                             Libelle::texteValeur(std::move(trouve))});
+}
+
+std::string formulerLibelle(const Libelle& libelle,
+                            const std::function<std::string(const Libelle&)>& cadre) {
+    if (libelle.valeur)
+        return libelle.anglais;
+    const std::string texte = cadre(libelle);
+    if (libelle.arguments.empty())
+        return texte;
+    std::vector<std::string> args;
+    args.reserve(libelle.arguments.size());
+    for (const Libelle& a : libelle.arguments)
+        args.push_back(formulerLibelle(a, cadre));
+    std::string r;
+    r.reserve(texte.size() + 32);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '%' && i + 1 < texte.size() && texte[i + 1] >= '1' && texte[i + 1] <= '9') {
+            const auto k = static_cast<std::size_t>(texte[i + 1] - '1');
+            if (k < args.size())
+                r.append(args[k]);
+            ++i;
+            continue;
+        }
+        r.push_back(c);
+    }
+    return r;
+}
+
+std::string libelleEnAnglais(const Libelle& libelle) {
+    return formulerLibelle(libelle, [](const Libelle& l) { return l.anglais; });
+}
+
+namespace {
+
+// The text of a piece with the frames installed today.
+std::string formulerInstalle(const Libelle& libelle) {
+    const auto t = textes();
+    return formulerLibelle(libelle, [&t](const Libelle& l) { return cadreInstalle(*t, l); });
+}
+
+// The whole message of an error: the frame with or without a line around the fault.
+Libelle libelleDeFichier(std::string fichier, std::int64_t ligne, Libelle detail) {
+    if (ligne > 0)
+        return Libelle::message(kMsgErreurALaLigne, "%1, line %2: %3",
+                                {Libelle::texteValeur(std::move(fichier)),
+                                 Libelle::texteValeur(std::to_string(ligne)), std::move(detail)});
+    return Libelle::message(kMsgErreurSansLigne, "%1: %2",
+                            {Libelle::texteValeur(std::move(fichier)), std::move(detail)});
+}
+
+} // namespace
+
+ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, Libelle detail)
+    : ErreurLvx(formulerInstalle(libelleDeFichier(cheminLisible(fichier), ligne, detail))),
+      FFichier(cheminLisible(std::move(fichier))), FLigne(ligne), FLibelle(std::move(detail)) {}
+
+ErreurFichier ErreurFichier::attendu(std::string fichier, std::int64_t ligne, Libelle quoi,
+                                     Libelle trouve) {
+    return {std::move(fichier), ligne, libelleAttendu(std::move(quoi), std::move(trouve))};
+}
+
+ErreurFichier ErreurFichier::finDeFichier(std::string fichier, std::int64_t ligne, Libelle quoi) {
+    return {std::move(fichier), ligne, libelleFinDeFichier(std::move(quoi))};
+}
+
+ErreurFichier ErreurFichier::horsBornes(std::string fichier, std::int64_t ligne, Libelle quoi,
+                                        std::string min, std::string max, std::string trouve) {
+    return {std::move(fichier), ligne,
+            libelleHorsBornes(std::move(quoi), std::move(min), std::move(max), std::move(trouve))};
+}
+
+ErreurFichier ErreurFichier::detail(std::string fichier, std::int64_t ligne, Libelle detail) {
+    return {std::move(fichier), ligne, std::move(detail)};
+}
+
+std::string ErreurFichier::detail() const {
+    return formulerInstalle(FLibelle);
+}
+
+Libelle ErreurFichier::libelleComplet() const {
+    return libelleDeFichier(FFichier, FLigne, FLibelle);
+}
 
 } // namespace lvx

@@ -170,7 +170,7 @@ LecteurTexte::LecteurTexte(std::string nom, std::string octets, Encodage encodag
 }
 
 void LecteurTexte::echec(const std::string& detail) const {
-    throw ErreurFichier(FNom, FLigne, detail);
+    throw ErreurFichier::detail(FNom, FLigne, detail);
 }
 
 void LecteurTexte::echecAttendu(std::string_view quoi, std::string_view trouve) const {
@@ -179,7 +179,7 @@ void LecteurTexte::echecAttendu(std::string_view quoi, std::string_view trouve) 
 
 void LecteurTexte::echecAttendu(std::int64_t ligne, std::string_view quoi,
                                 std::string_view trouve) const {
-    throw ErreurFichier(FNom, ligne, texteAttendu(quoi, trouve));
+    throw ErreurFichier::attendu(FNom, ligne, Libelle(quoi), Libelle(trouve));
 }
 
 std::string LecteurTexte::versUtf8(std::string_view octets) const {
@@ -225,7 +225,7 @@ std::int32_t LecteurTexte::lireEntier() {
 double LecteurTexte::lireReel(std::string_view quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        echec(texteFinDeFichier(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
     double v = 0;
     if (!analyserReel(t, v) || !std::isfinite(v))
         echecAttendu(quoi, "'" + versUtf8(t) + "'");
@@ -235,7 +235,7 @@ double LecteurTexte::lireReel(std::string_view quoi) {
 std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        echec(texteFinDeFichier(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
     std::int32_t v = 0;
     if (!analyserEntier(t, v))
         echecAttendu(quoi, "'" + versUtf8(t) + "'");
@@ -245,17 +245,17 @@ std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
 double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max) {
     const double v = lireReel(quoi);
     if (v < min || v > max)
-        echec(
-            texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max), formatReelCourt(v)));
+        throw ErreurFichier::horsBornes(FNom, FLigne, Libelle(quoi), formatReelCourt(min),
+                                        formatReelCourt(max), formatReelCourt(v));
     return v;
 }
 
 double LecteurTexte::lireReelPositif(std::string_view quoi) {
     const double v = lireReel(quoi);
     if (!(v > 0))
-        echec(
-            texteAttendu(composerMessage(texteLecteur("%1 (greater than 0)"), {texteLecteur(quoi)}),
-                         formatReelCourt(v)));
+        throw ErreurFichier::attendu(FNom, FLigne,
+                                     Libelle::compose("%1 (greater than 0)", {Libelle(quoi)}),
+                                     Libelle::texteValeur(formatReelCourt(v)));
     return v;
 }
 
@@ -263,13 +263,14 @@ std::int32_t LecteurTexte::lireEntierEntre(std::string_view quoi, std::int32_t m
                                            std::int32_t max) {
     const std::int32_t v = lireEntier(quoi);
     if (v < min || v > max)
-        echec(texteHorsBornes(quoi, std::to_string(min), std::to_string(max), std::to_string(v)));
+        throw ErreurFichier::horsBornes(FNom, FLigne, Libelle(quoi), std::to_string(min),
+                                        std::to_string(max), std::to_string(v));
     return v;
 }
 
 std::string LecteurTexte::ligneObligatoire(std::string_view quoi) {
     if (finFichier())
-        echec(texteFinDeFichier(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
     return lireLigne();
 }
 
@@ -282,8 +283,8 @@ std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     std::int32_t v = 0;
     if (!analyserEntier(sansBlancsAutour(texte), v))
-        echecAttendu(numero, composerMessage(texteLecteur("%1 (an integer)"), {texteLecteur(quoi)}),
-                     texteTrouve(texte));
+        throw ErreurFichier::attendu(
+            FNom, numero, Libelle::compose("%1 (an integer)", {Libelle(quoi)}), texteTrouve(texte));
     return v;
 }
 
@@ -292,8 +293,8 @@ double LecteurTexte::reelSurLigne(std::string_view quoi) {
     const std::string texte = ligneObligatoire(quoi);
     double v = 0;
     if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
-        echecAttendu(numero, composerMessage(texteLecteur("%1 (a real)"), {texteLecteur(quoi)}),
-                     texteTrouve(texte));
+        throw ErreurFichier::attendu(FNom, numero, Libelle::compose("%1 (a real)", {Libelle(quoi)}),
+                                     texteTrouve(texte));
     return v;
 }
 

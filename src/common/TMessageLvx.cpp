@@ -6,6 +6,7 @@
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TTextesApplication.hpp"
+#include "common/TexteErreur.hpp"
 
 #include <algorithm>
 
@@ -13,11 +14,6 @@ namespace lvx {
 
 namespace {
 
-// Lines of the error catalogue holding the readers' words (what a field is, what was found):
-// 16 to 99, then on from 101 (100 is a message of its own).
-constexpr std::int32_t kPremierVocabulaire = 16;
-constexpr std::int32_t kDernierVocabulaire = 199;
-constexpr std::int32_t kHorsVocabulaire = 100;
 constexpr IndiceLangue kLangueAnglais = 1;
 
 } // namespace

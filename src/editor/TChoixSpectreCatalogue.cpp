@@ -54,7 +54,7 @@ void TChoixSpectreCatalogue::Init(const std::string& repAppli, TSpectreEtGeom& V
                                       QStringLiteral(")"));
             }
         } catch (const std::exception& e) {
-            afficheErreurTexte(this, QString::fromStdString(e.what()));
+            afficheErreurTexte(this, texteException(e));
             break;
         }
     }
@@ -81,7 +81,7 @@ void TChoixSpectreCatalogue::done(int resultat) {
                 cheminQZSCatalogue(FRepAppli, FCodes[static_cast<std::size_t>(ligne)]));
             FSpectreEtGeom->initRayonnement(d.S_Rayonnement);
         } catch (const std::exception& e) {
-            afficheErreurTexte(this, QString::fromStdString(e.what()));
+            afficheErreurTexte(this, texteException(e));
             return;
         }
     }

@@ -527,7 +527,7 @@ void TForm_saisieGeometrie::exporteJPG() {
                                           ? f
                                           : f + QStringLiteral(".jpg"));
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, QString::fromStdString(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 

@@ -486,7 +486,7 @@ bool TSDIAppFormEditeur::essaie(const std::function<void()>& operation) {
         operation();
         return true;
     } catch (const std::exception& e) {
-        afficheErreurTexte(this, texte(e.what()));
+        afficheErreurTexte(this, texteException(e));
         return false;
     }
 }

@@ -85,7 +85,8 @@ FicheEvaluation lireFicheEvaluation(const std::string& chemin) {
             continue;
         const std::size_t egal = ligne.find('=');
         if (egal == std::string::npos)
-            throw ErreurFichier(chemin, n, texteAttendu("a line key=value", "'" + ligne + "'"));
+            throw ErreurFichier::attendu(chemin, n, "a line key=value",
+                                         Libelle::texteValeur("'" + ligne + "'"));
         const std::string cle = ligne.substr(0, egal);
         for (const auto& [nom, champ] : kChamps)
             if (cle == nom)

@@ -309,9 +309,10 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
         const auto i = static_cast<std::size_t>(k);
         const std::string titre = ligneSuivante("the line \"Source n° \"");
         if (titre.rfind("Source n", 0) != 0)
-            throw ErreurFichier(
+            throw ErreurFichier::attendu(
                 f.nomFichier(), f.numeroLigne() - 1,
-                texteAttendu("\"Source n° " + std::to_string(k) + "\"", "\"" + titre + "\""));
+                Libelle::texteValeur("\"Source n° " + std::to_string(k) + "\""),
+                Libelle::texteValeur("\"" + titre + "\""));
         std::size_t r = 0;
         while (true) {
             const std::int64_t numero = f.numeroLigne();
@@ -321,21 +322,20 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
             auto entier = [&](std::size_t j) {
                 std::int32_t v = 0;
                 if (j >= champs.size() || !analyserEntier(champs[j], v))
-                    throw ErreurFichier(
+                    throw ErreurFichier::attendu(
                         f.nomFichier(), numero,
-                        texteAttendu(
-                            composerMessage(texteLecteur("a count in row \"%1\""), {libelle}),
-                            "\"" + (j < champs.size() ? champs[j] : "") + "\""));
+                        Libelle::compose("a count in row \"%1\"", {Libelle::texteValeur(libelle)}),
+                        Libelle::texteValeur("\"" + (j < champs.size() ? champs[j] : "") + "\""));
                 return v;
             };
             auto reel = [&](std::size_t j) {
                 double v = 0;
                 if (j >= champs.size() || !analyserReel(champs[j], v) || !std::isfinite(v))
-                    throw ErreurFichier(
+                    throw ErreurFichier::attendu(
                         f.nomFichier(), numero,
-                        texteAttendu(composerMessage(texteLecteur("a largest index in row \"%1\""),
-                                                     {libelle}),
-                                     "\"" + (j < champs.size() ? champs[j] : "") + "\""));
+                        Libelle::compose("a largest index in row \"%1\"",
+                                         {Libelle::texteValeur(libelle)}),
+                        Libelle::texteValeur("\"" + (j < champs.size() ? champs[j] : "") + "\""));
                 return v;
             };
             if (libelle == sansBlancsAutour(kLibelleLumineux) && r >= kLignesIndice.size() - 1) {
@@ -344,13 +344,14 @@ void TContribSource::chargeFichier(const std::string& nom_fichier, std::int32_t 
                 break;
             }
             if (r >= kLignesIndice.size() || libelle != sansBlancsAutour(kLignesIndice[r].libelle))
-                throw ErreurFichier(
+                throw ErreurFichier::attendu(
                     f.nomFichier(), numero,
-                    texteAttendu(composerMessage(texteLecteur("the row \"%1\""),
-                                                 {r < kLignesIndice.size()
-                                                      ? sansBlancsAutour(kLignesIndice[r].libelle)
-                                                      : sansBlancsAutour(kLibelleLumineux)}),
-                                 "\"" + libelle + "\""));
+                    Libelle::compose(
+                        "the row \"%1\"",
+                        {Libelle::texteValeur(r < kLignesIndice.size()
+                                                  ? sansBlancsAutour(kLignesIndice[r].libelle)
+                                                  : sansBlancsAutour(kLibelleLumineux))}),
+                    Libelle::texteValeur("\"" + libelle + "\""));
             const Ligne& l = kLignesIndice[r];
             lu.FNbcontribInd.tableau(l.domaine)[i] = entier(0);
             lu.FValeurInd.tableau(l.domaine)[i] = reel(1);

@@ -588,8 +588,10 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
         if (type == TypePoste::grille) {
             const std::int32_t numero = f.lireEntier("the list number");
             if (numero != i)
-                f.echec(texteAttendu(composerMessage(texteLecteur("list %1"), {std::to_string(i)}),
-                                     std::to_string(numero)));
+                throw ErreurFichier::attendu(
+                    f.nomFichier(), f.numeroLigne(),
+                    Libelle::compose("list %1", {Libelle::texteValeur(std::to_string(i))}),
+                    Libelle::texteValeur(std::to_string(numero)));
         }
         const std::int32_t compte =
             f.lireEntierEntre("the number of good filters", 0, plafond(f.octetsRestants(), 8));
@@ -604,18 +606,21 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
         if (l.reponse != ReponseTestFiltre::RepOui)
             continue;
         if (compte == 0)
-            f.echec(composerMessage(texteLecteur("list %1 answers \"Oui\" but holds no filter"),
-                                    {std::to_string(i)}));
+            throw ErreurFichier::detail(
+                f.nomFichier(), f.numeroLigne(),
+                Libelle::compose("list %1 answers \"Oui\" but holds no filter",
+                                 {Libelle::texteValeur(std::to_string(i))}));
         for (std::int32_t j = 1; j <= compte; ++j) {
             const std::int64_t ligne = f.numeroLigne();
             const std::string texte = f.ligneObligatoire(composerMessage(
                 texteLecteur("good filter %1 of list %2"), {std::to_string(j), std::to_string(i)}));
-            auto erreur = [&](const std::string& detail) {
-                return ErreurFichier(f.nomFichier(), ligne, detail);
+            auto erreur = [&](Libelle detail) {
+                return ErreurFichier::detail(f.nomFichier(), ligne, std::move(detail));
             };
             const std::string code = sansBlancsAutour(texte.substr(0, 8));
             if (code.empty())
-                throw erreur(texteAttendu("a filter's file name", "\"" + texte + "\""));
+                throw erreur(libelleAttendu("a filter's file name",
+                                            Libelle::texteValeur("\"" + texte + "\"")));
             // The index follows the name and the scale number; the title is the rest.
             const std::size_t debut =
                 texte.find_first_not_of(' ', std::min<std::size_t>(22, texte.size()));
@@ -628,9 +633,9 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
                                    fin == std::string::npos ? std::string::npos : fin - debut);
             double indice = 0;
             if (!analyserReel(jeton, indice) || !std::isfinite(indice))
-                throw erreur(texteAttendu(
-                    composerMessage(texteLecteur("the residual index of filter %1"), {code}),
-                    "\"" + jeton + "\""));
+                throw erreur(libelleAttendu(Libelle::compose("the residual index of filter %1",
+                                                             {Libelle::texteValeur(code)}),
+                                            Libelle::texteValeur("\"" + jeton + "\"")));
             const std::string titre =
                 fin == std::string::npos ? std::string{} : sansBlancsAutour(texte.substr(fin));
             try {
@@ -639,7 +644,12 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
                     lu = std::make_shared<const TFiltre>(racine, code, titre);
                 l.filtres.push_back(std::make_shared<TFiltre>(*lu));
             } catch (const std::exception& e) {
-                throw erreur("filter \"" + code + "\": " + e.what());
+                // The filter's own error keeps its pieces, to be worded with the rest.
+                const auto* fichier = dynamic_cast<const ErreurFichier*>(&e);
+                throw erreur(Libelle::compose(
+                    "filter \"%1\": %2",
+                    {Libelle::texteValeur(code),
+                     fichier ? fichier->libelleComplet() : Libelle::texteValeur(e.what())}));
             }
             l.indices.push_back(indice);
             l.domaines.push_back(indicesInconnus());
@@ -692,10 +702,12 @@ void TListeFiltre::lireIndicesParDomaine(LecteurTexte& f, std::vector<Liste>& li
                 f.lireReel(composerMessage(texteLecteur("the index of domain %1"),
                                            {sansBlancsAutour(libelleDomaineStocke(*d))}));
             if (v < 0)
-                f.echec(
-                    texteHorsBornes(composerMessage(texteLecteur("the index of domain %1"),
-                                                    {sansBlancsAutour(libelleDomaineStocke(*d))}),
-                                    "0", "1e308", formatReelCourt(v)));
+                throw ErreurFichier::horsBornes(
+                    f.nomFichier(), f.numeroLigne(),
+                    Libelle::compose(
+                        "the index of domain %1",
+                        {Libelle::texteValeur(sansBlancsAutour(libelleDomaineStocke(*d)))}),
+                    "0", "1e308", formatReelCourt(v));
             (*cible)[rang(*d)] = v;
         }
         if (cible != &peau) {

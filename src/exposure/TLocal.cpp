@@ -60,15 +60,14 @@ void lireLigneCalcul(LecteurTexte& f, bool& calcul, TypeRefVLE& ref) {
         }
     }
     if (champs.empty() || (champs[0] != "0" && champs[0] != "1"))
-        throw ErreurFichier(
-            f.nomFichier(), numero,
-            texteAttendu("the validity of the results (0 or 1)", "\"" + ligne + "\""));
+        throw ErreurFichier::attendu(f.nomFichier(), numero, "the validity of the results (0 or 1)",
+                                     Libelle::texteValeur("\"" + ligne + "\""));
     calcul = champs[0] != "0";
     if (champs.size() > 2 || (champs.size() == 2 && champs[1] != "0" && champs[1] != "1"))
-        throw ErreurFichier(f.nomFichier(), numero,
-                            texteAttendu("the framework (nothing or 0 for the regulation, 1 for "
-                                         "ICNIRP 2013)",
-                                         "\"" + ligne.substr(apresValidite) + "\""));
+        throw ErreurFichier::attendu(
+            f.nomFichier(), numero,
+            "the framework (nothing or 0 for the regulation, 1 for ICNIRP 2013)",
+            Libelle::texteValeur("\"" + ligne.substr(apresValidite) + "\""));
     ref = champs.size() == 2 && champs[1] == "1" ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement;
 }
 

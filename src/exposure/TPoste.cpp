@@ -247,7 +247,7 @@ void TPoste::filtreOeilHors(TSource& source) const {
 void chargeFiltreDuPoste(const std::string& racine, LecteurTexte& f, TPoste& p) {
     const std::int32_t drapeau = f.lireEntier();
     if (drapeau != 0 && drapeau != 1)
-        f.echec(texteAttendu("the filter flag (1 or 0)", std::to_string(drapeau)));
+        f.echecAttendu("the filter flag (1 or 0)", std::to_string(drapeau));
     f.passerLigne();
     if (drapeau == 0)
         return;
@@ -258,9 +258,15 @@ void chargeFiltreDuPoste(const std::string& racine, LecteurTexte& f, TPoste& p) 
     try {
         p.ajouteFiltre(racine, nom, titre);
     } catch (const ErreurFichier& e) {
-        throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
+        // The filter file's own error keeps its pieces, to be worded with the rest.
+        throw ErreurFichier::detail(
+            f.nomFichier(), ligneNom,
+            Libelle::compose("filter \"%1\": %2", {Libelle::texteValeur(nom), e.libelleComplet()}));
     } catch (const ErreurLvx& e) {
-        throw ErreurFichier(f.nomFichier(), ligneNom, "filter \"" + nom + "\": " + e.what());
+        throw ErreurFichier::detail(
+            f.nomFichier(), ligneNom,
+            Libelle::compose("filter \"%1\": %2",
+                             {Libelle::texteValeur(nom), Libelle::texteValeur(e.what())}));
     }
 }
 

@@ -63,13 +63,15 @@ std::int64_t generationSurDisque(const std::string& chemin) {
         secours = secoursDe(".QZ3", "QBK");
     std::error_code ec;
     if (!secours.empty() && std::filesystem::is_regular_file(resoudreChemin(secours), ec))
-        throw ErreurFichier(
+        throw ErreurFichier::detail(
             f, e.ligne(),
-            e.detail() + " (" +
-                composerMessage(
-                    texteLecteur("its backup %1 holds the previous save"),
-                    {std::filesystem::path(resoudreChemin(secours)).filename().string()}) +
-                ")");
+            Libelle::compose(
+                "%1 (%2)",
+                {e.libelle(),
+                 Libelle::compose(
+                     "its backup %1 holds the previous save",
+                     {Libelle::texteValeur(
+                         std::filesystem::path(resoudreChemin(secours)).filename().string())})}));
     throw e;
 }
 
@@ -159,12 +161,11 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
             std::error_code ec;
             for (const char* liste : {kNomManifeste, kNomManifesteSecours})
                 if (std::filesystem::exists(resoudreChemin(data + liste), ec))
-                    throw ErreurFichier(
+                    throw ErreurFichier::finDeFichier(
                         f.nomFichier(), f.numeroLigne(),
-                        texteFinDeFichier(composerMessage(
-                            texteLecteur("the generation of the save (%1 holds the list of a "
-                                         "save)"),
-                            {"Data_" + base + "/" + liste})));
+                        Libelle::compose("the generation of the save (%1 holds the list of a "
+                                         "save)",
+                                         {Libelle::texteValeur("Data_" + base + "/" + liste)}));
         }
     } catch (const ErreurFichier& e) {
         avecSecours(e);

@@ -31,13 +31,17 @@ void verifieTransmissions(const std::string& chemin, std::size_t indice, const R
         const double t = f.Spectre.Valeur[k];
         if (t >= 0 && t <= 1)
             continue;
-        const std::string ou =
-            composerMessage(texteLecteur("record %1 (offset %2)"),
-                            {std::to_string(indice + 1), std::to_string(indice * kTailleRfiltre)});
-        const std::string quoi = composerMessage(texteLecteur("the transmission at %1 nm"),
-                                                 {std::to_string(f.Spectre.Lambda[k])});
-        throw ErreurFichier(chemin,
-                            ou + ": " + texteHorsBornes(quoi, "0", "1", formatReelCourt(t)));
+        Libelle ou =
+            Libelle::compose("record %1 (offset %2)",
+                             {Libelle::texteValeur(std::to_string(indice + 1)),
+                              Libelle::texteValeur(std::to_string(indice * kTailleRfiltre))});
+        Libelle quoi =
+            Libelle::compose("the transmission at %1 nm",
+                             {Libelle::texteValeur(std::to_string(f.Spectre.Lambda[k]))});
+        throw ErreurFichier::detail(
+            chemin, 0,
+            Libelle::compose("%1: %2", {std::move(ou), libelleHorsBornes(std::move(quoi), "0", "1",
+                                                                         formatReelCourt(t))}));
     }
 }
 

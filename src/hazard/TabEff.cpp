@@ -19,14 +19,16 @@ TabEff chargeTabEff(const std::string& chemin, bool avecR2013) {
         const std::int32_t lambda = fichier.lireEntier();
         if (lambda < std::numeric_limits<std::int16_t>::min() ||
             lambda > std::numeric_limits<std::int16_t>::max())
-            fichier.echec("expected a wavelength in nm, found " + std::to_string(lambda));
+            throw ErreurFichier::attendu(fichier.nomFichier(), fichier.numeroLigne(),
+                                         "a wavelength in nm",
+                                         Libelle::texteValeur(std::to_string(lambda)));
         t.Lambda[k] = static_cast<std::int16_t>(lambda);
         // A weighting is a relative efficiency: a negative one would subtract a band's
         // contribution from the effective value.
         const auto poids = [&](const char* quoi) -> long double {
             const double w = fichier.lireReel();
             if (!(w >= 0))
-                fichier.echec(texteAttendu(quoi, formatReelCourt(w)));
+                fichier.echecAttendu(quoi, formatReelCourt(w));
             return w;
         };
         t.TableS[k] = poids("a weighting S of 0 or more");
@@ -40,12 +42,11 @@ TabEff chargeTabEff(const std::string& chemin, bool avecR2013) {
     // Row k weights sample k of every spectrum: a shorter table (an empty one included) would
     // weight the last samples by zero without a word, whichever spectrum is computed later.
     if (k < kNbLongueursOnde)
-        throw ErreurFichier(
+        throw ErreurFichier::attendu(
             chemin, static_cast<std::int64_t>(k) + 1,
-            texteAttendu(composerMessage(texteLecteur("%1 rows, one per "
-                                                      "wavelength of the grid"),
-                                         {std::to_string(kNbLongueursOnde)}),
-                         composerMessage(texteLecteur("%1 rows"), {std::to_string(k)})));
+            Libelle::compose("%1 rows, one per wavelength of the grid",
+                             {Libelle::texteValeur(std::to_string(kNbLongueursOnde))}),
+            Libelle::compose("%1 rows", {Libelle::texteValeur(std::to_string(k))}));
     return t;
 }
 

@@ -111,7 +111,7 @@ void ecrireFichierEntier(const std::filesystem::path& chemin, const std::string&
     try {
         ecrireFichierAtomique(chemin.string(), octets);
     } catch (const ErreurFichier& e) {
-        throw ErreurFichier(nom, e.detail());
+        throw ErreurFichier::detail(nom, 0, e.libelle());
     }
 }
 

@@ -124,14 +124,17 @@ TableEchelonsSoudage TableEchelonsSoudage::lireDe(LecteurTexte& f) {
         if (ligne.empty() || ligne.front() == '#')
             continue;
         const std::vector<std::string> champs = champsBarre(ligne);
-        auto attendu = [&](std::string_view quoi, const std::string& trouve) {
-            f.echecAttendu(numero, texteLecteur(quoi), "\"" + trouve + "\"");
+        const auto valeur = [](std::string texte) {
+            return Libelle::texteValeur(std::move(texte));
+        };
+        auto attendu = [&](Libelle quoi, const std::string& trouve) {
+            throw ErreurFichier::attendu(f.nomFichier(), numero, std::move(quoi),
+                                         valeur("\"" + trouve + "\""));
         };
         if (champs.size() == 2 &&
             (champs[0] == "norme" || champs[0] == "titre" || champs[0] == "tableau")) {
             if (champs[1].empty())
-                attendu(composerMessage(texteLecteur("a reference after \"%1|\""), {champs[0]}),
-                        ligne);
+                attendu(Libelle::compose("a reference after \"%1|\"", {valeur(champs[0])}), ligne);
             (champs[0] == "norme"   ? t.FNorme
              : champs[0] == "titre" ? t.FTitre
                                     : t.FTableau) = champs[1];
@@ -150,35 +153,33 @@ TableEchelonsSoudage TableEchelonsSoudage::lireDe(LecteurTexte& f) {
             if (!analyserReel(texte, v) || !std::isfinite(v))
                 attendu(quoi, texte);
             if (v < 0 || v > kCourantMax)
-                throw ErreurFichier(
-                    f.nomFichier(), numero,
-                    texteHorsBornes(texteLecteur(quoi), "0", formatReelCourt(kCourantMax), texte));
+                throw ErreurFichier::horsBornes(f.nomFichier(), numero, Libelle(quoi), "0",
+                                                formatReelCourt(kCourantMax), texte);
             return v;
         };
         c.de = courant("the lower current of the cell (A)", champs[1]);
         c.a = courant("the upper current of the cell (A)", champs[2]);
         if (c.a <= c.de)
-            attendu(composerMessage(texteLecteur("an upper current above %1 A"), {champs[1]}),
+            attendu(Libelle::compose("an upper current above %1 A", {valeur(champs[1])}),
                     champs[2]);
         if (!analyserEntier(champs[3], c.echelon))
             attendu("the scale number", champs[3]);
         if (c.echelon < 1 || c.echelon > kEchelonMax)
-            throw ErreurFichier(f.nomFichier(), numero,
-                                texteHorsBornes(texteLecteur("the scale number"), "1",
-                                                std::to_string(kEchelonMax), champs[3]));
+            throw ErreurFichier::horsBornes(f.nomFichier(), numero, "the scale number", "1",
+                                            std::to_string(kEchelonMax), champs[3]);
         for (std::size_t k = 0; k < t.FCellules.size(); ++k) {
             const Cellule& d = t.FCellules[k];
             if (d.procede == c.procede && c.de < d.a && d.de < c.a)
-                attendu(composerMessage(
-                            texteLecteur("a cell that does not overlap the cell of line %1"),
-                            {std::to_string(lignesCellules[k])}),
+                attendu(Libelle::compose("a cell that does not overlap the cell of line %1",
+                                         {valeur(std::to_string(lignesCellules[k]))}),
                         ligne);
         }
         t.FCellules.push_back(c);
         lignesCellules.push_back(numero);
     }
     if (t.FNorme.empty())
-        f.echec(texteFinDeFichier(texteLecteur("the line \"norme|<standard>\"")));
+        throw ErreurFichier::finDeFichier(f.nomFichier(), f.numeroLigne(),
+                                          "the line \"norme|<standard>\"");
     return t;
 }
 

@@ -126,8 +126,8 @@ SpectreLu lireSpectreTexte(const std::string& chemin, SeparateurSpectre separate
     if (ec)
         throw ErreurFichier(chemin, "cannot be opened");
     if (taille > kTailleMaxFichier)
-        throw ErreurFichier(chemin, texteAttendu("a spectrum file of at most 64 MB",
-                                                 std::to_string(taille) + " bytes"));
+        throw ErreurFichier::attendu(chemin, 0, "a spectrum file of at most 64 MB",
+                                     std::to_string(taille) + " bytes");
     std::ifstream f(p, std::ios::binary);
     if (!f)
         throw ErreurFichier(chemin, "cannot be opened");
@@ -202,35 +202,34 @@ SpectreLu lireSpectreOctets(const std::string& nom, const std::string& octets,
                 lu.ecartees.push_back({numero, LigneEcartee::Raison::Entete, ligne});
                 continue;
             }
-            throw ErreurFichier(
+            throw ErreurFichier::attendu(
                 nom, numero,
-                texteAttendu(std::string("two numbers separated by ") +
-                                 nomSeparateur(lu.separateur) + " (wavelength in nm, value)",
-                             std::to_string(v.size()) + " numbers in " + texteTrouve(ligne)));
+                std::string("two numbers separated by ") + nomSeparateur(lu.separateur) +
+                    " (wavelength in nm, value)",
+                std::to_string(v.size()) + " numbers in " + texteTrouve(ligne));
         }
         if (!enAttente.empty())
-            throw ErreurFichier(nom, enAttente.front().ligne,
-                                texteAttendu("a wavelength and a value amid the numbers",
-                                             texteTrouve(enAttente.front().texte)));
+            throw ErreurFichier::attendu(nom, enAttente.front().ligne,
+                                         "a wavelength and a value amid the numbers",
+                                         texteTrouve(enAttente.front().texte));
         for (const double x : v)
             if (!std::isfinite(x))
-                throw ErreurFichier(nom, numero,
-                                    texteAttendu("finite numbers", texteTrouve(ligne)));
+                throw ErreurFichier::attendu(nom, numero, "finite numbers", texteTrouve(ligne));
         const double lambda = v[0];
         if (!(lambda > 0))
-            throw ErreurFichier(nom, numero,
-                                texteAttendu("a wavelength above 0 nm", formatReelCourt(lambda)));
+            throw ErreurFichier::attendu(nom, numero, "a wavelength above 0 nm",
+                                         formatReelCourt(lambda));
         if (lu.lambda.size() == 1)
             lu.decroissant = lambda < lu.lambda.back();
         if (!lu.lambda.empty() &&
             (lu.decroissant ? !(lambda < lu.lambda.back()) : !(lambda > lu.lambda.back())))
-            throw ErreurFichier(
+            throw ErreurFichier::attendu(
                 nom, numero,
-                texteAttendu(std::string("a wavelength ") + (lu.decroissant ? "below " : "above ") +
-                                 formatReelCourt(lu.lambda.back()) + " nm (the wavelengths " +
-                                 (lu.decroissant ? "descend" : "ascend") + " from line " +
-                                 std::to_string(lu.ligne.front()) + ")",
-                             formatReelCourt(lambda)));
+                std::string("a wavelength ") + (lu.decroissant ? "below " : "above ") +
+                    formatReelCourt(lu.lambda.back()) + " nm (the wavelengths " +
+                    (lu.decroissant ? "descend" : "ascend") + " from line " +
+                    std::to_string(lu.ligne.front()) + ")",
+                formatReelCourt(lambda));
         double valeur = v[1] * facteur;
         if (valeur < 0) {
             lu.ecartees.push_back({numero, LigneEcartee::Raison::ValeurNegative, ligne});
@@ -243,9 +242,9 @@ SpectreLu lireSpectreOctets(const std::string& nom, const std::string& octets,
     for (auto& e : enAttente)
         lu.ecartees.push_back(std::move(e));
     if (lu.lambda.size() < 2)
-        throw ErreurFichier(nom, numero,
-                            texteAttendu("at least two lines of a wavelength (nm) and a value",
-                                         std::to_string(lu.lambda.size())));
+        throw ErreurFichier::attendu(nom, numero,
+                                     "at least two lines of a wavelength (nm) and a value",
+                                     std::to_string(lu.lambda.size()));
     if (lu.decroissant) {
         std::reverse(lu.lambda.begin(), lu.lambda.end());
         std::reverse(lu.valeur.begin(), lu.valeur.end());

@@ -139,10 +139,10 @@ TCourbe courbeReguliere(const PlansLus& p, SymetrieC symetrie, double fluxRef,
         anglesC.push_back(pl.first);
     const double nc = nombreSegments(360, plusPetitPas(anglesC));
     if ((nc + 1) * (ng + 1) > kMaxValeursGrille)
-        throw ErreurFichier(fichier, ligne,
-                            texteAttendu("angle steps giving a grid of at most " +
-                                             texteReel(kMaxValeursGrille) + " values",
-                                         texteReel(nc + 1) + " x " + texteReel(ng + 1)));
+        throw ErreurFichier::attendu(fichier, ligne,
+                                     "angle steps giving a grid of at most " +
+                                         texteReel(kMaxValeursGrille) + " values",
+                                     texteReel(nc + 1) + " x " + texteReel(ng + 1));
 
     // Each read plane resampled along gamma first, then the planes across C.
     const auto nG = static_cast<std::size_t>(ng) + 1;
@@ -239,10 +239,10 @@ SymetrieC symetrieIES(const std::vector<double>& c, const std::string& fichier,
         return SymetrieC::Plan90_270;
     if (debut == 0 && fin > 180 && 360 - fin <= plusGrandPas + kToleranceAngle)
         return SymetrieC::Aucune;
-    throw ErreurFichier(fichier, ligne,
-                        texteAttendu("horizontal angles 0, 0 to 90, 0 to 180, 90 to 270 or 0 to "
-                                     "360",
-                                     texteReel(debut) + " to " + texteReel(fin)));
+    throw ErreurFichier::attendu(fichier, ligne,
+                                 "horizontal angles 0, 0 to 90, 0 to 180, 90 to 270 or 0 to "
+                                 "360",
+                                 texteReel(debut) + " to " + texteReel(fin));
 }
 
 } // namespace
@@ -291,10 +291,10 @@ TablePhotometrique lireTexteIES(const std::string& nom, std::string octets) {
                 f.lireReel("a tilt angle or multiplier");
             break;
         }
-        throw ErreurFichier(nom, numero,
-                            texteAttendu("TILT=NONE or TILT=INCLUDE (the tilt data of another "
-                                         "file cannot be read here)",
-                                         texteTrouve(ligne)));
+        throw ErreurFichier::attendu(nom, numero,
+                                     "TILT=NONE or TILT=INCLUDE (the tilt data of another "
+                                     "file cannot be read here)",
+                                     texteTrouve(ligne));
     }
 
     const double lampes = f.lireReelPositif("the number of lamps");
@@ -365,9 +365,8 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const std::int64_t ligne = f.numeroLigne();
         const std::int32_t n = f.entierSurLigne(quoi);
         if (n < min || n > max)
-            throw ErreurFichier(
-                nom, ligne,
-                texteHorsBornes(quoi, std::to_string(min), std::to_string(max), std::to_string(n)));
+            throw ErreurFichier::horsBornes(nom, ligne, quoi, std::to_string(min),
+                                            std::to_string(max), std::to_string(n));
         return n;
     };
     const auto reel = [&](std::string_view quoi) {
@@ -377,7 +376,7 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         std::replace(texte.begin(), texte.end(), ',', '.');
         double x = 0;
         if (!analyserReel(texte, x) || !std::isfinite(x))
-            throw ErreurFichier(nom, ligne, texteAttendu(quoi, texteTrouve(texte)));
+            throw ErreurFichier::attendu(nom, ligne, quoi, texteTrouve(texte));
         return x;
     };
 
@@ -393,11 +392,11 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
     const std::int32_t ng = entier("the number of intensities per C plane", 2, std::max(2, limite));
     reel("the distance between intensities");
     if ((isym == 2 && mc % 2 != 0) || ((isym == 3 || isym == 4) && mc % 4 != 0))
-        throw ErreurFichier(nom, ligneMc,
-                            texteAttendu(std::string("a number of C planes divisible by ") +
-                                             (isym == 2 ? "2" : "4") + " for symmetry " +
-                                             std::to_string(isym),
-                                         std::to_string(mc)));
+        throw ErreurFichier::attendu(nom, ligneMc,
+                                     std::string("a number of C planes divisible by ") +
+                                         (isym == 2 ? "2" : "4") + " for symmetry " +
+                                         std::to_string(isym),
+                                     std::to_string(mc));
     for (const char* texte : {"the measurement report number", "the luminaire name",
                               "the luminaire number", "the file name", "the date and user"})
         f.ligneObligatoire(texte);
@@ -417,8 +416,7 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const std::int64_t ligne = f.numeroLigne();
         const double fluxJeu = reel("the total luminous flux of the lamps");
         if (!(fluxJeu > 0))
-            throw ErreurFichier(nom, ligne,
-                                texteAttendu("a lamp flux above 0 lm", texteReel(fluxJeu)));
+            throw ErreurFichier::attendu(nom, ligne, "a lamp flux above 0 lm", texteReel(fluxJeu));
         flux += fluxJeu;
         f.ligneObligatoire("the colour appearance");
         f.ligneObligatoire("the colour rendering group");
@@ -435,12 +433,12 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const std::int64_t ligne = f.numeroLigne();
         const double c = reel("a C angle");
         if (c < 0 || c >= 360 || (!anglesC.empty() && !(c > anglesC.back())))
-            throw ErreurFichier(nom, ligne,
-                                texteAttendu(anglesC.empty()
-                                                 ? std::string("a C angle from 0 below 360")
-                                                 : "a C angle above " + texteReel(anglesC.back()) +
-                                                       " below 360 (the angles ascend)",
-                                             texteReel(c)));
+            throw ErreurFichier::attendu(nom, ligne,
+                                         anglesC.empty()
+                                             ? std::string("a C angle from 0 below 360")
+                                             : "a C angle above " + texteReel(anglesC.back()) +
+                                                   " below 360 (the angles ascend)",
+                                         texteReel(c));
         anglesC.push_back(c);
     }
     PlansLus p;
@@ -448,12 +446,12 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const std::int64_t ligne = f.numeroLigne();
         const double g = reel("a gamma angle");
         if (g < 0 || g > 180 || (!p.g.empty() && !(g > p.g.back())))
-            throw ErreurFichier(nom, ligne,
-                                texteAttendu(p.g.empty()
-                                                 ? std::string("a gamma angle from 0 to 180")
-                                                 : "a gamma angle above " + texteReel(p.g.back()) +
-                                                       " up to 180 (the angles ascend)",
-                                             texteReel(g)));
+            throw ErreurFichier::attendu(nom, ligne,
+                                         p.g.empty()
+                                             ? std::string("a gamma angle from 0 to 180")
+                                             : "a gamma angle above " + texteReel(p.g.back()) +
+                                                   " up to 180 (the angles ascend)",
+                                         texteReel(g));
         p.g.push_back(g);
     }
 
@@ -503,9 +501,8 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
             const std::int64_t ligne = f.numeroLigne();
             x = reel("an intensity (cd/klm)");
             if (x < 0 || x > kMaxIntensite)
-                throw ErreurFichier(nom, ligne,
-                                    texteHorsBornes("an intensity (cd/klm)", "0",
-                                                    texteReel(kMaxIntensite), texteReel(x)));
+                throw ErreurFichier::horsBornes(nom, ligne, "an intensity (cd/klm)", "0",
+                                                texteReel(kMaxIntensite), texteReel(x));
             x *= facteur;
         }
         p.v.push_back(std::move(plan));
@@ -524,24 +521,22 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const double attenduDebut = symetrie == SymetrieC::Plan90_270 ? 90 : 0;
         if (std::abs(p.c.front() - attenduDebut) > kToleranceAngle ||
             std::abs(p.c.back() - attenduFin) > kToleranceAngle)
-            throw ErreurFichier(nom, ligneSymetrie,
-                                texteAttendu("C planes matching symmetry " + std::to_string(isym),
-                                             "planes " + texteReel(anglesC[premier]) + " to " +
-                                                 texteReel(anglesC[(premier + nombre - 1) % mc])));
+            throw ErreurFichier::attendu(nom, ligneSymetrie,
+                                         "C planes matching symmetry " + std::to_string(isym),
+                                         "planes " + texteReel(anglesC[premier]) + " to " +
+                                             texteReel(anglesC[(premier + nombre - 1) % mc]));
         for (std::size_t i = 1; i < p.c.size(); ++i)
             if (!(p.c[i] > p.c[i - 1]))
-                throw ErreurFichier(
-                    nom, ligneSymetrie,
-                    texteAttendu("C planes matching symmetry " + std::to_string(isym),
-                                 "planes out of order"));
+                throw ErreurFichier::attendu(nom, ligneSymetrie,
+                                             "C planes matching symmetry " + std::to_string(isym),
+                                             "planes out of order");
     }
     if (!f.finFichierApresBlancs()) {
         const std::int64_t ligne = f.numeroLigne();
         const std::string reste = sansBlancsAutour(f.lireLigne());
         if (!reste.empty())
-            throw ErreurFichier(
-                nom, ligne,
-                texteAttendu("the end of the file after the intensities", texteTrouve(reste)));
+            throw ErreurFichier::attendu(nom, ligne, "the end of the file after the intensities",
+                                         texteTrouve(reste));
     }
 
     t.anglesCLus = anglesC;

@@ -318,14 +318,14 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
         const LigneNombres l(f, "the reference observer: distance and direction");
         d.Obs = {l.reel(0), l.reel(1), l.reel(2), l.reel(3)};
         if (!(d.Obs.dist > 0))
-            throw ErreurFichier(chemin, numero,
-                                texteAttendu("the reference observer's distance (m) above 0",
-                                             formatReelCourt(d.Obs.dist)));
+            throw ErreurFichier::attendu(chemin, numero,
+                                         "the reference observer's distance (m) above 0",
+                                         formatReelCourt(d.Obs.dist));
         // A point source is seen along -z whatever the file says; an extended one along the
         // direction read, which must be one.
         if (g.S_etendue && d.Obs.xn == 0 && d.Obs.yn == 0 && d.Obs.zn == 0)
-            throw ErreurFichier(chemin, numero,
-                                texteAttendu("the reference observer's direction", "0 0 0"));
+            throw ErreurFichier::attendu(chemin, numero, "the reference observer's direction",
+                                         "0 0 0");
     }
     // The observer's line is the last: a line more means a count above does not match its lines
     // (a shape line repeated, say), and every line from there on was read as the next field.
@@ -334,9 +334,8 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
         const std::string reste = f.ligneObligatoire("the end of the file");
         if (reste.find_first_not_of(" \t") == std::string::npos)
             continue;
-        throw ErreurFichier(
-            chemin, numero,
-            texteAttendu("the end of the file after the reference observer", "'" + reste + "'"));
+        throw ErreurFichier::attendu(
+            chemin, numero, "the end of the file after the reference observer", "'" + reste + "'");
     }
     return d;
 }

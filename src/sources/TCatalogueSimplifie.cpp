@@ -97,9 +97,9 @@ std::string nomSourceSuivante(const std::vector<std::string>& lignes,
     for (std::size_t i = 0; valide && i < 8; ++i)
         valide = estChiffre(derniere[i]);
     if (!valide)
-        throw ErreurFichier(
-            nom_fichier, static_cast<std::int64_t>(lignes.size()),
-            texteAttendu("a source name of 8 digits", "\"" + derniere.substr(0, 8) + "\""));
+        throw ErreurFichier::attendu(nom_fichier, static_cast<std::int64_t>(lignes.size()),
+                                     "a source name of 8 digits",
+                                     "\"" + derniere.substr(0, 8) + "\"");
     const long long suivant = std::stoll(derniere.substr(0, 8)) + 1;
     std::string texte = std::to_string(suivant);
     if (texte.size() < 8)
@@ -158,10 +158,10 @@ std::vector<std::string> lireListeCatalogue(const std::string& chemin) {
         for (std::size_t k = 0; bon && k < 8; ++k)
             bon = l[k] >= '0' && l[k] <= '9';
         if (!bon)
-            throw ErreurFichier(chemin, static_cast<std::int64_t>(i + 1),
-                                texteAttendu("a source name of 8 digits followed by a blank and "
-                                             "its reference",
-                                             texteTrouve(l)));
+            throw ErreurFichier::attendu(chemin, static_cast<std::int64_t>(i + 1),
+                                         "a source name of 8 digits followed by a blank and "
+                                         "its reference",
+                                         texteTrouve(l));
     }
     return lignes;
 }

@@ -82,20 +82,24 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
         if (nombreCaracteres(ligne) < 5)
             break; // an empty (or nearly empty) line ends the table; what follows is ignored
         Enregistrement champs = decouper(ligne, FSeparateurDeColonne);
-        auto faute = [&](const std::string& detail) {
-            throw ErreurFichier(FNomDeFichier, numero, detail);
+        const auto valeur = [](std::string texte) {
+            return Libelle::texteValeur(std::move(texte));
         };
         if (static_cast<std::int32_t>(champs.size()) != FNombreDeColonnes)
-            faute(texteAttendu(composerMessage(texteLecteur("%1 fields separated by '%2'"),
-                                               {std::to_string(FNombreDeColonnes),
-                                                std::string(1, FSeparateurDeColonne)}),
-                               std::to_string(champs.size())));
-        // "column 5: expected …", in the user's language.
-        const auto fauteColonne = [&](std::int32_t colonne, const std::string& attendu,
+            throw ErreurFichier::attendu(
+                FNomDeFichier, numero,
+                Libelle::compose("%1 fields separated by '%2'",
+                                 {valeur(std::to_string(FNombreDeColonnes)),
+                                  valeur(std::string(1, FSeparateurDeColonne))}),
+                valeur(std::to_string(champs.size())));
+        // "column 5: expected …"
+        const auto fauteColonne = [&](std::int32_t colonne, Libelle attendu,
                                       const std::string& trouve) {
-            faute(composerMessage(
-                texteLecteur("column %1: %2"),
-                {std::to_string(colonne), texteAttendu(attendu, "'" + trouve + "'")}));
+            throw ErreurFichier::detail(
+                FNomDeFichier, numero,
+                Libelle::compose("column %1: %2",
+                                 {valeur(std::to_string(colonne)),
+                                  libelleAttendu(std::move(attendu), valeur("'" + trouve + "'"))}));
         };
         if (FDecodeurColonnes)
             for (const std::int32_t c : FDecodeurColonnes->colonnesTraduites()) {
@@ -103,10 +107,10 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
                 const std::size_t n = FDecodeurColonnes->valeursColonne(c).size();
                 std::int32_t k = 0;
                 if (!analyserEntier(v, k) || k < 1 || static_cast<std::size_t>(k) > n)
-                    fauteColonne(c,
-                                 composerMessage(texteLecteur("a coded value from 1 to %1"),
-                                                 {std::to_string(n)}),
-                                 v);
+                    fauteColonne(
+                        c,
+                        Libelle::compose("a coded value from 1 to %1", {valeur(std::to_string(n))}),
+                        v);
             }
         for (const ColonneNumerique& c : colonnes_numeriques) {
             const std::string& v = champs[static_cast<std::size_t>(c.colonne)];
@@ -125,8 +129,8 @@ void TFichierCatalogue::lireFichier(const std::vector<ColonneNumerique>& colonne
     }
     // A table of no record is a damaged installation, not a catalogue with nothing in it.
     if (FLignesDeSources.empty())
-        throw ErreurFichier(FNomDeFichier, 2,
-                            texteAttendu("at least one record after the heading", "none"));
+        throw ErreurFichier::attendu(FNomDeFichier, 2, "at least one record after the heading",
+                                     "none");
 }
 
 std::string TFichierCatalogue::champ(const Enregistrement& ligne_source,

@@ -161,8 +161,8 @@ TLampeGenerique::genererLampeGenerique(const TContexteApplication& contexte, Lec
     const std::int64_t ligneVitrage = f.numeroLigne();
     const std::int64_t vitrage = lireEntierEnTeteDeLigne(f, "the glazing (0, 1 or 2)");
     if (vitrage < 0 || vitrage > 2)
-        throw ErreurFichier(f.nomFichier(), ligneVitrage,
-                            texteAttendu("the glazing (0, 1 or 2)", std::to_string(vitrage)));
+        throw ErreurFichier::attendu(f.nomFichier(), ligneVitrage, "the glazing (0, 1 or 2)",
+                                     std::to_string(vitrage));
     l->FVitrageProtection = static_cast<TypeVitrageProtection>(vitrage);
     l->chargerSpectre(contexte);
     return l;

@@ -504,8 +504,8 @@ void TSource::chargeFiltreSource(const std::string& racine, LecteurTexte& fichie
     const std::int32_t drapeau = fichier.entierSurLigne("the filter flag");
     if (drapeau != 1) {
         if (drapeau != 0)
-            throw ErreurFichier(fichier.nomFichier(), ligneDrapeau,
-                                texteAttendu("the filter flag (1 or 0)", std::to_string(drapeau)));
+            throw ErreurFichier::attendu(fichier.nomFichier(), ligneDrapeau,
+                                         "the filter flag (1 or 0)", std::to_string(drapeau));
         return;
     }
     const std::int64_t ligneNom = fichier.numeroLigne();
@@ -531,8 +531,8 @@ ListeBase1<std::unique_ptr<TSource>> chargeFichierSources(const TContexteApplica
     const std::int64_t ligneNombre = f.numeroLigne();
     const std::int32_t nombre = f.entierSurLigne("the number of sources");
     if (nombre < 0)
-        throw ErreurFichier(f.nomFichier(), ligneNombre,
-                            texteAttendu("a number of sources", std::to_string(nombre)));
+        throw ErreurFichier::attendu(f.nomFichier(), ligneNombre, "a number of sources",
+                                     std::to_string(nombre));
     ListeBase1<std::unique_ptr<TSource>> sources;
     for (std::int32_t i = 1; i <= nombre; ++i) {
         auto s = std::make_unique<TSource>(f, i, contexte);

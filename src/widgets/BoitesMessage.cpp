@@ -1,6 +1,8 @@
 // Message boxes of the input windows.
 #include "widgets/BoitesMessage.hpp"
 
+#include "common/TTextesApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "widgets/TTFenetreAide.hpp"
 
 #include <QDesktopServices>
@@ -60,6 +62,10 @@ void afficheErreurTexte(QWidget* parent, const QString& texte) {
         afficheur()(parent, QString(), texte);
     else
         QMessageBox::warning(parent, QString(), texte);
+}
+
+QString texteException(const std::exception& erreur) {
+    return QString::fromStdString(texteException(erreur, TTextesApplication::installes()));
 }
 
 bool confirme(QWidget* parent, const QString& titre, const QString& texte) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QUrl;
@@ -25,6 +26,8 @@ void afficheErreurSaisie(QWidget* parent, int numero);
 void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 // An error box with a text already written (a file error, a failed evaluation).
 void afficheErreurTexte(QWidget* parent, const QString& texte);
+// The text of an error as a window shows it: an input error worded in the installed language.
+QString texteException(const std::exception& erreur);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
 // F1 in a window: a new help window showing the user guide of the user's language at the page

@@ -3,6 +3,7 @@
 
 #include "common/TMessageLvx.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/TraductionsQt.hpp"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ ContexteProgramme::ContexteProgramme(QApplication& application, const std::strin
         FContexte = std::make_unique<const TContexteApplication>(racine);
         FInstallation.emplace(*FContexte);
     } catch (const std::exception& e) {
-        FErreurTables = QString::fromStdString(e.what());
+        FErreurTables = texteException(e);
         try {
             FTextesSeuls = std::make_unique<const TTextesApplication>(racine);
             FInstallationTextes.emplace(*FTextesSeuls);

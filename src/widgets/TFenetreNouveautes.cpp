@@ -100,7 +100,7 @@ void afficherNouveautes(QWidget* proprietaire) {
         fenetre.exec();
     } catch (const std::exception& e) {
         afficheErreur(proprietaire, intitule(817),
-                      intitule(kMsgNouveautesIllisibles).arg(QString::fromUtf8(e.what())));
+                      intitule(kMsgNouveautesIllisibles).arg(texteException(e)));
     }
 }
 
@@ -247,7 +247,7 @@ void TFenetreNouveautes::fermer() {
             ecrireFichierAtomique(resoudreChemin(nomFichierVersionsMasquees()).string(),
                                   versionLogiciel() + "\r\n");
         } catch (const std::exception& e) {
-            afficheErreurTexte(this, QString::fromUtf8(e.what()));
+            afficheErreurTexte(this, texteException(e));
         }
     }
     done(QDialog::Rejected);

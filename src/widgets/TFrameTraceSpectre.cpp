@@ -4,6 +4,7 @@
 
 #include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/GraduationsRondes.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -173,7 +174,7 @@ TFrameTraceSpectre::TFrameTraceSpectre(QWidget* parent)
         try {
             action();
         } catch (const std::exception& e) {
-            QMessageBox::critical(this, QString(), QString::fromUtf8(e.what()));
+            QMessageBox::critical(this, QString(), texteException(e));
         }
     };
     connect(FBoutonsEcLum, &QButtonGroup::idClicked, this,

@@ -8,6 +8,7 @@
 #include "exposure/TQuadrillage.hpp"
 #include "sources/TSource.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TScene3D.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -191,7 +192,7 @@ QString TFrame_Graph_general::appliquerTextes() {
                                                FCote->layout()->contentsMargins().left() +
                                                FCote->layout()->contentsMargins().right()));
     } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
+        return texteException(e);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #include "widgets/TFrame_Graph_indices_Postes.hpp"
 
 #include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/SeriesGraphe.hpp"
 #include "widgets/TScene3D.hpp"
 #include "widgets/TextesCatalogue.hpp"
@@ -102,7 +103,7 @@ QString TFrame_Graph_indices_Postes::appliquerTextes() {
         FChart->setTexte(TScene3D::Emplacement::SousPied, intitule(69));
         FStcTextTitre1->setText(intitule(69));
     } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
+        return texteException(e);
     }
     return {};
 }

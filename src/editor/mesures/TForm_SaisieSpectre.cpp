@@ -232,7 +232,7 @@ TForm_SaisieSpectre::TForm_SaisieSpectre(const TabEff& tables, QWidget* parent)
             try {
                 action();
             } catch (const std::exception& e) {
-                afficheErreurTexte(this, QString::fromUtf8(e.what()));
+                afficheErreurTexte(this, texteException(e));
             }
         };
     };

@@ -4,6 +4,7 @@
 #include "common/Cp1252.hpp"
 #include "common/Erreurs.hpp"
 #include "common/MessagesMesures.hpp"
+#include "widgets/BoitesMessage.hpp"
 #include "widgets/GraduationsRondes.hpp"
 #include "widgets/NombreLocal.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -142,13 +143,11 @@ TForm_importerSpectre::TForm_importerSpectre(const QString& chemin, bool luminan
 
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
-        LblResume->setText(
-            QString::fromUtf8(ErreurFichier(chemin.toStdString(), "cannot be opened").what()));
+        LblResume->setText(texteException(ErreurFichier(chemin.toStdString(), "cannot be opened")));
     } else if (f.size() > kTailleMax) {
-        LblResume->setText(QString::fromUtf8(
-            ErreurFichier(chemin.toStdString(), texteAttendu("a spectrum file of at most 64 MB",
-                                                             std::to_string(f.size()) + " bytes"))
-                .what()));
+        LblResume->setText(texteException(
+            ErreurFichier::attendu(chemin.toStdString(), 0, "a spectrum file of at most 64 MB",
+                                   Libelle::texteValeur(std::to_string(f.size()) + " bytes"))));
     } else {
         const QByteArray octets = f.readAll();
         std::string texte(octets.constData(), static_cast<std::size_t>(octets.size()));
@@ -222,7 +221,7 @@ void TForm_importerSpectre::relire() {
         FLu = std::move(lu);
     } catch (const ErreurLvx& e) {
         LblResume->setText(QStringLiteral("<span style='color:#b00000'>%1</span>")
-                               .arg(QString::fromUtf8(e.what()).toHtmlEscaped()));
+                               .arg(texteException(e).toHtmlEscaped()));
         return;
     }
     const SpectreLu& lu = *FLu;

@@ -192,7 +192,7 @@ TForm_saisieCourbePhotom::TForm_saisieCourbePhotom(QWidget* parent) : QDialog(pa
             try {
                 action();
             } catch (const std::exception& e) {
-                afficheErreurTexte(this, QString::fromUtf8(e.what()));
+                afficheErreurTexte(this, texteException(e));
             }
         };
     };
@@ -384,7 +384,7 @@ void TForm_saisieCourbePhotom::importerFichier(const QString& chemin) {
                             QString::fromStdString(t.format));
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        afficheErreurTexte(this, QString::fromUtf8(e.what()));
+        afficheErreurTexte(this, texteException(e));
     }
 }
 
