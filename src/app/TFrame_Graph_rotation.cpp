@@ -4,8 +4,8 @@
 #include "widgets/ApercuRotation.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/FiltresSaisie.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/NombreLocal.hpp"
-#include "widgets/TScene3D.hpp"
 #include "widgets/TVueEntree.hpp"
 
 #include <QGridLayout>
@@ -126,8 +126,13 @@ void TFrame_Graph_rotation::montreAxeCalcule(const TVecteur& axe) {
 }
 
 void TFrame_Graph_rotation::SauveImageGraph(const QString& Nomfich) {
-    // The scene draws its picture on white whatever the window's colours.
-    (void)Chart_rotation->scene()->sauveImage(Nomfich);
+    // The report's picture: the preview of the angles shown, under the caption shown, drawn by
+    // its painter on white at print resolution.
+    ApercuRotation apercu = apercuRotation(angleChamp(0), angleChamp(1), angleChamp(2));
+    apercu.titre = Chart_rotation->titre();
+    (void)sauveImageImpression([&apercu](QPainter& p, const QRectF& z,
+                                         double e) { dessineApercuRotation(p, apercu, z, e); },
+                               Nomfich);
 }
 
 } // namespace lvx

@@ -3,6 +3,7 @@
 
 #include "hazard/RcRayonnement.hpp"
 #include "sources/TSource.hpp"
+#include "widgets/GrapheSpectre.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/ImagesRapport.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
@@ -12,12 +13,6 @@
 namespace lvx {
 
 namespace {
-
-// The spectrum chart at the size and resolution of the spectrum window's: the report sizes it by
-// its width in pixels (as large as the text width allows, 620 pixels at 96 per inch), so that
-// its axes' lettering stays readable on paper.
-const QSize kCadreSpectre(620, 380);
-constexpr double kPointsParPouceSpectre = 96;
 
 void sauve(const QImage& image, const std::string& fichier, int qualite = -1) {
     (void)sauveImage(image, QString::fromStdString(fichier), qualite);
@@ -37,8 +32,8 @@ const TFrame_Graph_general& DessinateurRapportQt::vue(const TLocal& local) {
 }
 
 void DessinateurRapportQt::dessineSpectre(const TSource& source, const std::string& fichier) {
-    sauve(imageSpectre(source.getSRayonnement(), kCadreSpectre, kPointsParPouceSpectre), fichier,
-          95);
+    sauve(imageSpectre(source.getSRayonnement(), tailleImageSpectre(), kPointsParPouceImpression),
+          fichier, 95);
 }
 
 void DessinateurRapportQt::dessineLocal(const TLocal& local, const std::string& fichier) {

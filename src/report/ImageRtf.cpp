@@ -1,4 +1,4 @@
-// Pictures embedded in an RTF document: signature and PNG header reading.
+// Pictures embedded in an RTF document: signature, PNG and JPEG header reading.
 #include "report/ImageRtf.hpp"
 
 #include "common/Erreurs.hpp"
@@ -73,6 +73,49 @@ void lireEntetePng(std::istream& flux, const std::string& nom, RcImageRtf& image
     }
 }
 
+// JPEG segments up to the first frame header (SOF0 to SOF15 but the DHT, JPG and DAC markers):
+// the JFIF header gives the resolution (units 1: per inch, 2: per centimetre; 0 gives only the
+// aspect), the frame header the height and width. A stream cut short or a marker out of place
+// stops the reading with what was found: a JPEG is embedded whole in any case.
+void lireEnteteJpeg(std::istream& flux, RcImageRtf& image) {
+    flux.seekg(2); // SOI
+    const auto octet = [&flux]() { return flux.get(); };
+    for (;;) {
+        if (octet() != 0xFF)
+            return;
+        int marqueur = octet();
+        while (marqueur == 0xFF)
+            marqueur = octet();
+        if (marqueur < 0 || marqueur == 0xD9 || marqueur == 0xDA)
+            return;
+        const int longueur = (octet() << 8) | octet();
+        if (!flux || longueur < 2)
+            return;
+        std::array<unsigned char, 16> tete{};
+        const std::size_t lus = std::min<std::size_t>(tete.size(), longueur - 2);
+        if (!lireOctets(flux, tete.data(), lus))
+            return;
+        if (marqueur == 0xE0 && lus >= 12 &&
+            std::string_view(reinterpret_cast<const char*>(tete.data()), 5) ==
+                std::string_view("JFIF\0", 5)) {
+            const double x = (tete[8] << 8) | tete[9];
+            const double y = (tete[10] << 8) | tete[11];
+            const double parMetre = tete[7] == 1 ? 1 / 0.0254 : tete[7] == 2 ? 100.0 : 0.0;
+            image.pixelsParMetreX = x * parMetre;
+            image.pixelsParMetreY = y * parMetre;
+        } else if (marqueur >= 0xC0 && marqueur <= 0xCF && marqueur != 0xC4 && marqueur != 0xC8 &&
+                   marqueur != 0xCC) {
+            if (lus < 5)
+                return;
+            image.hauteurPx = (tete[1] << 8) | tete[2];
+            image.largeurPx = (tete[3] << 8) | tete[4];
+            return;
+        }
+        flux.seekg(static_cast<std::streamoff>(longueur - 2 - static_cast<int>(lus)),
+                   std::ios::cur);
+    }
+}
+
 } // namespace
 
 RcImageRtf analyserImageRtf(std::istream& flux, const std::string& nom) {
@@ -89,6 +132,7 @@ RcImageRtf analyserImageRtf(std::istream& flux, const std::string& nom) {
         lireEntetePng(flux, nom, image);
     } else if (lus >= 3 && tete[0] == 0xFF && tete[1] == 0xD8 && tete[2] == 0xFF) {
         image.format = FormatImageRtf::JPEG;
+        lireEnteteJpeg(flux, image);
     } else if (lus >= 44 && petitBoutiste32(tete.data()) == 1 &&
                std::string_view(reinterpret_cast<const char*>(tete.data() + 40), 4) == " EMF") {
         image.format = FormatImageRtf::EMF;

@@ -88,7 +88,15 @@ std::string motImage(const RcImageRtf& image) {
                std::to_string(tailleImageTwips(image.hauteurPx, image.pixelsParMetreY)) +
                "\\pngblip";
     case FormatImageRtf::JPEG:
-        return "\\jpegblip";
+        // The same from the JPEG's frame and JFIF headers, when it has them.
+        if (image.largeurPx <= 0 || image.hauteurPx <= 0)
+            return "\\jpegblip";
+        return "\\picw" + std::to_string(image.largeurPx) + "\\pich" +
+               std::to_string(image.hauteurPx) + "\\picwgoal" +
+               std::to_string(tailleImageTwips(image.largeurPx, image.pixelsParMetreX)) +
+               "\\pichgoal" +
+               std::to_string(tailleImageTwips(image.hauteurPx, image.pixelsParMetreY)) +
+               "\\jpegblip";
     case FormatImageRtf::EMF:
         return "\\emfblip";
     }

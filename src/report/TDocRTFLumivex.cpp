@@ -45,30 +45,17 @@ bool fichierExiste(const std::string& chemin) {
     return fs::is_regular_file(resoudreChemin(chemin), ec);
 }
 
-// The width in pixels a JPEG declares in its frame header (SOF0 to SOF15 but the DHT, JPG and
-// DAC markers); 0 when it cannot be read.
-std::int32_t largeurJpeg(const std::string& chemin) {
+// The width on paper (twips) of a chart picture, from its size in pixels and its resolution
+// (96 per inch when it does not say); 0 when its header cannot be read.
+std::int32_t largeurSurPapier(const std::string& chemin) {
     std::ifstream f(resoudreChemin(chemin), std::ios::binary);
-    const auto octet = [&f]() { return f.get(); };
-    if (octet() != 0xFF || octet() != 0xD8)
+    if (!f)
         return 0;
-    for (;;) {
-        int c = octet();
-        while (c == 0xFF)
-            c = octet();
-        if (c < 0 || c == 0xD9 || c == 0xDA)
-            return 0;
-        const int longueur = (octet() << 8) | octet();
-        if (!f || longueur < 2)
-            return 0;
-        if (c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC) {
-            octet(); // precision
-            octet();
-            octet(); // height
-            const int largeur = (octet() << 8) | octet();
-            return f ? largeur : 0;
-        }
-        f.seekg(longueur - 2, std::ios::cur);
+    try {
+        const RcImageRtf image = analyserImageRtf(f, chemin);
+        return image.largeurPx > 0 ? tailleImageTwips(image.largeurPx, image.pixelsParMetreX) : 0;
+    } catch (const ErreurFichier&) {
+        return 0;
     }
 }
 
@@ -338,12 +325,14 @@ void TDocRTFLumivex::ajouteListeSource(const std::vector<std::string>& liste_ref
 void TDocRTFLumivex::ajouteSpectre(const std::string& nom_fichier, const std::string& nom_source) {
     paragraphe(0, 0);
     setAlignement(TypeAlignement::CENTRE);
-    // The chart's lettering is drawn at screen size: the picture is shown as large as the text
-    // width allows (620 pixels at 96 per inch, 16.4 cm), never reduced below 60 % nor enlarged,
-    // so that its axes stay readable on paper.
-    const std::int32_t largeur = largeurJpeg(nom_fichier);
+    // The chart is drawn at its size on paper, its lettering at the size it has on screen: it is
+    // shown at that size as far as the text width allows (16.4 cm, 9300 twips: the spectrum
+    // window's 620 pixels at 96 per inch), reduced to fit but never below 60 %, so that its axes
+    // stay readable.
+    constexpr std::int32_t kLargeurMaxTwips = 9300;
+    const std::int32_t largeur = largeurSurPapier(nom_fichier);
     const std::int32_t echelle =
-        largeur > 0 ? std::clamp<std::int32_t>(62000 / largeur, 60, 100) : 60;
+        largeur > 0 ? std::clamp<std::int32_t>(100 * kLargeurMaxTwips / largeur, 60, 100) : 60;
     ajouterImage(nom_fichier, echelle);
     sautDeLigne(1);
     setStyle(TypeStyle::ITALIQUE);

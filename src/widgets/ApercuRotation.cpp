@@ -1,9 +1,11 @@
-// The preview of a rotation.
+// The preview of a rotation: its model and its painter.
 #include "widgets/ApercuRotation.hpp"
 
 #include "geometry/TMatrice.hpp"
+#include "widgets/DessinScene3D.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/NombreLocal.hpp"
-#include "widgets/TScene3D.hpp"
+#include "widgets/SeriesGraphe.hpp"
 
 #include <array>
 #include <cmath>
@@ -61,14 +63,34 @@ void afficheApercuRotation(TVueEntree& vue, const ApercuRotation& apercu) {
     vue.initTitre(apercu.titre);
 }
 
+void dessineApercuRotation(QPainter& peintre, const ApercuRotation& apercu, const QRectF& zone,
+                           double echelle) {
+    // As the entry view shows it when it opens: the 2 m box turned by the default rotation.
+    VueScene3D vue;
+    vue.max = {2, 2, 2};
+    vue.mode = ModeVue3D::Rotation;
+    vue.angleOrthogonal = 30;
+    vue.texte(EmplacementTexte3D::Titre).texte = apercu.titre;
+    TSeriePoints3D contour;
+    contour.setLignesVisibles(true);
+    contour.setMarqueur(FormeMarqueur::Carre, 2);
+    for (const TPoint3DLvx& p : apercu.contour)
+        contour.ajoute(p, QColor(128, 128, 128));
+    TSerieVecteurs3D fleches;
+    fleches.setLargeurStylo(2);
+    for (const TVueEntree::Fleche& f : apercu.fleches)
+        fleches.ajouterFleche(f.origine, f.extremite, rgbCouleur(f.couleur));
+    dessineScene3D(peintre, vue, {&contour, &fleches}, zone, echelle);
+}
+
 QImage imageRotation(double rot_x, double rot_y, double rot_z, const QSize& pixels,
                      double points_par_pouce) {
-    TVueEntree vue;
-    prepareVueRotation(vue);
-    afficheApercuRotation(vue, apercuRotation(static_cast<int>(std::nearbyint(rot_x)),
-                                              static_cast<int>(std::nearbyint(rot_y)),
-                                              static_cast<int>(std::nearbyint(rot_z))));
-    return vue.scene()->image(pixels, points_par_pouce);
+    const ApercuRotation apercu = apercuRotation(static_cast<int>(std::nearbyint(rot_x)),
+                                                 static_cast<int>(std::nearbyint(rot_y)),
+                                                 static_cast<int>(std::nearbyint(rot_z)));
+    return imageGraphe([&apercu](QPainter& p, const QRectF& z,
+                                 double e) { dessineApercuRotation(p, apercu, z, e); },
+                       pixels, points_par_pouce);
 }
 
 } // namespace lvx

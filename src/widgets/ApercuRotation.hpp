@@ -1,6 +1,7 @@
-// The preview of a rotation: the receiving plane turned by three angles (whole degrees about x,
-// y and z) inside a 2 m box, the three axes of its frame (x blue, y green, the line of sight
-// red), titled with the line of sight. The rotation entry frame shows it; the report saves it.
+// The preview of a rotation as a model and a painter: the receiving plane turned by three
+// angles (whole degrees about x, y and z) inside a 2 m box, the three axes of its frame (x blue,
+// y green, the line of sight red), titled with the line of sight. The rotation entry frame shows
+// the model in its entry view; the report draws it with the painter.
 #pragma once
 
 #include "geometry/TVecteur.hpp"
@@ -10,6 +11,9 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+
+class QPainter;
+class QRectF;
 
 namespace lvx {
 
@@ -28,7 +32,12 @@ QString texteVecteur(const TVecteur& v);
 void prepareVueRotation(TVueEntree& vue);
 void afficheApercuRotation(TVueEntree& vue, const ApercuRotation& apercu);
 
-// The preview of the angles rounded to whole degrees as the frame shows it when it opens, as a
+// Draws the preview in `zone` as the entry view shows it when it opens (the box turned by the
+// default rotation); sizes are screen pixels times `echelle` (ImageGraphe.hpp).
+void dessineApercuRotation(QPainter& peintre, const ApercuRotation& apercu, const QRectF& zone,
+                           double echelle);
+
+// The preview of the angles rounded to whole degrees, drawn by dessineApercuRotation, as a
 // picture of that many pixels on white, sizes scaled for `points_par_pouce`.
 QImage imageRotation(double rot_x, double rot_y, double rot_z, const QSize& pixels,
                      double points_par_pouce);

@@ -2,6 +2,7 @@
 #include "widgets/GrapheSpectre.hpp"
 
 #include "widgets/GraduationsRondes.hpp"
+#include "widgets/ImageGraphe.hpp"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -115,6 +116,14 @@ void dessineSpectre(QPainter& peintre, const ModeleSpectre& m, const QRectF& zon
         peintre.drawLine(coin, position(b.x(), b.y()));
     }
     peintre.restore();
+}
+
+QSize tailleImageSpectre() {
+    // Whole pixels never wider than the screen's chart on paper.
+    const auto pixels = [](int ecran) {
+        return static_cast<int>(std::floor(ecran * kPointsParPouceImpression / 96.0));
+    };
+    return {pixels(620), pixels(380)};
 }
 
 } // namespace lvx

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -38,5 +39,10 @@ struct ModeleSpectre {
 // screen pixels times `echelle` (ImageGraphe.hpp).
 void dessineSpectre(QPainter& peintre, const ModeleSpectre& modele, const QRectF& zone,
                     double echelle);
+
+// The report's picture of the chart: the size on paper of the spectrum window's chart (620 × 380
+// pixels at 96 per inch, 16.4 × 10 cm) in pixels at print resolution (kPointsParPouceImpression),
+// so that its lettering reads on paper as on screen.
+QSize tailleImageSpectre();
 
 } // namespace lvx

@@ -1,4 +1,4 @@
-// The pictures of the report, drawn offscreen by the charts of the windows.
+// The pictures of the report, drawn from the charts' models (the room view's offscreen).
 #include "widgets/ImagesRapport.hpp"
 
 #include "common/Erreurs.hpp"
@@ -6,12 +6,14 @@
 #include "exposure/TLocal.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/ApercuRotation.hpp"
+#include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/GrapheCarteIndices.hpp"
+#include "widgets/GrapheIndicesPoste.hpp"
 #include "widgets/GrapheSpectre.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Graph_general.hpp"
-#include "widgets/TFrame_Graph_indices_Postes.hpp"
-#include "widgets/TFrame_Graph_indices_grilles.hpp"
+#include "widgets/TextesCatalogue.hpp"
 
 #include <QCheckBox>
 #include <QString>
@@ -23,8 +25,8 @@ namespace lvx {
 
 namespace {
 
-// The frames are laid out at the size the result windows give them; the pictures are drawn at
-// the size asked whatever it is.
+// The room view is laid out at the size the main window gives it; the pictures are drawn at the
+// size asked whatever it is.
 constexpr int kLargeurCadre = 900;
 constexpr int kHauteurCadre = 640;
 
@@ -55,19 +57,21 @@ QImage imageIndicesGrille(const TLocal& local, const TFrame_Graph_general& v, st
                           NomDomaine domaine, VueIndicesGrille vue_grille, const QSize& pixels,
                           double points_par_pouce) {
     const TQuadrillage& g = local.getListeGrille(numero);
-    TFrame_Graph_indices_grilles f;
-    f.resize(kLargeurCadre, kHauteurCadre);
-    f.initDimension_Local(dimensions(local));
-    f.initTitreGraphe(titreEffets(local, g, domaine));
-    f.initSousTitre(
-        QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), vue_grille)));
+    ModeleCarteIndices m;
+    m.plan.maxX = std::max(local.getLongueur(), 1e-9);
+    m.plan.maxY = std::max(local.getLargeur(), 1e-9);
+    m.plan.titre = titreEffets(local, g, domaine);
+    m.plan.sousTitre =
+        QString::fromStdString(titreVueIndicesGrille(lvx::textesInstalles(), vue_grille));
     if (v.seriePoints(TypeObjetLocal::Source)) {
-        f.dessineSource(*v.seriePoints(TypeObjetLocal::Source));
-        f.afficheNumSource(numerosSources(local));
+        copieSeriePlan(*v.seriePoints(TypeObjetLocal::Source), m.plan.points);
+        etiquettesValeurs(m.plan.points, numerosSources(local));
     }
-    f.dessineGrille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
-                    g.tableauIndicesParMaille(domaine, vue_grille));
-    return f.image(pixels, points_par_pouce);
+    m.grille(g.getOrigine(), g.getLx(), g.getLy(), g.getNx(), g.getNy(),
+             g.tableauIndicesParMaille(domaine, vue_grille));
+    return imageGraphe(
+        [&m](QPainter& p, const QRectF& z, double e) { dessineCarteIndices(p, m, z, e); }, pixels,
+        points_par_pouce);
 }
 
 } // namespace
@@ -112,38 +116,39 @@ QImage imageIndices(const TLocal& local, const TFrame_Graph_general& v, TypePost
     const bool fixe = type == TypePoste::PFixe;
     const TPoste& poste = fixe ? static_cast<const TPoste&>(local.getListePosteFixe(numero))
                                : local.getListePosteMobile(numero);
-    TFrame_Graph_indices_Postes f(nullptr, fixe ? TFrame_Graph_indices_Postes::Usage::PosteFixe
-                                                : TFrame_Graph_indices_Postes::Usage::PosteMobile);
-    f.appliquerTextes();
-    f.resize(kLargeurCadre, kHauteurCadre);
-    f.initDimensionLocal(dimensions(local), local.getEchelle());
-    f.initTitreGraphe(titreEffets(local, poste, domaine));
-    f.miseAJourNumPoste(numero);
+    ModeleIndicesPoste m(fixe ? ModeleIndicesPoste::Usage::PosteFixe
+                              : ModeleIndicesPoste::Usage::PosteMobile);
+    m.vue.texte(EmplacementTexte3D::SousPied).texte = intitule(69);
+    m.initDimensionLocal(dimensions(local), local.getEchelle());
+    m.vue.texte(EmplacementTexte3D::Titre).texte = titreEffets(local, poste, domaine);
+    m.numeroPoste(intitule(157), numero);
     if (v.seriePoints(TypeObjetLocal::Source) && v.getSeriesVecteur3DSource()) {
-        f.dessine_Source(*v.seriePoints(TypeObjetLocal::Source), *v.getSeriesVecteur3DSource());
-        f.afficheNumSource(numerosSources(local));
+        m.copieSources(*v.seriePoints(TypeObjetLocal::Source), *v.getSeriesVecteur3DSource());
+        etiquettesValeurs(m.sources, numerosSources(local));
     }
     if (v.serieFiltres(TypeObjetLocal::Source))
-        f.dessineFiltresSource(*v.serieFiltres(TypeObjetLocal::Source));
+        m.filtresSources.copieDe(*v.serieFiltres(TypeObjetLocal::Source));
     if (fixe) {
         if (v.seriePoints(TypeObjetLocal::PosteFixe))
-            f.initPostesFixes(*v.seriePoints(TypeObjetLocal::PosteFixe));
+            m.postesFixes.copieDe(*v.seriePoints(TypeObjetLocal::PosteFixe));
         if (v.serieFiltres(TypeObjetLocal::PosteFixe))
-            f.dessineFiltresPoste(*v.serieFiltres(TypeObjetLocal::PosteFixe));
-        f.modifieCouleurEnFonctionIndice(numero, poste.getIGlobal(domaine));
-        f.modifieVecteur3DPosteFixe(poste.getOrigine(), poste.getAxeVis());
+            m.filtresPostes.copieDe(*v.serieFiltres(TypeObjetLocal::PosteFixe));
+        m.couleurPosteFixe(numero, poste.getIGlobal(domaine));
+        m.viseePosteFixe(poste.getOrigine(), poste.getAxeVis());
     } else {
         const TPosteWMobil& route = local.getListePosteMobile(numero);
         if (const TSeriePoints3D* s = v.seriePoints(TypeObjetLocal::PosteMobile, numero))
-            f.initPostesMobiles(*s, route.getTableauOrigine(), route.getTableauAxeVision());
+            m.copieRoute(*s, route.getTableauOrigine(), route.getTableauAxeVision());
         if (route.getAUnFiltre())
-            f.dessineFiltresPoste(route.getOrigine(), local.getLargeur() / 30);
+            m.marqueFiltrePoste(route.getOrigine(), local.getLargeur() / 30);
         const std::vector<double> indices = route.getTableauIndiceGlobalParMaille(domaine);
-        f.modifieCouleurEnFonctionIndice(indices);
+        m.couleursRoute(indices);
         if (indices.size() > 1)
-            f.miseAJourNumPoint(1, indices[1]);
+            m.numeroPoint(1, indices[1]);
     }
-    return f.image(pixels, points_par_pouce);
+    return imageGraphe(
+        [&m](QPainter& p, const QRectF& z, double e) { dessineIndicesPoste(p, m, z, e); }, pixels,
+        points_par_pouce);
 }
 
 QImage imageRotationPoste(const TLocal& local, TypePoste type, std::int32_t numero,

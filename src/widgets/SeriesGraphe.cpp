@@ -49,6 +49,18 @@ void TSerie3D::setTaillePoliceMarques(int points) {
     changee();
 }
 
+TSerie3D::TSerie3D(const TSerie3D& autre) : FNature(autre.FNature) {
+    copieReglages(autre);
+}
+
+TSerie3D& TSerie3D::operator=(const TSerie3D& autre) {
+    if (this != &autre) {
+        copieReglages(autre);
+        changee();
+    }
+    return *this;
+}
+
 void TSerie3D::copieReglages(const TSerie3D& autre) {
     FTitre = autre.FTitre;
     FTag = autre.FTag;

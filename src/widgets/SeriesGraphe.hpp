@@ -1,6 +1,6 @@
 // The series that the 3D scene and the plan chart draw: point markers (optionally joined by a
 // line), arrows, wire meshes in room coordinates, and points in plan. A series lives in a scene,
-// which repaints once after each change; a free-standing series is plain data.
+// which repaints once after each change; a free-standing series (a copy) is plain data.
 #pragma once
 
 #include "geometry/TGRVecteur3D.hpp"
@@ -26,8 +26,6 @@ public:
     enum class Nature { Points, Vecteurs, Surface };
 
     virtual ~TSerie3D() = default;
-    TSerie3D(const TSerie3D&) = delete;
-    TSerie3D& operator=(const TSerie3D&) = delete;
 
     Nature nature() const { return FNature; }
     const QString& titre() const { return FTitre; }
@@ -49,6 +47,10 @@ public:
 
 protected:
     explicit TSerie3D(Nature nature) : FNature(nature) {}
+    // A copy belongs to no scene: a chart's model holds its series as plain data. Assigning
+    // keeps the scene the series belongs to, which repaints.
+    TSerie3D(const TSerie3D& autre);
+    TSerie3D& operator=(const TSerie3D& autre);
     // Copies the settings above (not the scene).
     void copieReglages(const TSerie3D& autre);
     // Asks the owning scene for one repaint.

@@ -6,6 +6,7 @@
 #include "common/Erreurs.hpp"
 #include "widgets/BoitesMessage.hpp"
 #include "widgets/GraduationsRondes.hpp"
+#include "widgets/GrapheSpectre.hpp"
 #include "widgets/ImageGraphe.hpp"
 #include "widgets/TextesCatalogue.hpp"
 
@@ -387,8 +388,12 @@ QImage TFrameTraceSpectre::imageGraphique() const {
 }
 
 void TFrameTraceSpectre::sauveGraphique(const QString& nom_fichier) const {
-    // The format follows the extension: .png for charts, .JPG for the report's spectrum picture.
-    (void)sauveImage(imageGraphique(), nom_fichier, 95);
+    // Drawn from the model at print resolution, as lumivex-cli draws it. The format follows the
+    // extension: .png for charts, .JPG for the report's spectrum picture.
+    (void)sauveImage(imageGraphe([m = modele()](QPainter& p, const QRectF& z,
+                                                double e) { dessineSpectre(p, m, z, e); },
+                                 tailleImageSpectre(), kPointsParPouceImpression),
+                     nom_fichier, 95);
 }
 
 } // namespace lvx

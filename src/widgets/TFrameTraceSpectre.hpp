@@ -65,9 +65,9 @@ public:
     // report draws its picture from it, GrapheSpectre.hpp).
     ModeleSpectre modele() const;
 
-    // Renders the chart at its size on screen and writes it in the format of the file's extension
-    // (PNG for .png, JPEG for .JPG). Throws ErreurFichier
-    // naming the file when it cannot be written.
+    // Draws the chart from its model as the report prints it (tailleImageSpectre, at print
+    // resolution) and writes it in the format of the file's extension (PNG for .png, JPEG for
+    // .JPG). Throws ErreurFichier naming the file when it cannot be written.
     void sauveGraphique(const QString& nom_fichier) const;
     QImage imageGraphique() const;
 

@@ -1,12 +1,11 @@
-// The workstations' indices in 3D for the result windows: copies of the room view's sources
-// (with arrows and filter marks) and of the workstations, each workstation point coloured by its
-// index (green up to 0.8, white up to the limit 1, red above), the line of sight of a fixed
-// workstation or the lines of sight along a route, and the index of the point shown.
+// The workstations' indices in 3D for the result windows: the frame fills a chart model
+// (GrapheIndicesPoste.hpp) and shows it in a scene the user may turn, with the caption of the
+// index and the choice of view.
 #pragma once
 
-#include "geometry/TGRVecteur3D.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 #include "geometry/TVecteur.hpp"
+#include "widgets/GrapheIndicesPoste.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class QLabel;
@@ -23,8 +21,6 @@ class QRadioButton;
 namespace lvx {
 
 class TScene3D;
-class TSeriePoints3D;
-class TSerieVecteurs3D;
 
 class TFrame_Graph_indices_Postes : public QWidget {
     Q_OBJECT
@@ -33,7 +29,7 @@ public:
     // The frame of the fixed-workstation result window draws one line of sight (a red arrow);
     // the others draw one arrow per route point. A parent named "Form_Resultat_PosteFixe" makes
     // the frame the fixed workstation's whatever the usage given.
-    enum class Usage { PosteFixe, PosteMobile };
+    using Usage = ModeleIndicesPoste::Usage;
     explicit TFrame_Graph_indices_Postes(QWidget* parent = nullptr,
                                          Usage usage = Usage::PosteMobile);
     ~TFrame_Graph_indices_Postes() override;
@@ -75,50 +71,54 @@ public:
     // Route point k - 1 coloured by valeurs_indices[k], k = 1 .. size - 1 (1-based table).
     void modifieCouleurEnFonctionIndice(const std::vector<double>& valeurs_indices);
 
+    // The report's picture of the model, at print resolution in the default view (see
+    // TScene3D::sauveImage). Returns the name written.
     QString sauveImageGraph(const QString& fichier) const;
-    // The chart as saved, of that many pixels, sizes scaled for `points_par_pouce`.
+    // The chart as the window shows it (in the view the user turned it to), of that many pixels,
+    // sizes scaled for `points_par_pouce`.
     QImage image(const QSize& pixels, double points_par_pouce) const;
 
     // The colour of an index: red above 1, white above 0.8, green otherwise, grey when it is not
     // a number.
     static QColor couleurIndice(double valeur_indice);
 
+    // What the chart shows.
+    const ModeleIndicesPoste& modele() const { return FModele; }
     // Components and series.
     TScene3D* Chart_indices() const { return FChart; }
     QLabel* StcTextTitre1() const { return FStcTextTitre1; }
     QLabel* StcTextRefVLE() const { return FStcTextRefVLE; }
     QRadioButton* RadioButtonRotActive() const { return FRadioRotActive; }
     QRadioButton* RadioButtonRotDefaut() const { return FRadioRotDefaut; }
-    const TSeriePoints3D& seriePostesFixes() const { return *FSeriesPostesfixes; }
-    const TSeriePoints3D& seriePostesMobiles() const { return *FSeriesPostesMobiles; }
-    const TSeriePoints3D& serieSources() const { return *FSeriesSources; }
-    const TSerieVecteurs3D& serieVecteurPosteFixe() const { return *FVecteur3DPosteFixe; }
-    const TSerieVecteurs3D& serieVecteurPosteMobile() const { return *FVecteur3DPosteMobile; }
-    const TSeriePoints3D& serieFiltrePostes() const { return *FSeriesFiltrePostes; }
-    Usage usage() const { return FUsage; }
+    // The scene's copies of the model's series (a click in the scene names one of them).
+    const TSeriePoints3D& seriePostesFixes() const { return points(2); }
+    const TSeriePoints3D& seriePostesMobiles() const { return points(0); }
+    const TSeriePoints3D& serieSources() const { return points(5); }
+    const TSerieVecteurs3D& serieVecteurPosteFixe() const { return vecteurs(3); }
+    const TSerieVecteurs3D& serieVecteurPosteMobile() const { return vecteurs(1); }
+    const TSeriePoints3D& serieFiltrePostes() const { return points(7); }
+    Usage usage() const { return FModele.usage; }
 
 private:
     void orientationChoisie();
-    void couleursTexte(double valeur_indice);
+    // Gives the scene what the model holds (the view mode stays the user's).
+    void montre();
+    // The scene's series number i in the model's order (ModeleIndicesPoste::series).
+    const TSeriePoints3D& points(std::size_t i) const {
+        return static_cast<const TSeriePoints3D&>(*FSeriesScene.at(i));
+    }
+    const TSerieVecteurs3D& vecteurs(std::size_t i) const {
+        return static_cast<const TSerieVecteurs3D&>(*FSeriesScene.at(i));
+    }
 
-    Usage FUsage;
+    ModeleIndicesPoste FModele;
     TScene3D* FChart = nullptr;
     QLabel* FStcTextTitre1 = nullptr;
     QLabel* FStcTextRefVLE = nullptr;
     QRadioButton* FRadioRotActive = nullptr;
     QRadioButton* FRadioRotDefaut = nullptr;
-    // Series owned by the chart, in drawing order.
-    TSeriePoints3D* FSeriesPostesMobiles = nullptr;
-    TSerieVecteurs3D* FVecteur3DPosteMobile = nullptr;
-    TSeriePoints3D* FSeriesPostesfixes = nullptr;
-    TSerieVecteurs3D* FVecteur3DPosteFixe = nullptr;
-    TSerieVecteurs3D* FSeriesVecteur3DSource = nullptr;
-    TSeriePoints3D* FSeriesSources = nullptr;
-    TSeriePoints3D* FSeriesFiltreSources = nullptr;
-    TSeriePoints3D* FSeriesFiltrePostes = nullptr;
-    std::unique_ptr<TGRVecteur3D> FGrVecteur3DPosteFixe;
-    std::unique_ptr<TGRVecteur3D> FGrVecteur3DPosteMobile;
-    TPoint3DLvx FEchelle;
+    // The scene's series, one for each of the model's, in its order (owned by the scene).
+    std::vector<TSerie3D*> FSeriesScene;
 };
 
 } // namespace lvx

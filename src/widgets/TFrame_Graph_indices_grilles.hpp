@@ -1,10 +1,11 @@
-// The colour map of a grid's risk indices in plan: each cell coloured green (index up to 0.8),
-// white (up to the limit 1) or from a palette above the limit, with the room's sources in plan
-// labelled by number or by rank of contribution, and a legend of the palette.
+// The colour map of a grid's risk indices in plan for the result window: the frame fills a map
+// model (GrapheCarteIndices.hpp) and shows its plan, with the key of the bands below the limit
+// beside it.
 #pragma once
 
 #include "geometry/Mathlvx.hpp"
 #include "geometry/TPoint3DLvx.hpp"
+#include "widgets/GrapheCarteIndices.hpp"
 #include "widgets/Tcouleur.hpp"
 
 #include <QColor>
@@ -35,19 +36,15 @@ public:
     // The line under the title saying what the map shows (the view of the indices).
     void initSousTitre(const QString& sous_titre);
     // The scale of the palette of the next drawings (linear until told otherwise).
-    void setEchelle(EchelleCouleur echelle) { FEchelle = echelle; }
-    EchelleCouleur echelle() const { return FEchelle; }
+    void setEchelle(EchelleCouleur echelle) { FModele.echelle = echelle; }
+    EchelleCouleur echelle() const { return FModele.echelle; }
     // The room view's sources in plan.
     void dessineSource(const TSeriePoints3D& sources);
     // Source k (from 0) labelled numeros[k + 1]; or source numeros[k] - 1 labelled k (its rank
     // in the order of contributions given). Tables are 1-based.
     void afficheNumSource(const std::vector<std::int32_t>& numeros);
     void afficheContribSource(const std::vector<std::int32_t>& numeros);
-    // The cells of a grid of dimension_X × dimension_Y metres from its corner `origine`:
-    // matrice_valeurs[i][j] is the index of cell row i (along y, 1 .. nb_valeur_Y), column j
-    // (along x, 1 .. nb_valeur_X). The palette spans 1 .. the largest index on the frame's
-    // scale; the legend shows its steps as ranges in the user's locale, only when that index
-    // is above 1.
+    // The cells of a grid (ModeleCarteIndices::grille) on the frame's scale.
     void dessineGrille(const TPoint3DLvx& origine, double dimension_X, double dimension_Y,
                        std::int32_t nb_valeur_X, std::int32_t nb_valeur_Y,
                        const Tab2Double& matrice_valeurs);
@@ -58,20 +55,22 @@ public:
     QImage image(const QSize& pixels, double points_par_pouce) const;
 
     // What is shown.
-    double getMax() const { return FMax; }
-    const Tcouleur& palette() const { return FPalette; }
+    const ModeleCarteIndices& modele() const { return FModele; }
+    double getMax() const { return FModele.max; }
+    const Tcouleur& palette() const { return FModele.palette; }
     bool legendeVisible() const;
     // The colour of cell row i, column j (from 1).
     QColor couleurCellule(std::int32_t i, std::int32_t j) const;
     TGraphePlan* Chart_indices() const { return FChart; }
 
 private:
+    // Gives the plan and the key what the model holds.
+    void montre();
+
+    ModeleCarteIndices FModele;
     TGraphePlan* FChart = nullptr;
     QLabel* FLblVert = nullptr;
     QLabel* FLblBlanc = nullptr;
-    double FMax = 0;
-    Tcouleur FPalette;
-    EchelleCouleur FEchelle = EchelleCouleur::Lineaire;
 };
 
 } // namespace lvx

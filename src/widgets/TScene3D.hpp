@@ -1,8 +1,8 @@
-// A 3D chart of the room drawn with QPainter: a box of axes, point markers, arrows and wire
-// meshes under a parallel projection, in the default (oblique) or the free rotation mode, with
-// picking of the marker under the mouse. It renders offscreen and into pictures of any size.
+// A 3D chart of the room as a widget: it owns its series and its view (DessinScene3D.hpp), draws
+// them with the scene painter, picks the marker under the mouse and turns the view with it.
 #pragma once
 
+#include "widgets/DessinScene3D.hpp"
 #include "widgets/SeriesGraphe.hpp"
 
 #include <QColor>
@@ -37,9 +37,8 @@ class TScene3D : public QWidget {
     Q_OBJECT
 
 public:
-    enum class ModeVue { Orthogonal, Rotation };
-    // Texts laid over the chart: the title at the top, the others at a share of the height.
-    enum class Emplacement { Titre, SousTitre, SousPied, Pied };
+    using ModeVue = ModeVue3D;
+    using Emplacement = EmplacementTexte3D;
 
     explicit TScene3D(QWidget* parent = nullptr);
     ~TScene3D() override;
@@ -47,9 +46,9 @@ public:
     // ---- axes ----
     // Axis maxima: room length (x), width (y) and height (z), metres; minima are 0.
     void initAxes(double longueur_x, double largeur_y, double hauteur_z);
-    double maxX() const { return FMax[0]; }
-    double maxY() const { return FMax[1]; }
-    double maxZ() const { return FMax[2]; }
+    double maxX() const { return FVue.max[0]; }
+    double maxY() const { return FVue.max[1]; }
+    double maxZ() const { return FVue.max[2]; }
     void setTitresAxes(const QString& x, const QString& y, const QString& z);
 
     // ---- series (owned; pointers stay valid until the series is removed) ----
@@ -66,16 +65,16 @@ public:
     int indexSerie(const TSerie3D* serie) const; // -1 when absent
 
     // ---- view ----
-    ModeVue modeVue() const { return FMode; }
+    ModeVue modeVue() const { return FVue.mode; }
     void setModeVue(ModeVue mode);
-    double angleOrthogonal() const { return FAngleOrthogonal; }
+    double angleOrthogonal() const { return FVue.angleOrthogonal; }
     void setAngleOrthogonal(double degres);
-    double profondeur3D() const { return FProfondeur3D; }
+    double profondeur3D() const { return FVue.profondeur3D; }
     void setProfondeur3D(double pourcent);
-    double zoom() const { return FZoom; }
+    double zoom() const { return FVue.zoom; }
     void setZoom(double pourcent);
-    double rotation() const { return FRotation; }
-    double elevation() const { return FElevation; }
+    double rotation() const { return FVue.rotation; }
+    double elevation() const { return FVue.elevation; }
     void setRotationElevation(double rotation_degres, double elevation_degres);
     // Whether a mouse drag turns the box (the rotate tool); only in ModeVue::Rotation.
     bool rotationActive() const { return FRotationActive; }
@@ -85,6 +84,9 @@ public:
     // the result charts).
     bool infobulles() const { return FInfobulles; }
     void setInfobulles(bool actives) { FInfobulles = actives; }
+
+    // The view as the painter takes it.
+    const VueScene3D& vue() const { return FVue; }
 
     // ---- texts ----
     void setTexte(Emplacement ou, const QString& texte);
@@ -137,29 +139,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct Projection;
-    Projection projection(const QRectF& zone, double echelle) const;
     template <typename S> S* ajoute(const QString& titre);
 
     std::vector<std::unique_ptr<TSerie3D>> FSeries;
-    std::array<double, 3> FMax{1, 1, 1};
-    // The room's coordinates are in metres.
-    std::array<QString, 3> FTitresAxes{QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
-                                       QStringLiteral("Z (m)")};
-    ModeVue FMode = ModeVue::Orthogonal;
-    double FAngleOrthogonal = 35;
-    double FProfondeur3D = 75;
-    double FZoom = 93;
-    double FRotation = 30;
-    double FElevation = 20;
+    // Axes, projection and texts: what the painter needs besides the series.
+    VueScene3D FVue;
     bool FRotationActive = false;
     bool FInfobulles = false;
-    struct Texte {
-        QString texte;
-        QColor couleur{Qt::black};
-        double position = 0;
-    };
-    std::array<Texte, 4> FTextes;
     // Mouse: where the press happened, and whether it moved far enough to be a drag.
     std::optional<QPointF> FAppui;
     bool FGlisse = false;

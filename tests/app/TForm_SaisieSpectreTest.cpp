@@ -161,7 +161,9 @@ private Q_SLOTS:
         QTest::mouseClick(fenetre.boutonSauveGraph(), Qt::LeftButton);
         QImage image;
         QVERIFY(image.load(rapport + QStringLiteral("/S0000016.JPG"), "JPG"));
-        QCOMPARE(image.size(), fenetre.frameTrace()->imageGraphique().size());
+        // The report's picture, drawn at print resolution whatever the window's size.
+        QCOMPARE(image.size(), lvx::tailleImageSpectre());
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
         fenetre.setRapport(QString(), QString());
         QVERIFY(!fenetre.boutonSauveGraph()->isEnabled());
     }

@@ -429,15 +429,25 @@ TEST_F(ProjetCli, LibreOfficeEnFaitUnPdf) {
               0);
     std::istringstream lignes(test::lireOctets(liste));
     std::set<std::string> objets;
+    int spectres = 0;
     for (std::string l; std::getline(lignes, l);) {
         std::istringstream champs(l);
-        std::string page, num, type, largeur, hauteur, couleur, comp, bpc, enc, interp, objet;
+        std::string page, num, type, largeur, hauteur, couleur, comp, bpc, enc, interp, objet,
+            generation;
+        double ppp = 0;
         champs >> page >> num >> type >> largeur >> hauteur >> couleur >> comp >> bpc >> enc >>
-            interp >> objet;
+            interp >> objet >> generation >> ppp;
         if (type == "image")
             objets.insert(objet);
+        // A spectrum, drawn at print resolution (1937 pixels wide), is printed at its size on
+        // paper: 300 dots per inch on the page, not its width at screen resolution reduced.
+        if (type == "image" && largeur == "1937") {
+            ++spectres;
+            EXPECT_NEAR(ppp, 300, 2) << l;
+        }
     }
     EXPECT_EQ(objets.size(), 8U) << test::lireOctets(liste);
+    EXPECT_GE(spectres, 1) << test::lireOctets(liste);
 }
 
 } // namespace

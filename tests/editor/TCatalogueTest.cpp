@@ -10,6 +10,7 @@
 #include "sources/TCatalogueSimplifie.hpp"
 #include "sources/TTypeDeSource.hpp"
 #include "support/ContexteEssai.hpp"
+#include "support/DisqueDefaillant.hpp"
 
 #include <gtest/gtest.h>
 
@@ -383,42 +384,6 @@ TEST_F(CatalogueEditeur, FaultyCatalogueFilesNameFileAndLine) {
     EXPECT_THROW(c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst"), ErreurFichier);
 }
 
-// A disk whose operation number `panne` (writes and renames counted together) fails: a full
-// disk cleanly, a killed process leaving half a temporary file and running no clean-up.
-class DisqueDefaillant final : public IDisqueSauvegarde {
-public:
-    DisqueDefaillant(int panne, bool arret) : FPanne(panne), FArret(arret) {}
-    void ecrireEtSynchroniser(const fs::path& chemin, std::string_view octets) override {
-        const bool panne = FOperations++ == FPanne;
-        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-        f.write(octets.data(),
-                static_cast<std::streamsize>(panne ? octets.size() / 2 : octets.size()));
-        f.close();
-        if (panne)
-            echouer(chemin);
-    }
-    void remplacer(const fs::path& source, const fs::path& cible) override {
-        if (FOperations++ == FPanne)
-            echouer(cible);
-        fs::rename(source, cible);
-    }
-    std::optional<std::string> lire(const fs::path& chemin) override {
-        return disqueReel().lire(chemin);
-    }
-    void supprimer(const fs::path& chemin) noexcept override { disqueReel().supprimer(chemin); }
-    int operations() const { return FOperations; }
-
-private:
-    [[noreturn]] void echouer(const fs::path& chemin) const {
-        if (FArret)
-            throw std::runtime_error("killed");
-        throw ErreurFichier(chemin.string(), "no space left on the device");
-    }
-    int FPanne;
-    bool FArret;
-    int FOperations = 0;
-};
-
 TEST_F(CatalogueEditeur, SaveStoppedAtAnyWriteLeavesTheCatalogueWhole) {
     // Two listed sources and a third with its spectrum and geometry entered, recorded in the
     // state file. Entering its curve writes the curve file, then lists it: the list file, then
@@ -439,7 +404,8 @@ TEST_F(CatalogueEditeur, SaveStoppedAtAnyWriteLeavesTheCatalogueWhole) {
             SCOPED_TRACE((arret ? "killed at " : "disk full at ") + std::to_string(panne));
             fs::remove_all(dossierCat);
             fs::copy(sauvegarde, dossierCat, fs::copy_options::recursive);
-            DisqueDefaillant disque(panne, arret);
+            test::DisqueDefaillant disque(panne, arret ? test::DisqueDefaillant::Mode::Arret
+                                                       : test::DisqueDefaillant::Mode::DisquePlein);
             {
                 TCatalogue c(racine.racine());
                 c.ChargeFichier(kelvane + "Atelier\\", "Atelier.Lst");

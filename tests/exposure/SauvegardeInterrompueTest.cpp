@@ -2,6 +2,7 @@
 // killed: the next open finds the previous save or the new one whole, never a mix with results
 // shown as valid; and a second save after a failed one still leaves a save that opens.
 #include "../support/DossierTemporaire.hpp"
+#include "support/DisqueDefaillant.hpp"
 #include "support/SourcesEssai.hpp"
 
 #include "common/EcritureAtomique.hpp"
@@ -25,50 +26,7 @@ using test::lireOctets;
 const char* const kFichiersPiece[] = {"Local.DAT", "Source.DAT", "Grille.DAT", "PWF.DAT",
                                       "PWM.DAT"};
 
-// A disk in a temporary folder whose writes and renames are counted; operation number `panne`
-// fails. A full disk fails cleanly (ErreurFichier); a killed process leaves half a temporary
-// file behind and runs no clean-up (an exception the save does not catch). Nothing is flushed:
-// the order of the operations is what is tested, not the hardware.
-class DisqueDefaillant final : public IDisqueSauvegarde {
-public:
-    enum class Mode { DisquePlein, Arret };
-    DisqueDefaillant(int panne, Mode mode) : FPanne(panne), FMode(mode) {}
-
-    void ecrireEtSynchroniser(const fs::path& chemin, std::string_view octets) override {
-        if (FOperations++ == FPanne) {
-            ecrire(chemin, octets.substr(0, octets.size() / 2));
-            echouer(chemin);
-        }
-        ecrire(chemin, octets);
-    }
-    void remplacer(const fs::path& source, const fs::path& cible) override {
-        if (FOperations++ == FPanne)
-            echouer(cible);
-        fs::rename(source, cible);
-    }
-    std::optional<std::string> lire(const fs::path& chemin) override {
-        return disqueReel().lire(chemin);
-    }
-    void supprimer(const fs::path& chemin) noexcept override { disqueReel().supprimer(chemin); }
-
-    int operations() const { return FOperations; }
-
-private:
-    static void ecrire(const fs::path& chemin, std::string_view octets) {
-        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        if (!f)
-            throw ErreurFichier(chemin.string(), "cannot be written");
-    }
-    [[noreturn]] void echouer(const fs::path& chemin) const {
-        if (FMode == Mode::DisquePlein)
-            throw ErreurFichier(chemin.string(), "no space left on the device");
-        throw std::runtime_error("killed");
-    }
-    int FPanne;
-    Mode FMode;
-    int FOperations = 0;
-};
+using test::DisqueDefaillant;
 
 void copieDossier(const fs::path& de, const fs::path& vers) {
     fs::remove_all(vers);

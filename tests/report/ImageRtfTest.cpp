@@ -1,4 +1,4 @@
-// Recognition of embedded pictures and the size a PNG declares.
+// Recognition of embedded pictures and the size a PNG or a JPEG declares.
 #include "report/ImageRtf.hpp"
 
 #include "common/Erreurs.hpp"
@@ -35,6 +35,50 @@ TEST(ImageRtf, PngSansPhysGardeUneResolutionInconnue) {
     EXPECT_EQ(image.largeurPx, 640);
     EXPECT_EQ(image.hauteurPx, 480);
     EXPECT_EQ(image.pixelsParMetreX, 0);
+}
+
+// A JPEG: SOI, a JFIF header (units, density on both axes), a segment to skip, a frame header
+// `sof` of `largeur` × `hauteur` (none when sof is 0), EOI.
+std::string jpeg(int unites, int densite, int sof, int largeur, int hauteur) {
+    const auto mot = [](int v) {
+        return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+    };
+    std::string o = test::octetsDepuisHex("ffd8ffe000104a4649460001");
+    o += test::octetsDepuisHex("02") + static_cast<char>(unites) + mot(densite) + mot(densite);
+    o += std::string(2, '\0');
+    o += test::octetsDepuisHex("ffdb0004") + std::string(2, '\0');
+    if (sof != 0)
+        o += test::octetsDepuisHex("ff") + static_cast<char>(sof) + mot(17) + "\x08" +
+             mot(hauteur) + mot(largeur) + std::string(10, '\x01');
+    return o + test::octetsDepuisHex("ffd9");
+}
+
+TEST(ImageRtf, JpegDonneTailleEtResolution) {
+    const struct {
+        const char* nom;
+        std::string octets;
+        int largeur;
+        int hauteur;
+        double pixelsParMetre;
+    } cas[] = {
+        {"300 per inch", jpeg(1, 300, 0xC0, 1937, 1187), 1937, 1187, 300 / 0.0254},
+        {"118 per centimetre", jpeg(2, 118, 0xC0, 640, 480), 640, 480, 11800},
+        {"aspect only", jpeg(0, 1, 0xC0, 640, 480), 640, 480, 0},
+        {"progressive", jpeg(1, 96, 0xC2, 620, 380), 620, 380, 96 / 0.0254},
+        // The Huffman tables' marker sits among the frame headers' but is not one.
+        {"Huffman tables only", jpeg(1, 96, 0xC4, 620, 380), 0, 0, 96 / 0.0254},
+        {"no frame header", jpeg(1, 300, 0, 0, 0), 0, 0, 300 / 0.0254},
+        {"cut in its JFIF header", test::debutJpeg(20), 0, 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const RcImageRtf image = analyser(c.octets);
+        EXPECT_EQ(image.format, FormatImageRtf::JPEG);
+        EXPECT_EQ(image.largeurPx, c.largeur);
+        EXPECT_EQ(image.hauteurPx, c.hauteur);
+        EXPECT_NEAR(image.pixelsParMetreX, c.pixelsParMetre, 1e-9);
+        EXPECT_NEAR(image.pixelsParMetreY, c.pixelsParMetre, 1e-9);
+    }
 }
 
 TEST(ImageRtf, FormatVientDesOctetsPasDuNom) {

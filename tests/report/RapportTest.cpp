@@ -372,31 +372,46 @@ TEST_F(Rapport, FermeParLesEvenementsDuProjet) {
     EXPECT_TRUE(contient(test::lireOctets(dernier), "2- Results"));
 }
 
-// A spectrum chart, lettered at screen size, is shown as wide as the text allows: a picture
-// of 310 pixels at twice its size would blur, so at most 100 %; one of 620 pixels at 100 %; one
-// of 2480 pixels reduced, but never below 60 %.
+// A spectrum chart, lettered at screen size, is shown at its size on paper as far as the text
+// allows: a picture of 310 pixels at 96 per inch at twice its size would blur, so at most 100 %;
+// one of 620 pixels at 96 per inch at 100 %, and so one of 1937 pixels at 300 per inch, the
+// report's own; one of 2480 pixels at 96 per inch reduced, but never below 60 %. The size on
+// paper comes from the JPEG's resolution (96 per inch when it gives none).
 TEST_F(Rapport, SpectreAssezGrandPourEtreLu) {
-    const auto jpeg = [](int largeur) {
-        // SOI, an APP0 segment, then SOF0: precision 8, height 300, the width.
+    const auto jpeg = [](int largeur, int ppp) {
+        // SOI, an APP0 JFIF segment (units 1: per inch, 0: none), then SOF0: precision 8,
+        // height 300, the width.
         std::string o = test::debutJpeg(20).substr(0, 11);
         o.resize(20, '\0');
         o[4] = 0;
         o[5] = 16; // APP0 length 16: 14 bytes after it
+        o[13] = static_cast<char>(ppp > 0 ? 1 : 0);
+        for (const int k : {14, 16}) {
+            o[static_cast<std::size_t>(k)] = static_cast<char>(ppp >> 8);
+            o[static_cast<std::size_t>(k) + 1] = static_cast<char>(ppp & 0xFF);
+        }
         o += std::string("\xFF\xC0\x00\x11\x08\x01\x2C", 7);
         o += static_cast<char>(largeur >> 8);
         o += static_cast<char>(largeur & 0xFF);
         o.resize(o.size() + 200, '\x55');
         return o;
     };
-    for (const auto& [largeur, echelle] :
-         {std::pair{310, 100}, std::pair{620, 100}, std::pair{1240, 60}, std::pair{2480, 60},
-          std::pair{800, 77}}) {
-        std::ofstream(rep + "S0000016.JPG", std::ios::binary) << jpeg(largeur);
+    const struct {
+        int largeur;
+        int ppp;
+        int echelle;
+        int twips; // width on paper
+    } cas[] = {{310, 0, 100, 4650},    {620, 0, 100, 9300}, {1240, 0, 60, 18600},
+               {2480, 0, 60, 37200},   {800, 0, 77, 12000}, {1937, 300, 100, 9298},
+               {3874, 300, 60, 18595}, {620, 96, 100, 9300}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " pixels at " + std::to_string(c.ppp));
+        std::ofstream(rep + "S0000016.JPG", std::ios::binary) << jpeg(c.largeur, c.ppp);
         const std::string rtf = rapport([] {});
-        EXPECT_NE(rtf.find("\\picscalex" + std::to_string(echelle) + "\\picscaley" +
-                           std::to_string(echelle) + "\\jpegblip"),
-                  std::string::npos)
-            << largeur;
+        EXPECT_NE(rtf.find("\\picscalex" + std::to_string(c.echelle) + "\\picscaley" +
+                           std::to_string(c.echelle) + "\\picw" + std::to_string(c.largeur) +
+                           "\\pich300\\picwgoal" + std::to_string(c.twips)),
+                  std::string::npos);
     }
 }
 

@@ -240,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(frame.serieEclairement() == nullptr);
     }
 
-    void savedChartIsAPng() {
+    void savedChartAtPrintResolution() {
         lvx::TFrameTraceSpectre frame;
         charge(frame, rayonnementCatalogue("00000016"));
         frame.resize(484, 367);
@@ -249,7 +249,17 @@ private Q_SLOTS:
         frame.sauveGraphique(nom);
         QImage image;
         QVERIFY(image.load(nom, "PNG"));
-        QVERIFY(image.width() > 100 && image.height() > 100);
+        // Drawn from the model as the report prints it, whatever the window's size: the
+        // spectrum window's chart on paper at print resolution, recorded in the file (the
+        // report's JPEG too, whose resolution gives its size on paper).
+        QCOMPARE(image.size(), lvx::tailleImageSpectre());
+        QCOMPARE(image.size(), QSize(1937, 1187));
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+        const QString jpeg = QString::fromStdString((dossier.chemin() / "S0000016.JPG").string());
+        frame.sauveGraphique(jpeg);
+        QVERIFY(image.load(jpeg, "JPG"));
+        QCOMPARE(image.size(), QSize(1937, 1187));
+        QCOMPARE(std::lround(image.dotsPerMeterX() * 0.0254), 300L);
         QVERIFY_THROWS_EXCEPTION(lvx::ErreurLvx,
                                  frame.sauveGraphique(nom + QStringLiteral("/absent/x.png")));
     }

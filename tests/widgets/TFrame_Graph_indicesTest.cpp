@@ -6,6 +6,8 @@
 #include "common/Erreurs.hpp"
 #include "common/TMessageLvx.hpp"
 #include "widgets/Biblio_Gr_Point3D.hpp"
+#include "widgets/GrapheIndicesPoste.hpp"
+#include "widgets/ImageGraphe.hpp"
 #include "widgets/TGraphePlan.hpp"
 #include "widgets/TScene3D.hpp"
 #include "widgets/Tcouleur.hpp"
@@ -468,6 +470,43 @@ private Q_SLOTS:
             lvx::test::comparerAvecReference(carte.Chart_indices()->grab().toImage(), kReferences,
                                              QStringLiteral("TFrame_Graph_indices_grilles"));
         QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
+    }
+
+    // The report draws the workstation chart from its model alone: the same pixels as the
+    // window's chart in its default view, at screen and at print resolution (sources with their
+    // numbers, arrows and filter marks, the workstations, the line of sight, the texts).
+    void reportDrawsWhatTheWindowShows() {
+        lvx::TScene3D vue;
+        lvx::TSeriePoints3D* sources = nullptr;
+        lvx::TSerieVecteurs3D* fleches = nullptr;
+        lvx::TSeriePoints3D* marques = nullptr;
+        sourcesDeLaVue(vue, sources, fleches, marques);
+        lvx::TSeriePoints3D* fixes = vue.ajouteSeriePoints(QStringLiteral("POSTES"));
+        lvx::ajoutePoint3D({3, 1, 1.6}, *fixes, lvx::kModelePosteFixe, 0.2);
+        lvx::ajoutePoint3D({7, 4.5, 1.6}, *fixes, lvx::kModelePosteFixe, 0.2);
+
+        lvx::TFrame_Graph_indices_Postes graphe(nullptr,
+                                                lvx::TFrame_Graph_indices_Postes::Usage::PosteFixe);
+        graphe.initDimensionLocal(TPoint3DLvx(10, 6, 3), TPoint3DLvx(1, 0.6, 0.3));
+        graphe.initTitreGraphe(QStringLiteral("Poste de travail fixe 2"));
+        graphe.dessine_Source(*sources, *fleches);
+        graphe.afficheNumSource({0, 1, 2, 3});
+        graphe.dessineFiltresSource(*marques);
+        graphe.initPostesFixes(*fixes);
+        graphe.modifieCouleurEnFonctionIndice(2, 1.7);
+        graphe.modifieVecteur3DPosteFixe(TPoint3DLvx(7, 4.5, 1.6), lvx::TVecteur(-1, -0.5, 0));
+        graphe.miseAJourNumPoste(2);
+
+        for (const auto& [pixels, ppp] :
+             {std::pair{QSize(900, 640), 96.0}, std::pair{lvx::tailleImageImpression(), 300.0}}) {
+            const QImage fenetre = graphe.image(pixels, ppp);
+            const QImage modele = lvx::imageGraphe(
+                [&m = graphe.modele()](QPainter& p, const QRectF& z, double e) {
+                    lvx::dessineIndicesPoste(p, m, z, e);
+                },
+                pixels, ppp);
+            QCOMPARE(modele, fenetre);
+        }
     }
 
 private:
