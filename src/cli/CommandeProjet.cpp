@@ -7,6 +7,7 @@
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TContribSource.hpp"
 #include "exposure/TProjet.hpp"
@@ -289,8 +290,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     TProjet projet(racine);
     projet.chargeProjet(contexteInstalle(), chemin.parent_path().string() + "/",
                         chemin.filename().string());
-    for (const std::string& a : projet.avertissementsOuverture())
-        erreurs << "lumivex-cli projet: warning: " << a << '\n';
+    for (const Libelle& a : projet.avertissementsOuverture())
+        erreurs << "lumivex-cli projet: warning: " << texteLibelle(a, contexteInstalle().textes())
+                << '\n';
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte,
                         &contexteInstalle().textes());

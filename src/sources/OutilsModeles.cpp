@@ -83,6 +83,8 @@ void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
             reflecteur.fixerDescripteur(code, valeur);
         } catch (const ErreurFichier&) {
             throw;
+        } catch (const ErreurLvx& e) {
+            throw ErreurFichier::detail(fichier.nomFichier(), ligneCode, e.libelleComplet());
         } catch (const std::exception& e) {
             throw ErreurFichier(fichier.nomFichier(), ligneCode, e.what());
         }
@@ -116,8 +118,8 @@ void verifieDescripteurReflecteur(const std::string& code, double valeur) {
         const double min = b.longueur ? kDimensionReflecteurMinMetres : 0.0;
         const double max = b.longueur ? kDimensionReflecteurMaxMetres : 1.0;
         if (!(valeur >= min && valeur <= max))
-            throw ErreurLvx(texteHorsBornes(b.quoi, formatReelCourt(min), formatReelCourt(max),
-                                            formatReelCourt(valeur)));
+            throw ErreurLvx(libelleHorsBornes(b.quoi, formatReelCourt(min), formatReelCourt(max),
+                                              formatReelCourt(valeur)));
         return;
     }
 }

@@ -36,12 +36,15 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kPi = std::numbers::pi;
 
-template <typename F> void attendreErreur(F&& f, const std::string& texte) {
+// The error `f` raises, worded in `textes` when given (in English, its what(), otherwise).
+template <typename F>
+void attendreErreur(F&& f, const std::string& texte, const TTextesApplication* textes = nullptr) {
     try {
         f();
         ADD_FAILURE() << "no error, expected: " << texte;
     } catch (const ErreurLvx& e) {
-        EXPECT_NE(std::string(e.what()).find(texte), std::string::npos) << e.what();
+        const std::string lu = texteException(e, textes);
+        EXPECT_NE(lu.find(texte), std::string::npos) << lu;
     }
 }
 
@@ -336,7 +339,7 @@ TEST_F(RacineInstallee, LampBlockRoundTripWhateverTheLocale) {
         const test::ErreursEnLangue langue(f.langue);
         LecteurTexte lf("Source.DAT", f.texte, Encodage::Cp1252);
         attendreErreur([&] { TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), lf); },
-                       f.attendu);
+                       f.attendu, &langue.textes());
     }
 }
 
