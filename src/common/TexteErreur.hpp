@@ -14,10 +14,10 @@ struct Libelle;
 class TTextesApplication;
 
 // Lines of the error catalogue holding the readers' words (what a field is, what was found):
-// 16 to 99, then on from 101 (100 is a message of its own). The English catalogue holds them as
-// the code writes them, every other language their translation at the same line.
+// 16 to 99, then on from 101 (100 is a message of its own) up to 499. The English catalogue holds
+// them as the code writes them, every other language their translation at the same line.
 inline constexpr std::int32_t kPremierVocabulaire = 16;
-inline constexpr std::int32_t kDernierVocabulaire = 199;
+inline constexpr std::int32_t kDernierVocabulaire = 499;
 inline constexpr std::int32_t kHorsVocabulaire = 100;
 
 // A message's pieces in the language of `textes`: the frames of the error catalogue by their

@@ -82,7 +82,9 @@ void creeRepertoire(const std::string& chemin) {
         return;
     std::filesystem::create_directories(p, ec);
     if (ec || !std::filesystem::is_directory(p))
-        throw ErreurFichier(chemin, "directory cannot be created (" + ec.message() + ")");
+        throw ErreurFichier::detail(chemin, 0,
+                                    Libelle::compose("directory cannot be created (%1)",
+                                                     {Libelle::texteValeur(ec.message())}));
 }
 
 } // namespace

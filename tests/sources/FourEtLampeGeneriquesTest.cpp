@@ -508,7 +508,7 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
         std::string de, vers, attendu;
     } fautes[] = {
         {"Parabolic projectors\r\n5\r\n", "Parabolic projectors\r\n4\r\n",
-         "Faute.DAT, line 4: Mauvais nombre de descripteurs : 4 au lieu de 5"},
+         "Faute.DAT, line 4: expected the number of descriptors (5), found 4"},
         {"Parabolic projectors", "Spot projectors",
          "Faute.DAT, line 3: Entete de reflecteur générique inconnu : Spot projectors"},
         {"LG10\r\n400\r\n1", "LG10\r\n400\r\n7",
