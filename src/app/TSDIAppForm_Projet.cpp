@@ -178,7 +178,7 @@ void TSDIAppForm::Act_ConversionFichiersResExecute() {
         if (!bilan.refuses.empty()) {
             texte << QString() << libelle(kMsgRefuses);
             for (const auto& [nom, erreur] : bilan.refuses)
-                texte << QString::fromStdString(erreur);
+                texte << texteLibelle(erreur);
         }
         FAvertissement(this, texte.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {

@@ -401,7 +401,7 @@ BilanConversionRes convertirFichiersResBilan(const std::string& dossierNouveaux,
             sauvegardeFichierQZS(chargeFichierRes(p.string()), sortie + qzs);
             bilan.convertis.push_back(qzs);
         } catch (const ErreurLvx& e) {
-            bilan.refuses.emplace_back(nom, e.what());
+            bilan.refuses.emplace_back(nom, e.libelleComplet());
         }
     }
     return bilan;
