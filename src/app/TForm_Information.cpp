@@ -64,8 +64,10 @@ TForm_Information::TForm_Information(int numero, QWidget* parent)
     const std::string chemin = cheminTexte(numero);
     QFile fichier(QString::fromStdString(chemin));
     if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurFichier(chemin, "cannot open the information text: " +
-                                        fichier.errorString().toStdString());
+        throw ErreurFichier::detail(
+            chemin, 0,
+            Libelle::compose("cannot open the information text: %1",
+                             {Libelle::texteValeur(fichier.errorString().toStdString())}));
     QString contenu = QString::fromUtf8(fichier.readAll());
     contenu.remove(QChar('\r'));
     FTexte = new QPlainTextEdit(this);

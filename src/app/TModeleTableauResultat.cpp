@@ -243,8 +243,10 @@ void TModeleTableauResultat::ecritCsv(const QString& fichier, FormatCsv format) 
     QFile f(fichier);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         f.write(texteCsv(format).toUtf8()) < 0 || !f.flush())
-        throw ErreurFichier(fichier.toStdString(),
-                            "cannot write the table: " + f.errorString().toStdString());
+        throw ErreurFichier::detail(
+            fichier.toStdString(), 0,
+            Libelle::compose("cannot write the table: %1",
+                             {Libelle::texteValeur(f.errorString().toStdString())}));
 }
 
 } // namespace lvx

@@ -178,7 +178,7 @@ void TSDIAppForm::Act_ConversionFichiersResExecute() {
         if (!bilan.refuses.empty()) {
             texte << QString() << libelle(kMsgRefuses);
             for (const auto& [nom, erreur] : bilan.refuses)
-                texte << QString::fromStdString(erreur);
+                texte << texteLibelle(erreur);
         }
         FAvertissement(this, texte.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
@@ -291,8 +291,8 @@ bool TSDIAppForm::ouvreProjet(const QString& fichier) {
     // Opened, with what the user must know of it: one paragraph per warning.
     if (!projetCourant()->avertissementsOuverture().empty()) {
         QStringList paragraphes;
-        for (const std::string& a : projetCourant()->avertissementsOuverture())
-            paragraphes << texte(a);
+        for (const Libelle& a : projetCourant()->avertissementsOuverture())
+            paragraphes << texteLibelle(a);
         FAvertissement(this, paragraphes.join(QStringLiteral("\n\n")));
     }
     Q_EMIT tacheTerminee(QString());

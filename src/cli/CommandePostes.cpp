@@ -7,6 +7,7 @@
 #include "common/ExecutionParallele.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TLocal.hpp"
 #include "exposure/TPosteWFixe.hpp"
@@ -273,8 +274,9 @@ int commandeLocal(const std::string& dossier, const TypeRefVLE* referentiel, boo
     // The room is computed here: saved results (a project's data folder holds them, or files of
     // an older save) are not read.
     local.chargeFichier(contexteInstalle(), dossier, false);
-    for (const std::string& a : local.objetsHorsLocal())
-        erreurs << "lumivex-cli postes: warning: " << a << '\n';
+    for (const Libelle& a : local.objetsHorsLocal())
+        erreurs << "lumivex-cli postes: warning: " << texteLibelle(a, contexteInstalle().textes())
+                << '\n';
     exigeTravailAccepte(travailDuLocal(local), nombreThreads(), long_accepte,
                         &contexteInstalle().textes());
     local.initRefVLE(referentiel ? *referentiel : local.getRefVLE());
@@ -379,21 +381,24 @@ int commandePostes(const std::vector<std::string>& args, std::ostream& sortie,
     // As in a room: no point inside or on a source.
     for (std::size_t n = 1; n <= postes.nombre(); ++n)
         exigeHorsSource(liste, postes[n]->getOrigine(), [n] {
-            return composerMessage(texteLecteur("fixed workstation %1"), {std::to_string(n)});
+            return Libelle::compose("fixed workstation %1",
+                                    {Libelle::texteValeur(std::to_string(n))});
         });
     for (std::size_t n = 1; n <= routes.nombre(); ++n)
         for (std::int32_t k = 1; k <= routes[n]->indiceMaxPoints(); ++k)
             exigeHorsSource(liste, routes[n]->coordPoint(k), [k, n] {
-                return composerMessage(texteLecteur("point %1 of mobile workstation %2"),
-                                       {std::to_string(k), std::to_string(n)});
+                return Libelle::compose("point %1 of mobile workstation %2",
+                                        {Libelle::texteValeur(std::to_string(k)),
+                                         Libelle::texteValeur(std::to_string(n))});
             });
     for (std::size_t n = 1; n <= grilles.nombre(); ++n)
         for (std::int32_t i = 1; i <= grilles[n]->getNy(); ++i)
             for (std::int32_t j = 1; j <= grilles[n]->getNx(); ++j)
                 exigeHorsSource(liste, grilles[n]->getTbMaille(i, j), [i, j, n] {
-                    return composerMessage(
-                        texteLecteur("cell %1, %2 of grid %3"),
-                        {std::to_string(i), std::to_string(j), std::to_string(n)});
+                    return Libelle::compose("cell %1, %2 of grid %3",
+                                            {Libelle::texteValeur(std::to_string(i)),
+                                             Libelle::texteValeur(std::to_string(j)),
+                                             Libelle::texteValeur(std::to_string(n))});
                 });
     sortie << "framework: "
            << (referentiel == TypeRefVLE::ICNIRP2013 ? "ICNIRP 2013" : "regulation") << '\n';

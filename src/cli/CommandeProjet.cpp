@@ -7,6 +7,7 @@
 #include "common/FichierTexte.hpp"
 #include "common/FormatTexte.hpp"
 #include "common/ParametresApplication.hpp"
+#include "common/TexteErreur.hpp"
 #include "exposure/TAvancement.hpp"
 #include "exposure/TContribSource.hpp"
 #include "exposure/TProjet.hpp"
@@ -167,7 +168,9 @@ std::vector<std::string> ecritCsvProjet(const TProjet& projet, const std::string
     std::error_code ec;
     fs::create_directories(resoudreChemin(dossier), ec);
     if (!fs::is_directory(resoudreChemin(dossier)))
-        throw ErreurFichier(dossier, "directory cannot be created (" + ec.message() + ")");
+        throw ErreurFichier::detail(dossier, 0,
+                                    Libelle::compose("directory cannot be created (%1)",
+                                                     {Libelle::texteValeur(ec.message())}));
     const std::string rep = dossier.ends_with('/') ? dossier : dossier + "/";
     std::vector<std::string> ecrits;
 
@@ -289,8 +292,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
     TProjet projet(racine);
     projet.chargeProjet(contexteInstalle(), chemin.parent_path().string() + "/",
                         chemin.filename().string());
-    for (const std::string& a : projet.avertissementsOuverture())
-        erreurs << "lumivex-cli projet: warning: " << a << '\n';
+    for (const Libelle& a : projet.avertissementsOuverture())
+        erreurs << "lumivex-cli projet: warning: " << texteLibelle(a, contexteInstalle().textes())
+                << '\n';
     projet.initRefVLE(icnirp ? TypeRefVLE::ICNIRP2013 : TypeRefVLE::Reglement);
     exigeTravailAccepte(travailDuLocal(projet), nombreThreads(), long_accepte,
                         &contexteInstalle().textes());
@@ -313,7 +317,9 @@ int commandeProjet(const std::vector<std::string>& args, std::ostream& sortie,
         std::error_code ec;
         fs::create_directories(resoudreChemin(rep), ec);
         if (!fs::is_directory(resoudreChemin(rep)))
-            throw ErreurFichier(rep, "report directory cannot be created (" + ec.message() + ")");
+            throw ErreurFichier::detail(rep, 0,
+                                        Libelle::compose("report directory cannot be created (%1)",
+                                                         {Libelle::texteValeur(ec.message())}));
 #if LVX_CLI_IMAGES
         const std::unique_ptr<QApplication> application = prepareQt();
         projet.creeRapport(

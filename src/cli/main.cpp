@@ -129,11 +129,10 @@ int main(int argc, char** argv) {
         // The program's context: the installation read once, installed for every command.
         const lvx::TContexteApplication contexte(lvx::repertoireRacine());
         const lvx::TContexteApplication::Installation installation(contexte);
-        lvx::TMessageLvx::installerTextesErreurFichier();
         try {
             return it->second(Arguments(args.begin() + 1, args.end()));
         } catch (const std::exception& e) {
-            // Worded while the user's texts are installed.
+            // Worded in the user's language.
             std::cerr << "lumivex-cli: " << lvx::texteException(e, &contexte.textes()) << '\n';
             return 1;
         }

@@ -37,8 +37,9 @@ public:
                               std::string_view octets) override {
         const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0)
-            throw ErreurFichier(chemin.string(),
-                                "cannot be opened for writing (" + texteErrno() + ")");
+            throw ErreurFichier::detail(chemin.string(), 0,
+                                        Libelle::compose("cannot be opened for writing (%1)",
+                                                         {Libelle::texteValeur(texteErrno())}));
         std::size_t ecrits = 0;
         while (ecrits < octets.size()) {
             const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
@@ -47,19 +48,23 @@ public:
             if (n <= 0) {
                 const std::string cause = texteErrno();
                 ::close(fd);
-                throw ErreurFichier(chemin.string(),
-                                    "could not be written completely (" + cause + ")");
+                throw ErreurFichier::detail(chemin.string(), 0,
+                                            Libelle::compose("could not be written completely (%1)",
+                                                             {Libelle::texteValeur(cause)}));
             }
             ecrits += static_cast<std::size_t>(n);
         }
         if (::fsync(fd) != 0) {
             const std::string cause = texteErrno();
             ::close(fd);
-            throw ErreurFichier(chemin.string(),
-                                "could not be flushed to the disk (" + cause + ")");
+            throw ErreurFichier::detail(chemin.string(), 0,
+                                        Libelle::compose("could not be flushed to the disk (%1)",
+                                                         {Libelle::texteValeur(cause)}));
         }
         if (::close(fd) != 0)
-            throw ErreurFichier(chemin.string(), "could not be closed (" + texteErrno() + ")");
+            throw ErreurFichier::detail(
+                chemin.string(), 0,
+                Libelle::compose("could not be closed (%1)", {Libelle::texteValeur(texteErrno())}));
     }
 
     void remplacer(const std::filesystem::path& source,
@@ -67,7 +72,9 @@ public:
         std::error_code ec;
         std::filesystem::rename(source, cible, ec);
         if (ec)
-            throw ErreurFichier(cible.string(), "cannot be replaced (" + ec.message() + ")");
+            throw ErreurFichier::detail(
+                cible.string(), 0,
+                Libelle::compose("cannot be replaced (%1)", {Libelle::texteValeur(ec.message())}));
         synchroniserDossier(cible.parent_path());
     }
 

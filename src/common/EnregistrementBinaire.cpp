@@ -23,13 +23,14 @@ EnregistrementBinaire::EnregistrementBinaire(std::vector<std::uint8_t> octets, s
 
 void EnregistrementBinaire::verifier(std::size_t decalage, std::size_t n) const {
     if (decalage > FOctets.size() || n > FOctets.size() - decalage) {
-        const std::string detail = "field of " + std::to_string(n) + " bytes at offset " +
-                                   std::to_string(FDecalageFichier + decalage) +
-                                   " lies beyond the record of " + std::to_string(FOctets.size()) +
-                                   " bytes";
+        Libelle detail =
+            Libelle::compose("field of %1 bytes at offset %2 lies beyond the record of %3 bytes",
+                             {Libelle::texteValeur(std::to_string(n)),
+                              Libelle::texteValeur(std::to_string(FDecalageFichier + decalage)),
+                              Libelle::texteValeur(std::to_string(FOctets.size()))});
         if (FNom.empty())
-            throw ErreurLvx(detail);
-        throw ErreurFichier(FNom, detail);
+            throw ErreurLvx(std::move(detail));
+        throw ErreurFichier::detail(FNom, 0, std::move(detail));
     }
 }
 
@@ -110,10 +111,13 @@ std::vector<EnregistrementBinaire> lireFichierEnregistrements(const std::string&
     const std::vector<std::uint8_t> tout(lu.begin(), lu.end());
     if (tout.size() % tailleRecord != 0) {
         const std::size_t n = tout.size() / tailleRecord;
-        throw ErreurFichier(chemin, "truncated: record " + std::to_string(n + 1) + " at offset " +
-                                        std::to_string(n * tailleRecord) + " holds " +
-                                        std::to_string(tout.size() % tailleRecord) +
-                                        " bytes, expected " + std::to_string(tailleRecord));
+        throw ErreurFichier::detail(
+            chemin, 0,
+            Libelle::compose("truncated: record %1 at offset %2 holds %3 bytes, expected %4",
+                             {Libelle::texteValeur(std::to_string(n + 1)),
+                              Libelle::texteValeur(std::to_string(n * tailleRecord)),
+                              Libelle::texteValeur(std::to_string(tout.size() % tailleRecord)),
+                              Libelle::texteValeur(std::to_string(tailleRecord))}));
     }
     std::vector<EnregistrementBinaire> records;
     records.reserve(tout.size() / tailleRecord);

@@ -1,45 +1,9 @@
 // Errors of the suite.
 #include "common/Erreurs.hpp"
 
-#include <atomic>
-#include <memory>
-
 namespace lvx {
 
 namespace {
-
-// Replaced whole by an installation, never changed in place: a reader on any thread composes
-// with the frames it took, which an installation at the same time does not free.
-std::atomic<std::shared_ptr<const TextesErreurFichier>>& installes() {
-    static std::atomic<std::shared_ptr<const TextesErreurFichier>> t{
-        std::make_shared<const TextesErreurFichier>()};
-    return t;
-}
-
-std::shared_ptr<const TextesErreurFichier> textes() {
-    return installes().load(std::memory_order_acquire);
-}
-
-// The frame of a piece in the installed language: the catalogue's frames by number, the
-// readers' words through the installed vocabulary.
-std::string cadreInstalle(const TextesErreurFichier& t, const Libelle& l) {
-    switch (l.numero) {
-    case kMsgErreurALaLigne:
-        return t.aLaLigne;
-    case kMsgErreurSansLigne:
-        return t.sansLigne;
-    case kMsgAttendu:
-        return t.attendu;
-    case kMsgFinDeFichier:
-        return t.finFichier;
-    case kMsgHorsBornes:
-        return t.horsBornes;
-    default:
-        break;
-    }
-    const auto i = t.vocabulaire.find(l.anglais);
-    return i == t.vocabulaire.end() ? l.anglais : i->second;
-}
 
 // The path as the user finds it on disk: the suite's own paths keep the installation's
 // backslashes and doubled separators ("<root>/EXE\T.DAT", "<root>/\ListeSources\F.txt"),
@@ -59,25 +23,6 @@ std::string cheminLisible(std::string chemin) {
 
 } // namespace
 
-void installerTextesErreurFichier(TextesErreurFichier t) {
-    installes().store(std::make_shared<const TextesErreurFichier>(std::move(t)),
-                      std::memory_order_release);
-}
-
-const TextesErreurFichier& textesErreurFichier() {
-    // The frames this thread took last, kept alive until its next call.
-    thread_local std::shared_ptr<const TextesErreurFichier> pris;
-    pris = textes();
-    return *pris;
-}
-
-std::string texteLecteur(std::string_view anglais) {
-    const auto t = textes();
-    const auto& v = t->vocabulaire;
-    const auto i = v.find(anglais);
-    return i == v.end() ? std::string(anglais) : i->second;
-}
-
 std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p) {
     std::string r;
     r.reserve(modele.size() + 32);
@@ -93,19 +38,6 @@ std::string composerMessage(std::string_view modele, std::initializer_list<std::
         r.push_back(c);
     }
     return r;
-}
-
-std::string texteAttendu(std::string_view quoi, std::string_view trouve) {
-    return composerMessage(textes()->attendu, {texteLecteur(quoi), texteLecteur(trouve)});
-}
-
-std::string texteFinDeFichier(std::string_view quoi) {
-    return composerMessage(textes()->finFichier, {texteLecteur(quoi)});
-}
-
-std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
-                            std::string_view trouve) {
-    return composerMessage(textes()->horsBornes, {texteLecteur(quoi), min, max, trouve});
 }
 
 Libelle Libelle::texteValeur(std::string texte) {
@@ -176,12 +108,6 @@ std::string libelleEnAnglais(const Libelle& libelle) {
 
 namespace {
 
-// The text of a piece with the frames installed today.
-std::string formulerInstalle(const Libelle& libelle) {
-    const auto t = textes();
-    return formulerLibelle(libelle, [&t](const Libelle& l) { return cadreInstalle(*t, l); });
-}
-
 // The whole message of an error: the frame with or without a line around the fault.
 Libelle libelleDeFichier(std::string fichier, std::int64_t ligne, Libelle detail) {
     if (ligne > 0)
@@ -194,8 +120,11 @@ Libelle libelleDeFichier(std::string fichier, std::int64_t ligne, Libelle detail
 
 } // namespace
 
+ErreurLvx::ErreurLvx(Libelle message)
+    : std::runtime_error(libelleEnAnglais(message)), FMessage(std::move(message)) {}
+
 ErreurFichier::ErreurFichier(std::string fichier, std::int64_t ligne, Libelle detail)
-    : ErreurLvx(formulerInstalle(libelleDeFichier(cheminLisible(fichier), ligne, detail))),
+    : ErreurLvx(libelleDeFichier(cheminLisible(fichier), ligne, detail)),
       FFichier(cheminLisible(std::move(fichier))), FLigne(ligne), FLibelle(std::move(detail)) {}
 
 ErreurFichier ErreurFichier::attendu(std::string fichier, std::int64_t ligne, Libelle quoi,
@@ -218,11 +147,7 @@ ErreurFichier ErreurFichier::detail(std::string fichier, std::int64_t ligne, Lib
 }
 
 std::string ErreurFichier::detail() const {
-    return formulerInstalle(FLibelle);
-}
-
-Libelle ErreurFichier::libelleComplet() const {
-    return libelleDeFichier(FFichier, FLigne, FLibelle);
+    return libelleEnAnglais(FLibelle);
 }
 
 } // namespace lvx

@@ -4,19 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lvx {
-
-// A failure of the system, carrying its own text ("cas non géré", "domaine inconnu", ...).
-class ErreurLvx : public std::runtime_error {
-public:
-    explicit ErreurLvx(const std::string& texte) : std::runtime_error(texte) {}
-};
 
 // A piece of an error's text as the code writes it, in English: one of the readers' words ("the
 // duration (s)"), a frame with %1 .. %9 for its arguments ("%1 (an integer)"), or a value found
@@ -45,6 +38,22 @@ struct Libelle {
                            std::vector<Libelle> arguments);
 };
 
+// A failure of the system. It keeps its message as pieces (Libelle), worded in the user's
+// language at the edge of a program (texteErreur, common/TexteErreur.hpp); what() reads it in
+// English, for the code and the logs. A plain text is a single word of the readers.
+class ErreurLvx : public std::runtime_error {
+public:
+    explicit ErreurLvx(const std::string& texte) : std::runtime_error(texte), FMessage(texte) {}
+    explicit ErreurLvx(const char* texte) : ErreurLvx(std::string(texte)) {}
+    explicit ErreurLvx(Libelle message);
+
+    // The whole message as its pieces.
+    const Libelle& libelleComplet() const { return FMessage; }
+
+private:
+    Libelle FMessage;
+};
+
 // The error catalogue's frames of the input errors, by number.
 inline constexpr std::int32_t kMsgErreurALaLigne = 9;   // "%1, line %2: %3"
 inline constexpr std::int32_t kMsgErreurSansLigne = 10; // "%1: %2"
@@ -59,7 +68,8 @@ Libelle libelleHorsBornes(Libelle quoi, std::string min, std::string max, std::s
 
 // An input/output failure tied to a file and, when known, a line (or a record offset), keeping
 // its pieces: the file, the line, the message and its arguments (Libelle). what() reads
-// "<file>, line <n>: <detail>" so that the user can find the fault.
+// "<file>, line <n>: <detail>" in English so that the user can find the fault; libelleComplet()
+// holds the same with the frame of the error catalogue around the file, the line and the fault.
 class ErreurFichier : public ErreurLvx {
 public:
     ErreurFichier(std::string fichier, std::int64_t ligne, Libelle detail);
@@ -88,8 +98,6 @@ public:
     // The fault without the file and the line, in English.
     std::string detail() const;
     const Libelle& libelle() const { return FLibelle; }
-    // The whole message: the frame with or without a line, the file, the line and the fault.
-    Libelle libelleComplet() const;
 
 private:
     std::string FFichier;
@@ -104,36 +112,8 @@ std::string formulerLibelle(const Libelle& libelle,
 // The text of a piece in English, as the code wrote it.
 std::string libelleEnAnglais(const Libelle& libelle);
 
-// The frames of the input errors that every reader shares, with %1 .. %4 for their parameters.
-// They read in English until a program installs the user's catalogue, so that tools and tests
-// give stable texts.
-struct TextesErreurFichier {
-    std::string aLaLigne = "%1, line %2: %3";                           // file, line, detail
-    std::string sansLigne = "%1: %2";                                   // file, detail
-    std::string attendu = "expected %1, found %2";                      // expected, found
-    std::string finFichier = "expected %1, found the end of the file";  // expected
-    std::string horsBornes = "expected %1 between %2 and %3, found %4"; // expected, min, max, found
-    // The readers' own words (what a field is, what was found), from the English text the code
-    // writes to the user's language. Absent words stay in English.
-    std::map<std::string, std::string, std::less<>> vocabulaire;
-};
-// Installs the frames in the user's language; done once when a program starts.
-void installerTextesErreurFichier(TextesErreurFichier textes);
-const TextesErreurFichier& textesErreurFichier();
-
-// A reader's words in the installed language: `anglais` as the code writes it, translated when
-// the error catalogue holds it.
-std::string texteLecteur(std::string_view anglais);
-
 // Replaces %1 .. %9 in `modele` by the parameters in order.
 std::string composerMessage(std::string_view modele, std::initializer_list<std::string_view> p);
-
-// "expected <quoi>, found <trouve>" and its kin, in the installed language (quoi and trouve go
-// through texteLecteur).
-std::string texteAttendu(std::string_view quoi, std::string_view trouve);
-std::string texteFinDeFichier(std::string_view quoi);
-std::string texteHorsBornes(std::string_view quoi, std::string_view min, std::string_view max,
-                            std::string_view trouve);
 
 // The text raised for an enumeration value or case the code does not handle.
 inline constexpr const char* kCasNonGere = "cas non géré";

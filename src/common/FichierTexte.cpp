@@ -169,17 +169,17 @@ LecteurTexte::LecteurTexte(std::string nom, std::string octets, Encodage encodag
                      "zero bytes (a binary file, or UTF-16)");
 }
 
-void LecteurTexte::echec(const std::string& detail) const {
+void LecteurTexte::echec(const Libelle& detail) const {
     throw ErreurFichier::detail(FNom, FLigne, detail);
 }
 
-void LecteurTexte::echecAttendu(std::string_view quoi, std::string_view trouve) const {
+void LecteurTexte::echecAttendu(const Libelle& quoi, const Libelle& trouve) const {
     echecAttendu(FLigne, quoi, trouve);
 }
 
-void LecteurTexte::echecAttendu(std::int64_t ligne, std::string_view quoi,
-                                std::string_view trouve) const {
-    throw ErreurFichier::attendu(FNom, ligne, Libelle(quoi), Libelle(trouve));
+void LecteurTexte::echecAttendu(std::int64_t ligne, const Libelle& quoi,
+                                const Libelle& trouve) const {
+    throw ErreurFichier::attendu(FNom, ligne, quoi, trouve);
 }
 
 std::string LecteurTexte::versUtf8(std::string_view octets) const {
@@ -222,78 +222,77 @@ std::int32_t LecteurTexte::lireEntier() {
     return lireEntier("an integer");
 }
 
-double LecteurTexte::lireReel(std::string_view quoi) {
+double LecteurTexte::lireReel(const Libelle& quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, quoi);
     double v = 0;
     if (!analyserReel(t, v) || !std::isfinite(v))
-        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+        echecAttendu(quoi, Libelle::texteValeur("'" + versUtf8(t) + "'"));
     return v;
 }
 
-std::int32_t LecteurTexte::lireEntier(std::string_view quoi) {
+std::int32_t LecteurTexte::lireEntier(const Libelle& quoi) {
     const std::string_view t = jeton();
     if (t.empty())
-        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, quoi);
     std::int32_t v = 0;
     if (!analyserEntier(t, v))
-        echecAttendu(quoi, "'" + versUtf8(t) + "'");
+        echecAttendu(quoi, Libelle::texteValeur("'" + versUtf8(t) + "'"));
     return v;
 }
 
-double LecteurTexte::lireReelEntre(std::string_view quoi, double min, double max) {
+double LecteurTexte::lireReelEntre(const Libelle& quoi, double min, double max) {
     const double v = lireReel(quoi);
     if (v < min || v > max)
-        throw ErreurFichier::horsBornes(FNom, FLigne, Libelle(quoi), formatReelCourt(min),
+        throw ErreurFichier::horsBornes(FNom, FLigne, quoi, formatReelCourt(min),
                                         formatReelCourt(max), formatReelCourt(v));
     return v;
 }
 
-double LecteurTexte::lireReelPositif(std::string_view quoi) {
+double LecteurTexte::lireReelPositif(const Libelle& quoi) {
     const double v = lireReel(quoi);
     if (!(v > 0))
-        throw ErreurFichier::attendu(FNom, FLigne,
-                                     Libelle::compose("%1 (greater than 0)", {Libelle(quoi)}),
+        throw ErreurFichier::attendu(FNom, FLigne, Libelle::compose("%1 (greater than 0)", {quoi}),
                                      Libelle::texteValeur(formatReelCourt(v)));
     return v;
 }
 
-std::int32_t LecteurTexte::lireEntierEntre(std::string_view quoi, std::int32_t min,
+std::int32_t LecteurTexte::lireEntierEntre(const Libelle& quoi, std::int32_t min,
                                            std::int32_t max) {
     const std::int32_t v = lireEntier(quoi);
     if (v < min || v > max)
-        throw ErreurFichier::horsBornes(FNom, FLigne, Libelle(quoi), std::to_string(min),
+        throw ErreurFichier::horsBornes(FNom, FLigne, quoi, std::to_string(min),
                                         std::to_string(max), std::to_string(v));
     return v;
 }
 
-std::string LecteurTexte::ligneObligatoire(std::string_view quoi) {
+std::string LecteurTexte::ligneObligatoire(const Libelle& quoi) {
     if (finFichier())
-        throw ErreurFichier::finDeFichier(FNom, FLigne, Libelle(quoi));
+        throw ErreurFichier::finDeFichier(FNom, FLigne, quoi);
     return lireLigne();
 }
 
-std::vector<std::string> LecteurTexte::champsLigne(std::string_view quoi) {
+std::vector<std::string> LecteurTexte::champsLigne(const Libelle& quoi) {
     return champsDe(ligneObligatoire(quoi));
 }
 
-std::int32_t LecteurTexte::entierSurLigne(std::string_view quoi) {
+std::int32_t LecteurTexte::entierSurLigne(const Libelle& quoi) {
     const std::int64_t numero = FLigne;
     const std::string texte = ligneObligatoire(quoi);
     std::int32_t v = 0;
     if (!analyserEntier(sansBlancsAutour(texte), v))
-        throw ErreurFichier::attendu(
-            FNom, numero, Libelle::compose("%1 (an integer)", {Libelle(quoi)}), texteTrouve(texte));
+        throw ErreurFichier::attendu(FNom, numero, Libelle::compose("%1 (an integer)", {quoi}),
+                                     texteTrouve(texte));
     return v;
 }
 
-double LecteurTexte::reelSurLigne(std::string_view quoi) {
+double LecteurTexte::reelSurLigne(const Libelle& quoi) {
     const std::int64_t numero = FLigne;
     const std::string texte = ligneObligatoire(quoi);
     double v = 0;
     if (!analyserReel(sansBlancsAutour(texte), v) || !std::isfinite(v))
-        throw ErreurFichier::attendu(FNom, numero, Libelle::compose("%1 (a real)", {Libelle(quoi)}),
+        throw ErreurFichier::attendu(FNom, numero, Libelle::compose("%1 (a real)", {quoi}),
                                      texteTrouve(texte));
     return v;
 }

@@ -3,6 +3,8 @@
 // Strings in memory are UTF-8; the conversion happens at the file boundary.
 #pragma once
 
+#include "common/Erreurs.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -53,22 +55,23 @@ public:
     double lireReel();
     std::int32_t lireEntier();
     std::string lireMot(); // the token as text (UTF-8)
-    // The same, naming what was expected in the error ("the duration (s)").
-    double lireReel(std::string_view quoi);
-    std::int32_t lireEntier(std::string_view quoi);
+    // The same, naming what was expected in the error: a reader's words ("the duration (s)"), or
+    // a frame of them with its arguments (Libelle::compose).
+    double lireReel(const Libelle& quoi);
+    std::int32_t lireEntier(const Libelle& quoi);
     // Checked token reads: the error gives the bounds and the value found. Values that make no
     // sense (a negative length, a zero duration, a million cells) stop here, at their line.
-    double lireReelEntre(std::string_view quoi, double min, double max);
-    double lireReelPositif(std::string_view quoi); // finite and > 0
-    std::int32_t lireEntierEntre(std::string_view quoi, std::int32_t min, std::int32_t max);
+    double lireReelEntre(const Libelle& quoi, double min, double max);
+    double lireReelPositif(const Libelle& quoi); // finite and > 0
+    std::int32_t lireEntierEntre(const Libelle& quoi, std::int32_t min, std::int32_t max);
 
     // Line reads of the line formats. Each refuses the end of the file naming what was expected.
-    std::string ligneObligatoire(std::string_view quoi);
+    std::string ligneObligatoire(const Libelle& quoi);
     // The blank-separated fields of a required line.
-    std::vector<std::string> champsLigne(std::string_view quoi);
+    std::vector<std::string> champsLigne(const Libelle& quoi);
     // A required line holding one integer, or one finite real, with blanks around it allowed.
-    std::int32_t entierSurLigne(std::string_view quoi);
-    double reelSurLigne(std::string_view quoi);
+    std::int32_t entierSurLigne(const Libelle& quoi);
+    double reelSurLigne(const Libelle& quoi);
 
     // Rest of the current line, without its end; moves to the start of the next line (readln).
     std::string lireLigne();
@@ -88,11 +91,11 @@ public:
     const std::string& nomFichier() const { return FNom; }
 
     // Raises an ErreurFichier at the current line.
-    [[noreturn]] void echec(const std::string& detail) const;
+    [[noreturn]] void echec(const Libelle& detail) const;
     // Raises "expected <quoi>, found <trouve>" at the current line or at `ligne`.
-    [[noreturn]] void echecAttendu(std::string_view quoi, std::string_view trouve) const;
-    [[noreturn]] void echecAttendu(std::int64_t ligne, std::string_view quoi,
-                                   std::string_view trouve) const;
+    [[noreturn]] void echecAttendu(const Libelle& quoi, const Libelle& trouve) const;
+    [[noreturn]] void echecAttendu(std::int64_t ligne, const Libelle& quoi,
+                                   const Libelle& trouve) const;
 
 private:
     void sauterBlancs();

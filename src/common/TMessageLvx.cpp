@@ -6,17 +6,8 @@
 #include "common/FichierTexte.hpp"
 #include "common/ParametresApplication.hpp"
 #include "common/TTextesApplication.hpp"
-#include "common/TexteErreur.hpp"
-
-#include <algorithm>
 
 namespace lvx {
-
-namespace {
-
-constexpr IndiceLangue kLangueAnglais = 1;
-
-} // namespace
 
 const char* TMessageLvx::nomBase(TypeMessage type) {
     switch (type) {
@@ -55,38 +46,6 @@ std::string TMessageLvx::message(std::int32_t indice) const {
 
 std::string TMessageLvx::recupererMessage(std::int32_t indice_message, TypeMessage type_message) {
     return textesInstalles().message(indice_message, type_message);
-}
-
-void TMessageLvx::installerTextesErreurFichier() {
-    // Messages 9 to 13 of the error catalogue, in the order of TextesErreurFichier.
-    constexpr std::int32_t kPremier = 9;
-    try {
-        TextesErreurFichier t;
-        t.aLaLigne = recupererMessage(kPremier, TypeMessage::Erreur);
-        t.sansLigne = recupererMessage(kPremier + 1, TypeMessage::Erreur);
-        t.attendu = recupererMessage(kPremier + 2, TypeMessage::Erreur);
-        t.finFichier = recupererMessage(kPremier + 3, TypeMessage::Erreur);
-        t.horsBornes = recupererMessage(kPremier + 4, TypeMessage::Erreur);
-        for (const std::string* m :
-             {&t.aLaLigne, &t.sansLigne, &t.attendu, &t.finFichier, &t.horsBornes})
-            if (m->empty())
-                return;
-        // The readers' words: the English catalogue holds them as the code writes them, the
-        // user's catalogue at the same line their translation.
-        const TMessageLvx anglais(textesInstalles().racine(), TypeMessage::Erreur, kLangueAnglais);
-        const std::int32_t dernier = std::min(kDernierVocabulaire, anglais.nombreMessages());
-        for (std::int32_t n = kPremierVocabulaire; n <= dernier; ++n) {
-            if (n == kHorsVocabulaire)
-                continue;
-            std::string traduit = recupererMessage(n, TypeMessage::Erreur);
-            std::string cle = anglais.message(n);
-            if (!cle.empty() && !traduit.empty())
-                t.vocabulaire.emplace(std::move(cle), std::move(traduit));
-        }
-        ::lvx::installerTextesErreurFichier(std::move(t));
-    } catch (const ErreurLvx&) {
-        // No texts installed (the program reports a bad data root itself): English stays.
-    }
 }
 
 } // namespace lvx

@@ -23,11 +23,6 @@ public:
     // while no texts are installed.
     static std::string recupererMessage(std::int32_t indice_message, TypeMessage type_message);
 
-    // Installs the frames of the input errors (file, line, expected, found) from the installed
-    // error catalogue; when no texts are installed they stay in English. Programs call it once
-    // their context is installed.
-    static void installerTextesErreurFichier();
-
     std::string message(std::int32_t indice) const;
     std::int32_t nombreMessages() const { return FNbMessages; }
     const std::string& nomFichier() const { return FNomFichier; }

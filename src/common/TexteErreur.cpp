@@ -56,15 +56,19 @@ private:
 
 } // namespace
 
-std::string texteErreur(const ErreurFichier& erreur, const TTextesApplication& textes) {
+std::string texteLibelle(const Libelle& libelle, const TTextesApplication& textes) {
     const Formulation f(textes);
-    return formulerLibelle(erreur.libelleComplet(), [&f](const Libelle& l) { return f.cadre(l); });
+    return formulerLibelle(libelle, [&f](const Libelle& l) { return f.cadre(l); });
+}
+
+std::string texteErreur(const ErreurLvx& erreur, const TTextesApplication& textes) {
+    return texteLibelle(erreur.libelleComplet(), textes);
 }
 
 std::string texteException(const std::exception& erreur, const TTextesApplication* textes) {
-    if (const auto* fichier = dynamic_cast<const ErreurFichier*>(&erreur);
-        fichier != nullptr && textes != nullptr)
-        return texteErreur(*fichier, *textes);
+    if (const auto* lvx = dynamic_cast<const ErreurLvx*>(&erreur);
+        lvx != nullptr && textes != nullptr)
+        return texteErreur(*lvx, *textes);
     const std::string texte = erreur.what();
     return texte.empty() ? std::string(kCasNonGere) : texte;
 }

@@ -33,7 +33,9 @@ void copieFichier(const std::string& source, const std::string& cible) {
     // Through a temporary file and a rename: a stopped copy leaves the previous picture whole.
     const std::optional<std::string> octets = disqueSauvegarde().lire(de);
     if (!octets)
-        throw ErreurFichier(cible, "cannot copy " + source + ": it cannot be read");
+        throw ErreurFichier::detail(
+            cible, 0,
+            Libelle::compose("cannot copy %1: it cannot be read", {Libelle::texteValeur(source)}));
     ecrireFichierAtomique(cible, *octets);
 }
 
@@ -44,7 +46,9 @@ void creeDossierSiAbsent(const std::string& chemin) {
         return;
     fs::create_directories(p, ec);
     if (ec || !fs::is_directory(p))
-        throw ErreurFichier(chemin, "cannot create the folder: " + ec.message());
+        throw ErreurFichier::detail(
+            chemin, 0,
+            Libelle::compose("cannot create the folder: %1", {Libelle::texteValeur(ec.message())}));
 }
 
 void supprimeDossierSiVide(const std::string& chemin) {

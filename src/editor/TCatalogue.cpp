@@ -73,8 +73,8 @@ TCatalogue::~TCatalogue() = default;
 
 void TCatalogue::Nouveau(const std::string& rep, const std::string& NomCat) {
     if (NomCat.empty() || contientSansCasse(NomCat, ".Lst"))
-        throw ErreurFichier(rep + NomCat,
-                            "expected the name of a new catalogue, found \"" + NomCat + "\"");
+        throw ErreurFichier::attendu(rep + NomCat, 0, "the name of a new catalogue",
+                                     Libelle::texteValeur("\"" + NomCat + "\""));
     const std::string dossier = rep + NomCat + "\\";
     creeDossierCatalogue(dossier);
     FNomCat = NomCat;
@@ -90,17 +90,19 @@ void TCatalogue::ChargeFichier(const std::string& Rep, const std::string& Nomcat
     std::vector<std::string> lignes = lireListeCatalogue(liste);
     EtatCatalogue etat = chargeEtatCatalogue(fichierEtat);
     if (!etat.aucuneSourceEnCours && (!huitChiffres(etat.nom) || etat.nom.size() != 8))
-        throw ErreurFichier(fichierEtat, 2,
-                            "expected the 8-digit name of the source under way, found \"" +
-                                etat.nom + "\"");
+        throw ErreurFichier::attendu(fichierEtat, 2, "the 8-digit name of the source under way",
+                                     Libelle::texteValeur("\"" + etat.nom + "\""));
     // A listed source must have its record and its curve: a catalogue that names a source
     // whose files are gone is refused whole, naming the first missing file.
     for (const std::string& l : lignes) {
         const std::string nom = l.substr(0, 8);
         for (const std::string& f : {cheminQZSCatalogue(Rep, nom), cheminCourbeCatalogue(Rep, nom)})
             if (!fichierExisteEditeur(f))
-                throw ErreurFichier(f, "the catalogue " + liste + " lists source " + nom +
-                                           " but this file of it is missing");
+                throw ErreurFichier::detail(
+                    f, 0,
+                    Libelle::compose("the catalogue %1 lists source %2 but this file of it is "
+                                     "missing",
+                                     {Libelle::texteValeur(liste), Libelle::texteValeur(nom)}));
     }
     // A save stopped between the list and the state file leaves the finished source listed and
     // still recorded as under way: it is listed, so nothing is under way.
@@ -221,8 +223,10 @@ void TCatalogue::NouvelleSource(const std::string& VReference) {
     const std::string nom = NomNouvelleSource();
     for (std::int32_t i = 0; i <= IndexDerniereSource(); ++i)
         if (NomSource(i) == nom)
-            throw ErreurFichier(cheminListe(), i + 1,
-                                "the next source name " + nom + " is already listed");
+            throw ErreurFichier::detail(
+                cheminListe(), i + 1,
+                Libelle::compose("the next source name %1 is already listed",
+                                 {Libelle::texteValeur(nom)}));
     // The abandoned source and any file left under the new name belong to no listed source:
     // the new source must not inherit them.
     if (!FRep.empty()) {
@@ -327,8 +331,8 @@ void TCatalogue::importeCaracteristiquesGenerales(const std::string& nom_fichier
 void TCatalogue::CopieCatalogue(const std::string& rep, const std::string& NomCat) const {
     std::error_code ec;
     if (NomCat.empty() || contientSansCasse(NomCat, ".Lst"))
-        throw ErreurFichier(rep + NomCat,
-                            "expected the name of a new catalogue, found \"" + NomCat + "\"");
+        throw ErreurFichier::attendu(rep + NomCat, 0, "the name of a new catalogue",
+                                     Libelle::texteValeur("\"" + NomCat + "\""));
     if (std::filesystem::exists(resoudreChemin(rep + NomCat), ec))
         throw ErreurFichier(rep + NomCat, "the catalogue already exists");
     const std::string dossier = rep + NomCat + "\\";

@@ -107,8 +107,8 @@ EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::in
         try {
             return lireManifeste(repertoire_data + nom);
         } catch (const ErreurFichier& e) {
-            if (etat.listeIllisible.empty())
-                etat.listeIllisible = e.what();
+            if (!etat.listeIllisible)
+                etat.listeIllisible = e.libelleComplet();
             return std::nullopt;
         }
     };
@@ -126,7 +126,7 @@ EtatDonnees verifieDonneesSauvegarde(const std::string& repertoire_data, std::in
         }
     }
     if (m && m->generation == generation)
-        etat.listeIllisible.clear(); // the list of that save was found after all
+        etat.listeIllisible.reset(); // the list of that save was found after all
     if (!m || m->generation != generation) {
         // The list of that save is lost (a data directory copied without it): the room is read
         // as it stands and its results are not vouched for.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/EcritureAtomique.hpp"
+#include "common/Erreurs.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -40,10 +41,10 @@ std::optional<ManifesteSauvegarde> lireManifeste(const std::string& chemin);
 
 // What an open makes of the data directory of the save `generation`.
 struct EtatDonnees {
-    bool resultatsValides = true;       // every result file is the one of that save
-    std::vector<std::string> restaures; // room files put back from their backups
-    std::vector<std::string> etrangers; // room files of no save of the project, read as found
-    std::string listeIllisible;         // the error of a list that could not be read, or empty
+    bool resultatsValides = true;          // every result file is the one of that save
+    std::vector<std::string> restaures;    // room files put back from their backups
+    std::vector<std::string> etrangers;    // room files of no save of the project, read as found
+    std::optional<Libelle> listeIllisible; // the error of a list that could not be read
 };
 
 // Checks the data directory against the manifest of the save `generation` ("Sauvegarde.DAT" or,

@@ -597,8 +597,8 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
             f.lireEntierEntre("the number of good filters", 0, plafond(f.octetsRestants(), 8));
         f.passerLigne();
         const std::string etat =
-            f.ligneObligatoire(
-                 composerMessage(texteLecteur("the answer of list %1"), {std::to_string(i)}))
+            f.ligneObligatoire(Libelle::compose("the answer of list %1",
+                                                {Libelle::texteValeur(std::to_string(i))}))
                 .substr(0, 3);
         l.reponse = etat == kTexteOui   ? ReponseTestFiltre::RepOui
                     : etat == kTexteNon ? ReponseTestFiltre::RepNon
@@ -612,8 +612,9 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
                                  {Libelle::texteValeur(std::to_string(i))}));
         for (std::int32_t j = 1; j <= compte; ++j) {
             const std::int64_t ligne = f.numeroLigne();
-            const std::string texte = f.ligneObligatoire(composerMessage(
-                texteLecteur("good filter %1 of list %2"), {std::to_string(j), std::to_string(i)}));
+            const std::string texte = f.ligneObligatoire(Libelle::compose(
+                "good filter %1 of list %2", {Libelle::texteValeur(std::to_string(j)),
+                                              Libelle::texteValeur(std::to_string(i))}));
             auto erreur = [&](Libelle detail) {
                 return ErreurFichier::detail(f.nomFichier(), ligne, std::move(detail));
             };
@@ -645,11 +646,11 @@ void TListeFiltre::chargeResultats(const std::string& racine, const std::string&
                 l.filtres.push_back(std::make_shared<TFiltre>(*lu));
             } catch (const std::exception& e) {
                 // The filter's own error keeps its pieces, to be worded with the rest.
-                const auto* fichier = dynamic_cast<const ErreurFichier*>(&e);
+                const auto* lvx = dynamic_cast<const ErreurLvx*>(&e);
                 throw erreur(Libelle::compose(
                     "filter \"%1\": %2",
                     {Libelle::texteValeur(code),
-                     fichier ? fichier->libelleComplet() : Libelle::texteValeur(e.what())}));
+                     lvx ? lvx->libelleComplet() : Libelle::texteValeur(e.what())}));
             }
             l.indices.push_back(indice);
             l.domaines.push_back(indicesInconnus());
@@ -669,8 +670,9 @@ void TListeFiltre::lireIndicesParDomaine(LecteurTexte& f, std::vector<Liste>& li
     const std::int64_t entete = f.numeroLigne();
     const std::string titre = sansBlancsAutour(f.lireLigne());
     if (titre != kTexteIndicesParDomaine)
-        f.echecAttendu(entete, std::string("\"") + kTexteIndicesParDomaine + "\"",
-                       "\"" + titre + "\"");
+        f.echecAttendu(entete,
+                       Libelle::texteValeur(std::string("\"") + kTexteIndicesParDomaine + "\""),
+                       Libelle::texteValeur("\"" + titre + "\""));
     const auto nbListes = static_cast<std::int32_t>(listes.size()) - 1;
     while (!f.finFichierApresBlancs()) {
         const std::int64_t ligne = f.numeroLigne();
@@ -686,21 +688,20 @@ void TListeFiltre::lireIndicesParDomaine(LecteurTexte& f, std::vector<Liste>& li
             std::int32_t i = 0;
             if (!analyserEntier(mot, i) || i < 1 || i > nbListes)
                 f.echecAttendu(ligne,
-                               composerMessage(texteLecteur("a list number between 1 and %1 or "
-                                                            "\"Peau\""),
-                                               {std::to_string(nbListes)}),
-                               "\"" + mot + "\"");
+                               Libelle::compose("a list number between 1 and %1 or \"Peau\"",
+                                                {Libelle::texteValeur(std::to_string(nbListes))}),
+                               Libelle::texteValeur("\"" + mot + "\""));
             Liste& l = listes[static_cast<std::size_t>(i)];
-            const std::int32_t j = f.lireEntierEntre(
-                composerMessage(texteLecteur("the good filter's number in list %1"),
-                                {std::to_string(i)}),
-                1, static_cast<std::int32_t>(l.domaines.size()));
+            const std::int32_t j =
+                f.lireEntierEntre(Libelle::compose("the good filter's number in list %1",
+                                                   {Libelle::texteValeur(std::to_string(i))}),
+                                  1, static_cast<std::int32_t>(l.domaines.size()));
             cible = &l.domaines[static_cast<std::size_t>(j) - 1];
         }
         for (const NomDomaine* d = premier; d != dernier; ++d) {
-            const double v =
-                f.lireReel(composerMessage(texteLecteur("the index of domain %1"),
-                                           {sansBlancsAutour(libelleDomaineStocke(*d))}));
+            const double v = f.lireReel(Libelle::compose(
+                "the index of domain %1",
+                {Libelle::texteValeur(sansBlancsAutour(libelleDomaineStocke(*d)))}));
             if (v < 0)
                 throw ErreurFichier::horsBornes(
                     f.nomFichier(), f.numeroLigne(),

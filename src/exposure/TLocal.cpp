@@ -200,17 +200,19 @@ bool TLocal::dimensionsCompatibles(const TPoint3DLvx& P) {
     return !(m.getX() > P.getX() || m.getY() > P.getY() || m.getZ() > P.getZ());
 }
 
-std::vector<std::string> TLocal::objetsHorsLocal() const {
+std::vector<Libelle> TLocal::objetsHorsLocal() const {
     const auto dehors = [this](const TPoint3DLvx& p) {
         return p.getX() < 0 || p.getY() < 0 || p.getZ() < 0 || p.getX() > FLongueur ||
                p.getY() > FLargeur || p.getZ() > FHauteur;
     };
-    std::vector<std::string> r;
+    std::vector<Libelle> r;
     const auto signale = [&](const char* quoi, std::size_t n) {
-        r.push_back(composerMessage(texteLecteur("Outside the room (%2 x %3 x %4 m): %1"),
-                                    {composerMessage(texteLecteur(quoi), {std::to_string(n)}),
-                                     formatReelCourt(FLongueur), formatReelCourt(FLargeur),
-                                     formatReelCourt(FHauteur)}));
+        r.push_back(
+            Libelle::compose("Outside the room (%2 x %3 x %4 m): %1",
+                             {Libelle::compose(quoi, {Libelle::texteValeur(std::to_string(n))}),
+                              Libelle::texteValeur(formatReelCourt(FLongueur)),
+                              Libelle::texteValeur(formatReelCourt(FLargeur)),
+                              Libelle::texteValeur(formatReelCourt(FHauteur))}));
     };
     for (std::size_t n = 1; n <= FListeSources.nombre(); ++n)
         if (dehors(FListeSources[n]->getCentreSourceDansRepereGeneral()))
@@ -308,11 +310,12 @@ void TLocal::verifieTaille(const TQuadrillage& g, std::int32_t remplacee) const 
             autres +=
                 static_cast<std::int64_t>(getListeGrille(n).getNx()) * getListeGrille(n).getNy();
     if (autres + static_cast<std::int64_t>(g.getNx()) * g.getNy() > kMaillesLocalMax)
-        throw ErreurLvx(texteAttendu(
-            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
-                            {std::to_string(kMaillesLocalMax)}),
-            composerMessage(texteLecteur("a further grid of %1"),
-                            {std::to_string(g.getNx()) + " x " + std::to_string(g.getNy())})));
+        throw ErreurLvx(libelleAttendu(
+            Libelle::compose("grids of at most %1 cells together in a room",
+                             {Libelle::texteValeur(std::to_string(kMaillesLocalMax))}),
+            Libelle::compose("a further grid of %1",
+                             {Libelle::texteValeur(std::to_string(g.getNx()) + " x " +
+                                                   std::to_string(g.getNy()))})));
 }
 
 // The same for the points of the room's routes (kPointsParcoursLocalMax).
@@ -322,11 +325,11 @@ void TLocal::verifieTaille(const TPosteWMobil& p, std::int32_t remplace) const {
         if (n != remplace)
             autres += getListePosteMobile(n).indiceMaxPoints();
     if (autres + p.indiceMaxPoints() > kPointsParcoursLocalMax)
-        throw ErreurLvx(texteAttendu(
-            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
-                            {std::to_string(kPointsParcoursLocalMax)}),
-            composerMessage(texteLecteur("a further route of %1 points"),
-                            {std::to_string(p.indiceMaxPoints())})));
+        throw ErreurLvx(libelleAttendu(
+            Libelle::compose("routes of at most %1 points together in a room",
+                             {Libelle::texteValeur(std::to_string(kPointsParcoursLocalMax))}),
+            Libelle::compose("a further route of %1 points",
+                             {Libelle::texteValeur(std::to_string(p.indiceMaxPoints()))})));
 }
 
 namespace {
@@ -630,7 +633,7 @@ void TLocal::chargeFichier(const TContexteApplication& contexte, const std::stri
     // version computed them): they are set aside, and the reason kept for the user.
     if (lu.FCalculEffectue) {
         lu.FResultatsEcartes = pointSurSource(lu);
-        if (!lu.FResultatsEcartes.empty())
+        if (lu.FResultatsEcartes)
             lu.invalideCalculs();
     }
 

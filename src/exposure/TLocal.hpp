@@ -3,6 +3,7 @@
 // the whole room, the filter selection, and the room's configuration and result files.
 #pragma once
 
+#include "common/Erreurs.hpp"
 #include "common/ListeBase1.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TMemoGeometrie.hpp"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,13 +99,13 @@ public:
     bool initDimensionsLocal(double Long, double Larg, double Haut);
     // One text a placed object lying outside the room (a coordinate below 0 or beyond the room's
     // dimension on its axis: a source's centre, a workstation's point, a route point, a grid's
-    // corners), in the installed language, in the order sources, fixed workstations, mobile
-    // workstations, grids. A room read from files may hold such objects (a source outside a
+    // corners), as its pieces (worded at the edge), in the order sources, fixed workstations,
+    // mobile workstations, grids. A room read from files may hold such objects (a source outside a
     // window, or a damaged file): they are reported, not refused.
-    std::vector<std::string> objetsHorsLocal() const;
+    std::vector<Libelle> objetsHorsLocal() const;
     // Why the last reading set the saved results aside (a point inside or on a source, see
-    // exigePointsHorsSources), in the installed language; empty when it did not.
-    const std::string& resultatsEcartes() const { return FResultatsEcartes; }
+    // exigePointsHorsSources), as its pieces; nothing when it did not.
+    const std::optional<Libelle>& resultatsEcartes() const { return FResultatsEcartes; }
     // Stores the value, then selects its framework; another value raises "Référentiel inconnu".
     void initRefVLE(TypeRefVLE V_RefVLE);
 
@@ -237,7 +239,7 @@ private:
     double FHauteur = 3;
     TPoint3DLvx FEchelle{1, 0.5, 0.3};
     TPoint3DLvx FCoordMax{0, 0, 0};
-    std::string FResultatsEcartes;
+    std::optional<Libelle> FResultatsEcartes;
     std::int32_t FNbSources = 0;
     ListeBase1<std::unique_ptr<TSource>> FListeSources;
     Postes<TQuadrillage> FGrilles;

@@ -257,16 +257,11 @@ void chargeFiltreDuPoste(const std::string& racine, LecteurTexte& f, TPoste& p) 
     const std::string titre = f.ligneObligatoire("the filter's title");
     try {
         p.ajouteFiltre(racine, nom, titre);
-    } catch (const ErreurFichier& e) {
+    } catch (const ErreurLvx& e) {
         // The filter file's own error keeps its pieces, to be worded with the rest.
         throw ErreurFichier::detail(
             f.nomFichier(), ligneNom,
             Libelle::compose("filter \"%1\": %2", {Libelle::texteValeur(nom), e.libelleComplet()}));
-    } catch (const ErreurLvx& e) {
-        throw ErreurFichier::detail(
-            f.nomFichier(), ligneNom,
-            Libelle::compose("filter \"%1\": %2",
-                             {Libelle::texteValeur(nom), Libelle::texteValeur(e.what())}));
     }
 }
 

@@ -24,9 +24,10 @@ TPosteWMobil::TPosteWMobil(LecteurTexte& f, std::int64_t pointsPermis) : TPosteW
     // A few bytes per point would otherwise make a room of millions of points.
     if (n > pointsPermis)
         f.echecAttendu(
-            composerMessage(texteLecteur("routes of at most %1 points together in a room"),
-                            {std::to_string(kPointsParcoursLocalMax)}),
-            composerMessage(texteLecteur("a further route of %1 points"), {std::to_string(n)}));
+            Libelle::compose("routes of at most %1 points together in a room",
+                             {Libelle::texteValeur(std::to_string(kPointsParcoursLocalMax))}),
+            Libelle::compose("a further route of %1 points",
+                             {Libelle::texteValeur(std::to_string(n))}));
     const double c = kCoordonneeMaxMetres;
     const double a = kAngleMaxDegres;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -36,9 +37,9 @@ TPosteWMobil::TPosteWMobil(LecteurTexte& f, std::int64_t pointsPermis) : TPosteW
         const double t = f.lireReelEntre("the duration at the point (s)", 0, kDureeMaxSecondes);
         // A point of no duration has no exposure: its indices would be divided by nothing.
         if (t == 0)
-            f.echecAttendu(composerMessage(texteLecteur("%1 (greater than 0)"),
-                                           {texteLecteur("the duration at the point (s)")}),
-                           "0");
+            f.echecAttendu(
+                Libelle::compose("%1 (greater than 0)", {"the duration at the point (s)"}),
+                Libelle::texteValeur("0"));
         const double rx = f.lireReelEntre("the rotation about x (°)", -a, a);
         const double ry = f.lireReelEntre("the rotation about y (°)", -a, a);
         const double rz = f.lireReelEntre("the rotation about z (°)", -a, a);

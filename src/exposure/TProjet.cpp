@@ -82,7 +82,9 @@ void creeRepertoire(const std::string& chemin) {
         return;
     std::filesystem::create_directories(p, ec);
     if (ec || !std::filesystem::is_directory(p))
-        throw ErreurFichier(chemin, "directory cannot be created (" + ec.message() + ")");
+        throw ErreurFichier::detail(chemin, 0,
+                                    Libelle::compose("directory cannot be created (%1)",
+                                                     {Libelle::texteValeur(ec.message())}));
 }
 
 } // namespace
@@ -173,25 +175,25 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
 
     // Files of another save than the project file's never open as its results: room files are
     // put back from their backups, results of another save are left unread (invalid).
-    std::vector<std::string> avertissements;
+    std::vector<Libelle> avertissements;
     try {
         const EtatDonnees etat =
             aGeneration ? verifieDonneesSauvegarde(data, generation) : EtatDonnees{};
-        if (!etat.listeIllisible.empty())
-            avertissements.push_back(composerMessage(
-                texteLecteur("%1. The list of the save cannot be read: the room is opened as it "
-                             "stands and its results are marked invalid; compute them again"),
-                {etat.listeIllisible}));
+        if (etat.listeIllisible)
+            avertissements.push_back(Libelle::compose(
+                "%1. The list of the save cannot be read: the room is opened as it stands and its "
+                "results are marked invalid; compute them again",
+                {*etat.listeIllisible}));
         chargeFichier(contexte, data, etat.resultatsValides);
     } catch (const ErreurFichier& e) {
         avecSecours(e);
     }
-    if (!resultatsEcartes().empty())
-        avertissements.push_back(composerMessage(
-            texteLecteur("%1. The results saved with the room are set aside: compute them again "
-                         "once the point or the source is moved"),
-            {resultatsEcartes()}));
-    for (std::string& a : objetsHorsLocal())
+    if (resultatsEcartes())
+        avertissements.push_back(
+            Libelle::compose("%1. The results saved with the room are set aside: compute them "
+                             "again once the point or the source is moved",
+                             {*resultatsEcartes()}));
+    for (Libelle& a : objetsHorsLocal())
         avertissements.push_back(std::move(a));
     // The assessment's fields; a project written before them has no side file. A side file
     // that cannot be read leaves them empty and is reported: the room itself is sound.
@@ -199,7 +201,7 @@ void TProjet::chargeProjet(const TContexteApplication& contexte,
     try {
         fiche = lireFicheEvaluation(data + kNomFicheEvaluation);
     } catch (const ErreurFichier& e) {
-        avertissements.push_back(e.what());
+        avertissements.push_back(e.libelleComplet());
     }
 
     FTitre = std::move(titre);

@@ -50,10 +50,10 @@ public:
     // save are left unread and the room reads as not computed.
     void chargeProjet(const TContexteApplication& contexte, const std::string& repertoir_projet,
                       const std::string& nom_fichier);
-    // What the last open has to tell the user, in the installed language: a list of the save
+    // What the last open has to tell the user, as pieces worded at the edge: a list of the save
     // that could not be read (the room opened as it stands, its results marked invalid), the
     // objects lying outside the room. Empty when all is in order.
-    const std::vector<std::string>& avertissementsOuverture() const { return FAvertissements; }
+    const std::vector<Libelle>& avertissementsOuverture() const { return FAvertissements; }
     // Saves under Nomfich (".QZ3" added when absent) in rep (ending with a separator), creating
     // the data and report directories when needed; a directory that cannot be created raises
     // ErreurFichier and changes nothing. An open report is written out first, in the report
@@ -106,7 +106,7 @@ private:
     std::string FCheminRapport;
     std::string FCheminAppli;
     std::unique_ptr<IRapportProjet> FRapport;
-    std::vector<std::string> FAvertissements;
+    std::vector<Libelle> FAvertissements;
 };
 
 } // namespace lvx

@@ -9,32 +9,32 @@
 #include "sources/TSource.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace lvx {
 
 namespace {
 
-std::string texteMailles(std::int32_t nx, std::int32_t ny) {
-    return std::to_string(nx) + " x " + std::to_string(ny);
+Libelle texteMailles(std::int32_t nx, std::int32_t ny) {
+    return Libelle::texteValeur(std::to_string(nx) + " x " + std::to_string(ny));
 }
 
 // A grid of more cells would compute for hours (each cell is a search of 26 directions or more
 // through every source) or exhaust the memory.
-std::string texteNombreMaillesRefuse(std::int32_t nx, std::int32_t ny) {
+std::optional<Libelle> nombreMaillesRefuse(std::int32_t nx, std::int32_t ny) {
     if (nx < 1 || ny < 1)
-        return texteLecteur("a grid of at least one cell along x and y");
+        return Libelle("a grid of at least one cell along x and y");
     if (nx > kMaillesParAxeMax || ny > kMaillesParAxeMax ||
         static_cast<std::int64_t>(nx) * ny > kMaillesMax)
-        return composerMessage(
-            texteLecteur("a grid of at most %1 cells along x or y and %2 cells in all"),
-            {std::to_string(kMaillesParAxeMax), std::to_string(kMaillesMax)});
-    return {};
+        return Libelle::compose("a grid of at most %1 cells along x or y and %2 cells in all",
+                                {Libelle::texteValeur(std::to_string(kMaillesParAxeMax)),
+                                 Libelle::texteValeur(std::to_string(kMaillesMax))});
+    return std::nullopt;
 }
 
 void verifieNombreMailles(std::int32_t nx, std::int32_t ny) {
-    const std::string attendu = texteNombreMaillesRefuse(nx, ny);
-    if (!attendu.empty())
-        throw ErreurLvx(texteAttendu(attendu, texteMailles(nx, ny)));
+    if (const auto attendu = nombreMaillesRefuse(nx, ny))
+        throw ErreurLvx(libelleAttendu(*attendu, texteMailles(nx, ny)));
 }
 
 } // namespace
@@ -58,18 +58,16 @@ TQuadrillage::TQuadrillage(LecteurTexte& f, std::int64_t maillesPermises) : TPos
     const double ly = f.lireReelEntre("the grid's length along y (m)", 0, kCoordonneeMaxMetres);
     if (lx == 0 || ly == 0)
         f.echecAttendu("the grid's lengths (m) greater than 0",
-                       formatReelCourt(lx) + " x " + formatReelCourt(ly));
+                       Libelle::texteValeur(formatReelCourt(lx) + " x " + formatReelCourt(ly)));
     const std::int32_t nx = f.lireEntier("the number of cells along x");
     const std::int32_t ny = f.lireEntier("the number of cells along y");
-    const std::string attendu = texteNombreMaillesRefuse(nx, ny);
-    if (!attendu.empty())
-        f.echecAttendu(attendu, texteMailles(nx, ny));
+    if (const auto attendu = nombreMaillesRefuse(nx, ny))
+        f.echecAttendu(*attendu, texteMailles(nx, ny));
     // A few lines per grid would otherwise make millions of cells: the room's grids share a bound.
     if (static_cast<std::int64_t>(nx) * ny > maillesPermises)
-        f.echecAttendu(
-            composerMessage(texteLecteur("grids of at most %1 cells together in a room"),
-                            {std::to_string(kMaillesLocalMax)}),
-            composerMessage(texteLecteur("a further grid of %1"), {texteMailles(nx, ny)}));
+        f.echecAttendu(Libelle::compose("grids of at most %1 cells together in a room",
+                                        {Libelle::texteValeur(std::to_string(kMaillesLocalMax))}),
+                       Libelle::compose("a further grid of %1", {texteMailles(nx, ny)}));
     f.passerLigne();
     initMaille(FOrigine, lx, ly, nx, ny);
 }

@@ -133,19 +133,21 @@ std::size_t sourceProche(const std::vector<const TSource*>& sources, const TPoin
 }
 
 [[noreturn]] void refusePointSurSource(const std::vector<const TSource*>& sources, std::size_t i,
-                                       double distance, const std::string& nom_point) {
-    throw ErreurLvx(composerMessage(
-        texteLecteur("Too close to a source: %1 stands %2 m from the emitting surface of source "
-                     "%3 (%4), closer than %5 m, where the source's contribution cannot be "
-                     "computed; move the point or the source"),
-        {nom_point, formatReelCourt(distance, 3), std::to_string(i),
-         sources[i]->getReferenceSource(), formatReelCourt(kDistanceSourceMinMetres)}));
+                                       double distance, Libelle nom_point) {
+    throw ErreurLvx(Libelle::compose(
+        "Too close to a source: %1 stands %2 m from the emitting surface of source %3 (%4), "
+        "closer than %5 m, where the source's contribution cannot be computed; move the point or "
+        "the source",
+        {std::move(nom_point), Libelle::texteValeur(formatReelCourt(distance, 3)),
+         Libelle::texteValeur(std::to_string(i)),
+         Libelle::texteValeur(sources[i]->getReferenceSource()),
+         Libelle::texteValeur(formatReelCourt(kDistanceSourceMinMetres))}));
 }
 
 } // namespace
 
 void exigeHorsSource(const std::vector<const TSource*>& sources, const TPoint3DLvx& point,
-                     const std::function<std::string()>& nom_point) {
+                     const std::function<Libelle()>& nom_point) {
     double d = 0;
     if (const std::size_t i = sourceProche(sources, point, d); i != 0)
         refusePointSurSource(sources, i, d, nom_point());
@@ -157,14 +159,16 @@ void exigePointsHorsSources(const TLocal& local) {
         return;
     for (std::int32_t n = 1; n <= local.getNbPWFixe(); ++n)
         exigeHorsSource(sources, local.getListePosteFixe(n).getOrigine(), [n] {
-            return composerMessage(texteLecteur("fixed workstation %1"), {std::to_string(n)});
+            return Libelle::compose("fixed workstation %1",
+                                    {Libelle::texteValeur(std::to_string(n))});
         });
     for (std::int32_t n = 1; n <= local.getNbPWMobil(); ++n) {
         const TPosteWMobil& route = local.getListePosteMobile(n);
         for (std::int32_t k = 1; k <= route.indiceMaxPoints(); ++k)
             exigeHorsSource(sources, route.coordPoint(k), [k, n] {
-                return composerMessage(texteLecteur("point %1 of mobile workstation %2"),
-                                       {std::to_string(k), std::to_string(n)});
+                return Libelle::compose("point %1 of mobile workstation %2",
+                                        {Libelle::texteValeur(std::to_string(k)),
+                                         Libelle::texteValeur(std::to_string(n))});
             });
     }
     for (std::int32_t n = 1; n <= local.getNbGrille(); ++n) {
@@ -172,20 +176,21 @@ void exigePointsHorsSources(const TLocal& local) {
         for (std::int32_t i = 1; i <= g.getNy(); ++i)
             for (std::int32_t j = 1; j <= g.getNx(); ++j)
                 exigeHorsSource(sources, g.getTbMaille(i, j), [i, j, n] {
-                    return composerMessage(
-                        texteLecteur("cell %1, %2 of grid %3"),
-                        {std::to_string(i), std::to_string(j), std::to_string(n)});
+                    return Libelle::compose("cell %1, %2 of grid %3",
+                                            {Libelle::texteValeur(std::to_string(i)),
+                                             Libelle::texteValeur(std::to_string(j)),
+                                             Libelle::texteValeur(std::to_string(n))});
                 });
     }
 }
 
-std::string pointSurSource(const TLocal& local) {
+std::optional<Libelle> pointSurSource(const TLocal& local) {
     try {
         exigePointsHorsSources(local);
     } catch (const ErreurLvx& e) {
-        return e.what();
+        return e.libelleComplet();
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace lvx

@@ -3,10 +3,12 @@
 // about, or refused by the command line unless told) or refused outright.
 #pragma once
 
+#include "common/Erreurs.hpp"
 #include "geometry/TPoint3DLvx.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,17 +64,17 @@ inline constexpr double kDistanceSourceMinMetres = 0.01;
 // the rectangle that holds every shape of its type (a point for a point source).
 double distanceASource(const TSource& source, const TPoint3DLvx& point);
 
-// Throws ErreurLvx, in the installed language, when `point` stands closer than
+// Throws ErreurLvx when `point` stands closer than
 // kDistanceSourceMinMetres to a source of the list (entry 0 unused): the text names the point by
 // what `nom_point` answers (say "fixed workstation 2", composed only for a point refused), the
 // source by its number and reference, and the distance.
 void exigeHorsSource(const std::vector<const TSource*>& sources, const TPoint3DLvx& point,
-                     const std::function<std::string()>& nom_point);
+                     const std::function<Libelle()>& nom_point);
 
 // The same for every fixed workstation, route point and grid cell of the room, before its
 // computation starts.
 void exigePointsHorsSources(const TLocal& local);
-// The text exigePointsHorsSources would raise, or empty when no point stands on a source.
-std::string pointSurSource(const TLocal& local);
+// The message exigePointsHorsSources would raise, or nothing when no point stands on a source.
+std::optional<Libelle> pointSurSource(const TLocal& local);
 
 } // namespace lvx

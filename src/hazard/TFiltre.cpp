@@ -84,8 +84,10 @@ Rfiltre depuisEnregistrement(const EnregistrementBinaire& r) {
 std::vector<Rfiltre> lireFichierFiltres(const std::string& chemin) {
     const auto records = lireFichierEnregistrements(chemin, kTailleRfiltre);
     if (records.empty())
-        throw ErreurFichier(chemin, "holds no filter record (expected at least " +
-                                        std::to_string(kTailleRfiltre) + " bytes)");
+        throw ErreurFichier::detail(
+            chemin, 0,
+            Libelle::compose("holds no filter record (expected at least %1 bytes)",
+                             {Libelle::texteValeur(std::to_string(kTailleRfiltre))}));
     std::vector<Rfiltre> filtres;
     filtres.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {

@@ -69,7 +69,9 @@ std::string convertitEnPdf(const std::string& rtf, const std::string& profil) {
     const int erreur = posix_spawn(&pid, soffice.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (erreur != 0)
-        throw ErreurFichier(rtf, "LibreOffice could not be started (" + soffice + ")");
+        throw ErreurFichier::detail(rtf, 0,
+                                    Libelle::compose("LibreOffice could not be started (%1)",
+                                                     {Libelle::texteValeur(soffice)}));
     int statut = 0;
     while (waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
     }

@@ -43,9 +43,12 @@ void lireEntetePng(std::istream& flux, const std::string& nom, RcImageRtf& image
     const std::uint32_t largeur = grandBoutiste32(ihdr.data());
     const std::uint32_t hauteur = grandBoutiste32(ihdr.data() + 4);
     if (largeur == 0 || hauteur == 0 || largeur > 0x7FFFFFFF || hauteur > 0x7FFFFFFF)
-        throw ErreurFichier(nom, "PNG header: width " + std::to_string(largeur) + " and height " +
-                                     std::to_string(hauteur) +
-                                     " found, 1 to 2147483647 pixels expected");
+        throw ErreurFichier::detail(
+            nom, 0,
+            Libelle::compose("PNG header: width %1 and height %2 found, 1 to 2147483647 pixels "
+                             "expected",
+                             {Libelle::texteValeur(std::to_string(largeur)),
+                              Libelle::texteValeur(std::to_string(hauteur))}));
     image.largeurPx = static_cast<std::int32_t>(largeur);
     image.hauteurPx = static_cast<std::int32_t>(hauteur);
     flux.seekg(4, std::ios::cur); // CRC of IHDR

@@ -363,9 +363,10 @@ void TDocRTFLumivex::termineDocument() {
     if (ec) {
         fs::remove(resoudreChemin(temporaire), ec);
         FEnCours = false;
-        throw ErreurFichier(getNomFichRapport(), "the finished report could not be given its "
-                                                 "name (" +
-                                                     ec.message() + ")");
+        throw ErreurFichier::detail(
+            getNomFichRapport(), 0,
+            Libelle::compose("the finished report could not be given its name (%1)",
+                             {Libelle::texteValeur(ec.message())}));
     }
     FEnCours = false;
     // The document is complete: its material can go. A file that cannot be deleted stays

@@ -204,9 +204,11 @@ SpectreLu lireSpectreOctets(const std::string& nom, const std::string& octets,
             }
             throw ErreurFichier::attendu(
                 nom, numero,
-                std::string("two numbers separated by ") + nomSeparateur(lu.separateur) +
-                    " (wavelength in nm, value)",
-                std::to_string(v.size()) + " numbers in " + texteTrouve(ligne));
+                Libelle::compose("two numbers separated by %1 (wavelength in nm, value)",
+                                 {Libelle(nomSeparateur(lu.separateur))}),
+                Libelle::compose(
+                    "%1 numbers in %2",
+                    {Libelle::texteValeur(std::to_string(v.size())), Libelle(texteTrouve(ligne))}));
         }
         if (!enAttente.empty())
             throw ErreurFichier::attendu(nom, enAttente.front().ligne,

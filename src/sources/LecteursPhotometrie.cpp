@@ -139,10 +139,11 @@ TCourbe courbeReguliere(const PlansLus& p, SymetrieC symetrie, double fluxRef,
         anglesC.push_back(pl.first);
     const double nc = nombreSegments(360, plusPetitPas(anglesC));
     if ((nc + 1) * (ng + 1) > kMaxValeursGrille)
-        throw ErreurFichier::attendu(fichier, ligne,
-                                     "angle steps giving a grid of at most " +
-                                         texteReel(kMaxValeursGrille) + " values",
-                                     texteReel(nc + 1) + " x " + texteReel(ng + 1));
+        throw ErreurFichier::attendu(
+            fichier, ligne,
+            Libelle::compose("angle steps giving a grid of at most %1 values",
+                             {Libelle::texteValeur(texteReel(kMaxValeursGrille))}),
+            Libelle::texteValeur(texteReel(nc + 1) + " x " + texteReel(ng + 1)));
 
     // Each read plane resampled along gamma first, then the planes across C.
     const auto nG = static_cast<std::size_t>(ng) + 1;
@@ -214,9 +215,9 @@ std::vector<double> lireAngles(LecteurTexte& f, std::int32_t n, std::string_view
         if (i == 0)
             ligne = f.numeroLigne();
         if (!a.empty() && !(x > a.back()))
-            f.echecAttendu(std::string(quoi) + " above " + texteReel(a.back()) +
-                               " (the angles ascend)",
-                           texteReel(x));
+            f.echecAttendu(Libelle::compose("%1 above %2 (the angles ascend)",
+                                            {quoi, Libelle::texteValeur(texteReel(a.back()))}),
+                           Libelle::texteValeur(texteReel(x)));
         a.push_back(x);
     }
     return a;
@@ -324,10 +325,14 @@ TablePhotometrique lireTexteIES(const std::string& nom, std::string octets) {
 
     const double nombres = static_cast<double>(nv) * nh + nv + nh;
     if (nombres * 2 > static_cast<double>(f.octetsRestants()) + 1)
-        f.echecAttendu(std::to_string(nv) + " vertical and " + std::to_string(nh) +
-                           " horizontal angles and their intensities (" + texteReel(nombres) +
-                           " numbers)",
-                       "a file of " + std::to_string(f.octetsRestants()) + " bytes more");
+        f.echecAttendu(
+            Libelle::compose("%1 vertical and %2 horizontal angles and their intensities (%3 "
+                             "numbers)",
+                             {Libelle::texteValeur(std::to_string(nv)),
+                              Libelle::texteValeur(std::to_string(nh)),
+                              Libelle::texteValeur(texteReel(nombres))}),
+            Libelle::compose("a file of %1 bytes more",
+                             {Libelle::texteValeur(std::to_string(f.octetsRestants()))}));
 
     PlansLus p;
     std::int64_t ligneG = 0;
@@ -341,9 +346,10 @@ TablePhotometrique lireTexteIES(const std::string& nom, std::string octets) {
             x = f.lireReelEntre("a candela value", 0, kMaxIntensite) * facteur;
     if (!f.finFichierApresBlancs()) {
         const std::string reste = f.lireMot();
-        f.echecAttendu("the end of the file after " + std::to_string(nh) + " x " +
-                           std::to_string(nv) + " candela values",
-                       "'" + reste + "'");
+        f.echecAttendu(Libelle::compose(
+                           "the end of the file after %1 candela values",
+                           {Libelle::texteValeur(std::to_string(nh) + " x " + std::to_string(nv))}),
+                       Libelle::texteValeur("'" + reste + "'"));
     }
 
     t.anglesCLus = p.c;
@@ -426,8 +432,12 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         reel("a direct ratio");
 
     if (static_cast<double>(mc + ng) * 2 > static_cast<double>(f.octetsRestants()) + 1)
-        f.echecAttendu(std::to_string(mc) + " C angles and " + std::to_string(ng) + " gamma angles",
-                       "a file of " + std::to_string(f.octetsRestants()) + " bytes more");
+        f.echecAttendu(
+            Libelle::compose("%1 C angles and %2 gamma angles",
+                             {Libelle::texteValeur(std::to_string(mc)),
+                              Libelle::texteValeur(std::to_string(ng))}),
+            Libelle::compose("a file of %1 bytes more",
+                             {Libelle::texteValeur(std::to_string(f.octetsRestants()))}));
     std::vector<double> anglesC;
     for (std::int32_t i = 0; i < mc; ++i) {
         const std::int64_t ligne = f.numeroLigne();
@@ -484,8 +494,11 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         LVX_INATTEIGNABLE("symmetry indicator checked above");
     }
     if (static_cast<double>(nombre) * ng * 2 > static_cast<double>(f.octetsRestants()) + 1)
-        f.echecAttendu(std::to_string(nombre) + " x " + std::to_string(ng) + " intensities",
-                       "a file of " + std::to_string(f.octetsRestants()) + " bytes more");
+        f.echecAttendu(
+            Libelle::compose("%1 intensities", {Libelle::texteValeur(std::to_string(nombre) +
+                                                                     " x " + std::to_string(ng))}),
+            Libelle::compose("a file of %1 bytes more",
+                             {Libelle::texteValeur(std::to_string(f.octetsRestants()))}));
     const double facteur = flux / 1000 * (conversion > 0 ? conversion : 1.0);
     std::vector<double> lus;
     for (std::int32_t i = 0; i < nombre; ++i) {
@@ -521,15 +534,21 @@ TablePhotometrique lireTexteEulumdat(const std::string& nom, std::string octets)
         const double attenduDebut = symetrie == SymetrieC::Plan90_270 ? 90 : 0;
         if (std::abs(p.c.front() - attenduDebut) > kToleranceAngle ||
             std::abs(p.c.back() - attenduFin) > kToleranceAngle)
-            throw ErreurFichier::attendu(nom, ligneSymetrie,
-                                         "C planes matching symmetry " + std::to_string(isym),
-                                         "planes " + texteReel(anglesC[premier]) + " to " +
-                                             texteReel(anglesC[(premier + nombre - 1) % mc]));
+            throw ErreurFichier::attendu(
+                nom, ligneSymetrie,
+                Libelle::compose("C planes matching symmetry %1",
+                                 {Libelle::texteValeur(std::to_string(isym))}),
+                Libelle::compose(
+                    "planes %1 to %2",
+                    {Libelle::texteValeur(texteReel(anglesC[premier])),
+                     Libelle::texteValeur(texteReel(anglesC[(premier + nombre - 1) % mc]))}));
         for (std::size_t i = 1; i < p.c.size(); ++i)
             if (!(p.c[i] > p.c[i - 1]))
-                throw ErreurFichier::attendu(nom, ligneSymetrie,
-                                             "C planes matching symmetry " + std::to_string(isym),
-                                             "planes out of order");
+                throw ErreurFichier::attendu(
+                    nom, ligneSymetrie,
+                    Libelle::compose("C planes matching symmetry %1",
+                                     {Libelle::texteValeur(std::to_string(isym))}),
+                    "planes out of order");
     }
     if (!f.finFichierApresBlancs()) {
         const std::int64_t ligne = f.numeroLigne();

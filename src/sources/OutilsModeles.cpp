@@ -70,19 +70,24 @@ void chargerBlocDescripteurs(IReflecteur& reflecteur, LecteurTexte& fichier,
     const std::int64_t n = lireEntierEnTeteDeLigne(fichier, "the number of descriptors");
     const std::int32_t attendu = reflecteur.nombreDeDescripteurs();
     if (n != attendu)
-        throw ErreurFichier(fichier.nomFichier(), ligne,
-                            "Mauvais nombre de descripteurs : " + std::to_string(n) +
-                                " au lieu de " + std::to_string(attendu));
+        throw ErreurFichier::attendu(
+            fichier.nomFichier(), ligne,
+            Libelle::compose("the number of descriptors (%1)",
+                             {Libelle::texteValeur(std::to_string(attendu))}),
+            Libelle::texteValeur(std::to_string(n)));
     for (std::int32_t i = 0; i < attendu; ++i) {
         const std::int64_t ligneCode = fichier.numeroLigne();
         const std::string code = fichier.ligneObligatoire("a descriptor code");
-        const double valeur = lireReelsEnTeteDeLigne(fichier, 1, "the value of " + code)[0];
+        const double valeur = lireReelsEnTeteDeLigne(
+            fichier, 1, Libelle::compose("the value of %1", {Libelle::texteValeur(code)}))[0];
         try {
             if (verifier)
                 verifier(code, valeur);
             reflecteur.fixerDescripteur(code, valeur);
         } catch (const ErreurFichier&) {
             throw;
+        } catch (const ErreurLvx& e) {
+            throw ErreurFichier::detail(fichier.nomFichier(), ligneCode, e.libelleComplet());
         } catch (const std::exception& e) {
             throw ErreurFichier(fichier.nomFichier(), ligneCode, e.what());
         }
@@ -116,8 +121,8 @@ void verifieDescripteurReflecteur(const std::string& code, double valeur) {
         const double min = b.longueur ? kDimensionReflecteurMinMetres : 0.0;
         const double max = b.longueur ? kDimensionReflecteurMaxMetres : 1.0;
         if (!(valeur >= min && valeur <= max))
-            throw ErreurLvx(texteHorsBornes(b.quoi, formatReelCourt(min), formatReelCourt(max),
-                                            formatReelCourt(valeur)));
+            throw ErreurLvx(libelleHorsBornes(b.quoi, formatReelCourt(min), formatReelCourt(max),
+                                              formatReelCourt(valeur)));
         return;
     }
 }
@@ -137,7 +142,7 @@ std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur) {
 }
 
 std::vector<double> lireReelsEnTeteDeLigne(LecteurTexte& fichier, std::size_t n,
-                                           const std::string& quoi) {
+                                           const Libelle& quoi) {
     const std::int64_t numero = fichier.numeroLigne();
     const std::string ligne = fichier.ligneObligatoire(quoi);
     const std::vector<std::string> mots = champsDe(ligne);
@@ -150,8 +155,8 @@ std::vector<double> lireReelsEnTeteDeLigne(LecteurTexte& fichier, std::size_t n,
     return valeurs;
 }
 
-std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const std::string& quoi) {
-    const std::string attendu = quoi + " (a whole number)";
+std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const Libelle& quoi) {
+    const Libelle attendu = Libelle::compose("%1 (a whole number)", {quoi});
     const std::int64_t numero = fichier.numeroLigne();
     const std::string ligne = fichier.ligneObligatoire(attendu);
     const std::vector<std::string> mots = champsDe(ligne);

@@ -3,6 +3,8 @@
 // source file and the readers of the models' data files.
 #pragma once
 
+#include "common/Erreurs.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,8 +74,8 @@ std::unique_ptr<TCourbe> courbeEchantillonnee(IReflecteur& reflecteur);
 // the line is ignored). A missing line, a missing or unreadable number, or a number that is not
 // finite raises ErreurFichier at that line; `quoi` says what was expected.
 std::vector<double> lireReelsEnTeteDeLigne(LecteurTexte& fichier, std::size_t n,
-                                           const std::string& quoi);
+                                           const Libelle& quoi);
 // The same for one whole number.
-std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const std::string& quoi);
+std::int64_t lireEntierEnTeteDeLigne(LecteurTexte& fichier, const Libelle& quoi);
 
 } // namespace lvx

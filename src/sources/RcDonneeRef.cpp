@@ -27,9 +27,15 @@ std::int16_t compteVerifie(const EnregistrementBinaire& e, std::size_t decalage,
                            const char* quoi, const std::string& nom) {
     const std::int16_t n = e.lireInt16(decalage);
     if (n < 0 || n > maximum)
-        throw ErreurFichier(nom, "offset " + std::to_string(decalage) + ": expected at most " +
-                                     std::to_string(maximum) + " " + quoi + ", found " +
-                                     std::to_string(n));
+        throw ErreurFichier::detail(
+            nom, 0,
+            Libelle::compose(
+                "offset %1: %2",
+                {Libelle::texteValeur(std::to_string(decalage)),
+                 libelleAttendu(
+                     Libelle::compose("at most %1 %2",
+                                      {Libelle::texteValeur(std::to_string(maximum)), quoi}),
+                     Libelle::texteValeur(std::to_string(n)))}));
     return n;
 }
 
@@ -62,8 +68,12 @@ RcDonneeRef donneeRefDepuisEnregistrement(const EnregistrementBinaire& e, const 
     RcDonneeRef d;
     const std::int16_t nval = e.lireInt16(0);
     if (nval < 1 || nval > static_cast<std::int16_t>(kNbLongueursOnde))
-        throw ErreurFichier(nom, "offset 0: expected between 1 and 841 spectral samples, found " +
-                                     std::to_string(nval));
+        throw ErreurFichier::detail(
+            nom, 0,
+            Libelle::compose("offset %1: %2",
+                             {Libelle::texteValeur("0"),
+                              libelleAttendu("between 1 and 841 spectral samples",
+                                             Libelle::texteValeur(std::to_string(nval)))}));
     d.S_Rayonnement = lireRcRayonnement(e, 0);
     RcGeometrie& g = d.S_Forme;
     const std::size_t b = kDecalageGeometrie;
@@ -92,9 +102,11 @@ void sauvegardeFichierQZS(const RcDonneeRef& d, const std::string& chemin) {
 RcDonneeRef chargeFichierQZS(const std::string& chemin) {
     const auto records = lireFichierEnregistrements(chemin, kTailleRcDonneeRef);
     if (records.size() != 1)
-        throw ErreurFichier(chemin, "expected exactly one record of " +
-                                        std::to_string(kTailleRcDonneeRef) + " bytes, found " +
-                                        std::to_string(records.size()));
+        throw ErreurFichier::attendu(
+            chemin, 0,
+            Libelle::compose("exactly one record of %1 bytes",
+                             {Libelle::texteValeur(std::to_string(kTailleRcDonneeRef))}),
+            Libelle::texteValeur(std::to_string(records.size())));
     return donneeRefDepuisEnregistrement(records.front(), chemin);
 }
 
@@ -145,9 +157,11 @@ std::int16_t compteRes(const LigneNombres& ligne, std::size_t i, LecteurTexte& f
                        std::int64_t numero, const char* quoi) {
     const std::int32_t n = ligne.entier(i);
     if (n < 0 || n > kNbFormesMax)
-        throw ErreurFichier(f.nomFichier(), numero,
-                            std::string("expected at most 20 ") + quoi + ", found " +
-                                std::to_string(n));
+        throw ErreurFichier::attendu(
+            f.nomFichier(), numero,
+            Libelle::compose("at most %1 %2",
+                             {Libelle::texteValeur(std::to_string(kNbFormesMax)), quoi}),
+            Libelle::texteValeur(std::to_string(n)));
     return static_cast<std::int16_t>(n);
 }
 
@@ -234,9 +248,8 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
         const LigneNombres l(f, "the number of spectral lines");
         const std::int32_t n = l.entier(0);
         if (n < 1 || n > static_cast<std::int32_t>(kNbLongueursOnde))
-            throw ErreurFichier(chemin, numero,
-                                "expected between 1 and 841 spectral lines, found " +
-                                    std::to_string(n));
+            throw ErreurFichier::attendu(chemin, numero, "between 1 and 841 spectral lines",
+                                         Libelle::texteValeur(std::to_string(n)));
         r.Nval = static_cast<std::int16_t>(n);
     }
     r.SpectreUv = lireBooleen(f);
@@ -271,9 +284,11 @@ RcDonneeRef chargeFichierRes(const std::string& chemin) {
             // An effective value is an irradiance or a radiance of the reference observer:
             // "nan" or "inf" would be carried into every result of the source.
             if (!analyserReel(champ, v) || !std::isfinite(v))
-                throw ErreurFichier(chemin, numero,
-                                    "expected 11 effective values, value " + std::to_string(k + 1) +
-                                        " is '" + champ + "'");
+                throw ErreurFichier::detail(
+                    chemin, numero,
+                    Libelle::compose("expected 11 effective values, value %1 is %2",
+                                     {Libelle::texteValeur(std::to_string(k + 1)),
+                                      Libelle::texteValeur("'" + champ + "'")}));
             r.S_Domaine.*RcDomaine::kChamps[k] = v;
         }
     }
@@ -386,7 +401,7 @@ BilanConversionRes convertirFichiersResBilan(const std::string& dossierNouveaux,
             sauvegardeFichierQZS(chargeFichierRes(p.string()), sortie + qzs);
             bilan.convertis.push_back(qzs);
         } catch (const ErreurLvx& e) {
-            bilan.refuses.emplace_back(nom, e.what());
+            bilan.refuses.emplace_back(nom, e.libelleComplet());
         }
     }
     return bilan;

@@ -3,6 +3,7 @@
 // text file (.res) and the binary record (.QZS, exactly one record of 21160 bytes).
 #pragma once
 
+#include "common/Erreurs.hpp"
 #include "geometry/RotationObservateur.hpp"
 #include "hazard/RcRayonnement.hpp"
 #include "sources/FormesPlanes.hpp"
@@ -74,8 +75,8 @@ int convertirFichiersRes(const std::string& dossierNouveaux, const std::string& 
 // What a conversion of every .res of a folder did: the files written, and the files refused
 // with the error that stopped each (the others are converted all the same).
 struct BilanConversionRes {
-    std::vector<std::string> convertis;                       // names of the .QZS written
-    std::vector<std::pair<std::string, std::string>> refuses; // .res name, error
+    std::vector<std::string> convertis;                   // names of the .QZS written
+    std::vector<std::pair<std::string, Libelle>> refuses; // .res name, error as its pieces
 };
 // As convertirFichiersRes, file by file: a faulty .res is refused, its .QZS not written, and
 // the conversion goes on. A missing folder raises ErreurFichier.

@@ -32,7 +32,7 @@ TContexteApplication::TContexteApplication(const std::string& racine, IndiceLang
             // The news are not worth a failed start: the news window reports the error.
             if (table != TableSysteme::Nouveautes)
                 throw;
-            FErreurNouveautes = e.what();
+            FErreurNouveautes = e.libelleComplet();
         }
     }
     FGrillesEtTubes = std::make_shared<const TableGrillesEtTubes>(

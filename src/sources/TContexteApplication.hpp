@@ -9,6 +9,7 @@
 // the filter catalogues, read once on first use under a once-flag, so every thread may read it.
 #pragma once
 
+#include "common/Erreurs.hpp"
 #include "common/MessagesLangue.hpp"
 #include "common/TTextesApplication.hpp"
 #include "hazard/TFiltre.hpp"
@@ -91,7 +92,7 @@ private:
     std::shared_ptr<const TableGrillesEtTubes> FGrillesEtTubes;
     std::shared_ptr<const TableEchelonsSoudage> FEchelonsSoudage;
     std::vector<std::string> FNomsGenres;
-    std::string FErreurNouveautes; // why the news table could not be read, empty when it was
+    Libelle FErreurNouveautes; // why the news table could not be read, empty when it was
     MethodePartCone FMethodePartCone = MethodePartCone::Exacte;
     mutable std::array<std::once_flag, 2> FFiltresLus;
     mutable std::array<std::shared_ptr<const CatalogueFiltres>, 2> FFiltres;

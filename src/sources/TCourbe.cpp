@@ -177,28 +177,33 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
         lue.FFluxRef = f.lireReel();
         // Every relative intensity is divided by the reference: it must be a positive number.
         if (!(lue.FFluxRef > 0) || !std::isfinite(lue.FFluxRef))
-            f.echec("expected a positive reference intensity, found " + texteReel(lue.FFluxRef));
+            f.echecAttendu("a positive reference intensity",
+                           Libelle::texteValeur(texteReel(lue.FFluxRef)));
 
         // The counts come from the file: check them before they size anything.
         const auto verifierAxe = [&](const char* axe, double debut, double fin, double pas,
                                      std::int64_t ligne) {
             const double n = nombreNoeuds(debut, fin, pas);
             if (!(pas > 0) || !(fin >= debut) || !nombreNoeudsValide(n))
-                throw ErreurFichier(f.nomFichier(), ligne,
-                                    std::string("expected a ") + axe +
-                                        " grid start <= end with a positive step giving at most " +
-                                        texteReel(kMaxNoeudsParAxe) + " nodes, found " +
-                                        texteReel(debut) + " " + texteReel(fin) + " " +
-                                        texteReel(pas));
+                f.echecAttendu(
+                    ligne,
+                    Libelle::compose("a %1 grid start <= end with a positive step "
+                                     "giving at most %2 nodes",
+                                     {Libelle::texteValeur(axe),
+                                      Libelle::texteValeur(texteReel(kMaxNoeudsParAxe))}),
+                    Libelle::texteValeur(texteReel(debut) + " " + texteReel(fin) + " " +
+                                         texteReel(pas)));
             return n;
         };
         const double nc = verifierAxe("C", lue.FCdebDeg, lue.FCfinDeg, lue.FCpasDeg, ligneC);
         const double ng = verifierAxe("gamma", lue.FGdebDeg, lue.FGfinDeg, lue.FGpasDeg, ligneG);
         if (nc * ng > kMaxValeursTable)
-            throw ErreurFichier(f.nomFichier(), ligneG,
-                                "expected a table of at most " + texteReel(kMaxValeursTable) +
-                                    " values, found a grid of " + texteReel(nc) + " x " +
-                                    texteReel(ng));
+            f.echecAttendu(
+                ligneG,
+                Libelle::compose("a table of at most %1 values",
+                                 {Libelle::texteValeur(texteReel(kMaxValeursTable))}),
+                Libelle::compose("a grid of %1",
+                                 {Libelle::texteValeur(texteReel(nc) + " x " + texteReel(ng))}));
         lue.FNc = static_cast<std::int32_t>(nc);
         lue.FNg = static_cast<std::int32_t>(ng);
         lue.FMesures.assign(static_cast<std::size_t>(lue.FNc),
@@ -208,16 +213,20 @@ void TCourbe::charger(const std::string& chemin, const std::string& nom) {
         const std::int64_t total = std::int64_t{lue.FNc} * lue.FNg;
         for (std::int64_t n = 0; n < total; ++n) {
             if (f.finFichierApresBlancs())
-                f.echec("expected " + std::to_string(total) + " table values (" +
-                        std::to_string(lue.FNc) + " C planes x " + std::to_string(lue.FNg) +
-                        " gamma values), found " + std::to_string(n));
+                f.echecAttendu(Libelle::compose("%1 table values (%2 C planes x %3 gamma values)",
+                                                {Libelle::texteValeur(std::to_string(total)),
+                                                 Libelle::texteValeur(std::to_string(lue.FNc)),
+                                                 Libelle::texteValeur(std::to_string(lue.FNg))}),
+                               Libelle::texteValeur(std::to_string(n)));
             lue.FMesures[static_cast<std::size_t>(n % lue.FNc)]
                         [static_cast<std::size_t>(n / lue.FNc)] = f.lireReel();
         }
     }
     if (!f.finFichierApresBlancs()) {
         const std::string surplus = f.lireMot();
-        f.echec("expected the end of the curve, found the further value '" + surplus + "'");
+        f.echecAttendu(
+            "the end of the curve",
+            Libelle::compose("the further value %1", {Libelle::texteValeur("'" + surplus + "'")}));
     }
     *this = std::move(lue);
 }

@@ -112,12 +112,13 @@ constexpr double kTemperatureMaxDegres = 4000;
 void verifieDescripteurLu(const std::string& code, double valeur) {
     const auto borne = [&](const char* quoi, double min, double max) {
         if (!(valeur >= min && valeur <= max))
-            throw ErreurLvx(texteHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max),
-                                            formatReelCourt(valeur)));
+            throw ErreurLvx(libelleHorsBornes(quoi, formatReelCourt(min), formatReelCourt(max),
+                                              formatReelCourt(valeur)));
     };
     if (code == "formeOuverture") {
         if (valeur != 0 && valeur != 1)
-            throw ErreurLvx(texteAttendu("the opening's form (0 or 1)", formatReelCourt(valeur)));
+            throw ErreurLvx(libelleAttendu("the opening's form (0 or 1)",
+                                           Libelle::texteValeur(formatReelCourt(valeur))));
     } else if (code == "diametreOuvertureMetre") {
         borne("the opening's diameter (m)", 0, kOuvertureMaxMetres);
     } else if (code == "largeurOuvertureMetre") {

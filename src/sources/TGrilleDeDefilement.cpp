@@ -23,24 +23,30 @@ void passerLigneLibre(LecteurTexte& f) {
 
 std::int32_t nombreDeNoeuds(LecteurTexte& f, const std::string& axe) {
     const std::int64_t ligne = f.numeroLigne();
-    const std::int64_t n = lireEntierEnTeteDeLigne(f, "the number of " + axe + " nodes");
+    const std::int64_t n = lireEntierEnTeteDeLigne(
+        f, Libelle::compose("the number of %1 nodes", {Libelle::texteValeur(axe)}));
     // Each node's value takes a few bytes: a count beyond the rest of the file is a damaged
     // file, refused before the table is sized by it.
     if (n < 2 || static_cast<std::uint64_t>(n) > f.octetsRestants())
-        throw ErreurFichier(f.nomFichier(), ligne,
-                            "expected the number of " + axe + " nodes, at least 2, found " +
-                                std::to_string(n));
+        throw ErreurFichier::attendu(
+            f.nomFichier(), ligne,
+            Libelle::compose("the number of %1 nodes, at least 2", {Libelle::texteValeur(axe)}),
+            Libelle::texteValeur(std::to_string(n)));
     return static_cast<std::int32_t>(n);
 }
 
 void bornes(LecteurTexte& f, const std::string& axe, double& inf, double& sup) {
-    inf = lireReelsEnTeteDeLigne(f, 1, "the lowest " + axe + " (degrees)")[0];
+    inf = lireReelsEnTeteDeLigne(
+        f, 1, Libelle::compose("the lowest %1 (degrees)", {Libelle::texteValeur(axe)}))[0];
     const std::int64_t ligne = f.numeroLigne();
-    sup = lireReelsEnTeteDeLigne(f, 1, "the highest " + axe + " (degrees)")[0];
+    sup = lireReelsEnTeteDeLigne(
+        f, 1, Libelle::compose("the highest %1 (degrees)", {Libelle::texteValeur(axe)}))[0];
     if (!(sup > inf))
-        throw ErreurFichier(f.nomFichier(), ligne,
-                            "expected the highest " + axe + " above the lowest (" +
-                                formatReelCourt(inf) + "), found " + formatReelCourt(sup));
+        throw ErreurFichier::attendu(f.nomFichier(), ligne,
+                                     Libelle::compose("the highest %1 above the lowest (%2)",
+                                                      {Libelle::texteValeur(axe),
+                                                       Libelle::texteValeur(formatReelCourt(inf))}),
+                                     Libelle::texteValeur(formatReelCourt(sup)));
 }
 
 constexpr std::array<double, 2> kParamInf = {0.25225225225225223, 0.5};
@@ -66,10 +72,12 @@ TableGrillesEtTubes lireTableGrillesEtTubes(const std::string& chemin) {
     for (std::int64_t k = 0; k < n; ++k) {
         std::array<double, 3> a{};
         for (std::size_t m = 0; m < 3; ++m)
-            a[m] = lireReelsEnTeteDeLigne(f, 1,
-                                          std::string("the coefficient ") + kNoms[m] + " of node " +
-                                              std::to_string(k / t.nGamma + 1) + ", " +
-                                              std::to_string(k % t.nGamma + 1))[0];
+            a[m] = lireReelsEnTeteDeLigne(
+                f, 1,
+                Libelle::compose("the coefficient %1 of node %2, %3",
+                                 {Libelle::texteValeur(kNoms[m]),
+                                  Libelle::texteValeur(std::to_string(k / t.nGamma + 1)),
+                                  Libelle::texteValeur(std::to_string(k % t.nGamma + 1))}))[0];
         t.coefficients.push_back(a);
     }
     return t;

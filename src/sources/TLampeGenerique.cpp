@@ -51,8 +51,9 @@ double reelDuChamp(const TContexteApplication& contexte, const TFichierCatalogue
     const std::string texte = t.champ(e, colonne);
     double v = 0;
     if (!analyserReel(texte, v) || !std::isfinite(v))
-        throw ErreurFichier(t.getNomDeFichier(), ligneDe(t, e),
-                            "expected " + quoi + " (a real), found \"" + texte + "\"");
+        throw ErreurFichier::attendu(t.getNomDeFichier(), ligneDe(t, e),
+                                     Libelle::compose("%1 (a real)", {quoi}),
+                                     Libelle::texteValeur("\"" + texte + "\""));
     return v;
 }
 
@@ -61,19 +62,21 @@ TSpectreLampe lirePaires(LecteurTexte& f, bool spectrique, const std::string& qu
     const std::int64_t ligneNombre = f.numeroLigne();
     const std::int64_t n = lireEntierEnTeteDeLigne(f, "the number of samples");
     if (n < 2)
-        throw ErreurFichier(f.nomFichier(), ligneNombre,
-                            "expected the number of samples, at least 2, found " +
-                                std::to_string(n));
+        throw ErreurFichier::attendu(f.nomFichier(), ligneNombre,
+                                     "the number of samples, at least 2",
+                                     Libelle::texteValeur(std::to_string(n)));
     std::vector<double> l;
     std::vector<double> v;
     for (std::int64_t k = 0; k < n; ++k) {
         const std::int64_t ligne = f.numeroLigne();
         const std::vector<double> paire =
-            lireReelsEnTeteDeLigne(f, 2, "a wavelength (nm) and " + quoi);
+            lireReelsEnTeteDeLigne(f, 2, Libelle::compose("a wavelength (nm) and %1", {quoi}));
         if (!l.empty() && !(paire[0] > l.back()))
-            throw ErreurFichier(f.nomFichier(), ligne,
-                                "expected a wavelength above " + formatReelCourt(l.back()) +
-                                    " nm, found " + formatReelCourt(paire[0]));
+            throw ErreurFichier::attendu(
+                f.nomFichier(), ligne,
+                Libelle::compose("a wavelength above %1 nm",
+                                 {Libelle::texteValeur(formatReelCourt(l.back()))}),
+                Libelle::texteValeur(formatReelCourt(paire[0])));
         l.push_back(paire[0]);
         v.push_back(paire[1]);
     }
@@ -111,8 +114,9 @@ std::int32_t TLampeGenerique::indiceTraductionLampe(const TContexteApplication& 
     const std::string texte = t.champ(e, kColNom);
     std::int32_t n = 0;
     if (!analyserEntier(sansBlancsAutour(texte), n))
-        throw ErreurFichier(t.getNomDeFichier(), ligneDe(t, e),
-                            "expected the number of the lamp's name, found \"" + texte + "\"");
+        throw ErreurFichier::attendu(t.getNomDeFichier(), ligneDe(t, e),
+                                     "the number of the lamp's name",
+                                     Libelle::texteValeur("\"" + texte + "\""));
     return n;
 }
 
@@ -153,6 +157,8 @@ TLampeGenerique::genererLampeGenerique(const TContexteApplication& contexte, Lec
         l->FCategorieLampe = categorieLampeCorrespondante(contexte, code);
     } catch (const ErreurFichier&) {
         throw;
+    } catch (const ErreurLvx& e) {
+        throw ErreurFichier::detail(f.nomFichier(), ligneCode, e.libelleComplet());
     } catch (const std::exception& e) {
         throw ErreurFichier(f.nomFichier(), ligneCode, e.what());
     }

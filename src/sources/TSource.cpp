@@ -46,7 +46,9 @@ template <typename F> auto aLaLigne(const LecteurTexte& fichier, std::int64_t li
     } catch (const ErreurFichier& e) {
         if (e.fichier() == fichier.nomFichier())
             throw;
-        throw ErreurFichier(fichier.nomFichier(), ligne, e.what());
+        throw ErreurFichier::detail(fichier.nomFichier(), ligne, e.libelleComplet());
+    } catch (const ErreurLvx& e) {
+        throw ErreurFichier::detail(fichier.nomFichier(), ligne, e.libelleComplet());
     } catch (const std::exception& e) {
         throw ErreurFichier(fichier.nomFichier(), ligne, e.what());
     }
@@ -431,8 +433,8 @@ void TSource::lireEnregistrement(LecteurTexte& f, const TContexteApplication& co
     const std::int64_t ligneGenre = f.numeroLigne();
     const std::int32_t genre = f.entierSurLigne("the source genre");
     if (genre < 1 || genre > kNbGenresSource)
-        throw ErreurFichier(f.nomFichier(), ligneGenre,
-                            "Unknown TypeModelePoint for index " + std::to_string(genre));
+        throw ErreurFichier::horsBornes(f.nomFichier(), ligneGenre, "the source genre", "1",
+                                        std::to_string(kNbGenresSource), std::to_string(genre));
     FNumGenre = static_cast<std::uint8_t>(genre);
 
     std::string nomType;

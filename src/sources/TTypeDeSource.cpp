@@ -150,9 +150,11 @@ TTypeDeSource::chargeEtat(const RcDonneeRef& donnee, const std::string& repertoi
         // in memory, so that a count never walks beyond the arrays.
         for (const std::int16_t n : {g.Nrect, g.Ntrg, g.Ncerc, g.Nelps})
             if (n < 0 || n > kNbFormesMax)
-                throw ErreurFichier(nom_fichier_donnee, "shape count " + std::to_string(n) +
-                                                            " outside 0.." +
-                                                            std::to_string(kNbFormesMax));
+                throw ErreurFichier::detail(
+                    nom_fichier_donnee, 0,
+                    Libelle::compose("shape count %1 outside 0..%2",
+                                     {Libelle::texteValeur(std::to_string(n)),
+                                      Libelle::texteValeur(std::to_string(kNbFormesMax))}));
         e->nbSurf = static_cast<std::int16_t>(g.Nrect + g.Ntrg + g.Ncerc + g.Nelps);
         if (e->nbSurf == 0)
             throw ErreurFichier(nom_fichier_donnee, "extended source without any shape");

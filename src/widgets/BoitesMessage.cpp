@@ -1,6 +1,7 @@
 // Message boxes of the input windows.
 #include "widgets/BoitesMessage.hpp"
 
+#include "common/Erreurs.hpp"
 #include "common/TTextesApplication.hpp"
 #include "common/TexteErreur.hpp"
 #include "widgets/TTFenetreAide.hpp"
@@ -66,6 +67,12 @@ void afficheErreurTexte(QWidget* parent, const QString& texte) {
 
 QString texteException(const std::exception& erreur) {
     return QString::fromStdString(texteException(erreur, TTextesApplication::installes()));
+}
+
+QString texteLibelle(const Libelle& libelle) {
+    const TTextesApplication* textes = TTextesApplication::installes();
+    return QString::fromStdString(textes ? texteLibelle(libelle, *textes)
+                                         : libelleEnAnglais(libelle));
 }
 
 bool confirme(QWidget* parent, const QString& titre, const QString& texte) {

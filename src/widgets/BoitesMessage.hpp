@@ -15,6 +15,8 @@ class QWidget;
 
 namespace lvx {
 
+struct Libelle;
+
 // An information or error box: parent, caption, text.
 using AfficheurMessage = std::function<void(QWidget*, const QString&, const QString&)>;
 // A question with OK and Cancel: parent, caption, text; true for OK.
@@ -28,6 +30,8 @@ void afficheErreur(QWidget* parent, const QString& titre, const QString& texte);
 void afficheErreurTexte(QWidget* parent, const QString& texte);
 // The text of an error as a window shows it: an input error worded in the installed language.
 QString texteException(const std::exception& erreur);
+// A message's pieces (warnings of an open, say) worded the same way.
+QString texteLibelle(const Libelle& libelle);
 bool confirme(QWidget* parent, const QString& titre, const QString& texte);
 
 // F1 in a window: a new help window showing the user guide of the user's language at the page

@@ -25,7 +25,6 @@ ContexteProgramme::ContexteProgramme(QApplication& application, const std::strin
             // No texts either: the main window reports the missing catalogue by name.
         }
     }
-    TMessageLvx::installerTextesErreurFichier();
     // Qt's own buttons and file dialogs speak the installation's language too.
     const IndiceLangue langue = FContexte      ? FContexte->langue()
                                 : FTextesSeuls ? FTextesSeuls->langue()

@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace lvx {
@@ -164,34 +162,6 @@ TEST(LecteurTexte, Utf8ByteOrderMarkIsSkipped) {
                    "001 Texte é\r\n",
                    Encodage::Utf8);
     EXPECT_EQ(l.lireLigne(), "001 Texte é");
-}
-
-// Errors composed on worker threads while the main thread installs other frames: each text is
-// whole in the frames before or after, never a mix or freed text.
-TEST(TextesErreurFichier, InstalledWhileOtherThreadsComposeErrors) {
-    TextesErreurFichier autres;
-    autres.attendu = "attendu %1, trouvé %2";
-    const std::string avant = "expected a count, found x";
-    const std::string apres = "attendu a count, trouvé x";
-    std::atomic<bool> fini{false};
-    std::atomic<int> fautes{0};
-    std::vector<std::thread> fils;
-    for (int k = 0; k < 3; ++k)
-        fils.emplace_back([&] {
-            while (!fini.load()) {
-                const std::string t = texteAttendu("a count", "x");
-                if (t != avant && t != apres)
-                    ++fautes;
-            }
-        });
-    for (int i = 0; i < 300; ++i)
-        installerTextesErreurFichier(i % 2 == 0 ? autres : TextesErreurFichier{});
-    fini.store(true);
-    for (auto& f : fils)
-        f.join();
-    installerTextesErreurFichier({});
-    EXPECT_EQ(fautes.load(), 0);
-    EXPECT_EQ(texteAttendu("a count", "x"), avant);
 }
 
 // A broken assertion names its file from src/ and its line, whatever the build machine.

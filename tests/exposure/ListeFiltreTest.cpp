@@ -404,8 +404,8 @@ TEST_F(ListeFiltre, FaultyListFilesNameFileAndLine) {
             l.chargeResultats(lvx::repertoireRacine(), dossier.racine(), TypePoste::PMobile, 1);
             ADD_FAILURE() << "accepted: " << c.contenu;
         } catch (const ErreurFichier& e) {
-            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
-                << e.what() << "\n  expected: " << c.attendu;
+            EXPECT_NE(langue.texte(e).find(c.attendu), std::string::npos)
+                << langue.texte(e) << "\n  expected: " << c.attendu;
         }
         // A faulty file leaves the lists as they were.
         EXPECT_EQ(l.getNbListe(), 2);

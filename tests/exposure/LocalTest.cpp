@@ -658,7 +658,14 @@ TEST_F(Local, ObjectsOutsideTheRoomAreNamed) {
         "Outside the room (2.5 x 1 x 3 m): fixed workstation 2",
         "Outside the room (2.5 x 1 x 3 m): mobile workstation 1",
         "Outside the room (2.5 x 1 x 3 m): grid 1"};
-    EXPECT_EQ(lu.objetsHorsLocal(), attendus);
+    std::vector<std::string> lus;
+    for (const Libelle& l : lu.objetsHorsLocal())
+        lus.push_back(libelleEnAnglais(l));
+    EXPECT_EQ(lus, attendus);
+    // Worded at the edge, in the user's language.
+    const test::ErreursEnLangue allemand(3);
+    EXPECT_EQ(texteLibelle(lu.objetsHorsLocal().at(4), allemand.textes()),
+              "Außerhalb des Raums (2.5 x 1 x 3 m): das Raster 1");
 }
 
 // A fixed workstation, a route point or a grid cell inside or on a source's emitting surface
@@ -729,7 +736,7 @@ TEST_F(Local, PointsOnASourceAreRefusedBeforeTheComputation) {
             local.lanceCalcul();
             ADD_FAILURE() << "computed";
         } catch (const ErreurLvx& e) {
-            EXPECT_NE(std::string(e.what()).find(l.attendu), std::string::npos) << e.what();
+            EXPECT_NE(langue.texte(e).find(l.attendu), std::string::npos) << langue.texte(e);
         }
     }
     TLocal loin;
@@ -753,7 +760,7 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     TLocal lu;
     lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_TRUE(lu.getCalculEffectue());
-    EXPECT_TRUE(lu.resultatsEcartes().empty());
+    EXPECT_FALSE(lu.resultatsEcartes());
 
     TLocal surSource;
     remplit(surSource);
@@ -767,10 +774,11 @@ TEST_F(Local, SavedResultsOfAPointOnASourceAreSetAside) {
     lu.chargeFichier(contexteInstalle(), d1.racine());
     EXPECT_FALSE(lu.getCalculEffectue());
     EXPECT_EQ(lu.getNbPWFixe(), 1);
-    EXPECT_NE(lu.resultatsEcartes().find(
-                  "fixed workstation 1 stands 0 m from the emitting surface of source 1"),
+    ASSERT_TRUE(lu.resultatsEcartes());
+    const std::string ecartes = libelleEnAnglais(*lu.resultatsEcartes());
+    EXPECT_NE(ecartes.find("fixed workstation 1 stands 0 m from the emitting surface of source 1"),
               std::string::npos)
-        << lu.resultatsEcartes();
+        << ecartes;
 }
 
 } // namespace

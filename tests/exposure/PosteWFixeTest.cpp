@@ -154,7 +154,6 @@ TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
         std::string texte;
         {
             const test::TextesEssai textes(racine.racine());
-            TMessageLvx::installerTextesErreurFichier();
             try {
                 const std::string chemin = regressions + c.fichier;
                 if (chemin.ends_with("Grille.DAT"))
@@ -162,9 +161,8 @@ TEST(ErreursDeLecture, InTheUsersLanguageWithTheFileAndTheLine) {
                 else
                     chargeFichierPostesFixes(lvx::repertoireRacine(), chemin);
             } catch (const ErreurFichier& e) {
-                texte = e.what();
+                texte = texteException(e, &textes.textes());
             }
-            installerTextesErreurFichier({});
         }
         EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;
     }

@@ -127,8 +127,8 @@ TEST_F(Projet, AssessmentFieldsInTheirSideFile) {
     r.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
     EXPECT_EQ(r.getFicheEvaluation(), FicheEvaluation{});
     ASSERT_EQ(r.avertissementsOuverture().size(), 1U);
-    EXPECT_NE(r.avertissementsOuverture()[0].find("line 2"), std::string::npos)
-        << r.avertissementsOuverture()[0];
+    const std::string avertissement = libelleEnAnglais(r.avertissementsOuverture()[0]);
+    EXPECT_NE(avertissement.find("line 2"), std::string::npos) << avertissement;
     EXPECT_EQ(r.getNbSource(), 1);
 }
 
@@ -197,8 +197,8 @@ TEST_F(Projet, ProjectFileLines) {
         q.chargeProjet(contexteInstalle(), d1.racine(), "Atelier.QZ3");
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
-        EXPECT_NE(std::string(e.what()).find("le sous-titre"), std::string::npos) << e.what();
-        EXPECT_EQ(std::string(e.what()).find("the subtitle"), std::string::npos) << e.what();
+        EXPECT_NE(francais.texte(e).find("le sous-titre"), std::string::npos) << francais.texte(e);
+        EXPECT_EQ(francais.texte(e).find("the subtitle"), std::string::npos) << francais.texte(e);
     }
 }
 
@@ -255,12 +255,18 @@ TEST_F(Projet, DamagedListOfTheSaveOpensTheRoomWithItsResultsInvalid) {
         EXPECT_EQ(q.getNbPWMobil(), 1);
         EXPECT_FALSE(q.getCalculEffectue());
         ASSERT_EQ(q.avertissementsOuverture().size(), 1u);
-        const std::string& a = q.avertissementsOuverture().front();
+        const std::string a = libelleEnAnglais(q.avertissementsOuverture().front());
         EXPECT_NE(a.find("Sauvegarde.DAT, line "), std::string::npos) << a;
         EXPECT_NE(a.find("The list of the save cannot be read: the room is opened as it stands "
                          "and its results are marked invalid"),
                   std::string::npos)
             << a;
+        // The warning and the error inside it are worded together in the user's language.
+        const test::ErreursEnLangue espagnol(2);
+        const std::string es = texteLibelle(q.avertissementsOuverture().front(), espagnol.textes());
+        EXPECT_NE(es.find("Sauvegarde.DAT, línea "), std::string::npos) << es;
+        EXPECT_NE(es.find("La lista de la copia de seguridad no se puede leer"), std::string::npos)
+            << es;
     }
     // Saved again, the project has a list again and opens with nothing to say.
     TProjet q(test::racineInstallee());

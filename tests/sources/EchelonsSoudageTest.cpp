@@ -101,7 +101,7 @@ TEST(EchelonsSoudage, DamagedTablesAreRefusedWithFileAndLine) {
             TableEchelonsSoudage::lireTexte("T.txt", c.texte);
             ADD_FAILURE() << "accepted: " << c.texte;
         } catch (const ErreurFichier& e) {
-            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(langue.texte(e).find(c.attendu), std::string::npos) << langue.texte(e);
         }
     }
     // Cells of two processes may share currents, cells of one process may touch.

@@ -36,12 +36,15 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kPi = std::numbers::pi;
 
-template <typename F> void attendreErreur(F&& f, const std::string& texte) {
+// The error `f` raises, worded in `textes` when given (in English, its what(), otherwise).
+template <typename F>
+void attendreErreur(F&& f, const std::string& texte, const TTextesApplication* textes = nullptr) {
     try {
         f();
         ADD_FAILURE() << "no error, expected: " << texte;
     } catch (const ErreurLvx& e) {
-        EXPECT_NE(std::string(e.what()).find(texte), std::string::npos) << e.what();
+        const std::string lu = texteException(e, textes);
+        EXPECT_NE(lu.find(texte), std::string::npos) << lu;
     }
 }
 
@@ -336,7 +339,7 @@ TEST_F(RacineInstallee, LampBlockRoundTripWhateverTheLocale) {
         const test::ErreursEnLangue langue(f.langue);
         LecteurTexte lf("Source.DAT", f.texte, Encodage::Cp1252);
         attendreErreur([&] { TLampeGenerique::genererLampeGenerique(lvx::contexteInstalle(), lf); },
-                       f.attendu);
+                       f.attendu, &langue.textes());
     }
 }
 
@@ -505,7 +508,7 @@ TEST_F(RacineInstallee, GenericSourcesThroughTheRoomFile) {
         std::string de, vers, attendu;
     } fautes[] = {
         {"Parabolic projectors\r\n5\r\n", "Parabolic projectors\r\n4\r\n",
-         "Faute.DAT, line 4: Mauvais nombre de descripteurs : 4 au lieu de 5"},
+         "Faute.DAT, line 4: expected the number of descriptors (5), found 4"},
         {"Parabolic projectors", "Spot projectors",
          "Faute.DAT, line 3: Entete de reflecteur générique inconnu : Spot projectors"},
         {"LG10\r\n400\r\n1", "LG10\r\n400\r\n7",

@@ -337,8 +337,8 @@ TEST(LecteursPhotometrie, ErrorsReadInTheUsersLanguage) {
         lireTexteIES("lampe.ies", ies.texte());
         ADD_FAILURE() << "read";
     } catch (const ErreurFichier& e) {
-        EXPECT_NE(std::string(e.what()).find("le type photométrique 1 (type C"), std::string::npos)
-            << e.what();
+        EXPECT_NE(francais.texte(e).find("le type photométrique 1 (type C"), std::string::npos)
+            << francais.texte(e);
     }
 }
 

@@ -240,7 +240,8 @@ TEST(RcDonneeRef, ConversionReportsWhatItConvertedAndRefused) {
     EXPECT_EQ(bilan.convertis, (std::vector<std::string>{"00000042.QZS", "00000044.QZS"}));
     ASSERT_EQ(bilan.refuses.size(), 1u);
     EXPECT_EQ(bilan.refuses[0].first, "00000043.res");
-    EXPECT_NE(bilan.refuses[0].second.find("00000043.res, line"), std::string::npos);
+    EXPECT_NE(libelleEnAnglais(bilan.refuses[0].second).find("00000043.res, line"),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dossier.chemin() / "Source32/00000043.QZS"));
     EXPECT_TRUE(std::filesystem::exists(dossier.chemin() / "Source32/00000044.QZS"));
     EXPECT_THROW(convertirFichiersResBilan(dossier.racine() + "absent", dossier.racine()),

@@ -293,7 +293,7 @@ TEST(BlocDescripteurs, WriteReadWriteAndFaults) {
         std::string texte;
         std::string attendu;
     } fautes[] = {
-        {"4\r\n", "Source.DAT, line 1: Mauvais nombre de descripteurs : 4 au lieu de 5"},
+        {"4\r\n", "Source.DAT, line 1: expected the number of descriptors (5), found 4"},
         {"5\r\nlongeurReflecteurMetre\r\nabc\r\n", "Source.DAT, line 3"},
         {"5\r\nlongeurReflecteurMetre\r\n", "Source.DAT, line 3"},
         {"5\r\nlongueur\r\n1\r\n", "Source.DAT, line 2: Code de descripteur inconnu : longueur"},

@@ -144,7 +144,7 @@ TEST_F(TableFours, FaultyTableSaidInTheUsersLanguage) {
             try {
                 lire();
             } catch (const ErreurFichier& e) {
-                texte = e.what();
+                texte = langue.texte(e);
             }
         }
         EXPECT_NE(texte.find(c.attendu), std::string::npos) << texte;

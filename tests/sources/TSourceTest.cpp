@@ -146,7 +146,7 @@ TEST_F(SourcePlacee, FaultyRecordsNameTheFileAndLine) {
         const char* detail;
     };
     const std::vector<Cas> cas = {
-        {"unknown genre", "1\r\n13\r\n", 2, "Unknown TypeModelePoint for index 13"},
+        {"unknown genre", "1\r\n13\r\n", 2, "expected the source genre between 1 and 12, found 13"},
         {"genre not a number", "1\r\nquatre\r\n", 2, "quatre"},
         {"count not a number", "un\r\n", 1, "un"},
         {"truncated after the reference", "1\r\n2\r\nLampe\r\n", 4, "end of the file"},

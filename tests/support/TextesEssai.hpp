@@ -6,11 +6,12 @@
 #include "common/Erreurs.hpp"
 #include "common/MessagesLangue.hpp"
 #include "common/ParametresApplication.hpp"
-#include "common/TMessageLvx.hpp"
 #include "common/TTextesApplication.hpp"
+#include "common/TexteErreur.hpp"
 
 #include "DossierTemporaire.hpp"
 
+#include <exception>
 #include <string>
 
 namespace lvx::test {
@@ -46,16 +47,16 @@ private:
     TTextesApplication::Installation FInstallation;
 };
 
-// The readers' error texts of the installed tree in the language `langue` (0 French, 1 English,
-// 2 Spanish, 3 German) for the fixture's lifetime; the English frames again when it ends.
+// The texts of the installed tree in the language `langue` (0 French, 1 English, 2 Spanish,
+// 3 German) for the fixture's lifetime, and an error worded in them as a window shows it.
 class ErreursEnLangue {
 public:
-    explicit ErreursEnLangue(IndiceLangue langue) : FTextes(racineInstallee(), langue) {
-        TMessageLvx::installerTextesErreurFichier();
-    }
-    ~ErreursEnLangue() { installerTextesErreurFichier({}); }
+    explicit ErreursEnLangue(IndiceLangue langue) : FTextes(racineInstallee(), langue) {}
     ErreursEnLangue(const ErreursEnLangue&) = delete;
     ErreursEnLangue& operator=(const ErreursEnLangue&) = delete;
+
+    const TTextesApplication& textes() const { return FTextes.textes(); }
+    std::string texte(const std::exception& e) const { return texteException(e, &textes()); }
 
 private:
     TextesEssai FTextes;

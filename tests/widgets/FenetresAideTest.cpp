@@ -211,7 +211,7 @@ private Q_SLOTS:
     }
 
     // A news table that cannot be read does not stop the context: the news say why, naming the
-    // file and the line.
+    // file and the line, in the user's language (French here).
     void tableIllisible() {
         for (const char* ligne : {"5.1#820#821\r\n", "5.1#abc#821#\r\n"}) {
             installe(0, "5.1", "support@example.org",
@@ -220,7 +220,8 @@ private Q_SLOTS:
             lvx::remplaceAfficheurMessage(
                 [&dit](QWidget*, const QString&, const QString& texte) { dit = texte; });
             lvx::afficherNouveautes(nullptr);
-            QVERIFY2(dit.contains("nouveautes.txt, line 3"), qPrintable(dit));
+            QVERIFY2(dit.contains("nouveautes.txt, ligne 3 : ") && dit.contains("attendu : "),
+                     qPrintable(dit));
         }
     }
 
