@@ -3,8 +3,13 @@
 
 #include "common/Erreurs.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace lvx {
 
@@ -45,10 +50,24 @@ inline double poids(int lambda, int bas, int haut, int bord1, int bord2, RegleBo
     return d.centre;
 }
 
+// Past this many pairs a spectrum's memo keeps what it holds and stops growing (a selection
+// meets a catalogue's worth of filters, a few dozen).
+constexpr std::size_t kPairesFiltresMax = 512;
+
 } // namespace
 
+struct TSpectre::MemoFiltres {
+    // One pair of filters: the transmissions of both over the samples, back to back.
+    struct Paire {
+        std::vector<double> transmissions;
+        Sommes sommes;
+    };
+    std::mutex garde;
+    std::unordered_multimap<std::uint64_t, Paire> paires;
+};
+
 TSpectre::TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables)
-    : FTablesEffSpectrales(tables) {
+    : FTablesEffSpectrales(tables), FMemoFiltres(std::make_shared<MemoFiltres>()) {
     FRefVLE = TypeRefVLE::Reglement;
     // Full transmission over the whole grid, so that a later record with more samples is not
     // cut by a filter of zeros.
@@ -73,6 +92,7 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
     FSPSourceEcl = rayonnement_source.S_Spect_Ecl;
     FSPSourceLum = rayonnement_source.S_Spect_Lum;
     FSansFiltreConnu = false;
+    nouveauMemoFiltres();
     calculeValeursEfficaces();
     // Each container holds only the domains of its quantity.
     FEclairement.FVisIra = 0.0;
@@ -87,6 +107,7 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
 void TSpectre::initRefVLE(TypeRefVLE referentiel_VLE) {
     FRefVLE = referentiel_VLE;
     FSansFiltreConnu = false;
+    nouveauMemoFiltres();
     calculeValeursEfficaces();
 }
 
@@ -126,12 +147,49 @@ void TSpectre::calculeValeursEfficaces() {
         pose(FSansFiltre);
         return;
     }
-    const Sommes s = sommes();
-    if (sansFiltre) {
-        FSansFiltre = s;
-        FSansFiltreConnu = true;
+    if (!sansFiltre) {
+        pose(sommesFiltrees());
+        return;
     }
-    pose(s);
+    FSansFiltre = sommes();
+    FSansFiltreConnu = true;
+    pose(FSansFiltre);
+}
+
+void TSpectre::nouveauMemoFiltres() {
+    // The copies made before keep the memo of the former spectrum, which still holds for them.
+    FMemoFiltres = std::make_shared<MemoFiltres>();
+}
+
+TSpectre::Sommes TSpectre::sommesFiltrees() {
+    // The sums depend on the samples 1 .. n of both transmissions, the spectrum and the
+    // framework being the memo's own.
+    const auto n = static_cast<std::size_t>(std::max(FNbValeurs, 0));
+    std::vector<double> cle(2 * n);
+    std::copy_n(FSPFiltreSource.Valeur.valeurs.data(), n, cle.begin());
+    std::copy_n(FSPFiltreProtectOeil.Valeur.valeurs.data(), n,
+                cle.begin() + static_cast<std::ptrdiff_t>(n));
+    std::uint64_t h = 1469598103934665603u;
+    for (const double v : cle) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        h = (h ^ b) * 1099511628211u;
+    }
+    MemoFiltres& memo = *FMemoFiltres;
+    {
+        const std::lock_guard<std::mutex> verrou(memo.garde);
+        const auto [debut, fin] = memo.paires.equal_range(h);
+        for (auto it = debut; it != fin; ++it)
+            if (it->second.transmissions.size() == cle.size() &&
+                std::memcmp(it->second.transmissions.data(), cle.data(),
+                            cle.size() * sizeof(double)) == 0)
+                return it->second.sommes;
+    }
+    const Sommes s = sommes();
+    const std::lock_guard<std::mutex> verrou(memo.garde);
+    if (memo.paires.size() < kPairesFiltresMax)
+        memo.paires.emplace(h, MemoFiltres::Paire{std::move(cle), s});
+    return s;
 }
 
 TSpectre::Sommes TSpectre::sommes() const {
