@@ -105,9 +105,13 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
 }
 
 void TSpectre::initRefVLE(TypeRefVLE referentiel_VLE) {
-    FRefVLE = referentiel_VLE;
-    FSansFiltreConnu = false;
-    nouveauMemoFiltres();
+    // The same framework again (each copy of a source is given its original's) keeps what was
+    // computed under it.
+    if (referentiel_VLE != FRefVLE) {
+        FRefVLE = referentiel_VLE;
+        FSansFiltreConnu = false;
+        nouveauMemoFiltres();
+    }
     calculeValeursEfficaces();
 }
 
