@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -141,6 +142,18 @@ bool pasPlusFortes(const Irradiances& maintenant, const Irradiances& avant) {
             if (!(maintenant[i][k] <= avant[i][k]))
                 return false;
     return true;
+}
+
+// Every effective value of every source, bit for bit: the searches depend on the sources
+// through them only (the geometry stays), so that equal states give equal searches.
+std::vector<std::uint64_t> etatSources(const TabSource& sources) {
+    std::vector<std::uint64_t> etat;
+    etat.reserve(2 * TDomaine::kValeurs.size() * sources.size());
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        for (const TDomaine* d : {&sources[i]->getEclairement(), &sources[i]->getLuminance()})
+            for (const auto champ : TDomaine::kValeurs)
+                etat.push_back(std::bit_cast<std::uint64_t>(d->*champ));
+    return etat;
 }
 
 std::int32_t globalDe(const TIntDomaine& drapeaux) {
@@ -403,6 +416,8 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource
     if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
         return true;
     Irradiances notees = irradiances(L);
+    // The sources of the last pass (none yet: the search above evaluated no line of sight).
+    std::vector<std::uint64_t> etatPasse;
 
     init(N);
     FSeuilIndice = 1;
@@ -433,12 +448,18 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource
             C[p]->ajouteFiltreSource(*FListes[p].filtres.front());
         // A filter that lets more through than the one it replaces (a later pass) makes the
         // kept indices no bound: they are noted again from this pass on.
-        Irradiances maintenant = irradiances(L);
-        const bool bornees = pasPlusFortes(maintenant, notees);
-        G->regleBornesIndices(true, bornees, !bornees);
-        notees = std::move(maintenant);
-        G->rechDirectionRisqueMax(true, L);
-        G->risqueDansDirectionRisqueMax(L);
+        // A source that got no filter, or the one it had, leaves the sources as the last pass
+        // searched them: the grid then stands as that pass left it.
+        std::vector<std::uint64_t> etat = etatSources(L);
+        if (etat != etatPasse) {
+            Irradiances maintenant = irradiances(L);
+            const bool bornees = pasPlusFortes(maintenant, notees);
+            G->regleBornesIndices(true, bornees, !bornees);
+            notees = std::move(maintenant);
+            G->rechDirectionRisqueMax(true, L);
+            G->risqueDansDirectionRisqueMax(L);
+            etatPasse = std::move(etat);
+        }
         const double g = G->getIGlobal(NomDomaine::Dom_Global);
         reponse = g < 1;
         if (k == FNbListe && !reponse) {
