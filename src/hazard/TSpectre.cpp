@@ -167,32 +167,35 @@ void TSpectre::nouveauMemoFiltres() {
 
 TSpectre::Sommes TSpectre::sommesFiltrees() {
     // The sums depend on the samples 1 .. n of both transmissions, the spectrum and the
-    // framework being the memo's own.
+    // framework being the memo's own. A pair is compared in place: only a new one is copied.
     const auto n = static_cast<std::size_t>(std::max(FNbValeurs, 0));
-    std::vector<double> cle(2 * n);
-    std::copy_n(FSPFiltreSource.Valeur.valeurs.data(), n, cle.begin());
-    std::copy_n(FSPFiltreProtectOeil.Valeur.valeurs.data(), n,
-                cle.begin() + static_cast<std::ptrdiff_t>(n));
+    const double* source = FSPFiltreSource.Valeur.valeurs.data();
+    const double* oeil = FSPFiltreProtectOeil.Valeur.valeurs.data();
     std::uint64_t h = 1469598103934665603u;
-    for (const double v : cle) {
-        std::uint64_t b = 0;
-        std::memcpy(&b, &v, sizeof b);
-        h = (h ^ b) * 1099511628211u;
-    }
+    for (const double* t : {source, oeil})
+        for (std::size_t k = 0; k < n; ++k) {
+            std::uint64_t b = 0;
+            std::memcpy(&b, &t[k], sizeof b);
+            h = (h ^ b) * 1099511628211u;
+        }
     MemoFiltres& memo = *FMemoFiltres;
     {
         const std::lock_guard<std::mutex> verrou(memo.garde);
         const auto [debut, fin] = memo.paires.equal_range(h);
-        for (auto it = debut; it != fin; ++it)
-            if (it->second.transmissions.size() == cle.size() &&
-                std::memcmp(it->second.transmissions.data(), cle.data(),
-                            cle.size() * sizeof(double)) == 0)
+        for (auto it = debut; it != fin; ++it) {
+            const std::vector<double>& t = it->second.transmissions;
+            if (t.size() == 2 * n && std::memcmp(t.data(), source, n * sizeof(double)) == 0 &&
+                std::memcmp(t.data() + n, oeil, n * sizeof(double)) == 0)
                 return it->second.sommes;
+        }
     }
     const Sommes s = sommes();
     const std::lock_guard<std::mutex> verrou(memo.garde);
-    if (memo.paires.size() < kPairesFiltresMax)
-        memo.paires.emplace(h, MemoFiltres::Paire{std::move(cle), s});
+    if (memo.paires.size() < kPairesFiltresMax) {
+        std::vector<double> transmissions(source, source + n);
+        transmissions.insert(transmissions.end(), oeil, oeil + n);
+        memo.paires.emplace(h, MemoFiltres::Paire{std::move(transmissions), s});
+    }
     return s;
 }
 
