@@ -50,9 +50,10 @@ inline double poids(int lambda, int bas, int haut, int bord1, int bord2, RegleBo
     return d.centre;
 }
 
-// Past this many pairs a spectrum's memo keeps what it holds and stops growing (a selection
-// meets a catalogue's worth of filters, a few dozen).
-constexpr std::size_t kPairesFiltresMax = 512;
+// Past this many pairs a spectrum's memo keeps what it holds and stops growing: a selection
+// meets a catalogue's worth of filters (the installed catalogues hold 63 together), and each
+// pair keeps both transmissions, about 13 kB.
+constexpr std::size_t kPairesFiltresMax = 128;
 
 } // namespace
 
