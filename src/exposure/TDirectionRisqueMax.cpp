@@ -2,6 +2,7 @@
 #include "exposure/TDirectionRisqueMax.hpp"
 
 #include "exposure/TContribSource.hpp"
+#include "exposure/TMemoGeometrie.hpp"
 
 #include <algorithm>
 #include <array>
@@ -57,6 +58,15 @@ struct CandidatsEvalues {
         return c;
     }
 };
+
+// True when a candidate whose index is at most `borne` cannot be the first strictly largest of
+// the candidates: one before it already holds more.
+bool elague(double borne, const std::array<double, 4>& valeurs, std::size_t j) {
+    for (std::size_t i = 0; i < j; ++i)
+        if (borne < valeurs[i])
+            return true;
+    return false;
+}
 
 CandidatsEvalues& candidatsDuFil() {
     thread_local CandidatsEvalues candidats;
@@ -156,6 +166,9 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
     std::array<Direction, 4> candidats{};
     std::array<double, 4> valeurs{};
     CandidatsEvalues& evalues = candidatsDuFil();
+    // A filter selection's bounds (see BornesIndices), when it set them for this point.
+    BornesIndices* const bornes =
+        surface.getMemoGeometrie() ? surface.getMemoGeometrie()->bornes() : nullptr;
     for (int niveau = 0; niveau < 5; ++niveau) {
         const double dt = FPasThetaDeg / 2;
         const double dp = FPasPhiDeg / 2;
@@ -173,12 +186,19 @@ void TDirectionRisqueMax::affineDirection(NomDomaine d, TContribSource& contribu
                 contribution.ajouteApport(deja->apport);
                 continue;
             }
+            if (bornes && bornes->elagueActive() &&
+                elague(bornes->auPlus(theta, phi, static_cast<std::size_t>(d)), valeurs, j)) {
+                valeurs[j] = std::numeric_limits<double>::lowest();
+                continue;
+            }
             surface.initConfigEclEtLuminance(true, false, vecteurPolaire(theta, phi), sources, t);
             surface.evalueRisque(sources, t);
             ++FNbEvaluations;
             CandidatEvalue& nouveau = evalues.nouveau(theta, phi);
             for (std::size_t k = 0; k < nouveau.indices.size(); ++k)
                 nouveau.indices[k] = surface.getIndice(static_cast<NomDomaine>(k));
+            if (bornes && bornes->noteActive())
+                bornes->garde(theta, phi, nouveau.indices, surface.getCoefConfig());
             contribution.noteContribution(surface, nouveau.apport);
             contribution.ajouteApport(nouveau.apport);
             valeurs[j] = nouveau.indices[static_cast<std::size_t>(d)];

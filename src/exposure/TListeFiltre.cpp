@@ -15,6 +15,8 @@
 #include "sources/TSource.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -116,6 +118,42 @@ void gardeGeometrie(TPoste& poste, const TabSource& sources, MemosPoste memos, s
         poste.reprendMemosGeometrie(std::move(memos.parPoint), budget);
     else
         poste.activeMemoGeometrie(budget);
+}
+
+// The effective irradiances of each source (entry 0 empty), on which the indices of the domains
+// a search refines grow.
+using Irradiances = std::vector<std::array<double, TDomaine::kValeurs.size()>>;
+
+Irradiances irradiances(const TabSource& sources) {
+    Irradiances r(sources.size());
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        for (std::size_t k = 0; k < TDomaine::kValeurs.size(); ++k)
+            r[i][k] = sources[i]->getEclairement().*TDomaine::kValeurs[k];
+    return r;
+}
+
+// True when no source is stronger now than before in any domain (a value that is not a number
+// counts as stronger): the indices the searches found before then bound those to come.
+bool pasPlusFortes(const Irradiances& maintenant, const Irradiances& avant) {
+    if (maintenant.size() != avant.size())
+        return false;
+    for (std::size_t i = 1; i < maintenant.size(); ++i)
+        for (std::size_t k = 0; k < maintenant[i].size(); ++k)
+            if (!(maintenant[i][k] <= avant[i][k]))
+                return false;
+    return true;
+}
+
+// Every effective value of every source, bit for bit: the searches depend on the sources
+// through them only (the geometry stays), so that equal states give equal searches.
+std::vector<std::uint64_t> etatSources(const TabSource& sources) {
+    std::vector<std::uint64_t> etat;
+    etat.reserve(2 * TDomaine::kValeurs.size() * sources.size());
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        for (const TDomaine* d : {&sources[i]->getEclairement(), &sources[i]->getLuminance()})
+            for (const auto champ : TDomaine::kValeurs)
+                etat.push_back(std::bit_cast<std::uint64_t>(d->*champ));
+    return etat;
 }
 
 std::int32_t globalDe(const TIntDomaine& drapeaux) {
@@ -306,6 +344,14 @@ std::unique_ptr<TSvMaille> mailleDeTest(const TPoste& poste, TSource& s, bool re
     TPoint3DLvx point;
     copie->retournePointTestPourFiltre(point, duree);
     auto maille = std::make_unique<TSvMaille>(point);
+    // The test point is one of the location's points (a grid's cell, a route's point, the
+    // workstation itself) unless nothing was found at risk: it then takes that point's geometry,
+    // where the search looked straight at each source already.
+    for (std::shared_ptr<TMemoGeometrie>& memo : copie->prendMemosGeometrie())
+        if (memo && memo->pourCentre(point)) {
+            maille->reprendMemoGeometrie(std::move(memo), 0);
+            break;
+        }
     maille->initConfigEclEtLuminance(s, duree);
     return maille;
 }
@@ -362,9 +408,16 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource
     G->valeurCalculeeAzero();
     // Every pass below changes only filters.
     gardeGeometrie(*G, L, std::move(memos), kBudgetMemoGeometrie);
+    // The first search orders the sources by its contribution counts: every candidate is
+    // evaluated. Its indices, and those of every pass after it while the sources only lose
+    // strength, bound the indices of the passes to come, which prune with them.
+    G->regleBornesIndices(true, false, true);
     G->rechDirectionRisqueMax(true, L);
     if (G->getIGlobal(NomDomaine::Dom_Global) < 1)
         return true;
+    Irradiances notees = irradiances(L);
+    // The sources of the last pass (none yet: the search above evaluated no line of sight).
+    std::vector<std::uint64_t> etatPasse;
 
     init(N);
     FSeuilIndice = 1;
@@ -393,8 +446,20 @@ bool TListeFiltre::testeChaqueSource(const TPoste& poste_etudie, const TabSource
         }
         if (FListes[p].reponse == ReponseTestFiltre::RepOui)
             C[p]->ajouteFiltreSource(*FListes[p].filtres.front());
-        G->rechDirectionRisqueMax(true, L);
-        G->risqueDansDirectionRisqueMax(L);
+        // A filter that lets more through than the one it replaces (a later pass) makes the
+        // kept indices no bound: they are noted again from this pass on.
+        // A source that got no filter, or the one it had, leaves the sources as the last pass
+        // searched them: the grid then stands as that pass left it.
+        std::vector<std::uint64_t> etat = etatSources(L);
+        if (etat != etatPasse) {
+            Irradiances maintenant = irradiances(L);
+            const bool bornees = pasPlusFortes(maintenant, notees);
+            G->regleBornesIndices(true, bornees, !bornees);
+            notees = std::move(maintenant);
+            G->rechDirectionRisqueMax(true, L);
+            G->risqueDansDirectionRisqueMax(L);
+            etatPasse = std::move(etat);
+        }
         const double g = G->getIGlobal(NomDomaine::Dom_Global);
         reponse = g < 1;
         if (k == FNbListe && !reponse) {
@@ -437,7 +502,12 @@ bool TListeFiltre::selectionneProtectionOeil(TPoste& poste,
                                              const std::vector<std::unique_ptr<TSource>>& C,
                                              const TabSource& L, std::int32_t N) {
     TPoste* const W = &poste;
+    // Every filter below is tried in a search of its own; the indices of this one, with the
+    // sources bare, bound theirs (see testeChaqueSource).
+    W->regleBornesIndices(true, false, true);
     W->rechDirectionRisqueMax(false, L);
+    W->regleBornesIndices(false, false);
+    const Irradiances nues = irradiances(L);
     TIntDomaine drapeaux(1);
     W->intDomainedeRisqueMax(drapeaux);
     if (globalDe(drapeaux) == 0)
@@ -469,7 +539,9 @@ bool TListeFiltre::selectionneProtectionOeil(TPoste& poste,
     for (const Filtre& f : depart) {
         {
             GardeProtectionOeil garde(C, *f);
+            W->regleBornesIndices(false, pasPlusFortes(irradiances(L), nues));
             W->rechDirectionRisqueMax(false, L);
+            W->regleBornesIndices(false, false);
         }
         W->intDomainedeRisqueMax(drapeaux);
         auto& l = FListes[1];

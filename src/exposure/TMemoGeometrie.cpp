@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <limits>
 
 namespace lvx {
 
@@ -237,6 +238,76 @@ void TMemoGeometrie::gardeAlphas(std::int32_t numero, double duree, const Alphas
     }
     FAlphas[k] = a;
     FAlphasPresents[k] = true;
+}
+
+void BornesIndices::oublie() {
+    FCles.clear();
+    FValeurs.clear();
+    FTable.clear();
+}
+
+std::size_t BornesIndices::hache(std::uint64_t theta, std::uint64_t phi) {
+    std::uint64_t h = (theta ^ (phi * 0x9e3779b97f4a7c15u)) * 1099511628211u;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+std::size_t BornesIndices::place(std::uint64_t theta, std::uint64_t phi) const {
+    if (FTable.empty())
+        return FCles.size();
+    const std::size_t masque = FTable.size() - 1;
+    for (std::size_t i = hache(theta, phi) & masque;; i = (i + 1) & masque) {
+        const std::uint32_t p = FTable[i];
+        if (p == 0)
+            return FCles.size();
+        if (FCles[p - 1][0] == theta && FCles[p - 1][1] == phi)
+            return p - 1;
+    }
+}
+
+void BornesIndices::inscrit(std::size_t k) {
+    const std::size_t masque = FTable.size() - 1;
+    std::size_t i = hache(FCles[k][0], FCles[k][1]) & masque;
+    while (FTable[i] != 0)
+        i = (i + 1) & masque;
+    FTable[i] = static_cast<std::uint32_t>(k + 1);
+}
+
+double BornesIndices::auPlus(double theta, double phi, std::size_t d) const {
+    const std::size_t p = place(bits(theta), bits(phi));
+    return p < FCles.size() && d < FValeurs[p].size() ? FValeurs[p][d]
+                                                      : std::numeric_limits<double>::quiet_NaN();
+}
+
+void BornesIndices::garde(double theta, double phi, const Indices& indices,
+                          const std::vector<RcDomaine>& facteurs) {
+    for (std::size_t i = 1; i < facteurs.size(); ++i)
+        for (ChampDomaine champ : kDomainesEclairement)
+            if (!(facteurs[i].*champ >= 0))
+                return;
+    const std::uint64_t t = bits(theta);
+    const std::uint64_t f = bits(phi);
+    const std::size_t p = place(t, f);
+    if (p < FCles.size()) {
+        // Both are bounds: the smaller is kept (a value that is not a number bounds nothing).
+        for (std::size_t d = 0; d < indices.size(); ++d)
+            if (!(FValeurs[p][d] <= indices[d]))
+                FValeurs[p][d] = indices[d];
+        return;
+    }
+    if (2 * (FCles.size() + 1) > FTable.size()) {
+        FTable.assign(std::max<std::size_t>(64, 2 * FTable.size()), 0);
+        for (std::size_t k = 0; k < FCles.size(); ++k)
+            inscrit(k);
+    }
+    FCles.push_back({t, f});
+    FValeurs.push_back(indices);
+    inscrit(FCles.size() - 1);
+}
+
+BornesIndices& TMemoGeometrie::activeBornes() const {
+    if (!FBornes)
+        FBornes = std::make_unique<BornesIndices>();
+    return *FBornes;
 }
 
 std::size_t MemosPoste::octets() const {

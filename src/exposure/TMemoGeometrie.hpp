@@ -39,6 +39,52 @@ private:
 // values of a source by its number.
 bool numerosDistincts(const std::vector<const TSource*>& sources);
 
+// The indices a point's searches found in the directions they refined, kept as upper bounds for
+// the searches that follow while the sources only lose strength: a filter multiplies each
+// source's effective irradiance in each domain by its weighted transmission, at most 1, and the
+// irradiance indices of a direction are sums of those irradiances times configuration factors,
+// which are not negative. A refinement candidate whose bound is below an index already found
+// among the candidates before it cannot be the best of them, and is then not evaluated. Only the
+// irradiance domains are bounded (the radiance domains combine the sources with a tolerance and
+// are not refined). The owner says when values are noted and when they prune.
+class BornesIndices {
+public:
+    using Indices = std::array<double, 10>;
+
+    // Values noted from now on (the evaluations of the sources as they are now).
+    void note(bool noter) { FNote = noter; }
+    // Candidates pruned from now on (the sources as they are now no stronger than when every
+    // kept value was noted, in every irradiance domain).
+    void elague(bool elaguer) { FElague = elaguer; }
+    bool noteActive() const { return FNote; }
+    bool elagueActive() const { return FElague; }
+    // Every value forgotten (the sources grew stronger somewhere); noting and pruning stay as set.
+    void oublie();
+
+    // The bound of the index of domain d in direction (theta, phi) (degrees, as the search
+    // computes them); NaN when none is kept.
+    double auPlus(double theta, double phi, std::size_t d) const;
+    // Keeps the indices of that direction, the tighter of them and a value kept before. A
+    // direction whose configuration factors are not all non-negative numbers is not kept (its
+    // indices would not shrink with the sources).
+    void garde(double theta, double phi, const Indices& indices,
+               const std::vector<RcDomaine>& facteurs);
+    std::size_t nombre() const { return FCles.size(); }
+
+private:
+    static std::size_t hache(std::uint64_t theta, std::uint64_t phi);
+    std::size_t place(std::uint64_t theta, std::uint64_t phi) const;
+    void inscrit(std::size_t k);
+
+    bool FNote = false;
+    bool FElague = false;
+    // The directions (bits of theta and phi) and their bounds, in the order they came; an
+    // open-addressing table of their places (0 empty, else 1 + the place).
+    std::vector<std::array<std::uint64_t, 2>> FCles;
+    std::vector<Indices> FValeurs;
+    std::vector<std::uint32_t> FTable;
+};
+
 class TMemoGeometrie {
 public:
     // The irradiance part of one source for one direction: its configuration factor record,
@@ -127,6 +173,13 @@ public:
     const Alphas* alphas(std::int32_t numero, double duree) const;
     void gardeAlphas(std::int32_t numero, double duree, const Alphas& a);
 
+    // The bounds of the indices of this point's searches (see BornesIndices), made by
+    // activeBornes; null before. They are the working state of one filter selection's passes,
+    // not geometry: the selection sets them, and the search reads and fills them through the
+    // memo the point's surface holds (for the search, a memo it only reads).
+    BornesIndices* bornes() const { return FBornes.get(); }
+    BornesIndices& activeBornes() const;
+
     TMemoGeometrie(const TMemoGeometrie&) = delete;
     TMemoGeometrie& operator=(const TMemoGeometrie&) = delete;
 
@@ -155,6 +208,7 @@ private:
     std::vector<Alphas> FAlphas; // by source number
     std::vector<bool> FAlphasPresents;
     std::uint64_t FDureeAlphas = 0; // bits
+    mutable std::unique_ptr<BornesIndices> FBornes;
 };
 
 // The memos of the evaluation points of one location (the cells of a grid row by row, the

@@ -127,6 +127,21 @@ std::size_t TPoste::reprendMemosGeometrie(std::vector<std::shared_ptr<TMemoGeome
     return repris;
 }
 
+void TPoste::regleBornesIndices(bool noter, bool elaguer, bool oublier) {
+    for (TSvMaille* m : pointsEvalues()) {
+        // The memo is the point's own (or shared with copies of the location that do not
+        // search), and the bounds go with it.
+        const TMemoGeometrie* memo = m->getSurfRecept().getMemoGeometrie();
+        if (memo == nullptr)
+            continue;
+        BornesIndices& b = memo->activeBornes();
+        if (oublier)
+            b.oublie();
+        b.note(noter);
+        b.elague(elaguer);
+    }
+}
+
 bool TPoste::risqueDansDirectionUneSource(const TSource&) {
     throw ErreurLvx(std::string(kOperationAbstraite) + " : risqueDansDirectionUneSource");
 }

@@ -76,6 +76,10 @@ public:
     // evaluate (see EmpreinteGeometrie). Answers how many memos were taken.
     std::size_t reprendMemosGeometrie(std::vector<std::shared_ptr<TMemoGeometrie>> memos,
                                       std::size_t budget);
+    // The bounds of the indices kept by every point's memo (see BornesIndices), made when first
+    // asked: values noted from now on (`noter`), candidates pruned from now on (`elaguer`), and,
+    // with `oublier`, every kept value forgotten first. Points without a memo have none.
+    void regleBornesIndices(bool noter, bool elaguer, bool oublier = false);
     virtual bool risqueDansDirectionAxeVision(const TabSource& sources_etudiees) = 0;
     // A grid's single-source test; workstations have none (ErreurLvx "opération abstraite").
     virtual bool risqueDansDirectionUneSource(const TSource& source_etudiee);

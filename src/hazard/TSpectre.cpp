@@ -3,8 +3,13 @@
 
 #include "common/Erreurs.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace lvx {
 
@@ -45,10 +50,25 @@ inline double poids(int lambda, int bas, int haut, int bord1, int bord2, RegleBo
     return d.centre;
 }
 
+// Past this many pairs a spectrum's memo keeps what it holds and stops growing: a selection
+// meets a catalogue's worth of filters (the installed catalogues hold 63 together), and each
+// pair keeps both transmissions, about 13 kB.
+constexpr std::size_t kPairesFiltresMax = 128;
+
 } // namespace
 
+struct TSpectre::MemoFiltres {
+    // One pair of filters: the transmissions of both over the samples, back to back.
+    struct Paire {
+        std::vector<double> transmissions;
+        Sommes sommes;
+    };
+    std::mutex garde;
+    std::unordered_multimap<std::uint64_t, Paire> paires;
+};
+
 TSpectre::TSpectre(const RcRayonnement& rayonnement_source, const TabEff& tables)
-    : FTablesEffSpectrales(tables) {
+    : FTablesEffSpectrales(tables), FMemoFiltres(std::make_shared<MemoFiltres>()) {
     FRefVLE = TypeRefVLE::Reglement;
     // Full transmission over the whole grid, so that a later record with more samples is not
     // cut by a filter of zeros.
@@ -73,6 +93,7 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
     FSPSourceEcl = rayonnement_source.S_Spect_Ecl;
     FSPSourceLum = rayonnement_source.S_Spect_Lum;
     FSansFiltreConnu = false;
+    nouveauMemoFiltres();
     calculeValeursEfficaces();
     // Each container holds only the domains of its quantity.
     FEclairement.FVisIra = 0.0;
@@ -85,8 +106,13 @@ void TSpectre::init(const RcRayonnement& rayonnement_source) {
 }
 
 void TSpectre::initRefVLE(TypeRefVLE referentiel_VLE) {
-    FRefVLE = referentiel_VLE;
-    FSansFiltreConnu = false;
+    // The same framework again (each copy of a source is given its original's) keeps what was
+    // computed under it.
+    if (referentiel_VLE != FRefVLE) {
+        FRefVLE = referentiel_VLE;
+        FSansFiltreConnu = false;
+        nouveauMemoFiltres();
+    }
     calculeValeursEfficaces();
 }
 
@@ -126,12 +152,52 @@ void TSpectre::calculeValeursEfficaces() {
         pose(FSansFiltre);
         return;
     }
-    const Sommes s = sommes();
-    if (sansFiltre) {
-        FSansFiltre = s;
-        FSansFiltreConnu = true;
+    if (!sansFiltre) {
+        pose(sommesFiltrees());
+        return;
     }
-    pose(s);
+    FSansFiltre = sommes();
+    FSansFiltreConnu = true;
+    pose(FSansFiltre);
+}
+
+void TSpectre::nouveauMemoFiltres() {
+    // The copies made before keep the memo of the former spectrum, which still holds for them.
+    FMemoFiltres = std::make_shared<MemoFiltres>();
+}
+
+TSpectre::Sommes TSpectre::sommesFiltrees() {
+    // The sums depend on the samples 1 .. n of both transmissions, the spectrum and the
+    // framework being the memo's own. A pair is compared in place: only a new one is copied.
+    const auto n = static_cast<std::size_t>(std::max(FNbValeurs, 0));
+    const double* source = FSPFiltreSource.Valeur.valeurs.data();
+    const double* oeil = FSPFiltreProtectOeil.Valeur.valeurs.data();
+    std::uint64_t h = 1469598103934665603u;
+    for (const double* t : {source, oeil})
+        for (std::size_t k = 0; k < n; ++k) {
+            std::uint64_t b = 0;
+            std::memcpy(&b, &t[k], sizeof b);
+            h = (h ^ b) * 1099511628211u;
+        }
+    MemoFiltres& memo = *FMemoFiltres;
+    {
+        const std::lock_guard<std::mutex> verrou(memo.garde);
+        const auto [debut, fin] = memo.paires.equal_range(h);
+        for (auto it = debut; it != fin; ++it) {
+            const std::vector<double>& t = it->second.transmissions;
+            if (t.size() == 2 * n && std::memcmp(t.data(), source, n * sizeof(double)) == 0 &&
+                std::memcmp(t.data() + n, oeil, n * sizeof(double)) == 0)
+                return it->second.sommes;
+        }
+    }
+    const Sommes s = sommes();
+    const std::lock_guard<std::mutex> verrou(memo.garde);
+    if (memo.paires.size() < kPairesFiltresMax) {
+        std::vector<double> transmissions(source, source + n);
+        transmissions.insert(transmissions.end(), oeil, oeil + n);
+        memo.paires.emplace(h, MemoFiltres::Paire{std::move(transmissions), s});
+    }
+    return s;
 }
 
 TSpectre::Sommes TSpectre::sommes() const {

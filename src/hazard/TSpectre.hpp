@@ -8,6 +8,7 @@
 #include "hazard/TabEff.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace lvx {
 
@@ -61,6 +62,11 @@ private:
     };
     Sommes sommes() const;
     void pose(const Sommes& s);
+    // The sums of the current pair of filters: taken from the memo of filtered sums when the
+    // same pair was met before, else walked and kept there.
+    Sommes sommesFiltrees();
+    // A memo of its own from now on: the spectrum or the framework changed.
+    void nouveauMemoFiltres();
 
     bool FSpectralUv = false;
     bool FSpectralVis = false;
@@ -82,6 +88,12 @@ private:
     bool FFiltreOeilUnite = true;
     bool FSansFiltreConnu = false;
     Sommes FSansFiltre;
+    // The sums of the filter pairs met so far, for this spectrum and framework: a filter
+    // selection tries the same catalogue filters on the copies of a source again and again (one
+    // copy per location, per pass, per filter tried), and the copies share this memo. Guarded
+    // for the locations searched on several threads.
+    struct MemoFiltres;
+    std::shared_ptr<MemoFiltres> FMemoFiltres;
 };
 
 } // namespace lvx

@@ -219,6 +219,64 @@ TEST(TSpectre, FiltresDeSourceEtDeProtectionOculaire) {
     EXPECT_DOUBLE_EQ(s.getEclairement().FUvbc, 2 * 219.5);
 }
 
+// A pair of filters met before gives back its sums only for the spectrum and framework they were
+// walked with, and only for that very pair (both filters, every sample): each case is compared
+// with a spectrum that never met a filter.
+TEST(TSpectre, PairesDeFiltresDejaRencontrees) {
+    const TabEff unite = tablesUnite();
+    RcRepart_spect moitie;
+    RcRepart_spect presque; // moitie but for its last sample, in the infrared
+    RcRepart_spect nul;
+    for (std::size_t k = 1; k <= kNbLongueursOnde; ++k) {
+        moitie.Valeur[k] = presque.Valeur[k] = 0.5;
+        nul.Valeur[k] = 1.0;
+    }
+    presque.Valeur[kNbLongueursOnde] = 0.25;
+    const auto neuf = [&](double e, TypeRefVLE ref, const RcRepart_spect& source,
+                          const RcRepart_spect& oeil) {
+        TSpectre n(spectrePlat(e, e), unite);
+        n.initRefVLE(ref);
+        n.ajouteFiltreSource(source);
+        n.ajouteFiltreProtectOeil(oeil);
+        return n.getEclairement().versRcDomaine();
+    };
+    const auto valeurs = [](const TSpectre& t) { return t.getEclairement().versRcDomaine(); };
+    const auto pose = [](TSpectre& t, const RcRepart_spect& source, const RcRepart_spect& oeil) {
+        t.ajouteFiltreSource(source);
+        t.ajouteFiltreProtectOeil(oeil);
+    };
+    const TypeRefVLE R = TypeRefVLE::Reglement;
+
+    TSpectre s(spectrePlat(1.0, 1.0), unite);
+    pose(s, moitie, nul);
+    s.filtreSourceEgal1();
+    // The same transmissions the other way round: the skin sees the source's filter only.
+    pose(s, nul, moitie);
+    EXPECT_EQ(valeurs(s), neuf(1.0, R, nul, moitie));
+    pose(s, presque, nul);
+    EXPECT_EQ(valeurs(s), neuf(1.0, R, presque, nul));
+    EXPECT_NE(valeurs(s).IrPeau, neuf(1.0, R, moitie, nul).IrPeau);
+
+    // A copy shares the pairs met; given another spectrum, it meets them anew, and the original
+    // keeps its own.
+    TSpectre copie(s);
+    pose(copie, moitie, nul);
+    EXPECT_EQ(valeurs(copie), neuf(1.0, R, moitie, nul));
+    copie.init(spectrePlat(2.0, 2.0));
+    pose(copie, moitie, nul);
+    EXPECT_EQ(valeurs(copie), neuf(2.0, R, moitie, nul));
+    pose(s, moitie, nul);
+    EXPECT_EQ(valeurs(s), neuf(1.0, R, moitie, nul));
+
+    // Another framework walks the pair again; the same one given again keeps what it has.
+    s.initRefVLE(TypeRefVLE::ICNIRP2013);
+    pose(s, moitie, nul);
+    EXPECT_EQ(valeurs(s), neuf(1.0, TypeRefVLE::ICNIRP2013, moitie, nul));
+    EXPECT_NE(valeurs(s).Ir, neuf(1.0, R, moitie, nul).Ir);
+    s.initRefVLE(TypeRefVLE::ICNIRP2013);
+    EXPECT_EQ(valeurs(s), neuf(1.0, TypeRefVLE::ICNIRP2013, moitie, nul));
+}
+
 TEST(TSpectre, DomainesNonCouvertsGardentLesValeursSaisies) {
     RcRayonnement r = spectrePlat(1.0, 1.0);
     r.SpectreIr = false;
