@@ -155,9 +155,12 @@ void BM_Croissance(benchmark::State& state) {
 BENCHMARK(BM_Croissance)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The whole grid job per cell and per source: a 40 x 40 grid under 4 sources of mixed kinds,
-// one thread, processor time, the fastest of three computations ("ms/maille.source"); beside
-// it, one irradiance-only evaluation of a cell for one source, the unit of an irradiance-only
-// room calculator ("ms/eclairement"), and their ratio.
+// one thread, processor time, the fastest of three computations ("ms/maille.source"). Beside
+// it, the unit of an irradiance-only room calculator: one irradiance-only evaluation of each
+// cell of the same grid (its centre, the grid's upward normal) with each source, the mean per
+// cell and source ("ms/eclairement"), and the ratio of the two ("rapport"). The former unit, one
+// point of its own evaluated again and again (5, 5, 1.5), is kept as "ms/eclairement_point" and
+// "rapport_point".
 void BM_MailleSource(benchmark::State& state) {
     definirNombreThreads(1);
     TLocal local;
@@ -170,11 +173,30 @@ void BM_MailleSource(benchmark::State& state) {
             meilleur = std::min(meilleur, tempsProcesseur() - debut);
         }
     definirNombreThreads(0);
-    const double parMailleSource = meilleur / (40.0 * 40.0 * 4.0);
+    const double nbSources = 4.0;
+    const double parMailleSource = meilleur / (40.0 * 40.0 * nbSources);
     const TabSource sources = local.getListeSource();
-    TSurfaceReceptrice surface(TPoint3DLvx(5, 5, 1.5), TVecteur(0, 0, 1));
+    const TQuadrillage& grille = local.getListeGrille(1);
+    const TVecteur normale(0, 0, 1);
+    TSurfaceReceptrice surface(grille.getMaille(1, 1).getCentre(), normale);
+    // Each cell once with every source: the geometry of a point is worked out anew at each
+    // cell, as a room calculator does once per point and source.
+    double meilleurGrille = std::numeric_limits<double>::infinity();
+    for (int tour = 0; tour < 3; ++tour) {
+        const double debut = tempsProcesseur();
+        for (std::int32_t i = 1; i <= grille.getNy(); ++i)
+            for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
+                surface.initCentre(grille.getMaille(i, j).getCentre());
+                surface.initConfigEclEtLuminance(true, false, normale, sources, kHuitHeures);
+                surface.evalueRisque(sources, kHuitHeures);
+                benchmark::DoNotOptimize(surface.getIndice());
+            }
+        meilleurGrille = std::min(meilleurGrille, tempsProcesseur() - debut);
+    }
+    const double eclairement =
+        meilleurGrille / (static_cast<double>(grille.getNx() * grille.getNy()) * nbSources);
     constexpr int kRepetitions = 2000;
-    double meilleurEcl = std::numeric_limits<double>::infinity();
+    double meilleurPoint = std::numeric_limits<double>::infinity();
     for (int tour = 0; tour < 3; ++tour) {
         const double debut = tempsProcesseur();
         for (int r = 0; r < kRepetitions; ++r) {
@@ -184,12 +206,14 @@ void BM_MailleSource(benchmark::State& state) {
             surface.initConfigEclEtLuminance(true, false, TVecteur(0, 0.3, 1), sources, 3600);
             surface.evalueRisque(sources, 3600);
         }
-        meilleurEcl = std::min(meilleurEcl, (tempsProcesseur() - debut) / kRepetitions);
+        meilleurPoint = std::min(meilleurPoint, (tempsProcesseur() - debut) / kRepetitions);
     }
-    const double eclairement = meilleurEcl / 4.0;
+    const double eclairementPoint = meilleurPoint / nbSources;
     state.counters["ms/maille.source"] = 1e3 * parMailleSource;
     state.counters["ms/eclairement"] = 1e3 * eclairement;
     state.counters["rapport"] = parMailleSource / eclairement;
+    state.counters["ms/eclairement_point"] = 1e3 * eclairementPoint;
+    state.counters["rapport_point"] = parMailleSource / eclairementPoint;
 }
 BENCHMARK(BM_MailleSource)->Unit(benchmark::kSecond)->Iterations(1);
 
