@@ -52,14 +52,42 @@ void MemoVecteursConfig::prepare(const ListeSurfaces& surfaces, std::uint64_t nu
     FAxe[2] = n > 0 ? -h / n : -1;
     const RcObservateur versCentre{h, FAxe[0], FAxe[1], FAxe[2]};
     FVecteurs.clear();
+    FEtendues.clear();
     FElements.vider();
     FDebuts.clear();
     for (const auto& surface : surfaces) {
         FDebuts.push_back(FElements.nombre());
         FVecteurs.push_back(surface->calculeVecteur(versCentre, xc, yc, &FElements));
+        FEtendues.push_back(angle(FVecteurs.back().cosMin));
     }
     FDebuts.push_back(FElements.nombre());
     FPret = true;
+}
+
+void MemoVecteursConfig::prepareCones(const DomainesSource& cosinus) {
+    bool memes = FConesPrets;
+    for (std::size_t j = 0; j < kNbDomaines && memes; ++j)
+        memes = memesBits(cosinus.*kDomainesEclairement[j], FCosinus.*kDomainesEclairement[j]);
+    if (memes)
+        return;
+    // The domains share a few cones (the hemisphere, the 80 degree cone): each distinct cone is
+    // summed once, its sum given to every domain of that cone (the very same additions, so the
+    // very same bits).
+    FCosinus = cosinus;
+    FNbCones = 0;
+    for (std::size_t j = 0; j < kNbDomaines; ++j) {
+        const double c = cosinus.*kDomainesEclairement[j];
+        std::size_t u = 0;
+        while (u < FNbCones && !memesBits(FCosCone[u], c))
+            ++u;
+        if (u == FNbCones) {
+            FCosCone[u] = c;
+            FTheta[u] = angle(c);
+            ++FNbCones;
+        }
+        FConeDe[j] = u;
+    }
+    FConesPrets = true;
 }
 
 DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
@@ -73,25 +101,11 @@ DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
     // The angle between the viewing direction and the axis: a shape's elements lie within its
     // spread of the axis, so within phi +- spread of the viewing direction.
     const double phi = angle(ax * FAxe[0] + ay * FAxe[1] + az * FAxe[2]);
-    // The domains share a few cones (the hemisphere, the 80 degree cone): each distinct cone is
-    // summed once, its sum given to every domain of that cone (the very same additions, so the
-    // very same bits).
-    std::array<double, kNbDomaines> cos_cone{};
-    std::array<double, kNbDomaines> theta{};
-    std::array<std::size_t, kNbDomaines> cone_de{};
-    std::size_t nb_cones = 0;
-    for (std::size_t j = 0; j < kNbDomaines; ++j) {
-        const double c = cosinus.*kDomainesEclairement[j];
-        std::size_t u = 0;
-        while (u < nb_cones && !memesBits(cos_cone[u], c))
-            ++u;
-        if (u == nb_cones) {
-            cos_cone[u] = c;
-            theta[u] = angle(c);
-            ++nb_cones;
-        }
-        cone_de[j] = u;
-    }
+    prepareCones(cosinus);
+    const std::size_t nb_cones = FNbCones;
+    const auto& cos_cone = FCosCone;
+    const auto& theta = FTheta;
+    const auto& cone_de = FConeDe;
 
     DomainesSource somme{};
     for (std::size_t k = 0; k < FVecteurs.size(); ++k) {
@@ -106,7 +120,7 @@ DomainesSource MemoVecteursConfig::facteurs(const ListeSurfaces& surfaces,
                 somme.*kDomainesEclairement[j] += ff.facteurConfig.*kDomainesEclairement[j];
             continue;
         }
-        const double etendue = angle(v.cosMin);
+        const double etendue = FEtendues[k];
         const double produit = ax * v.vx + ay * v.vy + az * v.vz;
         bool coupee = false;
         for (std::size_t u = 0; u < nb_cones && !coupee; ++u) {

@@ -8,6 +8,7 @@
 #include "sources/DomainesSource.hpp"
 #include "sources/TSurfBase.hpp"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 private:
     void prepare(const ListeSurfaces& surfaces, std::uint64_t numero_source, double h, double xc,
                  double yc);
+    void prepareCones(const DomainesSource& cosinus);
 
     std::uint64_t FNumeroSource = 0;
     double FH = 0;
@@ -45,6 +47,16 @@ private:
     // The axis the spreads are measured around: toward the source centre.
     double FAxe[3] = {0, 0, 0};
     std::vector<VecteurFacteurConfig> FVecteurs;
+    // The angle of each shape's spread (arc cosine of its cosMin).
+    std::vector<double> FEtendues;
+    // The distinct cones of the last cosines asked for, kept while the cosines stay the same
+    // numbers: their cosines, their half-angles, and the cone of each irradiance domain.
+    DomainesSource FCosinus{};
+    bool FConesPrets = false;
+    std::size_t FNbCones = 0;
+    std::array<double, kDomainesEclairement.size()> FCosCone{};
+    std::array<double, kDomainesEclairement.size()> FTheta{};
+    std::array<std::size_t, kDomainesEclairement.size()> FConeDe{};
     // The elements of every shape, shape k from FDebuts[k] to FDebuts[k + 1].
     ElementsVus FElements;
     std::vector<std::size_t> FDebuts;
