@@ -28,6 +28,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lvx {
@@ -101,6 +102,20 @@ double tempsProcesseur() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The processor time f takes on a thread of its own, started for it: the geometry a thread
+// keeps from the points it computed (the sums of the shapes seen from each point) starts empty,
+// so that a room computed again and again is timed as when it is computed the first time.
+template <typename F> double tempsDansUnFil(F&& f) {
+    double duree = 0;
+    std::thread fil([&] {
+        const double debut = tempsProcesseur();
+        f();
+        duree = tempsProcesseur() - debut;
+    });
+    fil.join();
+    return duree;
+}
+
 // The sides of the grids (16 to 256 cells, 4 sources) and the numbers of furnaces (over 16
 // cells) of the growth measurements.
 constexpr std::array<int, 4> kCotes = {4, 8, 12, 16};
@@ -135,10 +150,10 @@ void BM_Croissance(benchmark::State& state) {
     for (auto _ : state)
         for (int tour = 0; tour < kTours; ++tour)
             for (std::size_t k = 0; k < salles.size(); ++k) {
-                const double debut = tempsProcesseur();
+                double duree = 0;
                 for (int r = 0; r < repetitions[k]; ++r)
-                    salles[k]->lanceCalcul();
-                meilleurs[k] = std::min(meilleurs[k], (tempsProcesseur() - debut) / repetitions[k]);
+                    duree += tempsDansUnFil([&] { salles[k]->lanceCalcul(); });
+                meilleurs[k] = std::min(meilleurs[k], duree / repetitions[k]);
             }
     definirNombreThreads(0);
     for (std::size_t k = 0; k < salles.size(); ++k)
@@ -167,11 +182,8 @@ void BM_MailleSource(benchmark::State& state) {
     remplitSalle(local, 4, 40, 40);
     double meilleur = std::numeric_limits<double>::infinity();
     for (auto _ : state)
-        for (int tour = 0; tour < 3; ++tour) {
-            const double debut = tempsProcesseur();
-            local.lanceCalcul();
-            meilleur = std::min(meilleur, tempsProcesseur() - debut);
-        }
+        for (int tour = 0; tour < 3; ++tour)
+            meilleur = std::min(meilleur, tempsDansUnFil([&] { local.lanceCalcul(); }));
     definirNombreThreads(0);
     const double nbSources = 4.0;
     const double parMailleSource = meilleur / (40.0 * 40.0 * nbSources);
@@ -182,32 +194,35 @@ void BM_MailleSource(benchmark::State& state) {
     // Each cell once with every source: the geometry of a point is worked out anew at each
     // cell, as a room calculator does once per point and source.
     double meilleurGrille = std::numeric_limits<double>::infinity();
-    for (int tour = 0; tour < 3; ++tour) {
-        const double debut = tempsProcesseur();
-        for (std::int32_t i = 1; i <= grille.getNy(); ++i)
-            for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
-                surface.initCentre(grille.getMaille(i, j).getCentre());
-                surface.initConfigEclEtLuminance(true, false, normale, sources, kHuitHeures);
-                surface.evalueRisque(sources, kHuitHeures);
-                benchmark::DoNotOptimize(surface.getIndice());
-            }
-        meilleurGrille = std::min(meilleurGrille, tempsProcesseur() - debut);
-    }
+    for (int tour = 0; tour < 3; ++tour)
+        meilleurGrille =
+            std::min(meilleurGrille, tempsDansUnFil([&] {
+                         for (std::int32_t i = 1; i <= grille.getNy(); ++i)
+                             for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
+                                 surface.initCentre(grille.getMaille(i, j).getCentre());
+                                 surface.initConfigEclEtLuminance(true, false, normale, sources,
+                                                                  kHuitHeures);
+                                 surface.evalueRisque(sources, kHuitHeures);
+                                 benchmark::DoNotOptimize(surface.getIndice());
+                             }
+                     }));
     const double eclairement =
         meilleurGrille / (static_cast<double>(grille.getNx() * grille.getNy()) * nbSources);
     constexpr int kRepetitions = 2000;
     double meilleurPoint = std::numeric_limits<double>::infinity();
-    for (int tour = 0; tour < 3; ++tour) {
-        const double debut = tempsProcesseur();
-        for (int r = 0; r < kRepetitions; ++r) {
-            // A point of its own each time: the elements kept for the directions of one point
-            // must not make this a dot product.
-            surface.initCentre(TPoint3DLvx(5, 5, 1.5 + 1e-9 * r));
-            surface.initConfigEclEtLuminance(true, false, TVecteur(0, 0.3, 1), sources, 3600);
-            surface.evalueRisque(sources, 3600);
-        }
-        meilleurPoint = std::min(meilleurPoint, (tempsProcesseur() - debut) / kRepetitions);
-    }
+    for (int tour = 0; tour < 3; ++tour)
+        meilleurPoint =
+            std::min(meilleurPoint, tempsDansUnFil([&] {
+                                        for (int r = 0; r < kRepetitions; ++r) {
+                                            // A point of its own each time: the elements kept for
+                                            // the directions of one point must not make this a
+                                            // dot product.
+                                            surface.initCentre(TPoint3DLvx(5, 5, 1.5 + 1e-9 * r));
+                                            surface.initConfigEclEtLuminance(
+                                                true, false, TVecteur(0, 0.3, 1), sources, 3600);
+                                            surface.evalueRisque(sources, 3600);
+                                        }
+                                    }) / kRepetitions);
     const double eclairementPoint = meilleurPoint / nbSources;
     state.counters["ms/maille.source"] = 1e3 * parMailleSource;
     state.counters["ms/eclairement"] = 1e3 * eclairement;
