@@ -8,7 +8,9 @@
 #include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace lvx {
 
@@ -139,12 +141,16 @@ const TObservateurDansSource& TSurfaceReceptrice::observateurDans(const TSource&
     ObservateurGarde& g = FObservateursGardes[rang];
     const TPoint3DLvx& centre = s.getCentreSourceDansRepereGeneral();
     const Tabmatrice& repere = s.getRepereGeneralVersSource();
+    // The axes compared byte for byte, as they were copied: equal bytes are equal numbers, and
+    // axes changed in any way (or only rewritten) are worked out again.
+    static_assert(std::is_trivially_copyable_v<Tabmatrice>);
     if (g.source != &s || !memePoint(g.centreSurface, FCentreSurf) ||
-        !memePoint(g.centreSource, centre) || g.repere != repere) {
+        !memePoint(g.centreSource, centre) ||
+        std::memcmp(&g.repere, &repere, sizeof(Tabmatrice)) != 0) {
         g.source = &s;
         g.centreSurface = FCentreSurf;
         g.centreSource = centre;
-        g.repere = repere;
+        std::memcpy(&g.repere, &repere, sizeof(Tabmatrice));
         g.observateur = s.observateurDansRepereSource(FCentreSurf);
     }
     return g.observateur;

@@ -157,14 +157,20 @@ void TSurfElement::ajouteElementsEnAttente(Calcul& calcul) const {
             inverse[k] = 1 / d[k];
             poids[k] = calcul.aire[k] * intensite[k] * (inverse[k] * inverse[k]);
         }
+        // The block's sums in four running parts (elements dealt to them in turn), so that
+        // the additions of successive elements do not wait on each other.
         VecteurFacteurConfig& v = calcul.vecteur;
+        std::array<double, 4> sx{}, sy{}, sw{};
         for (std::size_t k = 0; k < n; ++k) {
             const double w = poids[k] * inverse[k];
-            v.vx += w * calcul.x[k];
-            v.vy += w * calcul.y[k];
-            v.vz -= w * h;
+            sx[k % 4] += w * calcul.x[k];
+            sy[k % 4] += w * calcul.y[k];
+            sw[k % 4] += w;
             v.cosMin = std::min(v.cosMin, p[k] * inverse[k]);
         }
+        v.vx += (sx[0] + sx[1]) + (sx[2] + sx[3]);
+        v.vy += (sy[0] + sy[1]) + (sy[2] + sy[3]);
+        v.vz -= ((sw[0] + sw[1]) + (sw[2] + sw[3])) * h;
         if (ElementsVus* e = calcul.elementsVus) {
             // The lists grow by the block, then are written in place.
             const std::size_t debut = e->nombre();
