@@ -28,6 +28,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lvx {
@@ -101,6 +102,20 @@ double tempsProcesseur() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The processor time f takes on a thread of its own, started for it: the geometry a thread
+// keeps from the points it computed (the sums of the shapes seen from each point) starts empty,
+// so that a room computed again and again is timed as when it is computed the first time.
+template <typename F> double tempsDansUnFil(F&& f) {
+    double duree = 0;
+    std::thread fil([&] {
+        const double debut = tempsProcesseur();
+        f();
+        duree = tempsProcesseur() - debut;
+    });
+    fil.join();
+    return duree;
+}
+
 // The sides of the grids (16 to 256 cells, 4 sources) and the numbers of furnaces (over 16
 // cells) of the growth measurements.
 constexpr std::array<int, 4> kCotes = {4, 8, 12, 16};
@@ -135,10 +150,10 @@ void BM_Croissance(benchmark::State& state) {
     for (auto _ : state)
         for (int tour = 0; tour < kTours; ++tour)
             for (std::size_t k = 0; k < salles.size(); ++k) {
-                const double debut = tempsProcesseur();
+                double duree = 0;
                 for (int r = 0; r < repetitions[k]; ++r)
-                    salles[k]->lanceCalcul();
-                meilleurs[k] = std::min(meilleurs[k], (tempsProcesseur() - debut) / repetitions[k]);
+                    duree += tempsDansUnFil([&] { salles[k]->lanceCalcul(); });
+                meilleurs[k] = std::min(meilleurs[k], duree / repetitions[k]);
             }
     definirNombreThreads(0);
     for (std::size_t k = 0; k < salles.size(); ++k)
@@ -155,41 +170,65 @@ void BM_Croissance(benchmark::State& state) {
 BENCHMARK(BM_Croissance)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The whole grid job per cell and per source: a 40 x 40 grid under 4 sources of mixed kinds,
-// one thread, processor time, the fastest of three computations ("ms/maille.source"); beside
-// it, one irradiance-only evaluation of a cell for one source, the unit of an irradiance-only
-// room calculator ("ms/eclairement"), and their ratio.
+// one thread, processor time, the fastest of three computations ("ms/maille.source"). Beside
+// it, the unit of an irradiance-only room calculator: one irradiance-only evaluation of each
+// cell of the same grid (its centre, the grid's upward normal) with each source, the mean per
+// cell and source ("ms/eclairement"), and the ratio of the two ("rapport"). The former unit, one
+// point of its own evaluated again and again (5, 5, 1.5), is kept as "ms/eclairement_point" and
+// "rapport_point".
 void BM_MailleSource(benchmark::State& state) {
     definirNombreThreads(1);
     TLocal local;
     remplitSalle(local, 4, 40, 40);
     double meilleur = std::numeric_limits<double>::infinity();
     for (auto _ : state)
-        for (int tour = 0; tour < 3; ++tour) {
-            const double debut = tempsProcesseur();
-            local.lanceCalcul();
-            meilleur = std::min(meilleur, tempsProcesseur() - debut);
-        }
+        for (int tour = 0; tour < 3; ++tour)
+            meilleur = std::min(meilleur, tempsDansUnFil([&] { local.lanceCalcul(); }));
     definirNombreThreads(0);
-    const double parMailleSource = meilleur / (40.0 * 40.0 * 4.0);
+    const double nbSources = 4.0;
+    const double parMailleSource = meilleur / (40.0 * 40.0 * nbSources);
     const TabSource sources = local.getListeSource();
-    TSurfaceReceptrice surface(TPoint3DLvx(5, 5, 1.5), TVecteur(0, 0, 1));
+    const TQuadrillage& grille = local.getListeGrille(1);
+    const TVecteur normale(0, 0, 1);
+    TSurfaceReceptrice surface(grille.getMaille(1, 1).getCentre(), normale);
+    // Each cell once with every source: the geometry of a point is worked out anew at each
+    // cell, as a room calculator does once per point and source.
+    double meilleurGrille = std::numeric_limits<double>::infinity();
+    for (int tour = 0; tour < 3; ++tour)
+        meilleurGrille =
+            std::min(meilleurGrille, tempsDansUnFil([&] {
+                         for (std::int32_t i = 1; i <= grille.getNy(); ++i)
+                             for (std::int32_t j = 1; j <= grille.getNx(); ++j) {
+                                 surface.initCentre(grille.getMaille(i, j).getCentre());
+                                 surface.initConfigEclEtLuminance(true, false, normale, sources,
+                                                                  kHuitHeures);
+                                 surface.evalueRisque(sources, kHuitHeures);
+                                 benchmark::DoNotOptimize(surface.getIndice());
+                             }
+                     }));
+    const double eclairement =
+        meilleurGrille / (static_cast<double>(grille.getNx() * grille.getNy()) * nbSources);
     constexpr int kRepetitions = 2000;
-    double meilleurEcl = std::numeric_limits<double>::infinity();
-    for (int tour = 0; tour < 3; ++tour) {
-        const double debut = tempsProcesseur();
-        for (int r = 0; r < kRepetitions; ++r) {
-            // A point of its own each time: the elements kept for the directions of one point
-            // must not make this a dot product.
-            surface.initCentre(TPoint3DLvx(5, 5, 1.5 + 1e-9 * r));
-            surface.initConfigEclEtLuminance(true, false, TVecteur(0, 0.3, 1), sources, 3600);
-            surface.evalueRisque(sources, 3600);
-        }
-        meilleurEcl = std::min(meilleurEcl, (tempsProcesseur() - debut) / kRepetitions);
-    }
-    const double eclairement = meilleurEcl / 4.0;
+    double meilleurPoint = std::numeric_limits<double>::infinity();
+    for (int tour = 0; tour < 3; ++tour)
+        meilleurPoint =
+            std::min(meilleurPoint, tempsDansUnFil([&] {
+                                        for (int r = 0; r < kRepetitions; ++r) {
+                                            // A point of its own each time: the elements kept for
+                                            // the directions of one point must not make this a
+                                            // dot product.
+                                            surface.initCentre(TPoint3DLvx(5, 5, 1.5 + 1e-9 * r));
+                                            surface.initConfigEclEtLuminance(
+                                                true, false, TVecteur(0, 0.3, 1), sources, 3600);
+                                            surface.evalueRisque(sources, 3600);
+                                        }
+                                    }) / kRepetitions);
+    const double eclairementPoint = meilleurPoint / nbSources;
     state.counters["ms/maille.source"] = 1e3 * parMailleSource;
     state.counters["ms/eclairement"] = 1e3 * eclairement;
     state.counters["rapport"] = parMailleSource / eclairement;
+    state.counters["ms/eclairement_point"] = 1e3 * eclairementPoint;
+    state.counters["rapport_point"] = parMailleSource / eclairementPoint;
 }
 BENCHMARK(BM_MailleSource)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -8,7 +8,9 @@
 #include "sources/TTypeDeSource.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace lvx {
 
@@ -75,7 +77,7 @@ void TSurfaceReceptrice::initCentre(const TPoint3DLvx& coor_centre) {
     FCentreSurf = coor_centre;
 }
 
-bool TSurfaceReceptrice::voitUneSource(const TVecteur& axe_visee, const TabSource& sources) const {
+bool TSurfaceReceptrice::voitUneSource(const TVecteur& axe_visee, const TabSource& sources) {
     // The direction made unit and taken to each source's frame as the preparation does.
     TVecteur axe(axe_visee);
     axe.rendUnitaire();
@@ -83,7 +85,7 @@ bool TSurfaceReceptrice::voitUneSource(const TVecteur& axe_visee, const TabSourc
         const TSource& s = *sources[i];
         TVecteur dansSource;
         axe.dansNouveauRepere(s.getRepereGeneralVersSource(), dansSource);
-        if (s.estVue(dansSource, s.observateurDansRepereSource(FCentreSurf)))
+        if (s.estVue(dansSource, observateurDans(s, i)))
             return true;
     }
     return false;
@@ -124,14 +126,44 @@ void TSurfaceReceptrice::toutaZero() {
     }
 }
 
-void TSurfaceReceptrice::dansRepereSource(const TSource& s) {
-    FObservateurSource = s.observateurDansRepereSource(FCentreSurf);
+namespace {
+
+bool memePoint(const TPoint3DLvx& a, const TPoint3DLvx& b) {
+    return a.getX() == b.getX() && a.getY() == b.getY() && a.getZ() == b.getZ();
+}
+
+} // namespace
+
+const TObservateurDansSource& TSurfaceReceptrice::observateurDans(const TSource& s,
+                                                                  std::size_t rang) {
+    if (rang >= FObservateursGardes.size())
+        FObservateursGardes.resize(rang + 1);
+    ObservateurGarde& g = FObservateursGardes[rang];
+    const TPoint3DLvx& centre = s.getCentreSourceDansRepereGeneral();
+    const Tabmatrice& repere = s.getRepereGeneralVersSource();
+    // The axes compared byte for byte, as they were copied: equal bytes are equal numbers, and
+    // axes changed in any way (or only rewritten) are worked out again.
+    static_assert(std::is_trivially_copyable_v<Tabmatrice>);
+    if (g.source != &s || !memePoint(g.centreSurface, FCentreSurf) ||
+        !memePoint(g.centreSource, centre) ||
+        std::memcmp(&g.repere, &repere, sizeof(Tabmatrice)) != 0) {
+        g.source = &s;
+        g.centreSurface = FCentreSurf;
+        g.centreSource = centre;
+        std::memcpy(&g.repere, &repere, sizeof(Tabmatrice));
+        g.observateur = s.observateurDansRepereSource(FCentreSurf);
+    }
+    return g.observateur;
+}
+
+void TSurfaceReceptrice::dansRepereSource(const TSource& s, std::size_t rang) {
+    FObservateurSource = observateurDans(s, rang);
     dansNouveauRepere(s.getRepereGeneralVersSource(), FVecVise);
 }
 
 void TSurfaceReceptrice::evalueFacteurs(const TSource& s, std::size_t i, bool eclairement,
                                         bool luminance) {
-    dansRepereSource(s);
+    dansRepereSource(s, i);
     const TFacteursObservateur f = s.FacteurConfigEtSurfDansAngAdmissionSurReference(
         eclairement, luminance, FVecVise, FObservateurSource, FAngleAdmission,
         &MemoVecteursConfig::duFil(i));

@@ -50,7 +50,7 @@ public:
     void initCentre(const TPoint3DLvx& coor_centre);
     // True when some source of the list (entry 0 empty) is seen from the centre looking along
     // axe_visee: when none is, every factor of that direction is null.
-    bool voitUneSource(const TVecteur& axe_visee, const TabSource& sources_considerees) const;
+    bool voitUneSource(const TVecteur& axe_visee, const TabSource& sources_considerees);
     // From now on the factors of each (viewing direction, duration, source number) are kept and
     // taken again when asked again, up to `budget` of them: for passes over the same sources
     // that differ only by their filters (the sources must keep their place and their numbers,
@@ -70,8 +70,8 @@ public:
     // source lists: a list names only sources of the evaluation that follows.
     void toutaZero();
     // Expresses the surface's centre and direction in the frame of a source (the source is
-    // only read).
-    void dansRepereSource(const TSource& source_consideree);
+    // only read), the source at position `rang` of the list evaluated (0: no list).
+    void dansRepereSource(const TSource& source_consideree, std::size_t rang = 0);
 
     // Evaluates the prepared list (the same list as the preparation): per source irradiance and
     // indices; irradiance-type indices add up, radiance-type indices are those of the radiance
@@ -131,6 +131,19 @@ private:
     TPoint3DLvx FCentreSurf;
     // The observer in the frame of the source last prepared.
     TObservateurDansSource FObservateurSource;
+    // The observer in each source's frame, by position in the list, with what it was computed
+    // from: a search tries dozens of directions from one point, and the point and the sources
+    // stay where they are meanwhile. Taken again only when the point, the source's centre and
+    // its axes are the very same numbers.
+    struct ObservateurGarde {
+        const TSource* source = nullptr;
+        TPoint3DLvx centreSurface;
+        TPoint3DLvx centreSource;
+        Tabmatrice repere{};
+        TObservateurDansSource observateur;
+    };
+    std::vector<ObservateurGarde> FObservateursGardes;
+    const TObservateurDansSource& observateurDans(const TSource& s, std::size_t rang);
     // The list of length 2 of the single-source forms, kept to avoid rebuilding it.
     TabSource FUneSource;
     std::shared_ptr<TMemoGeometrie> FMemo;

@@ -8,6 +8,7 @@
 #include "sources/DomainesSource.hpp"
 #include "sources/TSurfBase.hpp"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +34,21 @@ public:
     std::int64_t nbSommes() const { return FNbSommes; }
     std::int64_t nbProduits() const { return FNbProduits; }
 
+    // How many points' cutting was spared by the sums kept for them.
+    std::int64_t nbReprises() const { return FNbReprises; }
+
 private:
     void prepare(const ListeSurfaces& surfaces, std::uint64_t numero_source, double h, double xc,
                  double yc);
+    void prepareCones(const DomainesSource& cosinus);
+    void prepareSeuils();
+    // Cuts every shape for the prepared point: its sums, spreads and elements.
+    void coupe(const ListeSurfaces& surfaces);
+    // The sums and spreads kept for the prepared point, into FVecteurs and FEtendues: false
+    // when none are kept. garde() keeps those of the prepared point.
+    bool reprend();
+    void garde();
+    std::size_t place(std::uint64_t numero_source, double h, double xc, double yc) const;
 
     std::uint64_t FNumeroSource = 0;
     double FH = 0;
@@ -45,11 +58,50 @@ private:
     // The axis the spreads are measured around: toward the source centre.
     double FAxe[3] = {0, 0, 0};
     std::vector<VecteurFacteurConfig> FVecteurs;
+    // The angle of each shape's spread (arc cosine of its cosMin).
+    std::vector<double> FEtendues;
+    // The distinct cones of the last cosines asked for, kept while the cosines stay the same
+    // numbers: their cosines, their half-angles, and the cone of each irradiance domain.
+    DomainesSource FCosinus{};
+    bool FConesPrets = false;
+    std::size_t FNbCones = 0;
+    std::array<double, kDomainesEclairement.size()> FCosCone{};
+    std::array<double, kDomainesEclairement.size()> FTheta{};
+    std::array<std::size_t, kDomainesEclairement.size()> FConeDe{};
+    // Per shape and distinct cone, the cosines of the angle phi to the axis above which the
+    // shape lies wholly inside the cone, and below which wholly outside: worked out for the
+    // prepared point and cones.
+    struct Seuils {
+        std::array<double, kDomainesEclairement.size()> dedans{};
+        std::array<double, kDomainesEclairement.size()> dehors{};
+    };
+    std::vector<Seuils> FSeuils;
+    bool FSeuilsPrets = false;
     // The elements of every shape, shape k from FDebuts[k] to FDebuts[k + 1].
     ElementsVus FElements;
     std::vector<std::size_t> FDebuts;
+    // Whether FElements holds the prepared point's elements (a point taken again from the kept
+    // sums has none until a cone's edge crosses one of its shapes).
+    bool FElementsPrets = false;
+    // The sums and spreads of the points cut before, so that a point met again (a grid's cells
+    // evaluated a second time in one line of sight) is cut only where a cone's edge crosses a
+    // shape: an open-addressing table of the points (numero 0: an empty place), each naming
+    // its shapes' place in the two pools. Forgotten all at once when full.
+    struct PointGarde {
+        std::uint64_t numero = 0;
+        double h = 0;
+        double xc = 0;
+        double yc = 0;
+        std::size_t debut = 0;
+        std::size_t nombre = 0;
+    };
+    std::vector<PointGarde> FTable;
+    std::size_t FNbGardes = 0;
+    std::vector<VecteurFacteurConfig> FPoolVecteurs;
+    std::vector<double> FPoolEtendues;
     std::int64_t FNbSommes = 0;
     std::int64_t FNbProduits = 0;
+    std::int64_t FNbReprises = 0;
 };
 
 } // namespace lvx

@@ -150,20 +150,43 @@ void TSurfElement::ajouteElementsEnAttente(Calcul& calcul) const {
     FCourbe->intensitesRelatives(n, calcul.x.data(), calcul.y.data(), h, rho2.data(), d.data(),
                                  intensite.data());
     if (calcul.pourVecteur) {
-        VecteurFacteurConfig& v = calcul.vecteur;
+        // One division per element: its weights and its direction taken from 1 / d.
+        std::array<double, Calcul::kBloc> inverse{};
+        std::array<double, Calcul::kBloc> poids{};
         for (std::size_t k = 0; k < n; ++k) {
-            const double w = calcul.aire[k] * intensite[k] / (d2[k] * d[k]);
-            v.vx += w * calcul.x[k];
-            v.vy += w * calcul.y[k];
-            v.vz -= w * h;
-            v.cosMin = std::min(v.cosMin, p[k] / d[k]);
+            inverse[k] = 1 / d[k];
+            poids[k] = calcul.aire[k] * intensite[k] * (inverse[k] * inverse[k]);
         }
+        // The block's sums in four running parts (elements dealt to them in turn), so that
+        // the additions of successive elements do not wait on each other.
+        VecteurFacteurConfig& v = calcul.vecteur;
+        std::array<double, 4> sx{}, sy{}, sw{};
+        for (std::size_t k = 0; k < n; ++k) {
+            const double w = poids[k] * inverse[k];
+            sx[k % 4] += w * calcul.x[k];
+            sy[k % 4] += w * calcul.y[k];
+            sw[k % 4] += w;
+            v.cosMin = std::min(v.cosMin, p[k] * inverse[k]);
+        }
+        v.vx += (sx[0] + sx[1]) + (sx[2] + sx[3]);
+        v.vy += (sy[0] + sy[1]) + (sy[2] + sy[3]);
+        v.vz -= ((sw[0] + sw[1]) + (sw[2] + sw[3])) * h;
         if (ElementsVus* e = calcul.elementsVus) {
+            // The lists grow by the block, then are written in place.
+            const std::size_t debut = e->nombre();
+            e->ux.resize(debut + n);
+            e->uy.resize(debut + n);
+            e->uz.resize(debut + n);
+            e->poids.resize(debut + n);
+            double* const ux = e->ux.data() + debut;
+            double* const uy = e->uy.data() + debut;
+            double* const uz = e->uz.data() + debut;
+            double* const pe = e->poids.data() + debut;
             for (std::size_t k = 0; k < n; ++k) {
-                e->ux.push_back(calcul.x[k] / d[k]);
-                e->uy.push_back(calcul.y[k] / d[k]);
-                e->uz.push_back(-h / d[k]);
-                e->poids.push_back(calcul.aire[k] * intensite[k] / d2[k]);
+                ux[k] = calcul.x[k] * inverse[k];
+                uy[k] = calcul.y[k] * inverse[k];
+                uz[k] = -h * inverse[k];
+                pe[k] = poids[k];
             }
         }
         return;

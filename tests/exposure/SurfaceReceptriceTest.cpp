@@ -197,5 +197,37 @@ TEST_F(SurfaceReceptrice, ACopyKeepsTheValues) {
     EXPECT_EQ(copie.getCoefConfig()[1], s.getCoefConfig()[1]);
 }
 
+// The surface keeps each source's view of its point between evaluations: a source moved or
+// turned between two evaluations at the same point is seen where it now stands, with the very
+// values of a surface that never saw it elsewhere.
+TEST_F(SurfaceReceptrice, ASourceMovedBetweenTwoEvaluationsIsSeenWhereItStands) {
+    sources.clear();
+    sources.push_back(sourceCatalogue(kFour, {2, 2, 0.5}));
+    const TabSource l = test::liste(sources);
+    const TVecteur axe(0.2, 0, -1);
+    TSurfaceReceptrice s({2, 2, 2}, axe);
+    s.initConfigEclEtLuminance(true, true, axe, l, kHuitHeures);
+    s.evalueRisque(l, kHuitHeures);
+    const double avant = s.getIndice(NomDomaine::Dom_Ir);
+    struct Cas {
+        const char* quoi;
+        TPoint3DLvx centre;
+        double rx;
+    };
+    for (const Cas& c : {Cas{"moved", {2.3, 2, 0.5}, 0}, Cas{"turned", {2.3, 2, 0.5}, 10}}) {
+        SCOPED_TRACE(c.quoi);
+        sources[0]->positionne(c.centre);
+        sources[0]->initInclinaison(c.rx, 0, 0);
+        s.initConfigEclEtLuminance(true, true, axe, l, kHuitHeures);
+        s.evalueRisque(l, kHuitHeures);
+        TSurfaceReceptrice neuve({2, 2, 2}, axe);
+        neuve.initConfigEclEtLuminance(true, true, axe, l, kHuitHeures);
+        neuve.evalueRisque(l, kHuitHeures);
+        for (const NomDomaine d : kDomainesStockes)
+            EXPECT_EQ(s.getIndice(d), neuve.getIndice(d)) << static_cast<int>(d);
+        EXPECT_NE(s.getIndice(NomDomaine::Dom_Ir), avant);
+    }
+}
+
 } // namespace
 } // namespace lvx

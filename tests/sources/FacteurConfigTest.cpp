@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <numbers>
@@ -811,6 +814,57 @@ TEST(MemoVecteursConfig, GivesTheElementSumInEveryDirection) {
             EXPECT_GT(memo.nbProduits(), 0);
             EXPECT_GT(memo.nbSommes(), 0);
         }
+    }
+}
+
+// A point met again is taken from the sums kept for it and cut only when a cone's edge crosses
+// one of its shapes: every factor has the very bits of a memo that never saw the point before,
+// for directions that clear every cone and for directions whose cones cut the shapes, also
+// after so many points that the kept sums were forgotten and kept anew.
+TEST(MemoVecteursConfig, PointMetAgainGivesTheSameBits) {
+    Source s(false);
+    s.surfaces.ajouter(
+        std::make_unique<TSurfRectangle>(0.1, 0, s.courbe, RcRectg{1, -0.2, -0.1, 0.2, 0.1}));
+    s.surfaces.ajouter(
+        std::make_unique<TSurfCercle>(0.1, 0, s.courbe, RcCercle{1, 0.3, 0, 0.5, 4, 0.1}));
+    s.surfaces.ajouter(std::make_unique<TSurfPonct>(0.1, 0, s.courbe));
+    TAngleAdmission a;
+    a.init(3600);
+    const DomainesSource& cosinus = a.getCosDemiAnglesAdmission();
+    // Straight at the source, along the plane (the hemisphere's edge through the shapes) and
+    // away from it.
+    const std::array<std::array<double, 3>, 4> directions = {
+        {{0, 0, -1}, {1, 0, 0}, {0.6, 0, -0.8}, {0, 0.6, 0.8}}};
+    const auto points = [](int n) {
+        std::vector<std::array<double, 2>> p; // (h, offset of the centre)
+        for (int i = 0; i < n; ++i)
+            p.push_back({0.3 + 0.001 * i, 0.1 + 0.0007 * i});
+        return p;
+    };
+    const auto compare = [&](MemoVecteursConfig& memo, const std::array<double, 2>& p) {
+        MemoVecteursConfig neuf;
+        for (const auto& u : directions) {
+            const RcObservateur obs{p[0], u[0], u[1], u[2]};
+            const DomainesSource attendu = neuf.facteurs(s.surfaces, 3, obs, p[1], 0, cosinus);
+            const DomainesSource obtenu = memo.facteurs(s.surfaces, 3, obs, p[1], 0, cosinus);
+            for (ChampDomaine c : kDomainesEclairement)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(obtenu.*c),
+                          std::bit_cast<std::uint64_t>(attendu.*c))
+                    << "h " << p[0] << " direction " << u[0] << " " << u[1] << " " << u[2];
+        }
+    };
+    for (const int nombre : {3, 5000}) {
+        MemoVecteursConfig memo;
+        const auto p = points(nombre);
+        for (const auto& q : p)
+            memo.facteurs(s.surfaces, 3, {q[0], 0, 0, -1}, q[1], 0, cosinus);
+        const std::int64_t sommes = memo.nbSommes();
+        for (std::size_t i = 0; i < 3; ++i)
+            compare(memo, p[i]);
+        for (std::size_t i = p.size() - 3; i < p.size(); ++i)
+            compare(memo, p[i]);
+        EXPECT_GT(memo.nbReprises(), 0) << nombre << " points";
+        EXPECT_GT(memo.nbSommes(), sommes) << nombre << " points";
     }
 }
 
