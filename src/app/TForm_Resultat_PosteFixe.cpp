@@ -8,7 +8,7 @@
 #include "app/TPanneauRisques.hpp"
 #include "common/TTextesApplication.hpp"
 #include "exposure/TProjet.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "report/MaterielRapport.hpp"

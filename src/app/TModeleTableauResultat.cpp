@@ -5,7 +5,7 @@
 #include "common/TTextesApplication.hpp"
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "widgets/BoitesMessage.hpp"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "app/TPanneauRisques.hpp"
 
 #include "app/TForm_Information.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "widgets/BoitesMessage.hpp"
 

@@ -14,7 +14,7 @@
 #include "exposure/TPosteWMobil.hpp"
 #include "exposure/TQuadrillage.hpp"
 #include "exposure/TravailCalcul.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TFiltre.hpp"
 #include "sources/CataloguesSysteme.hpp"

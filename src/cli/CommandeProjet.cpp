@@ -12,7 +12,7 @@
 #include "exposure/TContribSource.hpp"
 #include "exposure/TProjet.hpp"
 #include "exposure/TravailCalcul.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/RcDomaine.hpp"
 #include "hazard/TDomaine.hpp"
 #include "hazard/TFiltre.hpp"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hazard/Domaines.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 
 #include <string>
 

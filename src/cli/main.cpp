@@ -8,7 +8,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "common/TexteErreur.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 

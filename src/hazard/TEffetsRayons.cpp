@@ -4,7 +4,7 @@
 #include "common/Erreurs.hpp"
 #include "common/FichierTexte.hpp"
 #include "common/TTextesApplication.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 
 namespace lvx {

@@ -5,7 +5,7 @@
 #include "common/FormatTexte.hpp"
 #include "common/TTextesApplication.hpp"
 #include "exposure/TLocal.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "sources/TContexteApplication.hpp"
 #include "sources/TSource.hpp"
 

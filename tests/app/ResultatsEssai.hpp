@@ -18,7 +18,7 @@
 #include "common/TextesInformation.hpp"
 #include "exposure/TListeFiltre.hpp"
 #include "exposure/TProjet.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/TEffetsRayons.hpp"
 #include "hazard/TFiltre.hpp"
 #include "hazard/TReferentielRisques.hpp"

@@ -6,7 +6,7 @@
 #include "common/ParametresApplication.hpp"
 #include "common/TMessageLvx.hpp"
 #include "common/TTextesApplication.hpp"
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 #include "hazard/TReferentielRisques.hpp"
 #include "support/DossierTemporaire.hpp"
 #include "support/TextesEssai.hpp"

@@ -1,5 +1,5 @@
 // The one naming of the hazard domains: window numbers, codes of the file columns, names.
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 
 #include "common/Erreurs.hpp"
 #include "hazard/TEffetsRayons.hpp"
@@ -12,7 +12,7 @@
 namespace lvx {
 namespace {
 
-TEST(NomsDomaines, NumerosCodesEtDomainesSeCorrespondent) {
+TEST(LibellesDomaines, NumerosCodesEtDomainesSeCorrespondent) {
     ASSERT_EQ(domainesRisque().size(), 8u);
     std::set<std::string> codes;
     for (const DomaineRisque& d : domainesRisqueEtGlobal()) {
@@ -36,7 +36,7 @@ TEST(NomsDomaines, NumerosCodesEtDomainesSeCorrespondent) {
 
 // Domains sharing an effect (4, 5, 7 retinal injury; 3, 8 cataract) must still read apart, in
 // every language.
-TEST(NomsDomaines, NomsDistinctsEtNonVidesDansLesQuatreLangues) {
+TEST(LibellesDomaines, NomsDistinctsEtNonVidesDansLesQuatreLangues) {
     for (IndiceLangue langue = 0; langue < 4; ++langue) {
         test::TextesEssai textes(test::racineInstallee(), langue);
         std::set<std::string> noms;

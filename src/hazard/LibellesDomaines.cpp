@@ -1,5 +1,5 @@
 // The table of the hazard domains' numbers, codes and names.
-#include "hazard/NomsDomaines.hpp"
+#include "hazard/LibellesDomaines.hpp"
 
 #include "common/Assertion.hpp"
 #include "common/Erreurs.hpp"
