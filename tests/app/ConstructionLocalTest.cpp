@@ -46,19 +46,7 @@ void quitte(QLineEdit* champ, const QString& texte) {
     Q_EMIT champ->editingFinished();
 }
 
-// Runs `action` on the next window of type D once it is shown modally.
-template <typename D> void auProchain(std::function<void(D&)> action) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(5);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(*d);
-        }
-    });
-    minuterie->start();
-}
+using lvx::test::auProchain;
 
 std::string instantane(const lvx::TProjet& p) {
     lvx::test::DossierTemporaire d;

@@ -44,6 +44,7 @@
 #include "sources/TLampeGenerique.hpp"
 #include "sources/TReflecteursGeneriques.hpp"
 #include "sources/TTypeDeSource.hpp"
+#include "support/FenetreEssai.hpp"
 #include "widgets/SujetsAide.hpp"
 #include "widgets/TFrameTraceSpectre.hpp"
 #include "widgets/TFrame_Valide.hpp"
@@ -145,20 +146,7 @@ template <class F, class A> void repondra(A action) {
     });
 }
 
-// Runs `action` on the next window of type D once it is shown modally (other modal windows,
-// such as the computation's progress, may come first).
-template <class D, class A> void auProchain(A action) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(5);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(*d);
-        }
-    });
-    minuterie->start();
-}
+using lvx::test::auProchain;
 
 inline void quitte(QLineEdit* champ, const QString& texte) {
     champ->setText(texte);

@@ -8,8 +8,10 @@
 #include "common/ParametresApplication.hpp"
 #include "support/DossierTemporaire.hpp"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QStringList>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace lvx::test {
@@ -54,5 +56,20 @@ struct FenetreEssai {
     FenetreEssai(const FenetreEssai&) = delete;
     FenetreEssai& operator=(const FenetreEssai&) = delete;
 };
+
+// Runs `action` on the next window of type D once it is shown modally (other modal windows,
+// such as the computation's progress, may come first).
+template <class D, class A> void auProchain(A action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(5);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(*d);
+        }
+    });
+    minuterie->start();
+}
 
 } // namespace lvx::test
